@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs everything the project needs on Debian 12. Safe to rerun: it installs only what is missing.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-charts-dev qt6-qpa-plugins libgl-dev
+  qcoro-qt6-dev libsqlite3-dev nlohmann-json3-dev qtkeychain-qt6-dev
+  libgrpc++-dev libprotobuf-dev protobuf-compiler protobuf-compiler-grpc
+  fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont
+  xvfb xauth x11-utils imagemagick poppler-utils
+  nodejs npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  echo "setup: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm tools (local emulators) live in tools/<name>/ with a committed lock file.
+for dir in "$here"/tools/*/; do
+  [[ -f "$dir/package-lock.json" ]] || continue
+  if [[ ! -d "$dir/node_modules" || "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]]; then
+    echo "setup: npm ci in ${dir#"$here"/}"
+    (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  fi
+done
