@@ -1,0 +1,203 @@
+#include "core/utils/date_time.h"
+
+#include "core/utils/clock.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+namespace vt {
+
+namespace {
+
+constexpr qint64 kMicrosPerSecond = 1'000'000;
+constexpr qint64 kMicrosPerDay = 86'400 * kMicrosPerSecond;
+
+qint64 floorDiv(qint64 a, qint64 b) {
+  qint64 q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+qint64 floorMod(qint64 a, qint64 b) { return a - floorDiv(a, b) * b; }
+
+// Days since 1970-01-01 of a proleptic Gregorian date (astronomical years: year 0 exists).
+qint64 daysFromCivil(qint64 y, qint64 m, qint64 d) {
+  y -= m <= 2 ? 1 : 0;
+  const qint64 era = floorDiv(y, 400);
+  const qint64 yoe = y - era * 400;
+  const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(qint64 z, int& year, int& month, int& day) {
+  z += 719468;
+  const qint64 era = floorDiv(z, 146097);
+  const qint64 doe = z - era * 146097;
+  const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const qint64 mp = (5 * doy + 2) / 153;
+  const qint64 d = doy - (153 * mp + 2) / 5 + 1;
+  const qint64 m = mp < 10 ? mp + 3 : mp - 9;
+  year = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+  month = static_cast<int>(m);
+  day = static_cast<int>(d);
+}
+
+// Offset of local time from UTC, in seconds, at the instant `utcSeconds`.
+qint64 localOffsetSeconds(qint64 utcSeconds) {
+  static std::once_flag once;
+  std::call_once(once, [] { tzset(); });
+  const std::time_t t = static_cast<std::time_t>(utcSeconds);
+  std::tm tm{};
+  if (!localtime_r(&t, &tm)) return 0;
+  return tm.tm_gmtoff;
+}
+
+// The instant (microseconds) at which local wall-clock time reads `wallMicros` (the wall time
+// counted as if it were UTC). In an overlap the earlier instant is taken; a wall time inside a
+// gap is read with the offset in force before the gap, so it lands after the gap.
+qint64 instantOfLocalWall(qint64 wallMicros) {
+  const qint64 wallSeconds = floorDiv(wallMicros, kMicrosPerSecond);
+  const qint64 before = localOffsetSeconds(wallSeconds - 86'400);
+  const qint64 after = localOffsetSeconds(wallSeconds + 86'400);
+  const qint64 a = wallSeconds - before;
+  const qint64 b = wallSeconds - after;
+  const bool aValid = a + localOffsetSeconds(a) == wallSeconds;
+  const bool bValid = b + localOffsetSeconds(b) == wallSeconds;
+  qint64 chosen = a;  // also the answer inside a gap
+  if (aValid && bValid) {
+    chosen = std::min(a, b);
+  } else if (bValid) {
+    chosen = b;
+  }
+  return chosen * kMicrosPerSecond + floorMod(wallMicros, kMicrosPerSecond);
+}
+
+QString pad(qint64 value, int width) {
+  return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+DateTime DateTime::fromMicrosecondsSinceEpoch(qint64 micros, bool isUtc) {
+  return DateTime(micros, isUtc);
+}
+
+DateTime DateTime::fromMillisecondsSinceEpoch(qint64 millis, bool isUtc) {
+  return DateTime(millis * 1000, isUtc);
+}
+
+DateTime DateTime::local(int year, int month, int day, int hour, int minute, int second,
+                         int millisecond, int microsecond) {
+  return fromFields(false, year, month, day, hour, minute, second, millisecond, microsecond);
+}
+
+DateTime DateTime::utc(int year, int month, int day, int hour, int minute, int second,
+                       int millisecond, int microsecond) {
+  return fromFields(true, year, month, day, hour, minute, second, millisecond, microsecond);
+}
+
+DateTime DateTime::fromFields(bool isUtc, qint64 year, qint64 month, qint64 day, qint64 hour,
+                              qint64 minute, qint64 second, qint64 millisecond,
+                              qint64 microsecond) {
+  const qint64 y = year + floorDiv(month - 1, 12);
+  const qint64 m = floorMod(month - 1, 12) + 1;
+  const qint64 days = daysFromCivil(y, m, 1) + (day - 1);
+  const qint64 wall = days * kMicrosPerDay + hour * 3600 * kMicrosPerSecond +
+                      minute * 60 * kMicrosPerSecond + second * kMicrosPerSecond +
+                      millisecond * 1000 + microsecond;
+  return DateTime(isUtc ? wall : instantOfLocalWall(wall), isUtc);
+}
+
+DateTime::Fields DateTime::fields() const {
+  qint64 wall = micros_;
+  if (!utc_) wall += localOffsetSeconds(floorDiv(micros_, kMicrosPerSecond)) * kMicrosPerSecond;
+  const qint64 days = floorDiv(wall, kMicrosPerDay);
+  const qint64 ofDay = wall - days * kMicrosPerDay;
+  Fields f;
+  civilFromDays(days, f.year, f.month, f.day);
+  f.weekday = static_cast<int>(floorMod(days + 3, 7)) + 1;
+  const qint64 seconds = ofDay / kMicrosPerSecond;
+  f.hour = static_cast<int>(seconds / 3600);
+  f.minute = static_cast<int>(seconds / 60 % 60);
+  f.second = static_cast<int>(seconds % 60);
+  f.microOfSecond = static_cast<int>(ofDay % kMicrosPerSecond);
+  return f;
+}
+
+QDate DateTime::date() const {
+  const Fields f = fields();
+  return QDate(f.year, f.month, f.day);
+}
+
+qint64 DateTime::millisecondsSinceEpoch() const { return floorDiv(micros_, 1000); }
+
+DateTime DateTime::addCalendarDays(int days) const {
+  const Fields f = fields();
+  return fromFields(utc_, f.year, f.month, qint64(f.day) + days, f.hour, f.minute, f.second, 0,
+                    f.microOfSecond);
+}
+
+QString DateTime::toIso8601String() const {
+  const Fields f = fields();
+  QString year;
+  if (f.year >= 0 && f.year <= 9999) {
+    year = pad(f.year, 4);
+  } else {
+    year = (f.year < 0 ? QStringLiteral("-") : QStringLiteral("+")) + pad(std::abs(f.year), 6);
+  }
+  QString text = year + QLatin1Char('-') + pad(f.month, 2) + QLatin1Char('-') + pad(f.day, 2) +
+                 QLatin1Char('T') + pad(f.hour, 2) + QLatin1Char(':') + pad(f.minute, 2) +
+                 QLatin1Char(':') + pad(f.second, 2) + QLatin1Char('.') +
+                 pad(f.microOfSecond / 1000, 3);
+  if (f.microOfSecond % 1000 != 0) text += pad(f.microOfSecond % 1000, 3);
+  if (utc_) text += QLatin1Char('Z');
+  return text;
+}
+
+std::optional<DateTime> DateTime::tryParse(const QString& text) {
+  static const QRegularExpression re(QStringLiteral(
+      "^([+-]\\d{6}|\\d{4})-(\\d\\d)-(\\d\\d)"
+      "(?:[Tt ](\\d\\d)(?::(\\d\\d)(?::(\\d\\d)(?:[.,](\\d+))?)?)?"
+      "([Zz]|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
+  const QRegularExpressionMatch m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  auto num = [&m](int group) -> qint64 {
+    const QString part = m.captured(group);
+    return part.isEmpty() ? 0 : part.toLongLong();
+  };
+  const qint64 year = num(1);
+  const qint64 month = num(2);
+  const qint64 day = num(3);
+  const qint64 hour = num(4);
+  const qint64 minute = num(5);
+  const qint64 second = num(6);
+  qint64 fraction = 0;
+  if (m.capturedLength(7) > 0) {
+    const QString digits = m.captured(7).left(6).leftJustified(6, QLatin1Char('0'));
+    fraction = digits.toLongLong();
+  }
+  const QString zone = m.captured(8);
+  if (zone.isEmpty()) {
+    return fromFields(false, year, month, day, hour, minute, second, 0, fraction);
+  }
+  qint64 offsetMinutes = 0;
+  if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
+    const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+    offsetMinutes = digits.left(2).toLongLong() * 60 + (digits.size() > 2 ? digits.mid(2).toLongLong() : 0);
+    if (zone.startsWith(QLatin1Char('-'))) offsetMinutes = -offsetMinutes;
+  }
+  return fromFields(true, year, month, day, hour, minute - offsetMinutes, second, 0, fraction);
+}
+
+DateTime DateTime::parseOrNow(const QString& text) {
+  if (auto parsed = tryParse(text)) return *parsed;
+  return Clock::now();
+}
+
+}  // namespace vt

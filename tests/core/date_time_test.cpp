@@ -1,0 +1,207 @@
+#include "core/utils/clock.h"
+#include "core/utils/date_time.h"
+
+#include <QDateTime>
+#include <QTest>
+
+using vt::Clock;
+using vt::DateTime;
+
+namespace {
+
+bool inZone(const char* zone) { return qgetenv("TZ") == zone; }
+
+}  // namespace
+
+class DateTimeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void formatsTexts_data() {
+    QTest::addColumn<qint64>("micros");
+    QTest::addColumn<bool>("utc");
+    QTest::addColumn<QString>("text");
+    // 2025-03-03T00:00:00Z
+    const qint64 midnight = 1740960000LL * 1'000'000;
+    QTest::newRow("utc midnight") << midnight << true << "2025-03-03T00:00:00.000Z";
+    QTest::newRow("utc with microseconds")
+        << midnight + (9 * 3600 + 15 * 60 + 2) * 1'000'000LL + 123456 << true
+        << "2025-03-03T09:15:02.123456Z";
+    QTest::newRow("milliseconds only, no microsecond digits")
+        << midnight + 120'000 << true << "2025-03-03T00:00:00.120Z";
+    QTest::newRow("microseconds below one millisecond")
+        << midnight + 7 << true << "2025-03-03T00:00:00.000007Z";
+    QTest::newRow("before the epoch") << qint64(-1) << true << "1969-12-31T23:59:59.999999Z";
+    QTest::newRow("year below 1000 is padded") << qint64(-30628713600LL * 1'000'000) << true
+                                               << "0999-06-01T00:00:00.000Z";
+  }
+  void formatsTexts() {
+    QFETCH(qint64, micros);
+    QFETCH(bool, utc);
+    QFETCH(QString, text);
+    QCOMPARE(DateTime::fromMicrosecondsSinceEpoch(micros, utc).toIso8601String(), text);
+  }
+
+  void localValueIsWrittenInLocalFieldsWithoutZone() {
+    const DateTime local = DateTime::local(2025, 3, 3, 9);
+    QCOMPARE(local.toIso8601String(), QStringLiteral("2025-03-03T09:00:00.000"));
+    QVERIFY(!local.isUtc());
+  }
+
+  void roundTripsItsOwnTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("utc");
+    QTest::newRow("utc") << "2025-03-03T00:00:00.000Z" << true;
+    QTest::newRow("utc micro") << "2025-03-03T09:15:02.123456Z" << true;
+    QTest::newRow("local") << "2025-03-03T09:00:00.000" << false;
+    QTest::newRow("local micro") << "2026-12-28T23:59:59.999001" << false;
+    QTest::newRow("year 999") << "0999-06-01T12:00:00.000Z" << true;
+    QTest::newRow("six-digit year") << "+010000-01-01T00:00:00.000Z" << true;
+  }
+  void roundTripsItsOwnTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, utc);
+    const auto parsed = DateTime::tryParse(text);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->isUtc(), utc);
+    QCOMPARE(parsed->toIso8601String(), text);
+  }
+
+  void parsesOtherIsoForms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("utcText");
+    QTest::newRow("offset") << "2026-03-08T20:00:00+09:00" << "2026-03-08T11:00:00.000Z";
+    QTest::newRow("negative offset") << "2026-03-08T20:00-05:00" << "2026-03-09T01:00:00.000Z";
+    QTest::newRow("long fraction truncated") << "2026-03-08T20:00:00.1234567Z"
+                                             << "2026-03-08T20:00:00.123456Z";
+    QTest::newRow("blank separator") << "2026-03-08 20:00:00Z" << "2026-03-08T20:00:00.000Z";
+    QTest::newRow("month 13 rolls over") << "2026-13-01T00:00:00Z" << "2027-01-01T00:00:00.000Z";
+  }
+  void parsesOtherIsoForms() {
+    QFETCH(QString, text);
+    QFETCH(QString, utcText);
+    const auto parsed = DateTime::tryParse(text);
+    QVERIFY(parsed);
+    QVERIFY(parsed->isUtc());
+    QCOMPARE(parsed->toIso8601String(), utcText);
+  }
+
+  void refusesTextsThatAreNoDateTime_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("words") << "tomorrow";
+    QTest::newRow("one-digit month") << "2026-3-09T00:00:00Z";
+    QTest::newRow("trailing garbage") << "2026-03-09T00:00:00.000Zx";
+    QTest::newRow("zone without time") << "2026-03-09Z";
+  }
+  void refusesTextsThatAreNoDateTime() {
+    QFETCH(QString, text);
+    QVERIFY(!DateTime::tryParse(text));
+  }
+
+  void unparsableTextBecomesTheCurrentLocalTime() {
+    Clock::Override clock(DateTime::utc(2026, 3, 9, 10));
+    const DateTime value = DateTime::parseOrNow(QStringLiteral("not a date"));
+    QVERIFY(!value.isUtc());
+    QVERIFY(value.isAtSameMomentAs(DateTime::utc(2026, 3, 9, 10)));
+  }
+
+  void utcTextShowsLocalFieldsAfterConversion() {
+    const DateTime utc = *DateTime::tryParse(QStringLiteral("2025-03-03T00:00:00.000Z"));
+    const DateTime local = utc.toLocal();
+    QVERIFY(local.isAtSameMomentAs(utc));
+    // Independent oracle for the local fields: the C library through Qt.
+    const QDateTime oracle = QDateTime::fromMSecsSinceEpoch(utc.millisecondsSinceEpoch(),
+                                                            Qt::LocalTime);
+    QCOMPARE(local.date(), oracle.date());
+    QCOMPARE(local.hour(), oracle.time().hour());
+    if (inZone("Asia/Seoul")) {
+      QCOMPARE(local.day(), 3);
+      QCOMPARE(local.hour(), 9);
+    }
+    if (inZone("America/New_York")) {
+      QCOMPARE(local.day(), 2);
+      QCOMPARE(local.hour(), 19);
+    }
+  }
+
+  void localTextIsLocalMidnightInEveryZone() {
+    const DateTime d = *DateTime::tryParse(QStringLiteral("2025-03-03T00:00:00.000"));
+    QVERIFY(!d.isUtc());
+    QCOMPARE(d.year(), 2025);
+    QCOMPARE(d.month(), 3);
+    QCOMPARE(d.day(), 3);
+    QCOMPARE(d.hour(), 0);
+    const QDateTime oracle(QDate(2025, 3, 3), QTime(0, 0), Qt::LocalTime);
+    QCOMPARE(d.millisecondsSinceEpoch(), oracle.toMSecsSinceEpoch());
+  }
+
+  void constructorRollsFieldsOver_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("month 13") << 13 << 1 << 0 << "2027-01-01T00:00:00.000";
+    QTest::newRow("day 0") << 3 << 0 << 0 << "2026-02-28T00:00:00.000";
+    QTest::newRow("month 0") << 0 << 15 << 0 << "2025-12-15T00:00:00.000";
+    QTest::newRow("hour 24") << 12 << 31 << 24 << "2027-01-01T00:00:00.000";
+  }
+  void constructorRollsFieldsOver() {
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(QString, text);
+    QCOMPARE(DateTime::local(2026, month, day, hour).toIso8601String(), text);
+  }
+
+  void calendarDaysKeepTheLocalTimeOfDay_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("expected");
+    // Both daylight-saving changes of New York in 2026 lie inside these steps.
+    QTest::newRow("over spring change") << "2026-03-07T12:00:00.000" << 2
+                                        << "2026-03-09T12:00:00.000";
+    QTest::newRow("over autumn change") << "2026-10-31T00:00:00.000" << 2
+                                        << "2026-11-02T00:00:00.000";
+    QTest::newRow("ninety days over spring") << "2026-01-05T00:00:00.000" << 90
+                                             << "2026-04-05T00:00:00.000";
+    QTest::newRow("backwards") << "2026-03-09T00:00:00.000" << -91 << "2025-12-08T00:00:00.000";
+  }
+  void calendarDaysKeepTheLocalTimeOfDay() {
+    QFETCH(QString, start);
+    QFETCH(int, days);
+    QFETCH(QString, expected);
+    QCOMPARE(DateTime::tryParse(start)->addCalendarDays(days).toIso8601String(), expected);
+  }
+
+  void millisecondsRoundDown_data() {
+    QTest::addColumn<qint64>("micros");
+    QTest::addColumn<qint64>("millis");
+    QTest::newRow("positive") << qint64(1'999) << qint64(1);
+    QTest::newRow("negative") << qint64(-1) << qint64(-1);
+    QTest::newRow("negative whole") << qint64(-2'000) << qint64(-2);
+  }
+  void millisecondsRoundDown() {
+    QFETCH(qint64, micros);
+    QFETCH(qint64, millis);
+    QCOMPARE(DateTime::fromMicrosecondsSinceEpoch(micros, true).millisecondsSinceEpoch(), millis);
+  }
+
+  void clockOverridesNestAndRestore() {
+    const DateTime a = DateTime::utc(2026, 1, 1);
+    const DateTime b = DateTime::utc(2027, 1, 1);
+    Clock::Override outer(a);
+    {
+      Clock::Override inner(b);
+      QVERIFY(Clock::now().isAtSameMomentAs(b));
+      inner.advanceSeconds(60);
+      QVERIFY(Clock::nowUtc().isAtSameMomentAs(b.addSeconds(60)));
+    }
+    QVERIFY(Clock::now().isAtSameMomentAs(a));
+    QVERIFY(!Clock::now().isUtc());
+    QVERIFY(Clock::nowUtc().isUtc());
+  }
+};
+
+QTEST_GUILESS_MAIN(DateTimeTest)
+#include "date_time_test.moc"
