@@ -1,0 +1,410 @@
+#include "platform/sql/connection.h"
+
+#include "platform/sql/migrator.h"
+#include "platform/sql/sql_error.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vt::sql::detail {
+namespace {
+
+// Statements kept prepared; beyond this many distinct texts the cache starts over.
+constexpr int kMaxCachedStatements = 128;
+
+// How long a statement waits for another connection's lock on the same file before it fails
+// with SQLITE_BUSY.
+constexpr int kBusyTimeoutMs = 5000;
+
+QString columnList(const TableDef& table) {
+  QString sql;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0) sql += QLatin1String(", ");
+    sql += quoteIdentifier(table.columns[i].name);
+  }
+  return sql;
+}
+
+bool isKeyColumn(const TableDef& table, const char* name) {
+  return std::any_of(table.primaryKey.begin(), table.primaryKey.end(),
+                     [name](const char* key) { return std::strcmp(key, name) == 0; });
+}
+
+SqlValue readColumn(sqlite3_stmt* statement, int index) {
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL:
+      return nullptr;
+    case SQLITE_INTEGER:
+      return static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, index);
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+      const int bytes = sqlite3_column_bytes(statement, index);
+      return QString::fromUtf8(text, bytes);
+    }
+  }
+}
+
+// Resets a cached statement when a use of it ends, however it ends.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+Connection::Connection(LazyConnection connection, Schema schema)
+    : lazy_(std::move(connection)), schema_(std::move(schema)) {}
+
+Connection::~Connection() { close(); }
+
+void Connection::fail(int code, const QString& sql) {
+  const QString message = db_ != nullptr ? QString::fromUtf8(sqlite3_errmsg(db_))
+                                         : QString::fromUtf8(sqlite3_errstr(code));
+  throw SqlError(code, message, sql);
+}
+
+void Connection::ensureOpen() {
+  if (closed_) throw DatabaseClosedError();
+  if (db_ != nullptr) return;
+  if (pathError_) std::rethrow_exception(pathError_);
+  if (!pathResolved_) {
+    try {
+      path_ = lazy_.resolvePath ? lazy_.resolvePath() : QStringLiteral(":memory:");
+    } catch (...) {
+      pathError_ = std::current_exception();
+      throw;
+    }
+    pathResolved_ = true;
+  }
+  sqlite3* handle = nullptr;
+  const QByteArray path = path_.toUtf8();
+  const int rc = sqlite3_open_v2(path.constData(), &handle,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const int code = handle != nullptr ? sqlite3_extended_errcode(handle) : rc;
+    const QString message = handle != nullptr ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                              : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close_v2(handle);
+    throw SqlError(code, message + QStringLiteral(": ") + path_);
+  }
+  db_ = handle;
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    runSchemaStep();
+  } catch (...) {
+    finalizeAll();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    transactionDepth_ = 0;
+    throw;
+  }
+}
+
+int Connection::readUserVersion() {
+  const QString sql = QStringLiteral("PRAGMA user_version");
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  const int rc = sqlite3_step(p.statement);
+  if (rc != SQLITE_ROW) fail(rc, sql);
+  return sqlite3_column_int(p.statement, 0);
+}
+
+void Connection::runSchemaStep() {
+  if (readUserVersion() == schema_.version) return;
+  execute(QStringLiteral("BEGIN IMMEDIATE"));
+  transactionDepth_ = 1;
+  try {
+    // Read again under the write lock: another instance may have done the step meanwhile.
+    const int stored = readUserVersion();
+    if (stored != schema_.version) {
+      Migrator migrator(*this);
+      if (stored == 0) {
+        if (schema_.onCreate) schema_.onCreate(migrator);
+      } else if (schema_.onUpgrade) {
+        schema_.onUpgrade(migrator, stored, schema_.version);
+      }
+      // The version is a declaration of the schema, not a value from outside.
+      execute(QStringLiteral("PRAGMA user_version = ") + QString::number(schema_.version));
+    }
+    execute(QStringLiteral("COMMIT"));
+    transactionDepth_ = 0;
+  } catch (...) {
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    transactionDepth_ = 0;
+    changed_.clear();
+    throw;
+  }
+  // Creating or upgrading the schema is no write that live selects wait for.
+  changed_.clear();
+}
+
+Connection::Prepared& Connection::prepare(const QString& sql) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) return it.value();
+  if (cache_.size() >= kMaxCachedStatements) finalizeAll();
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    fail(rc, sql);
+  }
+  Prepared p;
+  p.statement = statement;
+  const int columns = sqlite3_column_count(statement);
+  auto names = std::make_shared<std::vector<std::string>>();
+  names->reserve(columns);
+  for (int i = 0; i < columns; ++i) {
+    const char* name = sqlite3_column_name(statement, i);
+    names->emplace_back(name != nullptr ? name : "");
+  }
+  p.names = std::move(names);
+  return cache_.insert(sql, p).value();
+}
+
+void Connection::bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params,
+                         const QString& sql) {
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    const SqlValue& v = params[i];
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(v)) {
+      rc = sqlite3_bind_null(statement, index);
+    } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
+      rc = sqlite3_bind_int64(statement, index, *n);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+      rc = sqlite3_bind_double(statement, index, *d);
+    } else {
+      // The parameter vector outlives the statement's step, so SQLite may keep the pointer.
+      const QString& s = std::get<QString>(v);
+      rc = sqlite3_bind_text16(statement, index, s.utf16(),
+                               static_cast<int>(s.size() * sizeof(char16_t)), SQLITE_STATIC);
+    }
+    if (rc != SQLITE_OK) fail(rc, sql);
+  }
+}
+
+std::int64_t Connection::runWrite(const QString& sql, const std::vector<SqlValue>& params) {
+  ensureOpen();
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  bindAll(p.statement, params, sql);
+  int rc = sqlite3_step(p.statement);
+  while (rc == SQLITE_ROW) rc = sqlite3_step(p.statement);
+  if (rc != SQLITE_DONE) fail(rc, sql);
+  return sqlite3_changes64(db_);
+}
+
+std::vector<ResultRow> Connection::select(const TableDef& table, const Query& query) {
+  ensureOpen();
+  const QString sql = QLatin1String("SELECT ") + columnList(table) + QLatin1String(" FROM ") +
+                      quoteIdentifier(table.name) + query.clausesSql();
+  const std::vector<SqlValue> params = query.params();
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  bindAll(p.statement, params, sql);
+  const int columns = static_cast<int>(p.names->size());
+  std::vector<ResultRow> rows;
+  for (;;) {
+    const int rc = sqlite3_step(p.statement);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) fail(rc, sql);
+    std::vector<SqlValue> values;
+    values.reserve(columns);
+    for (int i = 0; i < columns; ++i) values.push_back(readColumn(p.statement, i));
+    rows.emplace_back(p.names, std::move(values));
+  }
+  return rows;
+}
+
+std::int64_t Connection::count(const TableDef& table, const ColumnDef& column,
+                               const std::optional<Expr>& where) {
+  ensureOpen();
+  QString sql = QLatin1String("SELECT COUNT(") + quoteIdentifier(column.name) +
+                QLatin1String(") FROM ") + quoteIdentifier(table.name);
+  std::vector<SqlValue> params;
+  if (where) {
+    sql += QLatin1String(" WHERE ") + where->sql();
+    params = where->params();
+  }
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  bindAll(p.statement, params, sql);
+  const int rc = sqlite3_step(p.statement);
+  if (rc != SQLITE_ROW) fail(rc, sql);
+  return sqlite3_column_int64(p.statement, 0);
+}
+
+std::int64_t Connection::insert(const TableDef& table, const ColumnValues& values) {
+  QString sql = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name);
+  std::vector<SqlValue> params;
+  params.reserve(values.size());
+  if (values.empty()) {
+    sql += QLatin1String(" DEFAULT VALUES");
+  } else {
+    QString names;
+    QString marks;
+    for (const auto& [name, value] : values) {
+      if (!params.empty()) {
+        names += QLatin1String(", ");
+        marks += QLatin1String(", ");
+      }
+      names += quoteIdentifier(name);
+      marks += QLatin1Char('?');
+      params.push_back(value);
+    }
+    sql += QLatin1String(" (") + names + QLatin1String(") VALUES (") + marks + QLatin1Char(')');
+  }
+  runWrite(sql, params);
+  markChanged(table);
+  return sqlite3_last_insert_rowid(db_);
+}
+
+void Connection::insertOrUpdate(const TableDef& table, const ColumnValues& values) {
+  QString names;
+  QString marks;
+  QString updates;
+  std::vector<SqlValue> params;
+  params.reserve(values.size());
+  for (const auto& [name, value] : values) {
+    if (!params.empty()) {
+      names += QLatin1String(", ");
+      marks += QLatin1String(", ");
+    }
+    names += quoteIdentifier(name);
+    marks += QLatin1Char('?');
+    params.push_back(value);
+    if (isKeyColumn(table, name) || std::strcmp(name, "rowid") == 0) continue;
+    if (!updates.isEmpty()) updates += QLatin1String(", ");
+    // "excluded" is SQLite's name for the row that the insert proposed.
+    updates += quoteIdentifier(name) + QLatin1String(" = excluded.") + quoteIdentifier(name);
+  }
+  QString key;
+  for (const char* k : table.primaryKey) {
+    if (!key.isEmpty()) key += QLatin1String(", ");
+    key += quoteIdentifier(k);
+  }
+  QString sql = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name) + QLatin1String(" (") +
+                names + QLatin1String(") VALUES (") + marks + QLatin1String(") ON CONFLICT (") +
+                key + QLatin1Char(')');
+  sql +=
+      updates.isEmpty() ? QLatin1String(" DO NOTHING") : QLatin1String(" DO UPDATE SET ") + updates;
+  if (runWrite(sql, params) > 0) markChanged(table);
+}
+
+std::int64_t Connection::update(const TableDef& table, const ColumnValues& values,
+                                const std::optional<Expr>& where) {
+  if (values.empty()) {
+    ensureOpen();
+    return 0;
+  }
+  QString sql = QLatin1String("UPDATE ") + quoteIdentifier(table.name) + QLatin1String(" SET ");
+  std::vector<SqlValue> params;
+  for (const auto& [name, value] : values) {
+    if (!params.empty()) sql += QLatin1String(", ");
+    sql += quoteIdentifier(name) + QLatin1String(" = ?");
+    params.push_back(value);
+  }
+  if (where) {
+    sql += QLatin1String(" WHERE ") + where->sql();
+    params.insert(params.end(), where->params().begin(), where->params().end());
+  }
+  const std::int64_t changes = runWrite(sql, params);
+  if (changes > 0) markChanged(table);
+  return changes;
+}
+
+std::int64_t Connection::remove(const TableDef& table, const std::optional<Expr>& where) {
+  QString sql = QLatin1String("DELETE FROM ") + quoteIdentifier(table.name);
+  std::vector<SqlValue> params;
+  if (where) {
+    sql += QLatin1String(" WHERE ") + where->sql();
+    params = where->params();
+  }
+  const std::int64_t changes = runWrite(sql, params);
+  if (changes > 0) markChanged(table);
+  return changes;
+}
+
+void Connection::execute(const QString& fixedSql) {
+  ensureOpen();
+  const QByteArray text = fixedSql.toUtf8();
+  const int rc = sqlite3_exec(db_, text.constData(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(sqlite3_extended_errcode(db_), fixedSql);
+}
+
+void Connection::begin() {
+  execute(QStringLiteral("BEGIN IMMEDIATE"));
+  transactionDepth_ = 1;
+}
+
+void Connection::commit() {
+  execute(QStringLiteral("COMMIT"));
+  transactionDepth_ = 0;
+}
+
+void Connection::rollback() {
+  transactionDepth_ = 0;
+  changed_.clear();
+  if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+void Connection::addWatcher(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
+
+void Connection::removeWatcher(std::uint64_t id) {
+  std::erase_if(watchers_, [id](const Watcher& w) { return w.id == id; });
+}
+
+void Connection::notifyWatchers() {
+  if (inTransaction() || changed_.empty()) return;
+  const std::set<std::string> changed = std::move(changed_);
+  changed_.clear();
+  // A re-run may not add or remove watchers: jobs do that, one at a time.
+  std::vector<std::uint64_t> ended;
+  for (Watcher& w : watchers_) {
+    if (changed.count(w.table) == 0) continue;
+    if (!w.run(*this)) ended.push_back(w.id);
+  }
+  for (std::uint64_t id : ended) removeWatcher(id);
+  changed_.clear();
+}
+
+void Connection::finalizeAll() {
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) sqlite3_finalize(it.value().statement);
+  cache_.clear();
+}
+
+void Connection::close() {
+  if (closed_) return;
+  closed_ = true;
+  if (inTransaction()) rollback();
+  finalizeAll();
+  if (db_ != nullptr) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+  auto watchers = std::move(watchers_);
+  watchers_.clear();
+  for (Watcher& w : watchers) {
+    if (w.end) w.end();
+  }
+}
+
+}  // namespace vt::sql::detail

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/sql/expr.h"
+#include "platform/sql/query.h"
+#include "platform/sql/result_row.h"
+#include "platform/sql/sql_value.h"
+#include "platform/sql/table_def.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vt::sql {
+
+class Migrator;
+
+// Where a database's file is: `resolvePath` is called once, on the worker thread, at the first
+// statement; when it throws, that statement and every later one fail with its error.
+struct LazyConnection {
+  std::function<QString()> resolvePath;
+};
+
+// The schema a database keeps in its file, with its version in SQLite's user version. Before
+// the first statement the connection runs `onCreate` for a file without a version (0), or
+// `onUpgrade(from, version)` for any other version than `version`, then stores `version`. The
+// step and the version update run in one transaction: when the step fails, the file is left as
+// it was. The callbacks run on the worker thread.
+struct Schema {
+  int version = 1;
+  std::function<void(Migrator&)> onCreate;
+  std::function<void(Migrator&, int from, int to)> onUpgrade;
+};
+
+namespace detail {
+
+// The SQLite connection of one database instance. Used only on its worker thread. Opens
+// lazily at the first statement; every statement method throws SqlError on SQLite's failures
+// and DatabaseClosedError after close().
+class Connection {
+ public:
+  // A live select registered on the connection. `run` re-runs the select and delivers its
+  // result; it returns false when the live select has ended (cancelled or failed). `end` is
+  // called when the connection closes.
+  struct Watcher {
+    std::uint64_t id = 0;
+    std::string table;
+    std::function<bool(Connection&)> run;
+    std::function<void()> end;
+  };
+
+  Connection(LazyConnection connection, Schema schema);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  [[nodiscard]] std::vector<ResultRow> select(const TableDef& table, const Query& query);
+  [[nodiscard]] std::int64_t count(const TableDef& table, const ColumnDef& column,
+                                   const std::optional<Expr>& where);
+  // Returns the new row's rowid.
+  std::int64_t insert(const TableDef& table, const ColumnValues& values);
+  // Inserts, or on a conflict on the primary key sets only the given non-key columns.
+  void insertOrUpdate(const TableDef& table, const ColumnValues& values);
+  // Returns the number of changed rows; runs nothing (and returns 0) for empty `values`.
+  std::int64_t update(const TableDef& table, const ColumnValues& values,
+                      const std::optional<Expr>& where);
+  // Returns the number of deleted rows; no condition deletes every row.
+  std::int64_t remove(const TableDef& table, const std::optional<Expr>& where);
+  // Runs fixed SQL text without parameters (schema statements). Never pass text built from values.
+  void execute(const QString& fixedSql);
+
+  void begin();
+  void commit();
+  void rollback();
+  [[nodiscard]] bool inTransaction() const { return transactionDepth_ > 0; }
+
+  void addWatcher(Watcher watcher);
+  void removeWatcher(std::uint64_t id);
+  // Re-runs the live selects that read a table written since the last call (outside a
+  // transaction only). Called by the worker after each job.
+  void notifyWatchers();
+
+  // Finalizes every statement, closes the file, ends the live selects. Later statements fail.
+  void close();
+
+ private:
+  struct Prepared {
+    sqlite3_stmt* statement = nullptr;
+    ResultRow::Names names;
+  };
+
+  void ensureOpen();
+  void runSchemaStep();
+  [[nodiscard]] int readUserVersion();
+  Prepared& prepare(const QString& sql);
+  void bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params, const QString& sql);
+  // Steps a statement that returns no rows; returns sqlite3_changes().
+  std::int64_t runWrite(const QString& sql, const std::vector<SqlValue>& params);
+  [[noreturn]] void fail(int code, const QString& sql);
+  void finalizeAll();
+  void markChanged(const TableDef& table) { changed_.insert(table.name); }
+
+  LazyConnection lazy_;
+  Schema schema_;
+  sqlite3* db_ = nullptr;
+  bool closed_ = false;
+  bool pathResolved_ = false;
+  QString path_;
+  std::exception_ptr pathError_;
+  int transactionDepth_ = 0;
+  QHash<QString, Prepared> cache_;
+  std::set<std::string> changed_;
+  std::vector<Watcher> watchers_;
+
+  friend class vt::sql::Migrator;
+};
+
+}  // namespace detail
+}  // namespace vt::sql

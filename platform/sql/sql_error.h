@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/errors/error.h"
+
+#include <QString>
+
+namespace vt::sql {
+
+// A failure reported by SQLite. resultCode() is SQLite's extended result code (for example
+// 1555, SQLITE_CONSTRAINT_PRIMARYKEY); code() is its symbolic name
+// ("SQLITE_CONSTRAINT_PRIMARYKEY"). The message is SQLite's own text, followed by the statement's
+// SQL (which never holds values).
+class SqlError : public vt::Error {
+ public:
+  SqlError(int extendedResultCode, const QString& sqliteMessage, const QString& sql = {});
+
+  [[nodiscard]] int resultCode() const noexcept { return resultCode_; }
+  [[nodiscard]] int primaryResultCode() const noexcept { return resultCode_ & 0xff; }
+
+ private:
+  int resultCode_;
+};
+
+// The symbolic name of an SQLite (extended) result code, e.g. "SQLITE_BUSY"; "SQLITE_<n>" for
+// a code this build does not know.
+[[nodiscard]] std::string sqliteCodeName(int resultCode);
+
+// A statement sent to a database instance after it was closed.
+class DatabaseClosedError : public vt::Error {
+ public:
+  DatabaseClosedError();
+};
+
+}  // namespace vt::sql

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/sql/connection.h"
+#include "platform/sql/expr.h"
+#include "platform/sql/query.h"
+#include "platform/sql/result_row.h"
+#include "platform/sql/sql_value.h"
+#include "platform/sql/table_def.h"
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vt::sql {
+
+// A table class: describes one declared table and turns result rows into its row type.
+//   Row, Companion        the row type and the value set (present or absent entries)
+//   definition()          the static table declaration
+//   map(row)              a Row from a result row (throws DataTypeError on a bad value)
+//   validateIntegrity(values, inserting)
+//                         throws InvalidDataError naming the missing required columns
+//   values.toColumns()    the present entries as SQL column names and parameters
+template <typename T>
+concept TableClass = requires(const T& table, const ResultRow& row,
+                              const typename T::Companion& values) {
+  typename T::Row;
+  typename T::Companion;
+  { table.definition() } -> std::same_as<const TableDef&>;
+  { table.map(row) } -> std::same_as<typename T::Row>;
+  table.validateIntegrity(values, true);
+  { values.toColumns() } -> std::same_as<ColumnValues>;
+};
+
+namespace detail {
+
+// The typed statements, run on the worker thread by Database and Transaction.
+
+template <TableClass T>
+std::vector<typename T::Row> selectRows(Connection& c, const T& table, const Query& query) {
+  std::vector<ResultRow> rows = c.select(table.definition(), query);
+  std::vector<typename T::Row> out;
+  out.reserve(rows.size());
+  for (const ResultRow& row : rows) out.push_back(table.map(row));
+  return out;
+}
+
+template <TableClass T>
+std::optional<typename T::Row> selectFirst(Connection& c, const T& table, Query query) {
+  if (!query.limitCount()) query.limit(1);
+  std::vector<typename T::Row> rows = selectRows(c, table, query);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+template <TableClass T>
+std::int64_t insertRow(Connection& c, const T& table, const typename T::Companion& values) {
+  table.validateIntegrity(values, true);
+  return c.insert(table.definition(), values.toColumns());
+}
+
+template <TableClass T>
+void insertOrUpdateRow(Connection& c, const T& table, const typename T::Companion& values) {
+  table.validateIntegrity(values, true);
+  c.insertOrUpdate(table.definition(), values.toColumns());
+}
+
+template <TableClass T>
+std::int64_t updateRows(Connection& c, const T& table, const typename T::Companion& values,
+                        const std::optional<Expr>& where) {
+  table.validateIntegrity(values, false);
+  return c.update(table.definition(), values.toColumns(), where);
+}
+
+template <TableClass T>
+std::int64_t countRows(Connection& c, const T& table, const std::optional<Expr>& where) {
+  const TableDef& def = table.definition();
+  return c.count(def, *def.column(def.primaryKey.front()), where);
+}
+
+}  // namespace detail
+}  // namespace vt::sql

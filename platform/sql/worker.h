@@ -1,0 +1,38 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace vt::sql::detail {
+
+// One background thread that runs posted jobs one at a time, in the order they were posted.
+// After each job it runs `afterEach` (also on the thread). Destruction runs the jobs already
+// posted, then joins the thread.
+class Worker {
+ public:
+  explicit Worker(std::function<void()> afterEach);
+  ~Worker();
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  // Queues `job`. Thread-safe. Returns false when the worker is stopping (the job is dropped).
+  bool post(std::function<void()> job);
+
+  // True when called on the worker's own thread.
+  [[nodiscard]] bool onWorkerThread() const;
+
+ private:
+  void loop();
+
+  std::function<void()> afterEach_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace vt::sql::detail
