@@ -1,5 +1,5 @@
-#include "core/utils/clock.h"
 #include "core/utils/date_time.h"
+#include "core/utils/clock.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -32,8 +32,8 @@ class DateTimeTest : public QObject {
     QTest::newRow("microseconds below one millisecond")
         << midnight + 7 << true << "2025-03-03T00:00:00.000007Z";
     QTest::newRow("before the epoch") << qint64(-1) << true << "1969-12-31T23:59:59.999999Z";
-    QTest::newRow("year below 1000 is padded") << qint64(-30628713600LL * 1'000'000) << true
-                                               << "0999-06-01T00:00:00.000Z";
+    QTest::newRow("year below 1000 is padded")
+        << qint64(-30628713600LL * 1'000'000) << true << "0999-06-01T00:00:00.000Z";
   }
   void formatsTexts() {
     QFETCH(qint64, micros);
@@ -70,12 +70,16 @@ class DateTimeTest : public QObject {
   void parsesOtherIsoForms_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("utcText");
-    QTest::newRow("offset") << "2026-03-08T20:00:00+09:00" << "2026-03-08T11:00:00.000Z";
-    QTest::newRow("negative offset") << "2026-03-08T20:00-05:00" << "2026-03-09T01:00:00.000Z";
+    QTest::newRow("offset") << "2026-03-08T20:00:00+09:00"
+                            << "2026-03-08T11:00:00.000Z";
+    QTest::newRow("negative offset") << "2026-03-08T20:00-05:00"
+                                     << "2026-03-09T01:00:00.000Z";
     QTest::newRow("long fraction truncated") << "2026-03-08T20:00:00.1234567Z"
                                              << "2026-03-08T20:00:00.123456Z";
-    QTest::newRow("blank separator") << "2026-03-08 20:00:00Z" << "2026-03-08T20:00:00.000Z";
-    QTest::newRow("month 13 rolls over") << "2026-13-01T00:00:00Z" << "2027-01-01T00:00:00.000Z";
+    QTest::newRow("blank separator") << "2026-03-08 20:00:00Z"
+                                     << "2026-03-08T20:00:00.000Z";
+    QTest::newRow("month 13 rolls over") << "2026-13-01T00:00:00Z"
+                                         << "2027-01-01T00:00:00.000Z";
   }
   void parsesOtherIsoForms() {
     QFETCH(QString, text);
@@ -111,8 +115,8 @@ class DateTimeTest : public QObject {
     const DateTime local = utc.toLocal();
     QVERIFY(local.isAtSameMomentAs(utc));
     // Independent oracle for the local fields: the C library through Qt.
-    const QDateTime oracle = QDateTime::fromMSecsSinceEpoch(utc.millisecondsSinceEpoch(),
-                                                            Qt::LocalTime);
+    const QDateTime oracle =
+        QDateTime::fromMSecsSinceEpoch(utc.millisecondsSinceEpoch(), Qt::LocalTime);
     QCOMPARE(local.date(), oracle.date());
     QCOMPARE(local.hour(), oracle.time().hour());
     if (inZone("Asia/Seoul")) {
@@ -159,12 +163,12 @@ class DateTimeTest : public QObject {
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("expected");
     // Both daylight-saving changes of New York in 2026 lie inside these steps.
-    QTest::newRow("over spring change") << "2026-03-07T12:00:00.000" << 2
-                                        << "2026-03-09T12:00:00.000";
-    QTest::newRow("over autumn change") << "2026-10-31T00:00:00.000" << 2
-                                        << "2026-11-02T00:00:00.000";
-    QTest::newRow("ninety days over spring") << "2026-01-05T00:00:00.000" << 90
-                                             << "2026-04-05T00:00:00.000";
+    QTest::newRow("over spring change")
+        << "2026-03-07T12:00:00.000" << 2 << "2026-03-09T12:00:00.000";
+    QTest::newRow("over autumn change")
+        << "2026-10-31T00:00:00.000" << 2 << "2026-11-02T00:00:00.000";
+    QTest::newRow("ninety days over spring")
+        << "2026-01-05T00:00:00.000" << 90 << "2026-04-05T00:00:00.000";
     QTest::newRow("backwards") << "2026-03-09T00:00:00.000" << -91 << "2025-12-08T00:00:00.000";
   }
   void calendarDaysKeepTheLocalTimeOfDay() {

@@ -1,5 +1,8 @@
 #include "core/services/category_names_service.h"
 
+#include "core/utils/type_error.h"
+#include "platform/prefs/shared_preferences.h"
+
 namespace vt {
 
 const std::vector<CategoryNamesService::Category>& CategoryNamesService::categories() {
@@ -33,6 +36,32 @@ QString CategoryNamesService::displayLabel(const QString& key, const Json& custo
   }
   if (const QString* name = defaultName(key)) return *name;
   return key;
+}
+
+QString CategoryNamesService::preferenceKey(const QString& key) {
+  return QStringLiteral("categoryCustomName_") + key;
+}
+
+QCoro::Task<Json> CategoryNamesService::loadAll(std::shared_ptr<SharedPreferences> prefs) {
+  Json names = Json::object();
+  for (const auto& category : categories()) {
+    const QString key = preferenceKey(category.key);
+    const std::optional<QString> value = prefs->getString(key);
+    if (!value && prefs->containsKey(key)) {
+      throw TypeError(QStringLiteral("Preference \"") + key + QStringLiteral("\" is not a text"));
+    }
+    if (value && !value->isEmpty()) names[category.key.toStdString()] = value->toStdString();
+  }
+  co_return names;
+}
+
+QCoro::Task<> CategoryNamesService::saveAll(std::shared_ptr<SharedPreferences> prefs, Json names) {
+  if (!names.is_object()) co_return;
+  for (auto it = names.begin(); it != names.end(); ++it) {
+    if (!it.value().is_string()) continue;
+    co_await prefs->setString(preferenceKey(QString::fromStdString(it.key())),
+                              QString::fromStdString(it.value().get<std::string>()));
+  }
 }
 
 }  // namespace vt

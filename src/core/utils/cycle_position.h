@@ -13,8 +13,8 @@ struct CyclePosition {
   static constexpr int kWeeksPerCycle = 13;
   static constexpr int kDaysPerCycle = 91;
 
-  int weekOfCycle = 1;   // 1..13; 13 is the reset week
-  DateTime cycleStart;   // local midnight of the cycle's first Monday
+  int weekOfCycle = 1;  // 1..13; 13 is the reset week
+  DateTime cycleStart;  // local midnight of the cycle's first Monday
 
   // The position of the local calendar day of `day`.
   [[nodiscard]] static CyclePosition forDay(const DateTime& day);

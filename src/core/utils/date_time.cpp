@@ -161,10 +161,10 @@ QString DateTime::toIso8601String() const {
 }
 
 std::optional<DateTime> DateTime::tryParse(const QString& text) {
-  static const QRegularExpression re(QStringLiteral(
-      "^([+-]\\d{6}|\\d{4})-(\\d\\d)-(\\d\\d)"
-      "(?:[Tt ](\\d\\d)(?::(\\d\\d)(?::(\\d\\d)(?:[.,](\\d+))?)?)?"
-      "([Zz]|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
+  static const QRegularExpression re(
+      QStringLiteral("^([+-]\\d{6}|\\d{4})-(\\d\\d)-(\\d\\d)"
+                     "(?:[Tt ](\\d\\d)(?::(\\d\\d)(?::(\\d\\d)(?:[.,](\\d+))?)?)?"
+                     "([Zz]|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
   const QRegularExpressionMatch m = re.match(text);
   if (!m.hasMatch()) return std::nullopt;
   auto num = [&m](int group) -> qint64 {
@@ -189,7 +189,8 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
   qint64 offsetMinutes = 0;
   if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
     const QString digits = zone.mid(1).remove(QLatin1Char(':'));
-    offsetMinutes = digits.left(2).toLongLong() * 60 + (digits.size() > 2 ? digits.mid(2).toLongLong() : 0);
+    offsetMinutes =
+        digits.left(2).toLongLong() * 60 + (digits.size() > 2 ? digits.mid(2).toLongLong() : 0);
     if (zone.startsWith(QLatin1Char('-'))) offsetMinutes = -offsetMinutes;
   }
   return fromFields(true, year, month, day, hour, minute - offsetMinutes, second, 0, fraction);

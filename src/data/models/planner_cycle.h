@@ -9,12 +9,12 @@ namespace vt {
 
 // One cycle of thirteen weeks, as every store returns it. A value, like PlannerTimeBlock.
 struct PlannerCycle {
-  QString id;               // "cycle_" + cycleIndex
+  QString id;  // "cycle_" + cycleIndex
   QString title;
   int cycleIndex = 1;
-  DateTime startDate;       // first day, local midnight
-  DateTime endDate;         // last day: 90 calendar days after the start
-  QString status;           // "active", "planned", or another stored text
+  DateTime startDate;  // first day, local midnight
+  DateTime endDate;    // last day: 90 calendar days after the start
+  QString status;      // "active", "planned", or another stored text
   QString goal;
   Json goalTodos = Json::array();   // the plan page's maps, in order, passed through unchecked
   Json habitItems = Json::array();  // the cycle page's maps, in order, passed through unchecked

@@ -14,11 +14,11 @@ namespace vt {
 struct PlannerTimeBlock {
   QString blockId;
   QString title;
-  QString category;       // a category key
-  int priority = 2;       // 1..10 when written by a repository
+  QString category;  // a category key
+  int priority = 2;  // 1..10 when written by a repository
   DateTime startAt;
-  DateTime endAt;         // exclusive
-  QString status;         // "planned", "deleted", or another stored text
+  DateTime endAt;  // exclusive
+  QString status;  // "planned", "deleted", or another stored text
   std::optional<QString> notes;
   std::optional<QString> externalEventId;
   std::optional<QString> syncHash;

@@ -9,9 +9,9 @@ namespace vt {
 
 // The fixed shape of a week document of the first cycle, as the cloud starter data writes it.
 struct WeekDocument {
-  QString weekId;      // "week_" + weekIndex
-  int weekIndex = 1;   // 1..13
-  QString type;        // "execution" for weeks 1..12, "reset" for week 13
+  QString weekId;     // "week_" + weekIndex
+  int weekIndex = 1;  // 1..13
+  QString type;       // "execution" for weeks 1..12, "reset" for week 13
   DateTime startDate;
   DateTime endDate;
   QString status;

@@ -35,8 +35,8 @@ QString WeeklyTemplateRecord::dayReflectionKey(int day, const QString& field) {
 
 const QStringList& WeeklyTemplateRecord::rowStatuses() {
   static const QStringList statuses = {
-      QStringLiteral("none"),        QStringLiteral("important"), QStringLiteral("important_done"),
-      QStringLiteral("done"),        QStringLiteral("in_progress"), QStringLiteral("canceled"),
+      QStringLiteral("none"),    QStringLiteral("important"),   QStringLiteral("important_done"),
+      QStringLiteral("done"),    QStringLiteral("in_progress"), QStringLiteral("canceled"),
       QStringLiteral("deferred")};
   return statuses;
 }
