@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/async/task.h"
 #include "platform/async/ui_thread.h"
 
-#include <QTimer>
-
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -18,27 +18,53 @@ namespace vt {
 
 namespace detail {
 
+template <typename F>
+F takeFunction(F& slot) {
+  F taken = std::move(slot);
+  slot = nullptr;
+  return taken;
+}
+
 // The shared state of one subscription. `cancelled` may be read from any thread; everything
 // else is touched on the UI thread only.
 struct SubscriptionCore {
   std::atomic<bool> cancelled{false};
+  // True while the listener's handlers are being called: the source may then be inside its own
+  // call (it added the value), so stopping it is deferred to a later turn of the event loop.
+  bool delivering = false;
   std::function<void()> stopSource;
+  // Drops the listener's handlers (and what they captured) on the UI thread.
+  std::function<void()> dropListener;
 
-  // Marks the subscription ended and stops its source (once).
+  // Ends the subscription: stops its source once and drops the listener's handlers. Called from
+  // inside the listener's own handler, the source is stopped on a later turn and the handlers are
+  // dropped when the handler has returned.
   void cancel() {
     if (cancelled.exchange(true)) return;
-    auto stop = std::move(stopSource);
-    stopSource = nullptr;
+    auto stop = takeFunction(stopSource);
+    if (delivering) {
+      if (stop) postToUiThread(std::move(stop));
+      return;
+    }
+    auto drop = takeFunction(dropListener);
     if (stop) stop();
+    if (drop) drop();
   }
 
-  // Marks the subscription ended after the source finished by itself. The source's stop
-  // function is released on a later turn of the event loop, never inside the source's own call.
+  // Ends the subscription after the stream delivered done or an error (inside a delivery). The
+  // source's stop function still runs once, on a later turn, so that it can release its
+  // resources outside its own call.
   void finish() {
     if (cancelled.exchange(true)) return;
-    auto stop = std::move(stopSource);
-    stopSource = nullptr;
-    if (stop) QTimer::singleShot(0, [released = std::move(stop)]() {});
+    auto stop = takeFunction(stopSource);
+    if (stop) postToUiThread(std::move(stop));
+  }
+
+  void endDelivery() {
+    delivering = false;
+    if (!cancelled) return;
+    auto drop = takeFunction(dropListener);
+    if (drop) drop();
   }
 };
 
@@ -76,7 +102,9 @@ class Subscription {
 
 // What a stream's source writes to. Copyable; may be used from any thread: deliveries from other
 // threads are queued to the UI thread, and deliveries never reach the listener before `listen`
-// has returned. Values keep their order. After an error or done, nothing more is delivered.
+// has returned. Values keep their order, and a listener's handler is never re-entered: what the
+// source adds while a handler runs is delivered after that handler has returned. After an error
+// or done, nothing more is delivered. A source should drop its sinks in its stop function.
 template <typename T>
 class Sink {
  public:
@@ -90,7 +118,11 @@ class Sink {
     enqueue([error](State& s) {
       auto onError = s.onError;
       if (auto core = s.core.lock()) core->finish();
-      if (onError) onError(error);
+      if (onError) {
+        onError(error);
+      } else {
+        reportUncaughtAsyncError(error);
+      }
     });
   }
 
@@ -118,6 +150,7 @@ class Sink {
     std::function<void()> onDone;
     std::weak_ptr<detail::SubscriptionCore> core;
     bool inListen = true;
+    bool pumping = false;
     bool drainScheduled = false;
     std::deque<std::function<void(State&)>> pending;
   };
@@ -127,12 +160,9 @@ class Sink {
   void enqueue(std::function<void(State&)> delivery) const {
     runOnUiThread([state = state_, delivery = std::move(delivery)]() mutable {
       if (isEnded(*state)) return;
-      if (state->inListen || !state->pending.empty()) {
-        state->pending.push_back(std::move(delivery));
-        scheduleDrain(state);
-        return;
-      }
-      delivery(*state);
+      state->pending.push_back(std::move(delivery));
+      if (state->inListen || state->pumping || state->drainScheduled) return;
+      pump(state);
     });
   }
 
@@ -142,22 +172,35 @@ class Sink {
   }
 
   static void scheduleDrain(const std::shared_ptr<State>& state) {
-    if (state->drainScheduled || state->inListen) return;
+    if (state->drainScheduled) return;
     state->drainScheduled = true;
-    postToUiThread([state]() { drain(state); });
+    postToUiThread([state]() {
+      state->drainScheduled = false;
+      if (!state->pumping) pump(state);
+    });
   }
 
-  static void drain(const std::shared_ptr<State>& state) {
-    state->drainScheduled = false;
-    while (!state->pending.empty()) {
-      if (isEnded(*state)) {
-        state->pending.clear();
-        return;
-      }
+  // Delivers the queued items in order. An exception thrown by a handler goes to the
+  // uncaught-asynchronous-error handler; it never reaches the source.
+  static void pump(const std::shared_ptr<State>& state) {
+    auto core = state->core.lock();
+    if (!core) {
+      state->pending.clear();
+      return;
+    }
+    state->pumping = true;
+    core->delivering = true;
+    while (!state->pending.empty() && !core->cancelled) {
       auto delivery = std::move(state->pending.front());
       state->pending.pop_front();
-      delivery(*state);
+      try {
+        delivery(*state);
+      } catch (...) {
+        reportUncaughtAsyncError(std::current_exception());
+      }
     }
+    state->pumping = false;
+    core->endDelivery();
   }
 
   std::shared_ptr<State> state_;
@@ -170,12 +213,17 @@ template <typename T>
 class Stream {
  public:
   using value_type = T;
-  // Starts a source for one listener and returns the function that stops it (may be empty).
+  // Starts a source for one listener and returns the function that stops it (may be empty). The
+  // stop function runs once: when the listener cancels, or on a later turn after the stream
+  // delivered done or an error.
   using OnListen = std::function<std::function<void()>(Sink<T>)>;
 
   Stream() : onListen_([](Sink<T>) { return std::function<void()>(); }) {}
   explicit Stream(OnListen onListen) : onListen_(std::move(onListen)) {}
 
+  // Starts the source for a new listener (UI thread). Without `onError`, an error of the stream
+  // goes to the uncaught-asynchronous-error handler. An exception thrown by the source's start
+  // becomes the stream's error.
   [[nodiscard]] Subscription listen(std::function<void(const T&)> onData,
                                     std::function<void(std::exception_ptr)> onError = {},
                                     std::function<void()> onDone = {}) const {
@@ -185,17 +233,22 @@ class Stream {
     state->onError = std::move(onError);
     state->onDone = std::move(onDone);
     state->core = core;
+    std::weak_ptr<typename Sink<T>::State> weakState = state;
+    core->dropListener = [weakState]() {
+      auto s = weakState.lock();
+      if (!s) return;
+      s->onData = nullptr;
+      s->onError = nullptr;
+      s->onDone = nullptr;
+      s->pending.clear();
+    };
     std::function<void()> stop;
     try {
       stop = onListen_(Sink<T>(state));
     } catch (...) {
       Sink<T>(state).addError(std::current_exception());
     }
-    if (core->cancelled) {
-      if (stop) QTimer::singleShot(0, [released = std::move(stop)]() {});
-    } else {
-      core->stopSource = std::move(stop);
-    }
+    core->stopSource = std::move(stop);
     state->inListen = false;
     if (!state->pending.empty()) Sink<T>::scheduleDrain(state);
     return Subscription(core);
@@ -223,7 +276,7 @@ class Stream {
 
   // For each value, switches to the stream f(value): the previous inner stream is cancelled, and
   // only the latest inner stream's values and errors come through. Ends when the outer stream
-  // and the latest inner stream have both ended.
+  // and the latest inner stream have both ended; an error of either ends it with that error.
   template <typename F>
   auto switchMap(F f) const -> std::decay_t<std::invoke_result_t<F, const T&>> {
     using Inner = std::decay_t<std::invoke_result_t<F, const T&>>;
@@ -306,33 +359,56 @@ class Stream {
 };
 
 // A hot source shared by many listeners (UI thread only). With `replayLatest`, a new listener
-// first receives the latest value added (the "current value"), as a state stream needs.
+// first receives the latest value delivered (the "current value"), as a state stream needs.
+// Every listener sees the events in the order they were added, also when a listener's handler
+// adds to the controller (such an event is sent after the current one reached every listener).
+// An error ends the streams of the current listeners; the controller stays open for new ones.
 // Cancelling every listener leaves the controller as it is; it can be listened to again.
+// Destroying the controller ends its listeners' streams (done, on a later turn). Move-only.
 template <typename T>
 class BroadcastController {
  public:
   explicit BroadcastController(bool replayLatest = false) : state_(std::make_shared<State>()) {
     state_->replayLatest = replayLatest;
   }
+  BroadcastController(const BroadcastController&) = delete;
+  BroadcastController& operator=(const BroadcastController&) = delete;
+  BroadcastController(BroadcastController&&) noexcept = default;
+  BroadcastController& operator=(BroadcastController&& other) noexcept {
+    if (this != &other) {
+      endListenersLater();
+      state_ = std::move(other.state_);
+    }
+    return *this;
+  }
+  ~BroadcastController() { endListenersLater(); }
 
   void add(const T& value) {
-    if (state_->closed) return;
-    if (state_->replayLatest) state_->current = value;
-    for (const auto& entry : snapshot()) entry.second.add(value);
+    if (!state_ || state_->closed) return;
+    fire(state_, [value](State& s) {
+      if (s.replayLatest) s.current = value;
+      for (const auto& entry : std::vector(s.sinks)) entry.second.add(value);
+    });
   }
 
   void addError(std::exception_ptr error) {
-    if (state_->closed) return;
-    for (const auto& entry : snapshot()) entry.second.addError(error);
+    if (!state_ || state_->closed) return;
+    fire(state_, [error](State& s) {
+      auto sinks = std::exchange(s.sinks, {});
+      for (const auto& entry : sinks) entry.second.addError(error);
+      if (!sinks.empty() && s.onLastCancel) s.onLastCancel();
+    });
   }
 
   // Ends every current and future listener's stream.
   void close() {
-    if (state_->closed) return;
+    if (!state_ || state_->closed) return;
     state_->closed = true;
-    auto sinks = snapshot();
-    state_->sinks.clear();
-    for (const auto& entry : sinks) entry.second.close();
+    fire(state_, [](State& s) {
+      auto sinks = std::exchange(s.sinks, {});
+      for (const auto& entry : sinks) entry.second.close();
+      if (!sinks.empty() && s.onLastCancel) s.onLastCancel();
+    });
   }
 
   [[nodiscard]] Stream<T> stream() const {
@@ -350,14 +426,17 @@ class BroadcastController {
       return [weak, id]() {
         auto s2 = weak.lock();
         if (!s2) return;
-        std::erase_if(s2->sinks, [id](const auto& entry) { return entry.first == id; });
-        if (s2->sinks.empty() && s2->onLastCancel) s2->onLastCancel();
+        const auto removed = std::erase_if(s2->sinks, [id](const auto& entry) { return entry.first == id; });
+        if (removed > 0 && s2->sinks.empty() && s2->onLastCancel) s2->onLastCancel();
       };
     });
   }
 
-  [[nodiscard]] bool hasListener() const { return !state_->sinks.empty(); }
-  [[nodiscard]] const std::optional<T>& current() const { return state_->current; }
+  [[nodiscard]] bool hasListener() const { return state_ && !state_->sinks.empty(); }
+  [[nodiscard]] const std::optional<T>& current() const {
+    static const std::optional<T> none;
+    return state_ ? state_->current : none;
+  }
 
   // Called when the first listener arrives and when the last one leaves (to start and stop an
   // underlying source lazily).
@@ -373,9 +452,34 @@ class BroadcastController {
     int nextId = 0;
     std::function<void()> onFirstListen;
     std::function<void()> onLastCancel;
+    bool firing = false;
+    std::deque<std::function<void(State&)>> events;
   };
 
-  std::vector<std::pair<int, Sink<T>>> snapshot() const { return state_->sinks; }
+  // Runs `event` now, or after the event being fired when called from inside one.
+  static void fire(const std::shared_ptr<State>& state, std::function<void(State&)> event) {
+    state->events.push_back(std::move(event));
+    if (state->firing) return;
+    std::shared_ptr<State> keep = state;  // the controller may be destroyed by a handler
+    keep->firing = true;
+    struct Reset {
+      State& s;
+      ~Reset() { s.firing = false; }
+    } reset{*keep};
+    while (!keep->events.empty()) {
+      auto next = std::move(keep->events.front());
+      keep->events.pop_front();
+      next(*keep);
+    }
+  }
+
+  void endListenersLater() {
+    if (!state_) return;
+    state_->closed = true;
+    for (const auto& entry : std::exchange(state_->sinks, {})) {
+      postToUiThread([sink = entry.second]() { sink.close(); });
+    }
+  }
 
   std::shared_ptr<State> state_;
 };
