@@ -177,33 +177,113 @@ Connection::Prepared& Connection::prepare(const QString& sql) {
   return cache_.insert(sql, p).value();
 }
 
+namespace {
+
+// Binds `v` to parameter `index`. Text is bound without a copy: the value must outlive the
+// statement's use.
+int bindOne(sqlite3_stmt* statement, int index, const SqlValue& v) {
+  int rc = SQLITE_OK;
+  if (std::holds_alternative<std::nullptr_t>(v)) {
+    rc = sqlite3_bind_null(statement, index);
+  } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
+    rc = sqlite3_bind_int64(statement, index, *n);
+  } else if (const auto* d = std::get_if<double>(&v)) {
+    rc = sqlite3_bind_double(statement, index, *d);
+  } else {
+    // The parameter vector outlives the statement's step, so SQLite may keep the pointer.
+    const QString& s = std::get<QString>(v);
+    rc = sqlite3_bind_text16(statement, index, s.utf16(),
+                             static_cast<int>(s.size() * sizeof(char16_t)), SQLITE_STATIC);
+  }
+  return rc;
+}
+
+enum WriteKind { kInsert, kInsertOrUpdate, kUpdate };
+
+constexpr std::uint64_t kRowidBit = std::uint64_t{1} << 63;
+
+// The set of `values`' columns as bits of their places in `table` (rowid as the top bit), or
+// nullopt when a name is not declared or the columns are not in table order.
+std::optional<std::uint64_t> columnSet(const TableDef& table, const ColumnValues& values) {
+  std::uint64_t bits = 0;
+  int last = -1;
+  for (const auto& entry : values) {
+    const char* name = entry.first;
+    int place = -1;
+    for (std::size_t i = 0; i < table.columns.size() && i < 63; ++i) {
+      const char* declared = table.columns[i].name;
+      if (declared == name || std::strcmp(declared, name) == 0) {
+        place = static_cast<int>(i);
+        break;
+      }
+    }
+    if (place < 0) {
+      if (std::strcmp(name, "rowid") != 0 || (bits & kRowidBit) != 0) return std::nullopt;
+      bits |= kRowidBit;
+      last = 63;
+      continue;
+    }
+    if (place <= last) return std::nullopt;
+    last = place;
+    bits |= std::uint64_t{1} << place;
+  }
+  return bits;
+}
+
+}  // namespace
+
+std::size_t Connection::WriteKeyHash::operator()(const WriteKey& k) const noexcept {
+  return std::hash<const void*>{}(k.table) ^ (std::hash<std::uint64_t>{}(k.columns) * 31) ^
+         static_cast<std::size_t>(k.kind);
+}
+
 void Connection::bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params,
                          const QString& sql) {
   for (std::size_t i = 0; i < params.size(); ++i) {
-    const int index = static_cast<int>(i) + 1;
-    const SqlValue& v = params[i];
-    int rc = SQLITE_OK;
-    if (std::holds_alternative<std::nullptr_t>(v)) {
-      rc = sqlite3_bind_null(statement, index);
-    } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
-      rc = sqlite3_bind_int64(statement, index, *n);
-    } else if (const auto* d = std::get_if<double>(&v)) {
-      rc = sqlite3_bind_double(statement, index, *d);
-    } else {
-      // The parameter vector outlives the statement's step, so SQLite may keep the pointer.
-      const QString& s = std::get<QString>(v);
-      rc = sqlite3_bind_text16(statement, index, s.utf16(),
-                               static_cast<int>(s.size() * sizeof(char16_t)), SQLITE_STATIC);
-    }
+    const int rc = bindOne(statement, static_cast<int>(i) + 1, params[i]);
     if (rc != SQLITE_OK) fail(rc, sql);
   }
 }
 
-std::int64_t Connection::runWrite(const QString& sql, const std::vector<SqlValue>& params) {
+void Connection::bindValues(sqlite3_stmt* statement, const ColumnValues& values,
+                            const std::vector<SqlValue>& extra, const QString& sql) {
+  int index = 0;
+  for (const auto& entry : values) {
+    const int rc = bindOne(statement, ++index, entry.second);
+    if (rc != SQLITE_OK) fail(rc, sql);
+  }
+  for (const SqlValue& v : extra) {
+    const int rc = bindOne(statement, ++index, v);
+    if (rc != SQLITE_OK) fail(rc, sql);
+  }
+}
+
+const QString& Connection::writeSql(int kind, const TableDef& table, const ColumnValues& values,
+                                    const std::function<QString()>& build) {
+  const std::optional<std::uint64_t> columns = columnSet(table, values);
+  if (!columns) {
+    uncachedSql_ = build();
+    return uncachedSql_;
+  }
+  const WriteKey key{kind, &table, *columns};
+  auto it = writeSql_.find(key);
+  if (it == writeSql_.end()) it = writeSql_.emplace(key, build()).first;
+  return it->second;
+}
+
+void Connection::markChanged(const TableDef& table) {
+  for (const std::string& name : changed_) {
+    if (name == table.name) return;
+  }
+  changed_.emplace_back(table.name);
+}
+
+std::int64_t Connection::runWrite(const QString& sql, const ColumnValues& values,
+                                  const std::vector<SqlValue>& extra) {
   ensureOpen();
   Prepared& p = prepare(sql);
   StatementUse use(p.statement);
-  bindAll(p.statement, params, sql);
+  bindValues(p.statement, values, extra, sql);
   int rc = sqlite3_step(p.statement);
   while (rc == SQLITE_ROW) rc = sqlite3_step(p.statement);
   if (rc != SQLITE_DONE) fail(rc, sql);
@@ -251,60 +331,58 @@ std::int64_t Connection::count(const TableDef& table, const ColumnDef& column,
 }
 
 std::int64_t Connection::insert(const TableDef& table, const ColumnValues& values) {
-  QString sql = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name);
-  std::vector<SqlValue> params;
-  params.reserve(values.size());
-  if (values.empty()) {
-    sql += QLatin1String(" DEFAULT VALUES");
-  } else {
+  const QString& sql = writeSql(kInsert, table, values, [&]() {
+    QString text = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name);
+    if (values.empty()) return text + QLatin1String(" DEFAULT VALUES");
     QString names;
     QString marks;
-    for (const auto& [name, value] : values) {
-      if (!params.empty()) {
+    for (const auto& entry : values) {
+      if (!names.isEmpty()) {
         names += QLatin1String(", ");
         marks += QLatin1String(", ");
       }
-      names += quoteIdentifier(name);
+      names += quoteIdentifier(entry.first);
       marks += QLatin1Char('?');
-      params.push_back(value);
     }
-    sql += QLatin1String(" (") + names + QLatin1String(") VALUES (") + marks + QLatin1Char(')');
-  }
-  runWrite(sql, params);
+    return text + QLatin1String(" (") + names + QLatin1String(") VALUES (") + marks +
+           QLatin1Char(')');
+  });
+  runWrite(sql, values, {});
   markChanged(table);
   return sqlite3_last_insert_rowid(db_);
 }
 
 void Connection::insertOrUpdate(const TableDef& table, const ColumnValues& values) {
-  QString names;
-  QString marks;
-  QString updates;
-  std::vector<SqlValue> params;
-  params.reserve(values.size());
-  for (const auto& [name, value] : values) {
-    if (!params.empty()) {
-      names += QLatin1String(", ");
-      marks += QLatin1String(", ");
+  const QString& sql = writeSql(kInsertOrUpdate, table, values, [&]() {
+    QString names;
+    QString marks;
+    QString updates;
+    for (const auto& entry : values) {
+      const char* name = entry.first;
+      if (!names.isEmpty()) {
+        names += QLatin1String(", ");
+        marks += QLatin1String(", ");
+      }
+      names += quoteIdentifier(name);
+      marks += QLatin1Char('?');
+      if (isKeyColumn(table, name) || std::strcmp(name, "rowid") == 0) continue;
+      if (!updates.isEmpty()) updates += QLatin1String(", ");
+      // "excluded" is SQLite's name for the row that the insert proposed.
+      updates += quoteIdentifier(name) + QLatin1String(" = excluded.") + quoteIdentifier(name);
     }
-    names += quoteIdentifier(name);
-    marks += QLatin1Char('?');
-    params.push_back(value);
-    if (isKeyColumn(table, name) || std::strcmp(name, "rowid") == 0) continue;
-    if (!updates.isEmpty()) updates += QLatin1String(", ");
-    // "excluded" is SQLite's name for the row that the insert proposed.
-    updates += quoteIdentifier(name) + QLatin1String(" = excluded.") + quoteIdentifier(name);
-  }
-  QString key;
-  for (const char* k : table.primaryKey) {
-    if (!key.isEmpty()) key += QLatin1String(", ");
-    key += quoteIdentifier(k);
-  }
-  QString sql = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name) + QLatin1String(" (") +
-                names + QLatin1String(") VALUES (") + marks + QLatin1String(") ON CONFLICT (") +
-                key + QLatin1Char(')');
-  sql +=
-      updates.isEmpty() ? QLatin1String(" DO NOTHING") : QLatin1String(" DO UPDATE SET ") + updates;
-  if (runWrite(sql, params) > 0) markChanged(table);
+    QString key;
+    for (const char* k : table.primaryKey) {
+      if (!key.isEmpty()) key += QLatin1String(", ");
+      key += quoteIdentifier(k);
+    }
+    QString text = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name) +
+                   QLatin1String(" (") + names + QLatin1String(") VALUES (") + marks +
+                   QLatin1String(") ON CONFLICT (") + key + QLatin1Char(')');
+    text += updates.isEmpty() ? QLatin1String(" DO NOTHING")
+                              : QLatin1String(" DO UPDATE SET ") + updates;
+    return text;
+  });
+  if (runWrite(sql, values, {}) > 0) markChanged(table);
 }
 
 std::int64_t Connection::update(const TableDef& table, const ColumnValues& values,
@@ -313,18 +391,19 @@ std::int64_t Connection::update(const TableDef& table, const ColumnValues& value
     ensureOpen();
     return 0;
   }
-  QString sql = QLatin1String("UPDATE ") + quoteIdentifier(table.name) + QLatin1String(" SET ");
-  std::vector<SqlValue> params;
-  for (const auto& [name, value] : values) {
-    if (!params.empty()) sql += QLatin1String(", ");
-    sql += quoteIdentifier(name) + QLatin1String(" = ?");
-    params.push_back(value);
-  }
-  if (where) {
-    sql += QLatin1String(" WHERE ") + where->sql();
-    params.insert(params.end(), where->params().begin(), where->params().end());
-  }
-  const std::int64_t changes = runWrite(sql, params);
+  QString sql = writeSql(kUpdate, table, values, [&]() {
+    QString text = QLatin1String("UPDATE ") + quoteIdentifier(table.name) + QLatin1String(" SET ");
+    bool first = true;
+    for (const auto& entry : values) {
+      if (!first) text += QLatin1String(", ");
+      first = false;
+      text += quoteIdentifier(entry.first) + QLatin1String(" = ?");
+    }
+    return text;
+  });
+  static const std::vector<SqlValue> kNoParams;
+  if (where) sql += QLatin1String(" WHERE ") + where->sql();
+  const std::int64_t changes = runWrite(sql, values, where ? where->params() : kNoParams);
   if (changes > 0) markChanged(table);
   return changes;
 }
@@ -336,7 +415,7 @@ std::int64_t Connection::remove(const TableDef& table, const std::optional<Expr>
     sql += QLatin1String(" WHERE ") + where->sql();
     params = where->params();
   }
-  const std::int64_t changes = runWrite(sql, params);
+  const std::int64_t changes = runWrite(sql, {}, params);
   if (changes > 0) markChanged(table);
   return changes;
 }
@@ -374,12 +453,12 @@ void Connection::removeWatcher(std::uint64_t id) {
 
 void Connection::notifyWatchers() {
   if (inTransaction() || changed_.empty()) return;
-  const std::set<std::string> changed = std::move(changed_);
+  const std::vector<std::string> changed = std::move(changed_);
   changed_.clear();
   // A re-run may not add or remove watchers: jobs do that, one at a time.
   std::vector<std::uint64_t> ended;
   for (Watcher& w : watchers_) {
-    if (changed.count(w.table) == 0) continue;
+    if (std::find(changed.begin(), changed.end(), w.table) == changed.end()) continue;
     if (!w.run(*this)) ended.push_back(w.id);
   }
   for (std::uint64_t id : ended) removeWatcher(id);

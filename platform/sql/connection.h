@@ -13,8 +13,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -103,11 +103,19 @@ class Connection {
   [[nodiscard]] int readUserVersion();
   Prepared& prepare(const QString& sql);
   void bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params, const QString& sql);
-  // Steps a statement that returns no rows; returns sqlite3_changes().
-  std::int64_t runWrite(const QString& sql, const std::vector<SqlValue>& params);
   [[noreturn]] void fail(int code, const QString& sql);
   void finalizeAll();
-  void markChanged(const TableDef& table) { changed_.insert(table.name); }
+  void markChanged(const TableDef& table);
+  // The SQL text of a write of `kind` with the columns of `values`, built by `build` once per
+  // table and column set.
+  const QString& writeSql(int kind, const TableDef& table, const ColumnValues& values,
+                          const std::function<QString()>& build);
+  void bindValues(sqlite3_stmt* statement, const ColumnValues& values,
+                  const std::vector<SqlValue>& extra, const QString& sql);
+  // Steps a statement that returns no rows, with `values` then `extra` bound; returns
+  // sqlite3_changes().
+  std::int64_t runWrite(const QString& sql, const ColumnValues& values,
+                        const std::vector<SqlValue>& extra);
 
   LazyConnection lazy_;
   Schema schema_;
@@ -118,7 +126,18 @@ class Connection {
   std::exception_ptr pathError_;
   int transactionDepth_ = 0;
   QHash<QString, Prepared> cache_;
-  std::set<std::string> changed_;
+  std::vector<std::string> changed_;
+  struct WriteKey {
+    int kind;
+    const TableDef* table;
+    std::uint64_t columns;
+    friend bool operator==(const WriteKey&, const WriteKey&) = default;
+  };
+  struct WriteKeyHash {
+    std::size_t operator()(const WriteKey& k) const noexcept;
+  };
+  std::unordered_map<WriteKey, QString, WriteKeyHash> writeSql_;
+  QString uncachedSql_;
   std::vector<Watcher> watchers_;
 
   friend class vt::sql::Migrator;
