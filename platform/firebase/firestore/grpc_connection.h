@@ -1,0 +1,45 @@
+#pragma once
+
+// Internal to the gRPC client: includes the generated service stub. Keep it out of headers
+// that other code includes.
+
+#include "platform/firebase/firestore/firestore_settings.h"
+#include "platform/firebase/firestore/proto_convert.h"
+
+#include "google/firestore/v1/firestore.grpc.pb.h"
+
+#include <grpcpp/grpcpp.h>
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <memory>
+
+namespace vt::firestore {
+
+// The channel and stub to one database, with its settings. Shared (shared_ptr) by the client
+// and by every call in flight, so it outlives them all. The stub may be used from any thread.
+class GrpcConnection {
+ public:
+  explicit GrpcConnection(FirestoreSettings settings);
+  GrpcConnection(const GrpcConnection&) = delete;
+  GrpcConnection& operator=(const GrpcConnection&) = delete;
+
+  [[nodiscard]] const FirestoreSettings& settings() const { return settings_; }
+  [[nodiscard]] const proto::DatabaseNames& names() const { return names_; }
+  [[nodiscard]] google::firestore::v1::Firestore::Stub& stub() { return *stub_; }
+
+  // Adds the authorization ("Bearer " + token, when not empty) and the routing headers.
+  void prepare(grpc::ClientContext& context, const QString& token) const;
+
+  // The ID token from the settings' provider (empty without a provider). UI thread.
+  [[nodiscard]] static QCoro::Task<QString> token(IdTokenProvider provider, bool forceRefresh);
+
+ private:
+  FirestoreSettings settings_;
+  proto::DatabaseNames names_;
+  std::shared_ptr<grpc::Channel> channel_;
+  std::unique_ptr<google::firestore::v1::Firestore::Stub> stub_;
+};
+
+}  // namespace vt::firestore

@@ -1,0 +1,187 @@
+#include "platform/firebase/firestore/grpc_firestore.h"
+
+#include "platform/async/ui_thread.h"
+#include "platform/firebase/firestore/firestore_error.h"
+#include "platform/firebase/firestore/grpc_connection.h"
+#include "platform/firebase/firestore/listen_session.h"
+#include "platform/firebase/firestore/listen_view.h"
+#include "platform/firebase/firestore/proto_convert.h"
+
+#include <coroutine>
+#include <functional>
+
+namespace vt::firestore {
+
+namespace v1 = google::firestore::v1;
+
+namespace {
+
+// Suspends the awaiting coroutine until the call that `start` begins reports completion (from
+// any thread), then resumes it on the UI thread.
+class GrpcAwaiter {
+ public:
+  using Done = std::function<void()>;
+  explicit GrpcAwaiter(std::function<void(Done)> start) : start_(std::move(start)) {}
+
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> waiting) {
+    start_([waiting]() { postToUiThread([waiting]() { waiting.resume(); }); });
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  std::function<void(Done)> start_;
+};
+
+// A server-streaming call that collects every response until the stream ends.
+template <typename Response>
+class StreamCollector final : public grpc::ClientReadReactor<Response> {
+ public:
+  grpc::ClientContext context;
+  std::vector<Response> responses;
+  grpc::Status status;
+
+  // Starts reading; `done` runs once on a gRPC thread when the stream has ended.
+  void begin(std::shared_ptr<StreamCollector> self, GrpcAwaiter::Done done) {
+    self_ = std::move(self);
+    done_ = std::move(done);
+    this->StartRead(&current_);
+    this->StartCall();
+  }
+
+  void OnReadDone(bool ok) override {
+    if (!ok) return;
+    responses.push_back(std::move(current_));
+    current_ = Response();
+    this->StartRead(&current_);
+  }
+
+  void OnDone(const grpc::Status& s) override {
+    status = s;
+    std::shared_ptr<StreamCollector> keep = std::move(self_);
+    GrpcAwaiter::Done done = std::move(done_);
+    done();
+  }
+
+ private:
+  Response current_;
+  GrpcAwaiter::Done done_;
+  std::shared_ptr<StreamCollector> self_;
+};
+
+[[noreturn]] void throwStatus(const grpc::Status& status) {
+  throw FirestoreError::fromStatus(static_cast<int>(status.error_code()), status.error_message());
+}
+
+}  // namespace
+
+GrpcFirestore::GrpcFirestore(FirestoreSettings settings)
+    : connection_(std::make_shared<GrpcConnection>(std::move(settings))) {}
+
+GrpcFirestore::~GrpcFirestore() = default;
+
+const FirestoreSettings& GrpcFirestore::settings() const { return connection_->settings(); }
+
+QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
+  std::shared_ptr<GrpcConnection> connection = connection_;
+  validateDocumentPath(path);
+  const QString token = co_await GrpcConnection::token(connection->settings().idToken, false);
+
+  const proto::DatabaseNames& names = connection->names();
+  v1::BatchGetDocumentsRequest request;
+  request.set_database(names.database);
+  request.add_documents(names.name(path));
+  auto call = std::make_shared<StreamCollector<v1::BatchGetDocumentsResponse>>();
+  connection->prepare(call->context, token);
+  co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+    connection->stub().async()->BatchGetDocuments(&call->context, &request, call.get());
+    call->begin(call, std::move(done));
+  });
+  if (!call->status.ok()) throwStatus(call->status);
+  for (const v1::BatchGetDocumentsResponse& response : call->responses) {
+    if (response.has_found()) co_return proto::snapshotFromProto(response.found(), names);
+  }
+  co_return DocumentSnapshot(path);
+}
+
+QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) {
+  std::shared_ptr<GrpcConnection> connection = connection_;
+  const QString token = co_await GrpcConnection::token(connection->settings().idToken, false);
+
+  const proto::DatabaseNames& names = connection->names();
+  v1::RunQueryRequest request;
+  request.set_parent(names.name(query.parentPath()));
+  *request.mutable_structured_query() = proto::queryToProto(query);
+  auto call = std::make_shared<StreamCollector<v1::RunQueryResponse>>();
+  connection->prepare(call->context, token);
+  co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+    connection->stub().async()->RunQuery(&call->context, &request, call.get());
+    call->begin(call, std::move(done));
+  });
+  if (!call->status.ok()) throwStatus(call->status);
+  std::vector<DocumentSnapshot> docs;
+  for (const v1::RunQueryResponse& response : call->responses) {
+    if (response.has_document()) docs.push_back(proto::snapshotFromProto(response.document(), names));
+  }
+  co_return docs;
+}
+
+QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
+  std::shared_ptr<GrpcConnection> connection = connection_;
+  validateWrites(writes);
+  if (writes.empty()) co_return;
+  const proto::DatabaseNames& names = connection->names();
+  v1::CommitRequest request;
+  request.set_database(names.database);
+  for (const Write& write : writes) *request.add_writes() = proto::writeToProto(write, names);
+  const QString token = co_await GrpcConnection::token(connection->settings().idToken, false);
+
+  struct Call {
+    grpc::ClientContext context;
+    v1::CommitResponse response;
+    grpc::Status status;
+  };
+  auto call = std::make_shared<Call>();
+  connection->prepare(call->context, token);
+  co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+    connection->stub().async()->Commit(&call->context, &request, &call->response,
+                                       [call, done = std::move(done)](grpc::Status status) {
+                                         call->status = std::move(status);
+                                         done();
+                                       });
+  });
+  if (!call->status.ok()) throwStatus(call->status);
+}
+
+Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {
+  validateDocumentPath(path);
+  std::shared_ptr<GrpcConnection> connection = connection_;
+  return Stream<DocumentSnapshot>([connection, path](Sink<DocumentSnapshot> sink) {
+    auto session = std::make_shared<ListenSession>(
+        connection, ListenView(path),
+        [sink, path](const QuerySnapshot& snapshot) {
+          sink.add(snapshot.docs.empty() ? DocumentSnapshot(path) : snapshot.docs.front());
+        },
+        [sink](std::exception_ptr error) { sink.addError(error); });
+    session->start();
+    return std::function<void()>([session]() { session->stop(); });
+  });
+}
+
+Stream<QuerySnapshot> GrpcFirestore::querySnapshots(Query query) {
+  std::shared_ptr<GrpcConnection> connection = connection_;
+  return Stream<QuerySnapshot>([connection, query](Sink<QuerySnapshot> sink) {
+    auto session = std::make_shared<ListenSession>(
+        connection, ListenView(query),
+        [sink](const QuerySnapshot& snapshot) { sink.add(snapshot); },
+        [sink](std::exception_ptr error) { sink.addError(error); });
+    session->start();
+    return std::function<void()>([session]() { session->stop(); });
+  });
+}
+
+std::shared_ptr<Firestore> createGrpcFirestore(FirestoreSettings settings) {
+  return std::make_shared<GrpcFirestore>(std::move(settings));
+}
+
+}  // namespace vt::firestore

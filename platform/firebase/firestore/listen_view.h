@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/firebase/firestore/firestore_error.h"
+#include "platform/firebase/firestore/proto_convert.h"
+#include "platform/firebase/firestore/query.h"
+#include "platform/firebase/firestore/query_snapshot.h"
+
+#include "google/firestore/v1/firestore.pb.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vt::firestore {
+
+// The client side of one Listen target: applies the service's responses to the target's
+// document set and, at every consistent point, produces the snapshot with the changes since
+// the last one delivered. Survives reconnections: with a resume token the new stream starts
+// from the state last delivered, without one the service resends everything and the next
+// snapshot reports only real differences. Pure logic; single-threaded.
+class ListenView {
+ public:
+  // The target id this client uses on each of its streams (one target per stream).
+  static constexpr int kTargetId = 2;
+
+  // A live query (results in the query's order).
+  explicit ListenView(Query query);
+  // A live document (at most one document in the set).
+  explicit ListenView(QString documentPath);
+
+  struct Outcome {
+    // A snapshot to deliver.
+    std::optional<QuerySnapshot> snapshot;
+    // The stream must be replaced by a new one that adds the target again.
+    bool restart = false;
+    // The service removed the target for good (the error to report).
+    std::optional<FirestoreError> error;
+  };
+
+  // Called before each stream is opened.
+  void beginStream();
+  // Applies one response of the current stream.
+  [[nodiscard]] Outcome apply(const google::firestore::v1::ListenResponse& response,
+                              const proto::DatabaseNames& names);
+
+  // The resume token of the last delivered state (empty when there is none).
+  [[nodiscard]] const std::string& resumeToken() const { return resumeToken_; }
+  [[nodiscard]] bool isDocument() const { return !query_.has_value(); }
+  [[nodiscard]] const std::optional<Query>& query() const { return query_; }
+  [[nodiscard]] const QString& documentPath() const { return documentPath_; }
+
+ private:
+  [[nodiscard]] bool concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const;
+  [[nodiscard]] std::optional<QuerySnapshot> consistentPoint();
+
+  std::optional<Query> query_;
+  QString documentPath_;
+  std::map<QString, DocumentSnapshot> pending_;
+  std::vector<DocumentSnapshot> delivered_;
+  bool hasDelivered_ = false;
+  bool current_ = false;
+  std::string resumeToken_;
+  std::string pendingResumeToken_;
+};
+
+}  // namespace vt::firestore

@@ -1,0 +1,152 @@
+#include "platform/firebase/firestore/query.h"
+
+#include "platform/firebase/firestore/firestore.h"
+#include "platform/firebase/firestore/firestore_error.h"
+
+namespace vt::firestore {
+
+namespace {
+
+bool sameKind(const Value& a, const Value& b) {
+  if (a.isNumber() && b.isNumber()) return true;
+  return a.type() == b.type();
+}
+
+bool isRange(Query::Op op) { return op != Query::Op::Equal; }
+
+std::weak_ordering comparePaths(const QString& a, const QString& b) {
+  const QStringList sa = a.split(QLatin1Char('/'));
+  const QStringList sb = b.split(QLatin1Char('/'));
+  for (qsizetype i = 0; i < sa.size() && i < sb.size(); ++i) {
+    const QByteArray ua = sa[i].toUtf8();
+    const QByteArray ub = sb[i].toUtf8();
+    const int c = ua.compare(ub);
+    if (c != 0) return c < 0 ? std::weak_ordering::less : std::weak_ordering::greater;
+  }
+  return sa.size() <=> sb.size();
+}
+
+QCoro::Task<QuerySnapshot> runOnce(Query query) {
+  std::vector<DocumentSnapshot> docs = co_await query.firestore()->runQuery(query);
+  QuerySnapshot snapshot;
+  snapshot.changes.reserve(docs.size());
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    snapshot.changes.push_back(
+        DocumentChange{DocumentChange::Type::Added, docs[i], -1, static_cast<int>(i)});
+  }
+  snapshot.docs = std::move(docs);
+  co_return snapshot;
+}
+
+}  // namespace
+
+bool Query::Filter::matches(const Value* fieldValue) const {
+  if (fieldValue == nullptr) return false;
+  const auto order = Value::compare(*fieldValue, value);
+  switch (op) {
+    case Op::Equal: return order == 0;
+    case Op::LessThan: return sameKind(*fieldValue, value) && order < 0;
+    case Op::LessThanOrEqual: return sameKind(*fieldValue, value) && order <= 0;
+    case Op::GreaterThan: return sameKind(*fieldValue, value) && order > 0;
+    case Op::GreaterThanOrEqual: return sameKind(*fieldValue, value) && order >= 0;
+  }
+  return false;
+}
+
+Query::Query(std::shared_ptr<Firestore> db, QString collectionPath)
+    : db_(std::move(db)), collectionPath_(std::move(collectionPath)) {}
+
+Query Query::where(std::string_view field, Op op, Value value) const {
+  return where(FieldPath::fromDotted(field), op, std::move(value));
+}
+
+Query Query::where(FieldPath field, Op op, Value value) const {
+  if (containsWriteOnlyValue(value)) {
+    throw FirestoreError(FirestoreError::kInvalidArgument,
+                         "A server timestamp or field deletion cannot be a filter value");
+  }
+  Query q = *this;
+  q.filters_.push_back(Filter{std::move(field), op, std::move(value)});
+  return q;
+}
+
+Query Query::orderBy(std::string_view field, Direction direction) const {
+  return orderBy(FieldPath::fromDotted(field), direction);
+}
+
+Query Query::orderBy(FieldPath field, Direction direction) const {
+  Query q = *this;
+  q.orders_.push_back(Order{std::move(field), direction});
+  return q;
+}
+
+Query Query::limit(int count) const {
+  if (count <= 0) {
+    throw FirestoreError(FirestoreError::kInvalidArgument, "A query limit must be positive");
+  }
+  Query q = *this;
+  q.limit_ = count;
+  return q;
+}
+
+QCoro::Task<QuerySnapshot> Query::get() const { return runOnce(*this); }
+
+Stream<QuerySnapshot> Query::snapshots() const { return db_->querySnapshots(*this); }
+
+QString Query::parentPath() const {
+  const qsizetype slash = collectionPath_.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : collectionPath_.left(slash);
+}
+
+QString Query::collectionId() const { return collectionPath_.section(QLatin1Char('/'), -1); }
+
+std::vector<Query::Order> Query::effectiveOrders() const {
+  std::vector<Order> orders = orders_;
+  if (orders.empty()) {
+    for (const Filter& filter : filters_) {
+      if (isRange(filter.op)) {
+        orders.push_back(Order{filter.field, Direction::Ascending});
+        break;
+      }
+    }
+  }
+  if (orders.empty() || !orders.back().field.isDocumentId()) {
+    const Direction last = orders.empty() ? Direction::Ascending : orders.back().direction;
+    orders.push_back(Order{FieldPath::documentId(), last});
+  }
+  return orders;
+}
+
+bool Query::matches(const DocumentSnapshot& document) const {
+  if (!document.exists()) return false;
+  for (const Filter& filter : filters_) {
+    if (!filter.matches(document.get(filter.field))) return false;
+  }
+  for (const Order& order : orders_) {
+    if (!order.field.isDocumentId() && document.get(order.field) == nullptr) return false;
+  }
+  return true;
+}
+
+std::weak_ordering Query::compare(const DocumentSnapshot& a, const DocumentSnapshot& b) const {
+  for (const Order& order : effectiveOrders()) {
+    std::weak_ordering c = std::weak_ordering::equivalent;
+    if (order.field.isDocumentId()) {
+      c = comparePaths(a.path(), b.path());
+    } else {
+      const Value* va = a.get(order.field);
+      const Value* vb = b.get(order.field);
+      if (va == nullptr || vb == nullptr) {
+        c = (va == nullptr) == (vb == nullptr) ? std::weak_ordering::equivalent
+            : va == nullptr                    ? std::weak_ordering::less
+                                               : std::weak_ordering::greater;
+      } else {
+        c = Value::compare(*va, *vb);
+      }
+    }
+    if (c != 0) return order.direction == Direction::Ascending ? c : 0 <=> c;
+  }
+  return std::weak_ordering::equivalent;
+}
+
+}  // namespace vt::firestore

@@ -1,0 +1,298 @@
+#include "platform/firebase/firestore/value.h"
+
+#include "platform/errors/error.h"
+
+#include <QByteArray>
+
+#include <cmath>
+#include <limits>
+
+namespace vt::firestore {
+
+namespace {
+
+[[noreturn]] void wrongKind(const char* wanted) {
+  throw Error(std::string("Firestore value is not ") + wanted);
+}
+
+// Rank of a kind in the service's ordering of values of different kinds.
+int typeRank(Value::Type type) {
+  switch (type) {
+    case Value::Type::Null: return 0;
+    case Value::Type::Boolean: return 1;
+    case Value::Type::Integer:
+    case Value::Type::Double: return 2;
+    case Value::Type::Timestamp: return 3;
+    case Value::Type::String: return 4;
+    case Value::Type::Bytes: return 5;
+    case Value::Type::Reference: return 6;
+    case Value::Type::GeoPoint: return 7;
+    case Value::Type::Array: return 8;
+    case Value::Type::Map: return 9;
+    case Value::Type::ServerTimestamp: return 10;
+    case Value::Type::Delete: return 11;
+  }
+  return 12;
+}
+
+std::weak_ordering compareNumbers(const Value& a, const Value& b) {
+  if (a.isInteger() && b.isInteger()) return a.asInteger() <=> b.asInteger();
+  // long double holds every int64 exactly on this platform.
+  const long double x = a.isInteger() ? static_cast<long double>(a.asInteger()) : a.asDouble();
+  const long double y = b.isInteger() ? static_cast<long double>(b.asInteger()) : b.asDouble();
+  const bool xNan = std::isnan(x);
+  const bool yNan = std::isnan(y);
+  if (xNan || yNan) {
+    if (xNan && yNan) return std::weak_ordering::equivalent;
+    return xNan ? std::weak_ordering::less : std::weak_ordering::greater;
+  }
+  if (x < y) return std::weak_ordering::less;
+  if (x > y) return std::weak_ordering::greater;
+  return std::weak_ordering::equivalent;
+}
+
+std::weak_ordering compareTexts(const std::string& a, const std::string& b) {
+  const int c = a.compare(b);
+  if (c < 0) return std::weak_ordering::less;
+  if (c > 0) return std::weak_ordering::greater;
+  return std::weak_ordering::equivalent;
+}
+
+}  // namespace
+
+Value Value::bytes(std::string data) {
+  Value v;
+  v.data_ = Bytes{std::move(data)};
+  return v;
+}
+
+Value Value::reference(std::string resourceName) {
+  Value v;
+  v.data_ = Reference{std::move(resourceName)};
+  return v;
+}
+
+Value Value::serverTimestamp() {
+  Value v;
+  v.data_ = ServerTimestampMarker{};
+  return v;
+}
+
+Value Value::deleteField() {
+  Value v;
+  v.data_ = DeleteMarker{};
+  return v;
+}
+
+Value::Type Value::type() const {
+  switch (data_.index()) {
+    case 0: return Type::Null;
+    case 1: return Type::Boolean;
+    case 2: return Type::Integer;
+    case 3: return Type::Double;
+    case 4: return Type::Timestamp;
+    case 5: return Type::String;
+    case 6: return Type::Bytes;
+    case 7: return Type::Reference;
+    case 8: return Type::GeoPoint;
+    case 9: return Type::Array;
+    case 10: return Type::Map;
+    case 11: return Type::ServerTimestamp;
+    default: return Type::Delete;
+  }
+}
+
+bool Value::asBool() const {
+  if (const auto* v = std::get_if<bool>(&data_)) return *v;
+  wrongKind("a boolean");
+}
+
+std::int64_t Value::asInteger() const {
+  if (const auto* v = std::get_if<std::int64_t>(&data_)) return *v;
+  wrongKind("an integer");
+}
+
+double Value::asDouble() const {
+  if (const auto* v = std::get_if<double>(&data_)) return *v;
+  if (const auto* v = std::get_if<std::int64_t>(&data_)) return static_cast<double>(*v);
+  wrongKind("a number");
+}
+
+const std::string& Value::asString() const {
+  if (const auto* v = std::get_if<String>(&data_)) return v->text;
+  if (const auto* v = std::get_if<Bytes>(&data_)) return v->data;
+  if (const auto* v = std::get_if<Reference>(&data_)) return v->name;
+  wrongKind("a text");
+}
+
+QString Value::asQString() const { return QString::fromStdString(asString()); }
+
+Timestamp Value::asTimestamp() const {
+  if (const auto* v = std::get_if<vt::firestore::Timestamp>(&data_)) return *v;
+  wrongKind("a timestamp");
+}
+
+GeoPoint Value::asGeoPoint() const {
+  if (const auto* v = std::get_if<vt::firestore::GeoPoint>(&data_)) return *v;
+  wrongKind("a geo point");
+}
+
+const ValueArray& Value::asArray() const {
+  if (const auto* v = std::get_if<ValueArray>(&data_)) return *v;
+  wrongKind("an array");
+}
+
+const ValueMap& Value::asMap() const {
+  if (const auto* v = std::get_if<ValueMap>(&data_)) return *v;
+  wrongKind("a map");
+}
+
+ValueMap& Value::asMap() {
+  if (auto* v = std::get_if<ValueMap>(&data_)) return *v;
+  wrongKind("a map");
+}
+
+bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
+
+std::weak_ordering Value::compare(const Value& a, const Value& b) {
+  const Type ta = a.type();
+  const Type tb = b.type();
+  const int ra = typeRank(ta);
+  const int rb = typeRank(tb);
+  if (ra != rb) return ra <=> rb;
+  switch (ta) {
+    case Type::Null:
+    case Type::ServerTimestamp:
+    case Type::Delete: return std::weak_ordering::equivalent;
+    case Type::Boolean: return a.asBool() <=> b.asBool();
+    case Type::Integer:
+    case Type::Double: return compareNumbers(a, b);
+    case Type::Timestamp: return a.asTimestamp() <=> b.asTimestamp();
+    case Type::String:
+    case Type::Bytes:
+    case Type::Reference: return compareTexts(a.asString(), b.asString());
+    case Type::GeoPoint: {
+      const GeoPoint pa = a.asGeoPoint();
+      const GeoPoint pb = b.asGeoPoint();
+      const auto lat = compareNumbers(Value(pa.latitude), Value(pb.latitude));
+      if (lat != 0) return lat;
+      return compareNumbers(Value(pa.longitude), Value(pb.longitude));
+    }
+    case Type::Array: {
+      const ValueArray& xa = a.asArray();
+      const ValueArray& xb = b.asArray();
+      for (std::size_t i = 0; i < xa.size() && i < xb.size(); ++i) {
+        const auto c = compare(xa[i], xb[i]);
+        if (c != 0) return c;
+      }
+      return xa.size() <=> xb.size();
+    }
+    case Type::Map: {
+      const ValueMap& ma = a.asMap();
+      const ValueMap& mb = b.asMap();
+      auto ia = ma.begin();
+      auto ib = mb.begin();
+      for (; ia != ma.end() && ib != mb.end(); ++ia, ++ib) {
+        const auto k = compareTexts(ia->first, ib->first);
+        if (k != 0) return k;
+        const auto c = compare(ia->second, ib->second);
+        if (c != 0) return c;
+      }
+      return ma.size() <=> mb.size();
+    }
+  }
+  return std::weak_ordering::equivalent;
+}
+
+Value Value::fromJson(const Json& json) {
+  switch (json.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded: return Value();
+    case Json::value_t::boolean: return Value(json.get<bool>());
+    case Json::value_t::number_integer: return Value(json.get<std::int64_t>());
+    case Json::value_t::number_unsigned: {
+      const auto u = json.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return Value(static_cast<double>(u));
+      }
+      return Value(static_cast<std::int64_t>(u));
+    }
+    case Json::value_t::number_float: return Value(json.get<double>());
+    case Json::value_t::string: return Value(json.get<std::string>());
+    case Json::value_t::array: {
+      ValueArray items;
+      items.reserve(json.size());
+      for (const auto& item : json) items.push_back(fromJson(item));
+      return Value(std::move(items));
+    }
+    case Json::value_t::object: return Value(mapFromJson(json));
+    case Json::value_t::binary: {
+      const auto& bin = json.get_binary();
+      return bytes(std::string(bin.begin(), bin.end()));
+    }
+  }
+  return Value();
+}
+
+ValueMap Value::mapFromJson(const Json& object) {
+  ValueMap map;
+  if (!object.is_object()) return map;
+  for (const auto& [key, item] : object.items()) map.emplace(key, fromJson(item));
+  return map;
+}
+
+Json Value::toJson() const {
+  switch (type()) {
+    case Type::Null: return Json();
+    case Type::Boolean: return Json(asBool());
+    case Type::Integer: return Json(asInteger());
+    case Type::Double: return Json(asDouble());
+    case Type::Timestamp:
+      return Json(asTimestamp().toDateTime().toString(Qt::ISODateWithMs).toStdString());
+    case Type::String:
+    case Type::Reference: return Json(asString());
+    case Type::Bytes:
+      return Json(QByteArray::fromStdString(asString()).toBase64().toStdString());
+    case Type::GeoPoint: {
+      Json point = Json::object();
+      point["latitude"] = asGeoPoint().latitude;
+      point["longitude"] = asGeoPoint().longitude;
+      return point;
+    }
+    case Type::Array: {
+      Json items = Json::array();
+      for (const Value& item : asArray()) items.push_back(item.toJson());
+      return items;
+    }
+    case Type::Map: return mapToJson(asMap());
+    case Type::ServerTimestamp:
+    case Type::Delete: break;
+  }
+  throw Error(std::string("A write-only Firestore value has no JSON form"));
+}
+
+Json Value::mapToJson(const ValueMap& map) {
+  Json object = Json::object();
+  for (const auto& [key, item] : map) object[key] = item.toJson();
+  return object;
+}
+
+bool containsWriteOnlyValue(const Value& value) {
+  switch (value.type()) {
+    case Value::Type::ServerTimestamp:
+    case Value::Type::Delete: return true;
+    case Value::Type::Array:
+      for (const Value& item : value.asArray()) {
+        if (containsWriteOnlyValue(item)) return true;
+      }
+      return false;
+    case Value::Type::Map:
+      for (const auto& [key, item] : value.asMap()) {
+        if (containsWriteOnlyValue(item)) return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace vt::firestore

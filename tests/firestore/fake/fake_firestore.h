@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/firebase/firestore/firestore.h"
+#include "platform/firebase/firestore/firestore_settings.h"
+#include "platform/firebase/firestore/value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grpc {
+class Server;
+}
+
+namespace vt::test {
+
+// One write as the fake received it.
+struct RecordedWrite {
+  QString path;
+  bool merge = false;
+  std::vector<std::string> mask;              // canonical field paths of the update mask
+  std::vector<std::string> serverTimestamps;  // canonical field paths set to the commit time
+  firestore::ValueMap fields;
+};
+
+// An in-process Cloud Firestore service for tests, speaking google.firestore.v1 over gRPC on
+// 127.0.0.1 (a free port). It implements the semantics the client relies on: whole-document
+// writes replace, merge writes follow their update mask (a masked path missing from the fields
+// is deleted), server timestamps, queries with field filters, orderings and limits, and Listen
+// with per-document changes, resume tokens and target removal. Verbs inject faults and changes
+// made by other clients. Thread-safe; the server runs on gRPC's threads.
+class FakeFirestore {
+ public:
+  explicit FakeFirestore(QString projectId = QStringLiteral("demo-vantrel"));
+  ~FakeFirestore();
+  FakeFirestore(const FakeFirestore&) = delete;
+  FakeFirestore& operator=(const FakeFirestore&) = delete;
+
+  // "127.0.0.1:<port>".
+  [[nodiscard]] QString host() const;
+  // Settings that reach this fake (no TLS, quick reconnections).
+  [[nodiscard]] firestore::FirestoreSettings settings(firestore::IdTokenProvider idToken = {}) const;
+  // A gRPC client of this fake.
+  [[nodiscard]] std::shared_ptr<firestore::Firestore> client(
+      firestore::IdTokenProvider idToken = {}) const;
+
+  // Faults.
+  // The next Commit fails with this gRPC status (default UNAVAILABLE) and writes nothing.
+  void failNextWrite(int grpcCode = 14, std::string message = "injected write failure");
+  // Every open Listen stream ends with this status (default UNAVAILABLE).
+  void dropListenStreams(int grpcCode = 14);
+  // The next Commit, RunQuery or BatchGetDocuments is answered `ms` milliseconds late.
+  void delayNext(int ms);
+  // The service removes every target of every open Listen stream; with a non-zero code the
+  // removal carries that status as its cause.
+  void removeListenTargets(int grpcCode = 0, std::string message = {});
+  // From now on only requests with "authorization: Bearer <token>" are accepted; open Listen
+  // streams opened with another token end with UNAUTHENTICATED (an expired token).
+  void requireToken(const QString& token);
+
+  // Changes made by another client: the document becomes `fields` (created or replaced), or
+  // is deleted. Open listeners receive the change.
+  void deliverChange(const QString& path, firestore::ValueMap fields);
+  void deliverRemoval(const QString& path);
+
+  // Inspection.
+  [[nodiscard]] std::optional<firestore::ValueMap> document(const QString& path) const;
+  [[nodiscard]] std::vector<std::vector<RecordedWrite>> commits() const;
+  [[nodiscard]] int listenStreamsOpened() const;
+  [[nodiscard]] int openListenStreams() const;
+  // The resume token of every target added, in order ("" when the target had none).
+  [[nodiscard]] std::vector<std::string> receivedResumeTokens() const;
+  // The authorization header of every request and stream, in order ("" when absent).
+  [[nodiscard]] QStringList authorizations() const;
+  // How many documents Listen streams have sent (document changes).
+  [[nodiscard]] int listenDocumentsSent() const;
+
+ private:
+  struct State;
+  class Service;
+  class ListenReactor;
+
+  std::unique_ptr<State> state_;
+  std::unique_ptr<Service> service_;
+  std::unique_ptr<grpc::Server> server_;
+  int port_ = 0;
+};
+
+}  // namespace vt::test

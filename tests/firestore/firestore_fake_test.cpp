@@ -1,0 +1,345 @@
+// The gRPC client against the in-process fake service: the semantics the npm emulator lacks
+// (whole-document writes, field deletion, per-document Listen changes, resume tokens, target
+// removal, token refresh) and the client's behaviour under injected faults.
+
+#include "platform/firebase/firestore/firestore.h"
+#include "platform/firebase/firestore/firestore_error.h"
+#include "tests/firestore/fake/fake_firestore.h"
+#include "tests/support/wait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vt::firestore;
+using vt::test::FakeFirestore;
+using vt::test::wait;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    vt::test::spin(10);
+  }
+  return true;
+}
+
+// Records what a stream delivers.
+template <typename T>
+struct Recorder {
+  std::vector<T> values;
+  std::vector<std::string> errorCodes;
+  vt::Subscription subscription;
+
+  void listen(const vt::Stream<T>& stream) {
+    subscription = stream.listen([this](const T& value) { values.push_back(value); },
+                                 [this](std::exception_ptr error) {
+                                   try {
+                                     std::rethrow_exception(error);
+                                   } catch (const vt::Error& e) {
+                                     errorCodes.push_back(e.code());
+                                   } catch (...) {
+                                     errorCodes.emplace_back("?");
+                                   }
+                                 });
+  }
+};
+
+QStringList ids(const QuerySnapshot& snapshot) {
+  QStringList out;
+  for (const DocumentSnapshot& doc : snapshot.docs) out << doc.id();
+  return out;
+}
+
+// "added:a", "modified:b", "removed:c" for each change, in order.
+QStringList changes(const QuerySnapshot& snapshot) {
+  QStringList out;
+  for (const DocumentChange& change : snapshot.changes) {
+    const char* kind = change.type == DocumentChange::Type::Added      ? "added:"
+                       : change.type == DocumentChange::Type::Modified ? "modified:"
+                                                                       : "removed:";
+    out << QLatin1String(kind) + change.document.id();
+  }
+  return out;
+}
+
+QString json(const ValueMap& map) { return QString::fromStdString(Value::mapToJson(map).dump()); }
+
+}  // namespace
+
+class FirestoreFakeTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<FakeFirestore> fake_;
+  std::shared_ptr<Firestore> db_;
+
+  void write(const QString& path, ValueMap fields, SetMode mode = SetMode::Overwrite) {
+    wait(db_->doc(path).set(std::move(fields), mode));
+  }
+
+  ValueMap stored(const QString& path) { return fake_->document(path).value_or(ValueMap()); }
+
+ private slots:
+  void init() {
+    fake_ = std::make_unique<FakeFirestore>();
+    db_ = fake_->client();
+  }
+
+  void cleanup() {
+    db_.reset();
+    fake_.reset();
+  }
+
+  void wholeDocumentWriteReplaces() {
+    write("users/u1/timeBlocks/b1", ValueMap{{"title", "A"}, {"notes", "n"}, {"priority", 3}});
+    write("users/u1/timeBlocks/b1", ValueMap{{"title", "B"}});
+    const DocumentSnapshot snapshot = wait(db_->doc("users/u1/timeBlocks/b1").get());
+    QVERIFY(snapshot.exists());
+    QCOMPARE(json(snapshot.data()), QStringLiteral(R"({"title":"B"})"));
+    QVERIFY(!fake_->commits().back().front().merge);
+  }
+
+  void mergeWriteSendsEveryLeafAndMergesMaps() {
+    write("users/u1", ValueMap{{"uid", "u1"}, {"settings", ValueMap{{"a", 1}, {"b", 2}}}});
+    write("users/u1", ValueMap{{"settings", ValueMap{{"b", 3}, {"c", ValueArray{Value(1)}}}}},
+          SetMode::Merge);
+    QCOMPARE(json(stored("users/u1")),
+             QStringLiteral(R"({"settings":{"a":1,"b":3,"c":[1]},"uid":"u1"})"));
+    const auto& sent = fake_->commits().back().front();
+    QVERIFY(sent.merge);
+    QCOMPARE(sent.mask, (std::vector<std::string>{"settings.b", "settings.c"}));
+  }
+
+  void fieldDeletionRemovesTheField() {
+    write("users/u1", ValueMap{{"displayName", "Kim"}, {"settings", ValueMap{{"a", 1}, {"b", 2}}}});
+    write("users/u1",
+          ValueMap{{"displayName", Value::deleteField()},
+                   {"settings", ValueMap{{"a", Value::deleteField()}}}},
+          SetMode::Merge);
+    QCOMPARE(json(stored("users/u1")), QStringLiteral(R"({"settings":{"b":2}})"));
+  }
+
+  void serverTimestampBecomesTheCommitTime() {
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    write("users/u1", ValueMap{{"updatedAt", Value::serverTimestamp()}, {"n", 1}},
+          SetMode::Merge);
+    const DocumentSnapshot snapshot = wait(db_->doc("users/u1").get());
+    const Value* at = snapshot.get("updatedAt");
+    QVERIFY(at != nullptr && at->isTimestamp());
+    QVERIFY(at->asTimestamp().toMillis() >= before - 1000);
+    QVERIFY(at->asTimestamp().toMillis() <= QDateTime::currentMSecsSinceEpoch() + 1000);
+  }
+
+  void missingDocumentReadsAsAbsent() {
+    const DocumentSnapshot snapshot = wait(db_->doc("users/nobody").get());
+    QVERIFY(!snapshot.exists());
+    QCOMPARE(snapshot.path(), QStringLiteral("users/nobody"));
+    QCOMPARE(snapshot.id(), QStringLiteral("nobody"));
+    QVERIFY(snapshot.data().empty());
+  }
+
+  void failedWriteReachesTheCallerAndWritesNothing() {
+    fake_->failNextWrite(7, "Missing or insufficient permissions.");
+    try {
+      write("users/u1", ValueMap{{"a", 1}});
+      QFAIL("the write did not fail");
+    } catch (const FirestoreError& error) {
+      QCOMPARE(QString::fromStdString(error.code()), QStringLiteral("permission-denied"));
+      QCOMPARE(error.message(), QStringLiteral("Missing or insufficient permissions."));
+    }
+    QVERIFY(!fake_->document("users/u1"));
+    write("users/u1", ValueMap{{"a", 1}});
+    QVERIFY(fake_->document("users/u1"));
+  }
+
+  void requestsCarryTheIdToken() {
+    auto db = fake_->client([](bool) -> QCoro::Task<QString> { co_return QStringLiteral("tok-1"); });
+    wait(db->doc("users/u1").set(ValueMap{{"a", 1}}));
+    (void)wait(db->doc("users/u1").get());
+    (void)wait(db->collection("users").get());
+    Recorder<DocumentSnapshot> recorder;
+    recorder.listen(db->doc("users/u1").snapshots());
+    QVERIFY(waitUntil([&] { return !recorder.values.empty(); }));
+    QCOMPARE(fake_->authorizations(), QStringList(4, QStringLiteral("Bearer tok-1")));
+  }
+
+  void slowAnswerResumesOnTheUiThread() {
+    fake_->delayNext(300);
+    auto run = [](std::shared_ptr<Firestore> db) -> QCoro::Task<bool> {
+      ValueMap fields{{"a", 1}};
+      co_await db->doc("c/d").set(std::move(fields));
+      co_return QThread::currentThread() == QCoreApplication::instance()->thread();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(wait(run(db_)));
+    QVERIFY(timer.elapsed() >= 250);
+  }
+
+  void queryListenerReportsAdditionsChangesAndRemovals() {
+    fake_->deliverChange("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 10}});
+    fake_->deliverChange("users/u1/timeBlocks/b", ValueMap{{"startAtMs", 20}});
+    fake_->deliverChange("users/u1/timeBlocks/early", ValueMap{{"startAtMs", -1}});
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/timeBlocks")
+                        .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                        .orderBy("startAtMs")
+                        .snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QCOMPARE(changes(recorder.values[0]), (QStringList{"added:a", "added:b"}));
+
+    write("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 30}}, SetMode::Merge);
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QCOMPARE(ids(recorder.values[1]), (QStringList{"b", "a"}));
+    QCOMPARE(changes(recorder.values[1]), (QStringList{"modified:a"}));
+
+    fake_->deliverRemoval("users/u1/timeBlocks/b");
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 3; }));
+    QCOMPARE(changes(recorder.values[2]), (QStringList{"removed:b"}));
+    QCOMPARE(recorder.values[2].changes[0].oldIndex, 0);
+
+    // A document that stops matching leaves the results.
+    fake_->deliverChange("users/u1/timeBlocks/a", ValueMap{{"startAtMs", -5}});
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 4; }));
+    QCOMPARE(changes(recorder.values[3]), (QStringList{"removed:a"}));
+    QVERIFY(recorder.values[3].docs.empty());
+    QVERIFY(recorder.errorCodes.empty());
+  }
+
+  void documentListenerFollowsCreationAndDeletion() {
+    Recorder<DocumentSnapshot> recorder;
+    recorder.listen(db_->doc("deletionRequests/u1").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(!recorder.values[0].exists());
+    fake_->deliverChange("deletionRequests/u1", ValueMap{{"status", "pending"}});
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QCOMPARE(recorder.values[1].get("status")->asQString(), QStringLiteral("pending"));
+    fake_->deliverRemoval("deletionRequests/u1");
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 3; }));
+    QVERIFY(!recorder.values[2].exists());
+  }
+
+  void droppedStreamResumesWithOnlyTheChanges() {
+    for (const char* id : {"a", "b", "c"}) {
+      fake_->deliverChange(QStringLiteral("users/u1/sleep/") + id, ValueMap{{"hours", 7}});
+    }
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/sleep").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QCOMPARE(recorder.values[0].size(), std::size_t(3));
+    const int sentBefore = fake_->listenDocumentsSent();
+
+    fake_->dropListenStreams();
+    fake_->deliverChange("users/u1/sleep/b", ValueMap{{"hours", 8.5}});
+    fake_->deliverRemoval("users/u1/sleep/c");
+    fake_->deliverChange("users/u1/sleep/d", ValueMap{{"hours", 6}});
+
+    QVERIFY(waitUntil([&] {
+      return !recorder.values.empty() && ids(recorder.values.back()) == QStringList{"a", "b", "d"};
+    }));
+    QStringList all;
+    for (std::size_t i = 1; i < recorder.values.size(); ++i) all << changes(recorder.values[i]);
+    all.sort();
+    QCOMPARE(all, (QStringList{"added:d", "modified:b", "removed:c"}));
+    QCOMPARE(fake_->listenStreamsOpened(), 2);
+    QVERIFY(!fake_->receivedResumeTokens().back().empty());
+    QCOMPARE(fake_->listenDocumentsSent() - sentBefore, 2);
+    QVERIFY(recorder.errorCodes.empty());
+  }
+
+  void droppedStreamWithoutChangesDeliversNothing() {
+    fake_->deliverChange("users/u1/reviews/r1", ValueMap{{"x", 1}});
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/reviews").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    fake_->dropListenStreams(13);
+    QVERIFY(waitUntil([&] { return fake_->listenStreamsOpened() == 2; }));
+    vt::test::spin(300);
+    QCOMPARE(recorder.values.size(), std::size_t(1));
+    QVERIFY(recorder.errorCodes.empty());
+    QVERIFY(recorder.subscription.active());
+  }
+
+  void streamEndsOnPermanentFailure_data() {
+    QTest::addColumn<bool>("byTargetRemoval");
+    QTest::newRow("target removed with a cause") << true;
+    QTest::newRow("stream closed with permission-denied") << false;
+  }
+  void streamEndsOnPermanentFailure() {
+    QFETCH(bool, byTargetRemoval);
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/cycles").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    if (byTargetRemoval) {
+      fake_->removeListenTargets(7, "Missing or insufficient permissions.");
+    } else {
+      fake_->dropListenStreams(7);
+    }
+    QVERIFY(waitUntil([&] { return !recorder.errorCodes.empty(); }));
+    QCOMPARE(recorder.errorCodes, (std::vector<std::string>{"permission-denied"}));
+    QVERIFY(!recorder.subscription.active());
+    fake_->deliverChange("users/u1/cycles/cycle_1", ValueMap{{"cycleIndex", 1}});
+    vt::test::spin(200);
+    QCOMPARE(recorder.values.size(), std::size_t(1));
+    QVERIFY(waitUntil([&] { return fake_->openListenStreams() == 0; }));
+  }
+
+  void targetRemovedWithoutCauseIsListenedAgain() {
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/weeklyTemplates").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    fake_->removeListenTargets();
+    QVERIFY(waitUntil([&] { return fake_->listenStreamsOpened() == 2; }));
+    fake_->deliverChange("users/u1/weeklyTemplates/2024-01-01", ValueMap{{"weekKey", "2024-01-01"}});
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QCOMPARE(changes(recorder.values[1]), (QStringList{"added:2024-01-01"}));
+    QVERIFY(recorder.errorCodes.empty());
+  }
+
+  void refusedTokenIsRefreshedOnTheLongLivedStream() {
+    QString current = QStringLiteral("t1");
+    int forced = 0;
+    auto db = fake_->client([&current, &forced](bool forceRefresh) -> QCoro::Task<QString> {
+      if (forceRefresh) {
+        ++forced;
+        current = QStringLiteral("t2");
+      }
+      co_return QString(current);
+    });
+    fake_->requireToken("t1");
+    fake_->deliverChange("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 1}});
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db->collection("users/u1/timeBlocks").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+
+    // The token expires while the stream is open: the service ends the stream.
+    fake_->requireToken("t2");
+    QVERIFY(waitUntil([&] { return fake_->openListenStreams() == 1 && fake_->listenStreamsOpened() == 2; }));
+    QCOMPARE(forced, 1);
+    QCOMPARE(fake_->authorizations().back(), QStringLiteral("Bearer t2"));
+    fake_->deliverChange("users/u1/timeBlocks/b", ValueMap{{"startAtMs", 2}});
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QCOMPARE(changes(recorder.values[1]), (QStringList{"added:b"}));
+    QVERIFY(recorder.errorCodes.empty());
+  }
+
+  void cancelledListenerClosesItsStream() {
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users").snapshots());
+    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QCOMPARE(fake_->openListenStreams(), 1);
+    recorder.subscription.cancel();
+    QVERIFY(waitUntil([&] { return fake_->openListenStreams() == 0; }));
+  }
+};
+
+QTEST_GUILESS_MAIN(FirestoreFakeTest)
+#include "firestore_fake_test.moc"
