@@ -10,13 +10,17 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace vt::firebase {
 
-// The app-facing authentication client of the default cloud app. UI thread only; every
-// operation fails with FirebaseAuthException, whose code is the client's error code.
+// The app-facing authentication client of the default cloud app; the host registers it under
+// kChannel. UI thread only. Operations fail with FirebaseAuthException, whose code is the
+// client's error code, and with FirebaseException "no-app" before the default app exists.
 class FirebaseAuth {
  public:
+  static constexpr std::string_view kChannel = "vantrel.firebase_auth";
+
   FirebaseAuth() = default;
   FirebaseAuth(const FirebaseAuth&) = delete;
   FirebaseAuth& operator=(const FirebaseAuth&) = delete;

@@ -2,11 +2,16 @@
 
 #include <QCoro/QCoroTask>
 
+#include <string_view>
+
 namespace vt::firebase {
 
-// The app-facing side of the Firebase core plug-in: the default cloud app. Used on the UI thread.
+// The app-facing side of the Firebase core plug-in: the default cloud app. The host registers it
+// under kChannel. Used on the UI thread.
 class FirebaseCore {
  public:
+  static constexpr std::string_view kChannel = "vantrel.firebase_core";
+
   FirebaseCore() = default;
   FirebaseCore(const FirebaseCore&) = delete;
   FirebaseCore& operator=(const FirebaseCore&) = delete;

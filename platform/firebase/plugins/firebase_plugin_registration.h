@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vt::engine {
+class PluginRegistrar;
+}
+
+// The host's registration functions of the Firebase plug-ins. Each registers its channel object
+// of the process-wide FirebasePlugins with `registrar` (UI thread):
+//   CloudFirestorePluginCApi   vantrel.cloud_firestore   (CloudFirestoreApi)
+//   FirebaseAuthPluginCApi     vantrel.firebase_auth     (FirebaseAuth)
+//   FirebaseCorePluginCApi     vantrel.firebase_core     (FirebaseCore)
+//   FirebaseStoragePluginCApi  vantrel.firebase_storage  (FirebaseStorageApi)
+void CloudFirestorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void FirebaseAuthPluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void FirebaseCorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void FirebaseStoragePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
