@@ -1,5 +1,6 @@
 #include "platform/sql/connection.h"
 
+#include "platform/async/ui_thread.h"
 #include "platform/sql/migrator.h"
 #include "platform/sql/sql_error.h"
 
@@ -445,10 +446,26 @@ void Connection::rollback() {
   }
 }
 
-void Connection::addWatcher(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
+void Connection::release(Watcher watcher) {
+  auto held = std::make_shared<Watcher>(std::move(watcher));
+  postToUiThread([held = std::move(held)]() mutable { held.reset(); });
+}
+
+void Connection::startWatcher(Watcher watcher) {
+  if (watcher.run(*this)) {
+    watchers_.push_back(std::move(watcher));
+  } else {
+    release(std::move(watcher));
+  }
+}
 
 void Connection::removeWatcher(std::uint64_t id) {
-  std::erase_if(watchers_, [id](const Watcher& w) { return w.id == id; });
+  auto it = std::find_if(watchers_.begin(), watchers_.end(),
+                         [id](const Watcher& w) { return w.id == id; });
+  if (it == watchers_.end()) return;
+  Watcher removed = std::move(*it);
+  watchers_.erase(it);
+  release(std::move(removed));
 }
 
 void Connection::notifyWatchers() {
@@ -483,6 +500,7 @@ void Connection::close() {
   watchers_.clear();
   for (Watcher& w : watchers) {
     if (w.end) w.end();
+    release(std::move(w));
   }
 }
 

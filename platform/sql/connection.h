@@ -83,7 +83,8 @@ class Connection {
   void rollback();
   [[nodiscard]] bool inTransaction() const { return transactionDepth_ > 0; }
 
-  void addWatcher(Watcher watcher);
+  // Runs `watcher` once and keeps it while it goes on.
+  void startWatcher(Watcher watcher);
   void removeWatcher(std::uint64_t id);
   // Re-runs the live selects that read a table written since the last call (outside a
   // transaction only). Called by the worker after each job.
@@ -106,6 +107,9 @@ class Connection {
   [[noreturn]] void fail(int code, const QString& sql);
   void finalizeAll();
   void markChanged(const TableDef& table);
+  // Hands a dropped watcher to the UI thread to be destroyed there: its closures own the
+  // listener's state, which must not end on the worker.
+  static void release(Watcher watcher);
   // The SQL text of a write of `kind` with the columns of `values`, built by `build` once per
   // table and column set.
   const QString& writeSql(int kind, const TableDef& table, const ColumnValues& values,

@@ -263,9 +263,11 @@ class Database {
       };
       watcher.end = [sink]() { sink.close(); };
       detail::Connection* connection = &core->connection;
-      const bool posted = core->worker.post([connection, watcher]() {
-        if (watcher.run(*connection)) connection->addWatcher(watcher);
-      });
+      // The job holds the watcher through a pointer, so that the worker keeps no copy of the
+      // listener's state once the job has handed it over.
+      auto held = std::make_shared<detail::Connection::Watcher>(std::move(watcher));
+      const bool posted =
+          core->worker.post([connection, held]() { connection->startWatcher(std::move(*held)); });
       if (!posted) {
         sink.addError(std::make_exception_ptr(DatabaseClosedError()));
         return {};
