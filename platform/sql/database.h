@@ -111,6 +111,13 @@ class WorkerCall {
 // they read, and deliver the new result on the UI thread; writes through other instances (or
 // other processes) are not seen until the next such write.
 //
+// Use, with a table class T (see TableClass):
+//   auto rows = co_await db.select(table, Query().where(T::startAtMs >= from && T::startAtMs < to)
+//                                             .orderBy(T::startAtMs.asc()));
+//   co_await db.insertOrUpdate(table, values);
+//   auto sub = db.watch(table, query).listen([](const std::vector<T::Row>& rows) { ... });
+//   co_await db.transaction([table](Transaction& tx) { auto row = tx.selectOne(table, q); ... });
+//
 // Thread: create, use and destroy on one thread with an event loop. Destruction runs the
 // statements already sent, then closes the file (it waits for the worker).
 class Database {
