@@ -1,0 +1,235 @@
+// The options file, the default app and the Firebase plug-ins' channel objects.
+#include "engine/plugin_registrar.h"
+#include "platform/firebase/auth/file_token_store.h"
+#include "platform/firebase/auth/firebase_auth_exception.h"
+#include "platform/firebase/core/firebase_core_client.h"
+#include "platform/firebase/core/firebase_exception.h"
+#include "platform/firebase/core/firebase_options.h"
+#include "platform/firebase/plugins/firebase_plugin_registration.h"
+#include "platform/firebase/plugins/firebase_plugins.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
+#include "tests/support/wait.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using vt::firebase::FirebaseApp;
+using vt::firebase::FirebaseCoreClient;
+using vt::firebase::FirebaseException;
+using vt::firebase::FirebaseOptions;
+using vt::firebase::FirebasePlugins;
+
+namespace {
+
+const char* kCompleteOptions = R"({
+  "apiKey": "demo-api-key", "appId": "1:1:web:1", "messagingSenderId": "1",
+  "projectId": "demo-vantrel", "authDomain": "demo-vantrel.firebaseapp.com",
+  "storageBucket": "demo-vantrel.appspot.com", "measurementId": ""
+})";
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+// The code of the FirebaseException `f` throws ("" when it does not throw).
+template <typename F>
+QString failureCode(F f) {
+  try {
+    f();
+  } catch (const FirebaseException& e) {
+    return QString::fromStdString(e.code());
+  }
+  return {};
+}
+
+QString closedPortHost() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return QStringLiteral("127.0.0.1:") + QString::number(port);
+}
+
+}  // namespace
+
+class FirebaseCoreTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  QString optionsPath() const { return dir_.filePath(QStringLiteral("firebase_options.json")); }
+
+  FirebasePlugins::Config pluginConfig(const QString& sessionPath) const {
+    FirebasePlugins::Config config;
+    config.optionsPath = optionsPath();
+    config.tokenStore = [sessionPath](const FirebaseApp&) {
+      return std::make_unique<vt::firebase::FileTokenStore>(sessionPath);
+    };
+    config.authEmulatorHost = closedPortHost();
+    config.firestoreFactory = &vt::firestore::createGrpcFirestore;
+    return config;
+  }
+
+ private Q_SLOTS:
+  void init() { QFile::remove(optionsPath()); }
+
+  void incompleteConfigurationIsRefused_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("messageNames");
+    QTest::newRow("no file") << QByteArray() << "not-configured" << "firebase_options.json";
+    QTest::newRow("not JSON") << QByteArray("apiKey=1") << "invalid-options" << "JSON object";
+    QTest::newRow("JSON but no object") << QByteArray("[1,2]") << "invalid-options"
+                                        << "JSON object";
+    QTest::newRow("no API key")
+        << QByteArray(R"({"appId":"a","messagingSenderId":"1","projectId":"p"})")
+        << "invalid-options" << "apiKey";
+    QTest::newRow("blank project id")
+        << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":"1","projectId":"  "})")
+        << "invalid-options" << "projectId";
+    QTest::newRow("sender id not a text")
+        << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":1,"projectId":"p"})")
+        << "invalid-options" << "messagingSenderId";
+  }
+  void incompleteConfigurationIsRefused() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, code);
+    QFETCH(QString, messageNames);
+    if (!content.isEmpty()) writeFile(optionsPath(), content);
+    FirebaseCoreClient core(optionsPath());
+    try {
+      vt::test::wait(core.initializeDefaultApp());
+      QFAIL("initialised");
+    } catch (const FirebaseException& e) {
+      QCOMPARE(QString::fromStdString(e.code()), code);
+      QCOMPARE(e.plugin(), QStringLiteral("core"));
+      QVERIFY2(e.message().contains(messageNames), qPrintable(e.message()));
+    }
+    QVERIFY(!core.hasDefaultApp());
+  }
+
+  void completeConfigurationCreatesTheDefaultAppOnce() {
+    writeFile(optionsPath(), kCompleteOptions);
+    FirebaseCoreClient core(optionsPath());
+    QStringList started;
+    core.addAppInitializer([&started](const FirebaseApp& app) -> QCoro::Task<> {
+      started << QStringLiteral("first:") + app.options.projectId;
+      return []() -> QCoro::Task<> { co_return; }();
+    });
+    core.addAppInitializer([&started](const FirebaseApp& app) -> QCoro::Task<> {
+      started << QStringLiteral("second:") + app.name;
+      return []() -> QCoro::Task<> { co_return; }();
+    });
+    vt::test::wait(core.initializeDefaultApp());
+    QVERIFY(core.hasDefaultApp());
+    const FirebaseOptions& options = core.defaultApp()->options;
+    QCOMPARE(options.apiKey, QStringLiteral("demo-api-key"));
+    QCOMPARE(options.appId, QStringLiteral("1:1:web:1"));
+    QCOMPARE(options.messagingSenderId, QStringLiteral("1"));
+    QCOMPARE(options.authDomain, QStringLiteral("demo-vantrel.firebaseapp.com"));
+    QCOMPARE(options.storageBucket, QStringLiteral("demo-vantrel.appspot.com"));
+    QVERIFY(options.measurementId.isEmpty());
+    QCOMPARE(started, (QStringList{"first:demo-vantrel", "second:[DEFAULT]"}));
+
+    QCOMPARE(failureCode([&]() { vt::test::wait(core.initializeDefaultApp()); }),
+             QStringLiteral("duplicate-app"));
+    QCOMPARE(started.size(), 2);
+  }
+
+  void aFailedStartCanBeRetried() {
+    FirebaseCoreClient core(optionsPath());
+    QCOMPARE(failureCode([&]() { vt::test::wait(core.initializeDefaultApp()); }),
+             QStringLiteral("not-configured"));
+    writeFile(optionsPath(), kCompleteOptions);
+    vt::test::wait(core.initializeDefaultApp());
+    QVERIFY(core.hasDefaultApp());
+  }
+
+  void creatingTheAppRestoresTheSavedSession() {
+    writeFile(optionsPath(), kCompleteOptions);
+    const QString session = dir_.filePath(QStringLiteral("session.json"));
+    writeFile(session,
+              R"({"version":1,"refreshToken":"r","user":{"localId":"u7","email":"u7@example.com",)"
+              R"("providerIds":["password"]}})");
+    FirebasePlugins plugins(pluginConfig(session));
+    auto auth = plugins.auth();
+    QVERIFY(!auth->currentUser());
+    QCOMPARE(failureCode([&]() { (void)vt::test::wait(auth->getIdToken(false)); }),
+             QStringLiteral("no-app"));
+    QCOMPARE(failureCode([&]() { (void)plugins.firestore()->instance(); }),
+             QStringLiteral("no-app"));
+
+    vt::test::wait(plugins.core()->initializeDefaultApp());
+    QVERIFY(auth->attached());
+    QVERIFY(auth->currentUser());
+    QCOMPARE(auth->currentUser()->uid, QStringLiteral("u7"));
+    QCOMPARE(auth->currentUser()->providerIds, QStringList{QStringLiteral("password")});
+    std::vector<QString> uids;
+    auto sub = auth->authStateChanges().listen(
+        [&](const auto& user) { uids.push_back(user ? user->uid : QString()); });
+    QTRY_COMPARE(uids.size(), std::size_t(1));
+    QCOMPARE(uids.front(), QStringLiteral("u7"));
+  }
+
+  void databaseClientTakesTheProjectAndTheSignedInUsersToken() {
+    writeFile(optionsPath(), kCompleteOptions);
+    FirebasePlugins plugins(pluginConfig(dir_.filePath(QStringLiteral("none.json"))));
+    vt::test::wait(plugins.core()->initializeDefaultApp());
+    vt::test::wait(plugins.firestore()->applySettings());
+    const auto client = plugins.firestore()->instance();
+    QVERIFY(client);
+    QCOMPARE(plugins.firestore()->instance(), client);  // one client per app
+    const auto& settings = *plugins.firestore()->settings();
+    QCOMPARE(settings.projectId, QStringLiteral("demo-vantrel"));
+    // Nobody signed in: requests go without authorization.
+    QCOMPARE(vt::test::wait(settings.idToken(false)), QString());
+  }
+
+  void registrationFunctionsRegisterTheFourChannels() {
+    struct Case {
+      void (*registerWith)(vt::engine::PluginRegistrar*);
+      const char* plugin;
+      std::string_view channel;
+    };
+    const Case cases[] = {
+        {&CloudFirestorePluginCApiRegisterWithRegistrar, "CloudFirestorePluginCApi",
+         vt::firebase::CloudFirestoreApi::kChannel},
+        {&FirebaseAuthPluginCApiRegisterWithRegistrar, "FirebaseAuthPluginCApi",
+         vt::firebase::FirebaseAuth::kChannel},
+        {&FirebaseCorePluginCApiRegisterWithRegistrar, "FirebaseCorePluginCApi",
+         vt::firebase::FirebaseCore::kChannel},
+        {&FirebaseStoragePluginCApiRegisterWithRegistrar, "FirebaseStoragePluginCApi",
+         vt::firebase::FirebaseStorageApi::kChannel},
+    };
+    for (const Case& c : cases) {
+      vt::engine::PluginRegistrar registrar(c.plugin);
+      c.registerWith(&registrar);
+      QVERIFY2(registrar.findChannel(c.channel), c.plugin);
+      QCOMPARE(registrar.channelNames().size(), std::size_t(1));
+    }
+    // The objects are the process-wide ones, reachable through their interfaces.
+    vt::engine::PluginRegistrar auth("FirebaseAuthPluginCApi");
+    FirebaseAuthPluginCApiRegisterWithRegistrar(&auth);
+    const auto api = std::static_pointer_cast<vt::firebase::FirebaseAuth>(
+        auth.findChannel(vt::firebase::FirebaseAuth::kChannel));
+    QCOMPARE(api.get(),
+             static_cast<vt::firebase::FirebaseAuth*>(FirebasePlugins::process().auth().get()));
+    QVERIFY(!api->currentUser());
+    // The test folder has no data/config beside it: the process-wide core is not configured.
+    vt::engine::PluginRegistrar core("FirebaseCorePluginCApi");
+    FirebaseCorePluginCApiRegisterWithRegistrar(&core);
+    const auto coreApi = std::static_pointer_cast<vt::firebase::FirebaseCore>(
+        core.findChannel(vt::firebase::FirebaseCore::kChannel));
+    QCOMPARE(failureCode([&]() { vt::test::wait(coreApi->initializeDefaultApp()); }),
+             QStringLiteral("not-configured"));
+    QVERIFY(!coreApi->hasDefaultApp());
+  }
+};
+
+QTEST_GUILESS_MAIN(FirebaseCoreTest)
+#include "firebase_core_test.moc"
