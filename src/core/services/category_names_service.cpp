@@ -59,8 +59,9 @@ QCoro::Task<> CategoryNamesService::saveAll(std::shared_ptr<SharedPreferences> p
   if (!names.is_object()) co_return;
   for (auto it = names.begin(); it != names.end(); ++it) {
     if (!it.value().is_string()) continue;
-    co_await prefs->setString(preferenceKey(QString::fromStdString(it.key())),
-                              QString::fromStdString(it.value().get<std::string>()));
+    auto write = prefs->setString(preferenceKey(QString::fromStdString(it.key())),
+                                  QString::fromStdString(it.value().get<std::string>()));
+    co_await std::move(write);
   }
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/repositories/planner_repository_interface.h"
+
+namespace vt {
+
+class AppDatabase;
+struct LocalCycle;
+struct LocalTimeBlock;
+
+// The planner store on the local SQLite database. Ids of new blocks are random UUID version 4
+// texts; block instants are stored as UTC date-time texts and UTC milliseconds; lists and maps
+// as JSON text; every change time is the current UTC time text. Live views re-emit after every
+// write through the same AppDatabase to their table.
+//
+// Saves that read a record and write it back (template saves, review saves, settings,
+// ensureCycleExists) run inside one transaction, so overlapping saves of one record keep each
+// other's keys. Database failures are passed on unchanged; damaged JSON text reads as an empty
+// list or map (a save over it keeps only the new content and the bookkeeping keys); an
+// unparsable date-time text reads as the current local time.
+//
+// Lifetime: holds a reference to `database`, which must outlive it and every task it returned;
+// never closes it. Thread: the UI thread (the database's statements run on its worker).
+class LocalPlannerRepository final : public PlannerRepositoryInterface {
+ public:
+  explicit LocalPlannerRepository(AppDatabase& database);
+
+  QCoro::Task<TimeBlockList> getTimeBlocksForDay(DateTime day) override;
+  QCoro::Task<TimeBlockList> getTimeBlocksForRange(DateTime start, DateTime end) override;
+  Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start, DateTime end) override;
+  QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) override;
+  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
+                                DateTime endAt) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
+                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
+                                            std::optional<QString> syncHash) override;
+
+  Stream<std::optional<PlannerCycle>> watchCycleForDate(DateTime date) override;
+  Stream<std::optional<PlannerCycle>> watchCycleByIndex(int cycleIndex) override;
+  QCoro::Task<std::vector<PlannerCycle>> getAllCycles() override;
+  QCoro::Task<> ensureCycleExists(int cycleIndex, DateTime startDate) override;
+  QCoro::Task<> saveCycleGoal(QString cycleId, QString goal) override;
+  QCoro::Task<> saveCycleGoalTodos(QString cycleId, Json todos) override;
+  QCoro::Task<> saveCycleHabitItems(QString cycleId, Json items) override;
+
+  QCoro::Task<Json> getWeeklyTemplate(DateTime weekStart) override;
+  Stream<Json> watchWeeklyTemplate(DateTime weekStart) override;
+  QCoro::Task<WeeklyTemplates> getAllWeeklyTemplates() override;
+  QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(DateTime cycleStart) override;
+  QCoro::Task<> saveWeeklyTemplateField(QString field, QString value, DateTime weekStart) override;
+  QCoro::Task<> saveWeeklyTemplateFields(Json fields, DateTime weekStart) override;
+  QCoro::Task<> saveWeeklyTemplateSection(SectionRows items, QString key,
+                                          DateTime weekStart) override;
+
+  QCoro::Task<Json> getReviewData(DateTime weekStart) override;
+  QCoro::Task<> saveReviewData(DateTime weekStart, Json data) override;
+  QCoro::Task<SleepHours> getSleepHoursForRange(DateTime start, DateTime end) override;
+  QCoro::Task<> setSleepHoursForDay(DateTime day, double hours) override;
+  QCoro::Task<Json> getUserSettings() override;
+  QCoro::Task<> saveUserSettings(Json settings) override;
+
+  // The row conversions, shared with the other readers of the local tables.
+  [[nodiscard]] static PlannerTimeBlock timeBlockFromRow(const LocalTimeBlock& row);
+  [[nodiscard]] static PlannerCycle cycleFromRow(const LocalCycle& row);
+  // A JSON array text as a list, anything else (including invalid JSON) as an empty list.
+  [[nodiscard]] static Json decodeJsonList(const QString& text);
+  // A JSON object text as a map, anything else (including invalid JSON) as an empty map.
+  [[nodiscard]] static Json decodeJsonMap(const QString& text);
+
+  // The id of the settings row in local_reviews.
+  static constexpr const char* kSettingsRowId = "__settings__";
+
+ private:
+  // Merges `content` (a JSON object) into the week's record inside one transaction.
+  QCoro::Task<> mergeIntoWeek(Json content, DateTime weekStart);
+
+  AppDatabase& db_;
+};
+
+}  // namespace vt

@@ -1,0 +1,67 @@
+#include "data/repositories/local_planner_seed_repository.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
+#include "core/utils/type_error.h"
+#include "data/local/app_database.h"
+#include "platform/errors/error.h"
+#include "platform/logging/log.h"
+#include "platform/prefs/shared_preferences.h"
+
+namespace vt {
+
+LocalPlannerSeedRepository::LocalPlannerSeedRepository(AppDatabase& database,
+                                                       std::shared_ptr<SharedPreferences> prefs)
+    : db_(database), prefs_(std::move(prefs)) {}
+
+QCoro::Task<> LocalPlannerSeedRepository::ensureInitialData() {
+  const QString versionKey = QString::fromLatin1(kSeedVersionKey);
+  const std::optional<std::int64_t> version = prefs_->getInt(versionKey);
+  if (!version && prefs_->containsKey(versionKey)) {
+    throw TypeError(QStringLiteral("Preference \"local_seed_version\" is not an integer"));
+  }
+  if (version.value_or(0) >= 1) co_return;
+
+  const DateTime now = Clock::nowUtc();
+  const QString nowText = now.toIso8601String();
+
+  sql::Query firstCycle;
+  firstCycle.where(LocalCyclesTable::id == QStringLiteral("cycle_1"));
+  auto lookup = db_.selectOne(db_.localCycles(), firstCycle);
+  const auto existing = co_await std::move(lookup);
+  if (existing) {
+    auto mark = prefs_->setInt(versionKey, 1);
+    co_await std::move(mark);
+    co_return;
+  }
+
+  try {
+    const DateTime cycleStart = DateTime::local(now.year(), now.month(), now.day());
+    const DateTime cycleEnd = PlannerDateUtils::localMidnightPlusDays(cycleStart, 90);
+    auto cycle = LocalCyclesCompanion::insert(
+        QStringLiteral("cycle_1"), 1, cycleStart.toIso8601String(), cycleEnd.toIso8601String(),
+        nowText, nowText, QStringLiteral("Cycle 1"), QStringLiteral("active"), QString(),
+        QStringLiteral("[]"), QStringLiteral("[]"));
+    auto insertCycle = db_.insert(db_.localCycles(), std::move(cycle));
+    co_await std::move(insertCycle);
+
+    const DateTime blockStart = DateTime::local(now.year(), now.month(), now.day(), 9).toUtc();
+    const DateTime blockEnd = blockStart.addSeconds(1800);
+    auto block = LocalTimeBlocksCompanion::insert(
+        QStringLiteral("starter_") + blockStart.toIso8601String(), blockStart.toIso8601String(),
+        blockEnd.toIso8601String(), blockStart.millisecondsSinceEpoch(),
+        blockEnd.millisecondsSinceEpoch(), nowText, nowText,
+        QStringLiteral("Plan your first focus block"), QStringLiteral("impact_direct"),
+        std::int64_t(1), QStringLiteral("planned"));
+    auto insertBlock = db_.insert(db_.localTimeBlocks(), std::move(block));
+    co_await std::move(insertBlock);
+
+    auto mark = prefs_->setInt(versionKey, 1);
+    co_await std::move(mark);
+  } catch (...) {
+    log::debug(QStringLiteral("LocalPlannerSeedRepository.ensureInitialData failed: ") +
+               describeError(std::current_exception()));
+  }
+}
+
+}  // namespace vt
