@@ -21,9 +21,9 @@ void FakeIdentityServer::answer(const QString& endpoint, int status, const QByte
 }
 
 void FakeIdentityServer::fail(const QString& endpoint, int status, const QString& message) {
-  const QByteArray body = QByteArrayLiteral("{\"error\":{\"code\":") +
-                          QByteArray::number(status) + QByteArrayLiteral(",\"message\":\"") +
-                          message.toUtf8() + QByteArrayLiteral("\",\"errors\":[]}}");
+  const QByteArray body = QByteArrayLiteral("{\"error\":{\"code\":") + QByteArray::number(status) +
+                          QByteArrayLiteral(",\"message\":\"") + message.toUtf8() +
+                          QByteArrayLiteral("\",\"errors\":[]}}");
   answer(endpoint, status, body);
 }
 

@@ -163,16 +163,23 @@ class FirebaseAuthClientTest : public QObject {
   void serviceErrorsReachCallersAsClientCodes_data() {
     QTest::addColumn<QString>("serverMessage");
     QTest::addColumn<QString>("code");
-    QTest::newRow("unknown e-mail") << "EMAIL_NOT_FOUND" << "user-not-found";
-    QTest::newRow("wrong password (emulator)") << "INVALID_PASSWORD" << "wrong-password";
-    QTest::newRow("wrong credentials (production)")
-        << "INVALID_LOGIN_CREDENTIALS" << "invalid-credential";
-    QTest::newRow("e-mail taken") << "EMAIL_EXISTS" << "email-already-in-use";
+    QTest::newRow("unknown e-mail") << "EMAIL_NOT_FOUND"
+                                    << "user-not-found";
+    QTest::newRow("wrong password (emulator)") << "INVALID_PASSWORD"
+                                               << "wrong-password";
+    QTest::newRow("wrong credentials (production)") << "INVALID_LOGIN_CREDENTIALS"
+                                                    << "invalid-credential";
+    QTest::newRow("e-mail taken") << "EMAIL_EXISTS"
+                                  << "email-already-in-use";
     QTest::newRow("detail after the code")
-        << "WEAK_PASSWORD : Password should be at least 6 characters" << "weak-password";
-    QTest::newRow("throttled") << "TOO_MANY_ATTEMPTS_TRY_LATER" << "too-many-requests";
-    QTest::newRow("disabled account") << "USER_DISABLED" << "user-disabled";
-    QTest::newRow("code without a mapping") << "SOME_NEW_CONDITION" << "some-new-condition";
+        << "WEAK_PASSWORD : Password should be at least 6 characters"
+        << "weak-password";
+    QTest::newRow("throttled") << "TOO_MANY_ATTEMPTS_TRY_LATER"
+                               << "too-many-requests";
+    QTest::newRow("disabled account") << "USER_DISABLED"
+                                      << "user-disabled";
+    QTest::newRow("code without a mapping") << "SOME_NEW_CONDITION"
+                                            << "some-new-condition";
   }
   void serviceErrorsReachCallersAsClientCodes() {
     QFETCH(QString, serverMessage);
@@ -197,8 +204,8 @@ class FirebaseAuthClientTest : public QObject {
     auto client = makeClient(server.host());
     server.answer(QStringLiteral("accounts:signUp"), 502, "<html>Bad gateway</html>");
     try {
-      (void)vt::test::wait(client->createUserWithEmailAndPassword(
-          QStringLiteral("kim@example.com"), QStringLiteral("secret1")));
+      (void)vt::test::wait(client->createUserWithEmailAndPassword(QStringLiteral("kim@example.com"),
+                                                                  QStringLiteral("secret1")));
       QFAIL("sign-up succeeded");
     } catch (const FirebaseAuthException& e) {
       QCOMPARE(e.code(), std::string("internal-error"));
@@ -314,7 +321,8 @@ class FirebaseAuthClientTest : public QObject {
     server.fail(QStringLiteral("token"), 400, serverMessage);
     auto client = makeClient(server.host());
     vt::test::StateLog states;
-    auto sub = client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
+    auto sub =
+        client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
     // The saved user is current at once; the background refresh then ends the session.
     QVERIFY(client->currentUser());
     QTRY_VERIFY(!client->currentUser());
@@ -352,7 +360,8 @@ class FirebaseAuthClientTest : public QObject {
     auto client = makeClient(closedPortHost());
     QVERIFY(!client->currentUser());
     vt::test::StateLog states;
-    auto sub = client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
+    auto sub =
+        client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
     QTRY_COMPARE(states.events.size(), std::size_t(1));
     QVERIFY(!states.events.front());
     QTRY_VERIFY(!QFile::exists(storePath()));

@@ -75,8 +75,7 @@ class FirebaseAuthEmulatorTest : public QObject {
   // A new e-mail account; returns its e-mail (password "secret1").
   QString signUp(RestFirebaseAuth& client) {
     const QString email = uniqueEmail();
-    (void)vt::test::wait(
-        client.createUserWithEmailAndPassword(email, QStringLiteral("secret1")));
+    (void)vt::test::wait(client.createUserWithEmailAndPassword(email, QStringLiteral("secret1")));
     return email;
   }
 
@@ -119,10 +118,14 @@ class FirebaseAuthEmulatorTest : public QObject {
     QTest::addColumn<bool>("existingEmail");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("code");
-    QTest::newRow("wrong password") << false << true << "not-the-password" << "wrong-password";
-    QTest::newRow("unknown e-mail") << false << false << "secret1" << "user-not-found";
-    QTest::newRow("e-mail already in use") << true << true << "secret1" << "email-already-in-use";
-    QTest::newRow("weak password") << true << false << "12345" << "weak-password";
+    QTest::newRow("wrong password") << false << true << "not-the-password"
+                                    << "wrong-password";
+    QTest::newRow("unknown e-mail") << false << false << "secret1"
+                                    << "user-not-found";
+    QTest::newRow("e-mail already in use") << true << true << "secret1"
+                                           << "email-already-in-use";
+    QTest::newRow("weak password") << true << false << "12345"
+                                   << "weak-password";
   }
   void failuresCarryTheClientCodes() {
     QFETCH(bool, signUp);
@@ -196,8 +199,8 @@ class FirebaseAuthEmulatorTest : public QObject {
     vt::test::spin(0);
     tokenEvents = 0;
 
-    const auto again = vt::test::wait(
-        client->reauthenticateWithCredential(EmailAuthCredential{email, QStringLiteral("secret1")}));
+    const auto again = vt::test::wait(client->reauthenticateWithCredential(
+        EmailAuthCredential{email, QStringLiteral("secret1")}));
     QCOMPARE(again.user.uid, uid);
     vt::test::spin(0);
     QCOMPARE(tokenEvents, 1);
@@ -216,7 +219,8 @@ class FirebaseAuthEmulatorTest : public QObject {
     auto client = makeClient(store);
     signUp(*client);
     vt::test::StateLog states;
-    auto sub = client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
+    auto sub =
+        client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
     vt::test::wait(client->signOut());
     QVERIFY(!client->currentUser());
     QTRY_COMPARE(states.events.size(), std::size_t(2));
@@ -253,8 +257,10 @@ class FirebaseAuthEmulatorTest : public QObject {
     const QString uid = client->currentUser()->uid;
     vt::test::StateLog authStates;
     vt::test::StateLog tokenStates;
-    auto a = client->authStateChanges().listen([&](const auto& u) { authStates.events.push_back(u); });
-    auto t = client->idTokenChanges().listen([&](const auto& u) { tokenStates.events.push_back(u); });
+    auto a =
+        client->authStateChanges().listen([&](const auto& u) { authStates.events.push_back(u); });
+    auto t =
+        client->idTokenChanges().listen([&](const auto& u) { tokenStates.events.push_back(u); });
     QTRY_COMPARE(authStates.events.size(), std::size_t(1));
     QCOMPARE(authStates.lastUid(), uid);
     QTRY_COMPARE(tokenStates.events.size(), std::size_t(1));

@@ -96,40 +96,28 @@ class FirebaseBootstrapTest : public QObject {
     const std::function<void()> none;
     QTest::newRow("fresh start") << false << none << none << true << 1 << 1 << "";
     QTest::newRow("app made natively") << true << none << none << true << 0 << 1 << "";
-    QTest::newRow("duplicate app")
-        << false
-        << std::function<void()>([]() {
-             throw FirebaseException("core", "duplicate-app", QStringLiteral("exists"));
-           })
-        << none << true << 1 << 1 << kDuplicateLine;
-    QTest::newRow("other error naming the default app")
-        << false
-        << std::function<void()>(
-               []() { throw std::runtime_error("App named '[DEFAULT]' already exists"); })
-        << none << true << 1 << 1 << kGenericDuplicateLine;
-    QTest::newRow("other error naming duplicate-app")
-        << false
-        << std::function<void()>([]() { throw std::runtime_error("[core/duplicate-app] x"); })
-        << none << true << 1 << 1 << kGenericDuplicateLine;
+    QTest::newRow("duplicate app") << false << std::function<void()>([]() {
+      throw FirebaseException("core", "duplicate-app", QStringLiteral("exists"));
+    }) << none << true << 1 << 1 << kDuplicateLine;
+    QTest::newRow("other error naming the default app") << false << std::function<void()>([]() {
+      throw std::runtime_error("App named '[DEFAULT]' already exists");
+    }) << none << true << 1 << 1 << kGenericDuplicateLine;
+    QTest::newRow("other error naming duplicate-app") << false << std::function<void()>([]() {
+      throw std::runtime_error("[core/duplicate-app] x");
+    }) << none << true << 1 << 1 << kGenericDuplicateLine;
     QTest::newRow("other Firebase error naming the default app")
-        << false
-        << std::function<void()>([]() {
+        << false << std::function<void()>([]() {
              throw FirebaseException("core", "no-app", QStringLiteral("No app \"[DEFAULT]\""));
            })
         << none << false << 1 << 0 << kSkippedLine;
-    QTest::newRow("configuration missing")
-        << false
-        << std::function<void()>([]() {
-             throw FirebaseException("core", "not-configured", QStringLiteral("no options file"));
-           })
-        << none << false << 1 << 0 << QString(kSkippedLine) + "no options file";
-    QTest::newRow("settings fail")
-        << false << none
-        << std::function<void()>([]() { throw std::runtime_error("settings refused"); }) << false
-        << 1 << 1 << QString(kSkippedLine) + "settings refused";
-    QTest::newRow("not an exception type")
-        << false << std::function<void()>([]() { throw 42; }) << none << false << 1 << 0
-        << kSkippedLine;
+    QTest::newRow("configuration missing") << false << std::function<void()>([]() {
+      throw FirebaseException("core", "not-configured", QStringLiteral("no options file"));
+    }) << none << false << 1 << 0 << QString(kSkippedLine) + "no options file";
+    QTest::newRow("settings fail") << false << none << std::function<void()>([]() {
+      throw std::runtime_error("settings refused");
+    }) << false << 1 << 1 << QString(kSkippedLine) + "settings refused";
+    QTest::newRow("not an exception type") << false << std::function<void()>([]() { throw 42; })
+                                           << none << false << 1 << 0 << kSkippedLine;
   }
   void startUpOutcomes() {
     QFETCH(bool, hasApp);
@@ -253,7 +241,6 @@ class FirebaseBootstrapTest : public QObject {
     FirebaseBootstrap::resetForTesting();
   }
 };
-
 
 QTEST_GUILESS_MAIN(FirebaseBootstrapTest)
 #include "firebase_bootstrap_test.moc"

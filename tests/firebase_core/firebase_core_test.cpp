@@ -5,9 +5,9 @@
 #include "platform/firebase/core/firebase_core_client.h"
 #include "platform/firebase/core/firebase_exception.h"
 #include "platform/firebase/core/firebase_options.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/plugins/firebase_plugin_registration.h"
 #include "platform/firebase/plugins/firebase_plugins.h"
-#include "platform/firebase/firestore/grpc_firestore.h"
 #include "tests/support/wait.h"
 
 #include <QFile>
@@ -82,19 +82,24 @@ class FirebaseCoreTest : public QObject {
     QTest::addColumn<QByteArray>("content");  // empty: no file
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("messageNames");
-    QTest::newRow("no file") << QByteArray() << "not-configured" << "firebase_options.json";
-    QTest::newRow("not JSON") << QByteArray("apiKey=1") << "invalid-options" << "JSON object";
+    QTest::newRow("no file") << QByteArray() << "not-configured"
+                             << "firebase_options.json";
+    QTest::newRow("not JSON") << QByteArray("apiKey=1") << "invalid-options"
+                              << "JSON object";
     QTest::newRow("JSON but no object") << QByteArray("[1,2]") << "invalid-options"
                                         << "JSON object";
-    QTest::newRow("no API key")
-        << QByteArray(R"({"appId":"a","messagingSenderId":"1","projectId":"p"})")
-        << "invalid-options" << "apiKey";
+    QTest::newRow("no API key") << QByteArray(
+                                       R"({"appId":"a","messagingSenderId":"1","projectId":"p"})")
+                                << "invalid-options"
+                                << "apiKey";
     QTest::newRow("blank project id")
         << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":"1","projectId":"  "})")
-        << "invalid-options" << "projectId";
+        << "invalid-options"
+        << "projectId";
     QTest::newRow("sender id not a text")
         << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":1,"projectId":"p"})")
-        << "invalid-options" << "messagingSenderId";
+        << "invalid-options"
+        << "messagingSenderId";
   }
   void incompleteConfigurationIsRefused() {
     QFETCH(QByteArray, content);

@@ -100,8 +100,7 @@ std::string authErrorCodeForServerMessage(const QString& serverMessage) {
 }
 
 FirebaseAuthException authErrorFromResponse(int httpStatus, const QByteArray& body) {
-  const Json json =
-      Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+  const Json json = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
   QString serverMessage;
   if (json.is_object()) {
     const auto error = json.find("error");
@@ -133,8 +132,8 @@ FirebaseAuthException networkRequestFailed(const QString& detail) {
 }
 
 bool endsSession(const std::string& code) {
-  return code == "user-token-expired" || code == "user-disabled" ||
-         code == "invalid-user-token" || code == "user-not-found";
+  return code == "user-token-expired" || code == "user-disabled" || code == "invalid-user-token" ||
+         code == "user-not-found";
 }
 
 }  // namespace vt::firebase

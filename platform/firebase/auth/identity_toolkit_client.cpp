@@ -21,9 +21,9 @@ IdentityToolkitClient::IdentityToolkitClient(QNetworkAccessManager* network, QSt
 
 QUrl IdentityToolkitClient::accountsUrl(const QString& method) const {
   const QString path = QStringLiteral("identitytoolkit.googleapis.com/v1/accounts:") + method;
-  QUrl url(emulatorHost_.isEmpty() ? QStringLiteral("https://") + path
-                                   : QStringLiteral("http://") + emulatorHost_ +
-                                         QLatin1Char('/') + path);
+  QUrl url(emulatorHost_.isEmpty()
+               ? QStringLiteral("https://") + path
+               : QStringLiteral("http://") + emulatorHost_ + QLatin1Char('/') + path);
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("key"), apiKey_);
   url.setQuery(query);
@@ -32,9 +32,9 @@ QUrl IdentityToolkitClient::accountsUrl(const QString& method) const {
 
 QUrl IdentityToolkitClient::tokenUrl() const {
   const QString path = QStringLiteral("securetoken.googleapis.com/v1/token");
-  QUrl url(emulatorHost_.isEmpty() ? QStringLiteral("https://") + path
-                                   : QStringLiteral("http://") + emulatorHost_ +
-                                         QLatin1Char('/') + path);
+  QUrl url(emulatorHost_.isEmpty()
+               ? QStringLiteral("https://") + path
+               : QStringLiteral("http://") + emulatorHost_ + QLatin1Char('/') + path);
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("key"), apiKey_);
   url.setQuery(query);
@@ -48,11 +48,9 @@ QCoro::Task<Json> IdentityToolkitClient::accounts(QString method, Json body) {
 }
 
 QCoro::Task<Json> IdentityToolkitClient::refresh(QString refreshToken) {
-  const QByteArray form =
-      QByteArrayLiteral("grant_type=refresh_token&refresh_token=") +
-      QUrl::toPercentEncoding(refreshToken);
-  co_return co_await send(tokenUrl(), QByteArrayLiteral("application/x-www-form-urlencoded"),
-                          form);
+  const QByteArray form = QByteArrayLiteral("grant_type=refresh_token&refresh_token=") +
+                          QUrl::toPercentEncoding(refreshToken);
+  co_return co_await send(tokenUrl(), QByteArrayLiteral("application/x-www-form-urlencoded"), form);
 }
 
 QCoro::Task<Json> IdentityToolkitClient::send(QUrl url, QByteArray contentType,

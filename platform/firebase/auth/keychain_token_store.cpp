@@ -1,8 +1,8 @@
 #include "platform/firebase/auth/keychain_token_store.h"
 
+#include <qt6keychain/keychain.h>
 #include <QCoro/QCoroSignal>
 #include <QTimer>
-#include <qt6keychain/keychain.h>
 
 #include <memory>
 

@@ -143,9 +143,8 @@ QCoro::Task<> RestFirebaseAuth::start() {
         Json::parse(saved->constData(), saved->constData() + saved->size(), nullptr, false);
     const QString refreshToken = json.is_object() ? text(json, "refreshToken") : QString();
     const auto user = json.is_object() ? json.find("user") : json.end();
-    if (json.is_object() && json.value("version", 0) == kStoredVersion &&
-        !refreshToken.isEmpty() && user != json.end() && user->is_object() &&
-        !text(*user, "localId").isEmpty()) {
+    if (json.is_object() && json.value("version", 0) == kStoredVersion && !refreshToken.isEmpty() &&
+        user != json.end() && user->is_object() && !text(*user, "localId").isEmpty()) {
       Session session;
       session.user = userFromStored(*user);
       session.refreshToken = refreshToken;
@@ -392,8 +391,8 @@ void RestFirebaseAuth::scheduleRefresh(qint64 minDelayMs) {
     refreshTimer_.stop();
     return;
   }
-  const qint64 delay = std::clamp(session_->expiresAtMs - config_.refreshMarginMs - now(),
-                                  minDelayMs, kMaxTimerMs);
+  const qint64 delay =
+      std::clamp(session_->expiresAtMs - config_.refreshMarginMs - now(), minDelayMs, kMaxTimerMs);
   refreshTimer_.start(static_cast<int>(delay));
 }
 

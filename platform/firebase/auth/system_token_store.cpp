@@ -18,9 +18,8 @@ std::unique_ptr<SystemTokenStore> SystemTokenStore::forProject(const QString& pr
   return std::make_unique<SystemTokenStore>(
       std::make_unique<KeychainTokenStore>(QStringLiteral("vantrel-firebase-auth"),
                                            projectId + QStringLiteral("/[DEFAULT]")),
-      std::make_unique<FileTokenStore>(
-          QDir(folder).filePath(QStringLiteral("firebase/") + projectId +
-                                QStringLiteral(".session"))));
+      std::make_unique<FileTokenStore>(QDir(folder).filePath(
+          QStringLiteral("firebase/") + projectId + QStringLiteral(".session"))));
 }
 
 QCoro::Task<std::optional<QByteArray>> SystemTokenStore::load() {

@@ -7,7 +7,8 @@
 
 namespace vt::firebase {
 
-FirebaseCoreClient::FirebaseCoreClient(QString optionsPath) : optionsPath_(std::move(optionsPath)) {}
+FirebaseCoreClient::FirebaseCoreClient(QString optionsPath)
+    : optionsPath_(std::move(optionsPath)) {}
 
 QString FirebaseCoreClient::defaultOptionsPath() {
   return QDir(QCoreApplication::applicationDirPath())

@@ -32,8 +32,7 @@ std::shared_ptr<firestore::Firestore> CloudFirestorePlugin::instance() {
   }
   std::shared_ptr<FirebaseAuth> auth = auth_;
   firestore::FirestoreSettings settings = firestore::FirestoreSettings::forProject(
-      app_->options.projectId,
-      [auth](bool forceRefresh) { return idTokenOf(auth, forceRefresh); });
+      app_->options.projectId, [auth](bool forceRefresh) { return idTokenOf(auth, forceRefresh); });
   client_ = factory_(settings);
   settings_ = std::move(settings);
   return client_;

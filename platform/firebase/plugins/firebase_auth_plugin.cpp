@@ -42,8 +42,7 @@ Stream<std::optional<AuthUser>> FirebaseAuthPlugin::idTokenChanges() const {
 
 QCoro::Task<UserCredential> FirebaseAuthPlugin::createUserWithEmailAndPassword(QString email,
                                                                                QString password) {
-  co_return co_await client().createUserWithEmailAndPassword(std::move(email),
-                                                             std::move(password));
+  co_return co_await client().createUserWithEmailAndPassword(std::move(email), std::move(password));
 }
 
 QCoro::Task<UserCredential> FirebaseAuthPlugin::signInWithEmailAndPassword(QString email,

@@ -1,7 +1,7 @@
 #include "platform/firebase/plugins/firebase_plugins.h"
 
-#include "platform/firebase/auth/system_token_store.h"
 #include "engine/plugin_registrar.h"
+#include "platform/firebase/auth/system_token_store.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/plugins/firebase_plugin_registration.h"
 

@@ -37,8 +37,8 @@ QCoro::Task<> initializeDefaultApp(const FirebaseBootstrap::Backend& backend) {
     co_await backend.initializeDefaultApp();
   } catch (const firebase::FirebaseException& e) {
     if (e.code() != "duplicate-app") throw;
-    log::debug(QStringLiteral(
-        "Firebase already initialized natively (FirebaseException). Continuing."));
+    log::debug(
+        QStringLiteral("Firebase already initialized natively (FirebaseException). Continuing."));
   } catch (const std::exception& e) {
     const QString text = QString::fromUtf8(e.what());
     if (!text.contains(QLatin1String("duplicate-app")) &&
