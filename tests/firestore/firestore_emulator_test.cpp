@@ -124,7 +124,8 @@ class FirestoreEmulatorTest : public QObject {
     const QString path = user_ + "/sleep/2024-01-01";
     write(path, ValueMap{{"date", "2024-01-01"}, {"updatedAt", Value::serverTimestamp()}},
           SetMode::Merge);
-    const Value* at = wait(db_->doc(path).get()).get("updatedAt");
+    const DocumentSnapshot snapshot = wait(db_->doc(path).get());
+    const Value* at = snapshot.get("updatedAt");
     QVERIFY(at != nullptr && at->isTimestamp());
     QVERIFY(qAbs(at->asTimestamp().toMillis() - QDateTime::currentMSecsSinceEpoch()) < 60000);
   }

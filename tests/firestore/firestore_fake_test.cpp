@@ -113,7 +113,8 @@ class FirestoreFakeTest : public QObject {
           SetMode::Merge);
     QCOMPARE(json(stored("users/u1")),
              QStringLiteral(R"({"settings":{"a":1,"b":3,"c":[1]},"uid":"u1"})"));
-    const auto& sent = fake_->commits().back().front();
+    const auto commits = fake_->commits();
+    const vt::test::RecordedWrite& sent = commits.back().front();
     QVERIFY(sent.merge);
     QCOMPARE(sent.mask, (std::vector<std::string>{"settings.b", "settings.c"}));
   }
