@@ -61,7 +61,8 @@ class BackgroundAwaiter {
 // g++ 12 destroys a capturing lambda twice when it is a temporary inside a co_await expression:
 // name the lambda first and pass it with std::move.
 template <typename F>
-QCoro::Task<std::invoke_result_t<std::decay_t<F>&>> runInBackground(F work, QThreadPool* pool = nullptr) {
+QCoro::Task<std::invoke_result_t<std::decay_t<F>&>> runInBackground(F work,
+                                                                    QThreadPool* pool = nullptr) {
   using Fn = std::decay_t<F>;
   QThreadPool* target = pool != nullptr ? pool : QThreadPool::globalInstance();
   co_return co_await detail::BackgroundAwaiter<Fn>(Fn(std::move(work)), target);

@@ -32,15 +32,19 @@ Debouncer::Debouncer(std::chrono::milliseconds delay) : delay_(delay) {}
 
 Debouncer::~Debouncer() = default;
 
-void Debouncer::schedule(const QString& key, std::function<void()> action) { schedule(key, delay_, std::move(action)); }
+void Debouncer::schedule(const QString& key, std::function<void()> action) {
+  schedule(key, delay_, std::move(action));
+}
 
-void Debouncer::schedule(const QString& key, std::chrono::milliseconds delay, std::function<void()> action) {
+void Debouncer::schedule(const QString& key, std::chrono::milliseconds delay,
+                         std::function<void()> action) {
   std::shared_ptr<Entry>& entry = entries_[key];
   if (!entry) {
     auto* timer = new QTimer();
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    entry = std::make_shared<Entry>(Entry{std::unique_ptr<QTimer, void (*)(QTimer*)>(timer, &deleteTimerLater), {}, nextOrder_++});
+    entry = std::make_shared<Entry>(Entry{
+        std::unique_ptr<QTimer, void (*)(QTimer*)>(timer, &deleteTimerLater), {}, nextOrder_++});
     QObject::connect(timer, &QTimer::timeout, [this, key]() { fire(key); });
   }
   entry->action = std::move(action);
@@ -59,7 +63,8 @@ void Debouncer::flush(const QString& key) { fire(key); }
 
 void Debouncer::flushAll() {
   std::vector<std::pair<quint64, QString>> keys;
-  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) keys.emplace_back(it.value()->order, it.key());
+  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+    keys.emplace_back(it.value()->order, it.key());
   std::sort(keys.begin(), keys.end());
   for (const auto& entry : keys) fire(entry.second);
 }
@@ -72,7 +77,8 @@ bool Debouncer::isPending(const QString& key) const { return entries_.contains(k
 
 QStringList Debouncer::pendingKeys() const {
   std::vector<std::pair<quint64, QString>> keys;
-  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) keys.emplace_back(it.value()->order, it.key());
+  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+    keys.emplace_back(it.value()->order, it.key());
   std::sort(keys.begin(), keys.end());
   QStringList result;
   for (const auto& entry : keys) result.append(entry.second);

@@ -24,14 +24,15 @@ UiErrorHandler& uiHandlerSlot() {
 
 }  // namespace
 
-void writeErrorHandlerLines(const QString& label, const std::exception_ptr& error, const QString& stack) {
+void writeErrorHandlerLines(const QString& label, const std::exception_ptr& error,
+                            const QString& stack) {
   log::debug(QStringLiteral(">>> ") + label + QStringLiteral(": ") + describeError(error));
   log::debug(QStringLiteral(">>> Stack: ") + stack);
 }
 
 void presentUiError(const UiError& error) {
-  qWarning("Exception caught while delivering event %d to %s: %s", error.eventType, qPrintable(error.receiver),
-           qPrintable(describeError(error.error)));
+  qWarning("Exception caught while delivering event %d to %s: %s", error.eventType,
+           qPrintable(error.receiver), qPrintable(describeError(error.error)));
 }
 
 void setUiErrorHandler(UiErrorHandler handler) {

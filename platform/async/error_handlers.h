@@ -25,7 +25,8 @@ using UiErrorHandler = std::function<void(const UiError&)>;
 
 // Writes the two lines of a global error handler as debug lines:
 // ">>> " + label + ": " + the error's text, then ">>> Stack: " + stack.
-void writeErrorHandlerLines(const QString& label, const std::exception_ptr& error, const QString& stack);
+void writeErrorHandlerLines(const QString& label, const std::exception_ptr& error,
+                            const QString& stack);
 
 // The default report of a UI error: one warning (Qt's message channel) naming the event, the
 // receiver and the error.

@@ -29,7 +29,8 @@ class ErrorRoutingApplication : public Base {
       error.stack = currentStackTrace(1);
       if (receiver != nullptr) {
         error.receiver = QString::fromLatin1(receiver->metaObject()->className());
-        if (!receiver->objectName().isEmpty()) error.receiver += QStringLiteral(" '%1'").arg(receiver->objectName());
+        if (!receiver->objectName().isEmpty())
+          error.receiver += QStringLiteral(" '%1'").arg(receiver->objectName());
       }
       error.eventType = event != nullptr ? static_cast<int>(event->type()) : 0;
       handleUiError(error);

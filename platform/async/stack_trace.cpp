@@ -28,7 +28,8 @@ QString describeFrame(const char* symbol) {
     std::free(demangled);
   }
   const std::string module = text.substr(0, open);
-  const std::string offset = nameEnd < close ? text.substr(nameEnd, close - nameEnd) : std::string();
+  const std::string offset =
+      nameEnd < close ? text.substr(nameEnd, close - nameEnd) : std::string();
   const std::string address = text.substr(close + 1);
   if (name.empty()) return QString::fromStdString(module + offset + address);
   return QString::fromStdString(name + offset + address);
@@ -44,7 +45,9 @@ QString currentStackTrace(int skipFrames) {
   QStringList lines;
   // Frame 0 is this function.
   for (int i = 1 + skipFrames; i < count; ++i) {
-    const QString frame = symbols != nullptr ? describeFrame(symbols[i]) : QStringLiteral("[%1]").arg(quintptr(frames[i]), 0, 16);
+    const QString frame = symbols != nullptr
+                              ? describeFrame(symbols[i])
+                              : QStringLiteral("[%1]").arg(quintptr(frames[i]), 0, 16);
     lines.append(QStringLiteral("#%1 %2").arg(i - 1 - skipFrames).arg(frame));
   }
   std::free(symbols);

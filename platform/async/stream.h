@@ -306,14 +306,14 @@ class Stream {
               out.addError(std::current_exception());
               return;
             }
-            s->inner = next.listen(
-                [out](const U& v) { out.add(v); }, [out](std::exception_ptr e) { out.addError(e); },
-                [out, weak, gen]() {
-                  auto s2 = weak.lock();
-                  if (!s2 || s2->generation != gen) return;
-                  s2->innerDone = true;
-                  if (s2->outerDone) out.close();
-                });
+            s->inner = next.listen([out](const U& v) { out.add(v); },
+                                   [out](std::exception_ptr e) { out.addError(e); },
+                                   [out, weak, gen]() {
+                                     auto s2 = weak.lock();
+                                     if (!s2 || s2->generation != gen) return;
+                                     s2->innerDone = true;
+                                     if (s2->outerDone) out.close();
+                                   });
           },
           [out](std::exception_ptr e) { out.addError(e); },
           [out, weak]() {
@@ -426,7 +426,8 @@ class BroadcastController {
       return [weak, id]() {
         auto s2 = weak.lock();
         if (!s2) return;
-        const auto removed = std::erase_if(s2->sinks, [id](const auto& entry) { return entry.first == id; });
+        const auto removed =
+            std::erase_if(s2->sinks, [id](const auto& entry) { return entry.first == id; });
         if (removed > 0 && s2->sinks.empty() && s2->onLastCancel) s2->onLastCancel();
       };
     });

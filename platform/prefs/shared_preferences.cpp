@@ -38,11 +38,13 @@ Loaded readFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) return loaded;
   if (!file.open(QIODevice::ReadOnly)) {
-    throw Error(QStringLiteral("SharedPreferences: cannot read %1: %2").arg(path, file.errorString()));
+    throw Error(
+        QStringLiteral("SharedPreferences: cannot read %1: %2").arg(path, file.errorString()));
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    throw Error(QStringLiteral("SharedPreferences: cannot read %1: %2").arg(path, file.errorString()));
+    throw Error(
+        QStringLiteral("SharedPreferences: cannot read %1: %2").arg(path, file.errorString()));
   }
   Json parsed = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (parsed.is_object()) {
@@ -61,7 +63,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   // QSaveFile writes a temporary file beside the target, syncs it and renames it over the target.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw Error(QStringLiteral("SharedPreferences: cannot write %1: %2").arg(path, file.errorString()));
+    throw Error(
+        QStringLiteral("SharedPreferences: cannot write %1: %2").arg(path, file.errorString()));
   }
 }
 
@@ -77,7 +80,8 @@ QCoro::Task<std::shared_ptr<SharedPreferences>> SharedPreferences::open(QString 
   auto read = [path]() { return readFile(path); };
   Loaded loaded = co_await runInBackground(std::move(read));
   if (!loaded.problem.isEmpty()) log::debug(loaded.problem);
-  co_return std::shared_ptr<SharedPreferences>(new SharedPreferences(path, std::move(loaded.values)));
+  co_return std::shared_ptr<SharedPreferences>(
+      new SharedPreferences(path, std::move(loaded.values)));
 }
 
 SharedPreferences::SharedPreferences(QString path, Json values)
@@ -101,7 +105,8 @@ std::optional<std::int64_t> SharedPreferences::getInt(const QString& key) const 
   if (it == values_.end()) return std::nullopt;
   if (it->is_number_unsigned()) {
     const auto value = it->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      return std::nullopt;
     return static_cast<std::int64_t>(value);
   }
   if (!it->is_number_integer()) return std::nullopt;
@@ -114,7 +119,9 @@ std::optional<QString> SharedPreferences::getString(const QString& key) const {
   return QString::fromStdString(it->get<std::string>());
 }
 
-bool SharedPreferences::containsKey(const QString& key) const { return values_.contains(keyOf(key)); }
+bool SharedPreferences::containsKey(const QString& key) const {
+  return values_.contains(keyOf(key));
+}
 
 QStringList SharedPreferences::keys() const {
   QStringList result;

@@ -20,7 +20,8 @@ namespace detail {
 template <typename T>
 class FutureElement : public Element<AsyncValue<T>> {
  public:
-  explicit FutureElement(std::function<QCoro::Task<T>(Ref)> builder) : builder_(std::move(builder)) {}
+  explicit FutureElement(std::function<QCoro::Task<T>(Ref)> builder)
+      : builder_(std::move(builder)) {}
 
  protected:
   AsyncValue<T> compute(Ref& ref) override {
@@ -56,7 +57,8 @@ class FutureElement : public Element<AsyncValue<T>> {
     return out;
   }
 
-  static QCoro::Task<> awaitResult(std::weak_ptr<ElementBase> weak, std::uint64_t generation, QCoro::Task<T> task) {
+  static QCoro::Task<> awaitResult(std::weak_ptr<ElementBase> weak, std::uint64_t generation,
+                                   QCoro::Task<T> task) {
     AsyncValue<T> result;
     try {
       T value = co_await std::move(task);
@@ -89,7 +91,8 @@ class FutureProvider : public ProviderBase {
       : ProviderBase(std::move(name), lifetime), builder_(std::move(builder)) {}
 
   [[nodiscard]] Override overrideWith(Builder builder) const {
-    return Override(*this, [builder]() { return std::make_shared<detail::FutureElement<T>>(builder); });
+    return Override(*this,
+                    [builder]() { return std::make_shared<detail::FutureElement<T>>(builder); });
   }
 
   template <typename F>

@@ -49,7 +49,8 @@ class Provider : public ProviderBase {
   }
 
   [[nodiscard]] Override overrideWith(Builder builder) const {
-    return Override(*this, [builder]() { return std::make_shared<detail::ValueElement<T>>(builder); });
+    return Override(*this,
+                    [builder]() { return std::make_shared<detail::ValueElement<T>>(builder); });
   }
 
   template <typename F>

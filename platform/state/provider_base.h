@@ -46,7 +46,8 @@ class Override {
  public:
   using Factory = std::function<std::shared_ptr<detail::ElementBase>()>;
 
-  Override(const ProviderBase& provider, Factory factory) : provider_(&provider), factory_(std::move(factory)) {}
+  Override(const ProviderBase& provider, Factory factory)
+      : provider_(&provider), factory_(std::move(factory)) {}
 
   [[nodiscard]] const ProviderBase& provider() const { return *provider_; }
   [[nodiscard]] std::shared_ptr<detail::ElementBase> createElement() const { return factory_(); }

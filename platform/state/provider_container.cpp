@@ -23,7 +23,8 @@ void runGuarded(const std::function<void()>& f) {
 
 }  // namespace
 
-ProviderContainer::ProviderContainer(std::vector<Override> overrides) : alive_(std::make_shared<bool>(true)) {
+ProviderContainer::ProviderContainer(std::vector<Override> overrides)
+    : alive_(std::make_shared<bool>(true)) {
   for (Override& o : overrides) {
     const ProviderBase* key = &o.provider();
     overrides_.insert_or_assign(key, std::move(o));
@@ -77,7 +78,8 @@ std::shared_ptr<ElementBase> ProviderContainer::elementFor(const ProviderBase& p
   auto it = elements_.find(&provider);
   if (it != elements_.end() && !it->second->disposed_) return it->second;
   auto o = overrides_.find(&provider);
-  std::shared_ptr<ElementBase> element = o != overrides_.end() ? o->second.createElement() : provider.createElement();
+  std::shared_ptr<ElementBase> element =
+      o != overrides_.end() ? o->second.createElement() : provider.createElement();
   element->container_ = this;
   element->provider_ = &provider;
   elements_.insert_or_assign(&provider, element);
@@ -98,7 +100,8 @@ void ProviderContainer::ensureFresh(ElementBase& element) {
       ensureFresh(*dependency);
       if (element.freshness_ == ElementBase::Freshness::dirty) break;
     }
-    if (element.freshness_ == ElementBase::Freshness::maybeStale) element.freshness_ = ElementBase::Freshness::fresh;
+    if (element.freshness_ == ElementBase::Freshness::maybeStale)
+      element.freshness_ = ElementBase::Freshness::fresh;
   }
   if (element.freshness_ == ElementBase::Freshness::dirty) rebuild(element);
 }
@@ -174,7 +177,8 @@ void ProviderContainer::flush() {
   std::vector<std::shared_ptr<ElementBase>> elements;
   for (auto& entry : elements_) {
     const auto& e = entry.second;
-    if (!e->disposed_ && e->built_ && e->freshness_ != ElementBase::Freshness::fresh && e->listenerCount() > 0) {
+    if (!e->disposed_ && e->built_ && e->freshness_ != ElementBase::Freshness::fresh &&
+        e->listenerCount() > 0) {
       elements.push_back(e);
     }
   }
@@ -187,7 +191,8 @@ void ProviderContainer::flush() {
 }
 
 void ProviderContainer::scheduleAutoDisposeCheck(const std::shared_ptr<ElementBase>& element) {
-  if (!alive_ || element->disposed_ || element->provider().lifetime() != Lifetime::autoDispose) return;
+  if (!alive_ || element->disposed_ || element->provider().lifetime() != Lifetime::autoDispose)
+    return;
   if (element->isUsed()) return;
   std::weak_ptr<bool> alive = alive_;
   std::weak_ptr<ElementBase> weak = element;
@@ -213,7 +218,8 @@ void ProviderContainer::disposeElement(ElementBase& element) {
   for (const auto& dependency : dependencies) scheduleAutoDisposeCheck(dependency);
 }
 
-void ProviderContainer::addOwnedSubscription(ElementBase& owner, ProviderSubscription subscription) {
+void ProviderContainer::addOwnedSubscription(ElementBase& owner,
+                                             ProviderSubscription subscription) {
   auto held = std::make_shared<ProviderSubscription>(std::move(subscription));
   owner.ownedSubscriptions_.push_back([held]() { held->close(); });
 }

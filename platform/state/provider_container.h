@@ -20,7 +20,9 @@ namespace detail {
 
 // Marks the selection type made by a provider's `select`.
 template <typename P>
-concept IsSelection = requires { typename P::SelectionSource; };
+concept IsSelection = requires {
+  typename P::SelectionSource;
+};
 
 // Calls a listener given as (previous, next) or as (next).
 template <typename F, typename V>
@@ -81,7 +83,8 @@ class ProviderContainer {
   // value. Errors go to `onError`, or to the uncaught-asynchronous-error handler without one.
   // The listener stays until the subscription is closed or the provider's state is disposed.
   template <typename P, typename F>
-  [[nodiscard]] ProviderSubscription listen(const P& provider, F onChange, bool fireImmediately = false,
+  [[nodiscard]] ProviderSubscription listen(const P& provider, F onChange,
+                                            bool fireImmediately = false,
                                             std::function<void(std::exception_ptr)> onError = {}) {
     return listenImpl(provider, std::move(onChange), fireImmediately, std::move(onError), nullptr);
   }
@@ -105,7 +108,8 @@ class ProviderContainer {
   // that element's next rebuild or disposal.
   template <typename P, typename F>
   ProviderSubscription listenImpl(const P& provider, F onChange, bool fireImmediately,
-                                  std::function<void(std::exception_ptr)> onError, detail::ElementBase* owner) {
+                                  std::function<void(std::exception_ptr)> onError,
+                                  detail::ElementBase* owner) {
     auto callback = std::make_shared<F>(std::move(onChange));
     if constexpr (detail::IsSelection<P>) {
       using S = typename P::Value;
@@ -123,7 +127,8 @@ class ProviderContainer {
       };
       auto subscription = subscribe<V>(element, std::move(selected), onError, owner);
       if (fireImmediately) {
-        fireFirst(element->error(), onError, [&]() { detail::invokeListener(*callback, std::optional<S>(), **last); });
+        fireFirst(element->error(), onError,
+                  [&]() { detail::invokeListener(*callback, std::optional<S>(), **last); });
       }
       return subscription;
     } else {
@@ -135,8 +140,9 @@ class ProviderContainer {
       };
       auto subscription = subscribe<V>(element, std::move(plain), onError, owner);
       if (fireImmediately) {
-        fireFirst(element->error(), onError,
-                  [&]() { detail::invokeListener(*callback, std::optional<V>(), *element->value()); });
+        fireFirst(element->error(), onError, [&]() {
+          detail::invokeListener(*callback, std::optional<V>(), *element->value());
+        });
       }
       return subscription;
     }
@@ -145,7 +151,8 @@ class ProviderContainer {
   template <typename V>
   ProviderSubscription subscribe(const std::shared_ptr<detail::Element<V>>& element,
                                  std::function<void(const std::optional<V>&, const V&)> onChange,
-                                 std::function<void(std::exception_ptr)> onError, detail::ElementBase* owner) {
+                                 std::function<void(std::exception_ptr)> onError,
+                                 detail::ElementBase* owner) {
     const std::uint64_t id = element->addListener({0, std::move(onChange), std::move(onError)});
     std::weak_ptr<detail::Element<V>> weak = element;
     ProviderSubscription subscription([weak, id]() {
@@ -160,7 +167,8 @@ class ProviderContainer {
   }
 
   template <typename Call>
-  static void fireFirst(std::exception_ptr error, const std::function<void(std::exception_ptr)>& onError, Call call) {
+  static void fireFirst(std::exception_ptr error,
+                        const std::function<void(std::exception_ptr)>& onError, Call call) {
     try {
       if (!error) {
         call();

@@ -12,7 +12,9 @@ class ProviderSubscription {
   explicit ProviderSubscription(std::function<void()> close) : close_(std::move(close)) {}
   ProviderSubscription(const ProviderSubscription&) = delete;
   ProviderSubscription& operator=(const ProviderSubscription&) = delete;
-  ProviderSubscription(ProviderSubscription&& other) noexcept : close_(std::move(other.close_)) { other.close_ = nullptr; }
+  ProviderSubscription(ProviderSubscription&& other) noexcept : close_(std::move(other.close_)) {
+    other.close_ = nullptr;
+  }
   ProviderSubscription& operator=(ProviderSubscription&& other) noexcept {
     if (this != &other) {
       close();
@@ -29,6 +31,7 @@ class ProviderSubscription {
     if (close) close();
   }
 
+  // True until closed by its holder (also after the container is gone).
   [[nodiscard]] bool active() const { return static_cast<bool>(close_); }
 
  private:

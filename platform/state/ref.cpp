@@ -22,7 +22,9 @@ bool Ref::mounted() const {
 
 ProviderContainer& Ref::container() const { return *element()->container_; }
 
-void Ref::invalidate(const ProviderBase& provider) const { element()->container_->invalidate(provider); }
+void Ref::invalidate(const ProviderBase& provider) const {
+  element()->container_->invalidate(provider);
+}
 
 void Ref::invalidateSelf() const {
   auto self = element();
@@ -35,7 +37,8 @@ void Ref::onDispose(std::function<void()> callback) const {
 
 void Ref::link(detail::ElementBase& self, const std::shared_ptr<detail::ElementBase>& dependency,
                std::function<bool()> changed) {
-  if (std::find(self.dependencies_.begin(), self.dependencies_.end(), dependency) == self.dependencies_.end()) {
+  if (std::find(self.dependencies_.begin(), self.dependencies_.end(), dependency) ==
+      self.dependencies_.end()) {
     self.dependencies_.push_back(dependency);
   }
   dependency->dependents_.push_back({self.weak_from_this(), std::move(changed)});

@@ -63,7 +63,8 @@ class Ref {
   void listen(const P& provider, F onChange, bool fireImmediately = false,
               std::function<void(std::exception_ptr)> onError = {}) const {
     auto self = element();
-    (void)self->container_->listenImpl(provider, std::move(onChange), fireImmediately, std::move(onError), self.get());
+    (void)self->container_->listenImpl(provider, std::move(onChange), fireImmediately,
+                                       std::move(onError), self.get());
   }
 
   void invalidate(const ProviderBase& provider) const;
@@ -83,7 +84,8 @@ class Ref {
 
   // The element of this build; throws when it rebuilt or was disposed.
   [[nodiscard]] std::shared_ptr<detail::ElementBase> element() const;
-  static void link(detail::ElementBase& self, const std::shared_ptr<detail::ElementBase>& dependency,
+  static void link(detail::ElementBase& self,
+                   const std::shared_ptr<detail::ElementBase>& dependency,
                    std::function<bool()> changed);
 
   std::weak_ptr<detail::ElementBase> element_;

@@ -18,7 +18,8 @@ class NotifierElement : public Element<typename N::StateType> {
  public:
   using S = typename N::StateType;
 
-  explicit NotifierElement(std::function<std::shared_ptr<N>(Ref&)> create) : create_(std::move(create)) {}
+  explicit NotifierElement(std::function<std::shared_ptr<N>(Ref&)> create)
+      : create_(std::move(create)) {}
 
   [[nodiscard]] const std::shared_ptr<N>& notifier() const { return notifier_; }
 
@@ -59,7 +60,8 @@ class StateNotifierProvider : public ProviderBase {
       : ProviderBase(std::move(name), lifetime), create_(std::move(create)) {}
 
   [[nodiscard]] Override overrideWith(Creator create) const {
-    return Override(*this, [create]() { return std::make_shared<detail::NotifierElement<N>>(create); });
+    return Override(*this,
+                    [create]() { return std::make_shared<detail::NotifierElement<N>>(create); });
   }
 
   template <typename F>

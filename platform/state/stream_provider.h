@@ -35,8 +35,9 @@ class StreamElement : public Element<AsyncValue<T>> {
       if (!element || element->isDisposed() || element->generation() != generation) return;
       static_cast<StreamElement&>(*element).setValue(std::move(value));
     };
-    subscription_ = stream_.listen([deliver](const T& v) { deliver(AsyncValue<T>::data(v)); },
-                                   [deliver](std::exception_ptr e) { deliver(AsyncValue<T>::error(e)); });
+    subscription_ =
+        stream_.listen([deliver](const T& v) { deliver(AsyncValue<T>::data(v)); },
+                       [deliver](std::exception_ptr e) { deliver(AsyncValue<T>::error(e)); });
     stream_ = Stream<T>();
   }
 
@@ -63,7 +64,8 @@ class StreamProvider : public ProviderBase {
       : ProviderBase(std::move(name), lifetime), builder_(std::move(builder)) {}
 
   [[nodiscard]] Override overrideWith(Builder builder) const {
-    return Override(*this, [builder]() { return std::make_shared<detail::StreamElement<T>>(builder); });
+    return Override(*this,
+                    [builder]() { return std::make_shared<detail::StreamElement<T>>(builder); });
   }
 
   template <typename F>

@@ -20,8 +20,10 @@ void keepWhileAlive(QObject* owner, ProviderSubscription subscription);
 // destroyed, so nothing in the owner's own destructor may change the provider.
 template <typename P, typename F>
 void listenWhileAlive(QObject* owner, ProviderContainer& container, const P& provider, F onChange,
-                      bool fireImmediately = true, std::function<void(std::exception_ptr)> onError = {}) {
-  keepWhileAlive(owner, container.listen(provider, std::move(onChange), fireImmediately, std::move(onError)));
+                      bool fireImmediately = true,
+                      std::function<void(std::exception_ptr)> onError = {}) {
+  keepWhileAlive(
+      owner, container.listen(provider, std::move(onChange), fireImmediately, std::move(onError)));
 }
 
 }  // namespace vt

@@ -20,7 +20,8 @@ class DebouncerTest : public QObject {
     QStringList ran;
     QElapsedTimer sinceLast;
     for (int i = 1; i <= 5; ++i) {
-      debouncer.schedule(QStringLiteral("week|goals"), [&ran, i]() { ran.append(QString::number(i)); });
+      debouncer.schedule(QStringLiteral("week|goals"),
+                         [&ran, i]() { ran.append(QString::number(i)); });
       sinceLast.start();
       vt::test::spin(10);
       QVERIFY(ran.isEmpty());
@@ -47,15 +48,19 @@ class DebouncerTest : public QObject {
     QTest::addColumn<QStringList>("ranAtOnce");
     QTest::addColumn<QStringList>("ranLater");
     QTest::newRow("flush one") << QStringLiteral("flush b") << QStringList{QStringLiteral("b")}
-                               << QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")};
+                               << QStringList{QStringLiteral("b"), QStringLiteral("a"),
+                                              QStringLiteral("c")};
     QTest::newRow("flush all") << QStringLiteral("flushAll")
-                               << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
-                               << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+                               << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                              QStringLiteral("c")}
+                               << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                              QStringLiteral("c")};
     QTest::newRow("cancel one") << QStringLiteral("cancel b") << QStringList{}
                                 << QStringList{QStringLiteral("a"), QStringLiteral("c")};
     QTest::newRow("cancel all") << QStringLiteral("cancelAll") << QStringList{} << QStringList{};
     QTest::newRow("flush absent") << QStringLiteral("flush z") << QStringList{}
-                                  << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+                                  << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                                 QStringLiteral("c")};
   }
 
   void flushCancelAndFlushAll() {
@@ -97,10 +102,12 @@ class DebouncerTest : public QObject {
 
   void exceptionFromAnActionGoesToTheUncaughtHandler() {
     QStringList errors;
-    vt::setUncaughtAsyncErrorHandler([&](std::exception_ptr e) { errors.append(vt::describeError(e)); });
+    vt::setUncaughtAsyncErrorHandler(
+        [&](std::exception_ptr e) { errors.append(vt::describeError(e)); });
     Debouncer debouncer(5ms);
     bool laterRan = false;
-    debouncer.schedule(QStringLiteral("bad"), []() { throw vt::Error(std::string("save failed")); });
+    debouncer.schedule(QStringLiteral("bad"),
+                       []() { throw vt::Error(std::string("save failed")); });
     debouncer.schedule(QStringLiteral("good"), 10ms, [&]() { laterRan = true; });
     QTRY_VERIFY(laterRan);
     vt::setUncaughtAsyncErrorHandler({});

@@ -76,9 +76,10 @@ class ErrorHandlersTest : public QObject {
     ThrowingReceiver receiver;
     receiver.setObjectName(QStringLiteral("weekGrid"));
     vt::log::Capture capture;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^Exception caught while delivering event 1000 to ThrowingReceiver "
-                                           "'weekGrid': paint failed$")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Exception caught while delivering event 1000 to ThrowingReceiver "
+                             "'weekGrid': paint failed$")));
     if (posted) {
       QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
       QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(QEvent::User + 1)));

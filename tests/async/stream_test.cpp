@@ -70,7 +70,8 @@ struct LoopingSource {
 struct UncaughtErrors {
   QStringList texts;
   UncaughtErrors() {
-    vt::setUncaughtAsyncErrorHandler([this](std::exception_ptr e) { texts.append(vt::describeError(e)); });
+    vt::setUncaughtAsyncErrorHandler(
+        [this](std::exception_ptr e) { texts.append(vt::describeError(e)); });
   }
   ~UncaughtErrors() { vt::setUncaughtAsyncErrorHandler({}); }
 };
@@ -124,7 +125,9 @@ class StreamTest : public QObject {
     ProbeSource innerB;
     std::vector<int> got;
     auto sub = outer.stream()
-                   .switchMap([&](const int& which) { return which == 0 ? innerA.stream() : innerB.stream(); })
+                   .switchMap([&](const int& which) {
+                     return which == 0 ? innerA.stream() : innerB.stream();
+                   })
                    .listen([&](const int& v) { got.push_back(v); });
     outer.sinks[0].add(0);
     innerA.sinks[0].add(10);
@@ -222,8 +225,8 @@ class StreamTest : public QObject {
     });
     std::vector<int> got;
     int ended = 0;
-    auto sub = stream.listen([&](const int& v) { got.push_back(v); }, [&](std::exception_ptr) { ++ended; },
-                             [&]() { ++ended; });
+    auto sub = stream.listen([&](const int& v) { got.push_back(v); },
+                             [&](std::exception_ptr) { ++ended; }, [&]() { ++ended; });
     QVERIFY(sub.active());
     QCOMPARE(ended, 0);
     QTRY_COMPARE(ended, 1);
@@ -238,7 +241,8 @@ class StreamTest : public QObject {
   void cancelledSubscriptionReleasesWhatItsHandlersHold() {
     ProbeSource probe;
     auto held = std::make_shared<int>(0);
-    auto sub = probe.stream().listen([held](const int&) {}, [held](std::exception_ptr) {}, [held]() {});
+    auto sub =
+        probe.stream().listen([held](const int&) {}, [held](std::exception_ptr) {}, [held]() {});
     QCOMPARE(held.use_count(), 4);
     sub.cancel();
     // The source still holds its sink, but the listener's handlers are gone.
@@ -288,9 +292,10 @@ class StreamTest : public QObject {
     ProbeSource outer;
     ProbeSource inner;
     QString error;
-    auto sub = outer.stream()
-                   .switchMap([&](const int&) { return inner.stream(); })
-                   .listen([](const int&) {}, [&](std::exception_ptr e) { error = vt::describeError(e); });
+    auto sub =
+        outer.stream()
+            .switchMap([&](const int&) { return inner.stream(); })
+            .listen([](const int&) {}, [&](std::exception_ptr e) { error = vt::describeError(e); });
     outer.sinks[0].add(0);
     inner.sinks[0].addError(std::make_exception_ptr(vt::Error(std::string("inner failed"))));
     QCOMPARE(error, QStringLiteral("inner failed"));
@@ -323,8 +328,10 @@ class StreamTest : public QObject {
     int lastCancels = 0;
     controller.setOnLastCancel([&]() { ++lastCancels; });
     int ended = 0;
-    auto subA = controller.stream().listen([](const int&) {}, [&](std::exception_ptr) { ++ended; }, [&]() { ++ended; });
-    auto subB = controller.stream().listen([](const int&) {}, [&](std::exception_ptr) { ++ended; }, [&]() { ++ended; });
+    auto subA = controller.stream().listen([](const int&) {}, [&](std::exception_ptr) { ++ended; },
+                                           [&]() { ++ended; });
+    auto subB = controller.stream().listen([](const int&) {}, [&](std::exception_ptr) { ++ended; },
+                                           [&]() { ++ended; });
     vt::test::spin(1);
     controller.add(1);
     if (withError) {
@@ -339,7 +346,8 @@ class StreamTest : public QObject {
     // After an error the controller stays open; after close, a new listener ends at once.
     std::vector<int> got;
     bool lateDone = false;
-    auto late = controller.stream().listen([&](const int& v) { got.push_back(v); }, {}, [&]() { lateDone = true; });
+    auto late = controller.stream().listen([&](const int& v) { got.push_back(v); }, {},
+                                           [&]() { lateDone = true; });
     controller.add(5);
     vt::test::spin(10);
     QCOMPARE(lateDone, !withError);
@@ -367,7 +375,8 @@ class StreamTest : public QObject {
     probe.sinks[0].add(2);
     QCOMPARE(got, (std::vector<int>{1, 2}));
     probe.sinks[0].addError(std::make_exception_ptr(vt::Error(std::string("source failed"))));
-    QCOMPARE(uncaught.texts, (QStringList{QStringLiteral("handler failed"), QStringLiteral("source failed")}));
+    QCOMPARE(uncaught.texts,
+             (QStringList{QStringLiteral("handler failed"), QStringLiteral("source failed")}));
   }
 
   void testWaitReturnsValueAndRethrows() {

@@ -1,6 +1,6 @@
+#include "platform/prefs/shared_preferences.h"
 #include "platform/async/task.h"
 #include "platform/logging/log.h"
-#include "platform/prefs/shared_preferences.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,9 @@ namespace {
 // In a child process (see main), writes a few values to the store at this path and exits.
 constexpr const char* kChildPathVariable = "VT_PREFS_TEST_CHILD_PATH";
 
-std::shared_ptr<SharedPreferences> openAt(const QString& path) { return vt::test::wait(SharedPreferences::open(path)); }
+std::shared_ptr<SharedPreferences> openAt(const QString& path) {
+  return vt::test::wait(SharedPreferences::open(path));
+}
 
 void writeRaw(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -67,9 +69,12 @@ class SharedPreferencesTest : public QObject {
     }
     auto reopened = openAt(path());
     QCOMPARE(reopened->getBool(QStringLiteral("flag")), std::optional<bool>(false));
-    QCOMPARE(reopened->getInt(QStringLiteral("count")), std::optional<std::int64_t>(-9007199254740993LL));
-    QCOMPARE(reopened->getString(QStringLiteral("theme_mode")), std::optional<QString>(QStringLiteral("다크 dark")));
-    QCOMPARE(reopened->keys(), (QStringList{QStringLiteral("flag"), QStringLiteral("count"), QStringLiteral("theme_mode")}));
+    QCOMPARE(reopened->getInt(QStringLiteral("count")),
+             std::optional<std::int64_t>(-9007199254740993LL));
+    QCOMPARE(reopened->getString(QStringLiteral("theme_mode")),
+             std::optional<QString>(QStringLiteral("다크 dark")));
+    QCOMPARE(reopened->keys(), (QStringList{QStringLiteral("flag"), QStringLiteral("count"),
+                                            QStringLiteral("theme_mode")}));
   }
 
   void valuesSurviveAProcessRestart() {
@@ -85,13 +90,15 @@ class SharedPreferencesTest : public QObject {
     auto prefs = openAt(path());
     QCOMPARE(prefs->getBool(QStringLiteral("is_local_first_user_u1")), std::optional<bool>(true));
     QCOMPARE(prefs->getInt(QStringLiteral("local_seed_version")), std::optional<std::int64_t>(3));
-    QCOMPARE(prefs->getString(QStringLiteral("app_locale")), std::optional<QString>(QStringLiteral("en")));
+    QCOMPARE(prefs->getString(QStringLiteral("app_locale")),
+             std::optional<QString>(QStringLiteral("en")));
   }
 
   void changeIsVisibleBeforeTheWriteCompletes() {
     auto prefs = openAt(path());
     auto pending = prefs->setString(QStringLiteral("app_locale"), QStringLiteral("en"));
-    QCOMPARE(prefs->getString(QStringLiteral("app_locale")), std::optional<QString>(QStringLiteral("en")));
+    QCOMPARE(prefs->getString(QStringLiteral("app_locale")),
+             std::optional<QString>(QStringLiteral("en")));
     vt::test::wait(std::move(pending));
   }
 
@@ -106,7 +113,8 @@ class SharedPreferencesTest : public QObject {
     QTest::newRow("real") << QByteArray(R"({"k": 5.5})") << false << false << false;
     QTest::newRow("list") << QByteArray(R"({"k": ["a"]})") << false << false << false;
     QTest::newRow("null") << QByteArray(R"({"k": null})") << false << false << false;
-    QTest::newRow("too large for int64") << QByteArray(R"({"k": 18446744073709551615})") << false << false << false;
+    QTest::newRow("too large for int64")
+        << QByteArray(R"({"k": 18446744073709551615})") << false << false << false;
   }
 
   void wrongTypeReadsAsAbsent() {
@@ -130,7 +138,8 @@ class SharedPreferencesTest : public QObject {
     QCOMPARE(prefs->getString(QStringLiteral("theme_mode")), std::nullopt);
     vt::test::wait(prefs->setString(QStringLiteral("theme_mode"), QStringLiteral("dark")));
     QCOMPARE(prefs->getInt(QStringLiteral("theme_mode")), std::nullopt);
-    QCOMPARE(openAt(path())->getString(QStringLiteral("theme_mode")), std::optional<QString>(QStringLiteral("dark")));
+    QCOMPARE(openAt(path())->getString(QStringLiteral("theme_mode")),
+             std::optional<QString>(QStringLiteral("dark")));
   }
 
   void removeAndClearArePersisted() {
@@ -192,7 +201,8 @@ class SharedPreferencesTest : public QObject {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (const char* childPath = std::getenv(kChildPathVariable)) return runChild(QString::fromLocal8Bit(childPath));
+  if (const char* childPath = std::getenv(kChildPathVariable))
+    return runChild(QString::fromLocal8Bit(childPath));
   SharedPreferencesTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -80,7 +80,8 @@ const Provider<QString> labelProvider("labelProvider", [](Ref& ref) {
 // Watches only the parity of the count.
 const Provider<QString> parityProvider("parityProvider", [](Ref& ref) {
   ++trace.parityBuilds;
-  const bool even = ref.watch(counterProvider.select([](const CounterState& s) { return s.count % 2 == 0; }));
+  const bool even =
+      ref.watch(counterProvider.select([](const CounterState& s) { return s.count % 2 == 0; }));
   return even ? QStringLiteral("even") : QStringLiteral("odd");
 });
 
@@ -88,17 +89,22 @@ const Provider<std::shared_ptr<Service>> serviceProvider("serviceProvider", [](R
   ++trace.serviceBuilds;
   auto service = std::make_shared<Service>();
   service->serial = trace.serviceBuilds;
-  ref.onDispose([serial = service->serial]() { trace.disposed.append(QStringLiteral("service %1").arg(serial)); });
+  ref.onDispose([serial = service->serial]() {
+    trace.disposed.append(QStringLiteral("service %1").arg(serial));
+  });
   return service;
 });
 
-const Provider<std::shared_ptr<Service>> databaseProvider = Provider<std::shared_ptr<Service>>::unimplemented(
-    QStringLiteral("appDatabaseProvider"),
-    QStringLiteral("appDatabaseProvider must be overridden with a real AppDatabase instance in ") +
-        QString::fromLatin1(vt::kStartupOverridesName));
+const Provider<std::shared_ptr<Service>> databaseProvider =
+    Provider<std::shared_ptr<Service>>::unimplemented(
+        QStringLiteral("appDatabaseProvider"),
+        QStringLiteral(
+            "appDatabaseProvider must be overridden with a real AppDatabase instance in ") +
+            QString::fromLatin1(vt::kStartupOverridesName));
 
-const Provider<int> databaseSerialProvider("databaseSerialProvider",
-                                           [](Ref& ref) { return ref.watch(databaseProvider)->serial; });
+const Provider<int> databaseSerialProvider("databaseSerialProvider", [](Ref& ref) {
+  return ref.watch(databaseProvider)->serial;
+});
 
 const Provider<int> scopedProvider(
     "scopedProvider",
@@ -109,12 +115,15 @@ const Provider<int> scopedProvider(
     },
     Lifetime::autoDispose);
 
-const Provider<int> keepsScopedProvider("keepsScopedProvider", [](Ref& ref) { return ref.watch(scopedProvider) + 1; });
+const Provider<int> keepsScopedProvider("keepsScopedProvider",
+                                        [](Ref& ref) { return ref.watch(scopedProvider) + 1; });
 
-const Provider<int> selfWatchingProvider("selfWatchingProvider",
-                                        [](Ref& ref) -> int { return ref.watch(selfWatchingProvider) + 1; });
+const Provider<int> selfWatchingProvider("selfWatchingProvider", [](Ref& ref) -> int {
+  return ref.watch(selfWatchingProvider) + 1;
+});
 
-const vt::FutureProvider<int> answerProvider("answerProvider", [](Ref) { return trace.nextAnswer(); });
+const vt::FutureProvider<int> answerProvider("answerProvider",
+                                             [](Ref) { return trace.nextAnswer(); });
 
 const vt::StreamProvider<int> tickProvider("tickProvider", [](Ref&) {
   ++trace.streamBuilds;
@@ -125,7 +134,9 @@ const vt::StreamProvider<int> tickProvider("tickProvider", [](Ref&) {
 const Provider<std::shared_ptr<QStringList>> counterLogProvider("counterLogProvider", [](Ref& ref) {
   auto log = std::make_shared<QStringList>();
   ref.watch(serviceProvider);
-  ref.listen(counterProvider, [log](const CounterState& s) { log->append(QString::number(s.count)); }, true);
+  ref.listen(
+      counterProvider, [log](const CounterState& s) { log->append(QString::number(s.count)); },
+      true);
   return log;
 });
 
@@ -190,9 +201,10 @@ class ProviderContainerTest : public QObject {
   void listenedDependentRebuildsOnALaterTurn() {
     ProviderContainer container;
     QStringList seen;
-    auto sub = container.listen(labelProvider, [&](const std::optional<QString>& previous, const QString& next) {
-      seen.append(previous.value_or(QStringLiteral("-")) + QStringLiteral(">") + next);
-    });
+    auto sub = container.listen(
+        labelProvider, [&](const std::optional<QString>& previous, const QString& next) {
+          seen.append(previous.value_or(QStringLiteral("-")) + QStringLiteral(">") + next);
+        });
     auto counter = container.notifier(counterProvider);
     counter->increment();
     counter->rename(QStringLiteral("n"));
@@ -204,7 +216,8 @@ class ProviderContainerTest : public QObject {
   void notifierListenersAreToldAtOnceAndOnlyOfChanges() {
     ProviderContainer container;
     QList<int> counts;
-    auto sub = container.listen(counterProvider, [&](const CounterState& s) { counts.append(s.count); });
+    auto sub =
+        container.listen(counterProvider, [&](const CounterState& s) { counts.append(s.count); });
     auto counter = container.notifier(counterProvider);
     counter->setCount(3);
     QCOMPARE(counts, QList<int>{3});
@@ -217,8 +230,9 @@ class ProviderContainerTest : public QObject {
   void selectionRebuildsOnlyWhenTheSelectedPartChanges() {
     ProviderContainer container;
     QStringList parities;
-    auto sub = container.listen(counterProvider.select([](const CounterState& s) { return s.count % 2 == 0; }),
-                                [&](bool even) { parities.append(even ? QStringLiteral("even") : QStringLiteral("odd")); });
+    auto sub = container.listen(
+        counterProvider.select([](const CounterState& s) { return s.count % 2 == 0; }),
+        [&](bool even) { parities.append(even ? QStringLiteral("even") : QStringLiteral("odd")); });
     QCOMPARE(container.read(parityProvider), QStringLiteral("even"));
     auto counter = container.notifier(counterProvider);
     counter->setCount(2);
@@ -236,7 +250,8 @@ class ProviderContainerTest : public QObject {
     ProviderContainer container;
     const auto first = container.read(serviceProvider);
     QList<int> announced;
-    auto sub = container.listen(serviceProvider, [&](const std::shared_ptr<Service>& s) { announced.append(s->serial); });
+    auto sub = container.listen(
+        serviceProvider, [&](const std::shared_ptr<Service>& s) { announced.append(s->serial); });
     container.invalidate(serviceProvider);
     QTRY_COMPARE(announced, QList<int>{2});
     const auto second = container.read(serviceProvider);
@@ -275,8 +290,9 @@ class ProviderContainerTest : public QObject {
 
   void readingAnUnoverriddenProviderFailsWithItsMessage() {
     ProviderContainer container;
-    const QString message =
-        QStringLiteral("appDatabaseProvider must be overridden with a real AppDatabase instance in ProviderContainer overrides");
+    const QString message = QStringLiteral(
+        "appDatabaseProvider must be overridden with a real AppDatabase instance in "
+        "ProviderContainer overrides");
     for (int attempt = 0; attempt < 2; ++attempt) {
       try {
         (void)container.read(databaseProvider);
@@ -308,8 +324,9 @@ class ProviderContainerTest : public QObject {
       counter = container.notifier(counterProvider);
       QVERIFY(counter->mounted());
     }
-    QCOMPARE(trace.disposed, (QStringList{QStringLiteral("labelProvider"), QStringLiteral("counterProvider"),
-                                          QStringLiteral("CounterNotifier")}));
+    QCOMPARE(trace.disposed,
+             (QStringList{QStringLiteral("labelProvider"), QStringLiteral("counterProvider"),
+                          QStringLiteral("CounterNotifier")}));
     QVERIFY(!counter->mounted());
   }
 
@@ -357,7 +374,8 @@ class ProviderContainerTest : public QObject {
     QTRY_COMPARE(seen.size(), 1);
     if (fails) {
       QVERIFY(seen[0].hasError());
-      QCOMPARE(vt::describeError(container.read(answerProvider).error()), QStringLiteral("lookup failed"));
+      QCOMPARE(vt::describeError(container.read(answerProvider).error()),
+               QStringLiteral("lookup failed"));
     } else {
       QCOMPARE(seen[0].value(), 7);
       QCOMPARE(container.read(answerProvider).valueOrNone(), std::optional<int>(7));
@@ -390,7 +408,9 @@ class ProviderContainerTest : public QObject {
     auto sub = container.listen(
         tickProvider,
         [&](const AsyncValue<int>& v) {
-          late.append(v.hasValue() ? QString::number(v.value()) : v.isLoading() ? QStringLiteral("loading") : QStringLiteral("error"));
+          late.append(v.hasValue()    ? QString::number(v.value())
+                      : v.isLoading() ? QStringLiteral("loading")
+                                      : QStringLiteral("error"));
         },
         true);
     QCOMPARE(late, QStringList{QStringLiteral("2")});
@@ -402,8 +422,10 @@ class ProviderContainerTest : public QObject {
     QCOMPARE(second.sinks.size(), 1u);
     first.sinks[0].add(3);
     second.sinks[0].addError(std::make_exception_ptr(vt::Error(std::string("tick failed"))));
-    QTRY_COMPARE(late, (QStringList{QStringLiteral("2"), QStringLiteral("loading"), QStringLiteral("error")}));
-    QCOMPARE(vt::describeError(container.read(tickProvider).error()), QStringLiteral("tick failed"));
+    QTRY_COMPARE(late, (QStringList{QStringLiteral("2"), QStringLiteral("loading"),
+                                    QStringLiteral("error")}));
+    QCOMPARE(vt::describeError(container.read(tickProvider).error()),
+             QStringLiteral("tick failed"));
   }
 
   void refListenEndsWithTheRebuild() {
