@@ -10,6 +10,7 @@ packages=(
   libgrpc++-dev libprotobuf-dev protobuf-compiler protobuf-compiler-grpc
   fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont
   xvfb xauth x11-utils imagemagick poppler-utils
+  libxcb1-dev xdg-utils
   libbenchmark-dev
   nodejs npm
 )

@@ -1,0 +1,35 @@
+#include "host/app_plugins.h"
+
+#include "host/plugins/sqlite3_library_plugin.h"
+#include "host/plugins/url_launcher_plugin.h"
+
+// Registration functions of plug-ins whose slot is still empty; a slot refers to its function once
+// the plug-in's library is linked into the host (see host/CMakeLists.txt).
+void CloudFirestorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void FirebaseAuthPluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void FirebaseCorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void FirebaseStoragePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+void PrintingPluginRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
+
+namespace vt::host {
+
+// No plug-in exists on this desktop for Google sign-in, callable cloud functions, background tasks
+// or the home-screen tile: the app's calls on those channels find no handler.
+const std::array<AppPluginSlot, 7> kAppPlugins = {{
+    {"CloudFirestorePluginCApi", nullptr},   // CloudFirestorePluginCApiRegisterWithRegistrar
+    {"FirebaseAuthPluginCApi", nullptr},     // FirebaseAuthPluginCApiRegisterWithRegistrar
+    {"FirebaseCorePluginCApi", nullptr},     // FirebaseCorePluginCApiRegisterWithRegistrar
+    {"FirebaseStoragePluginCApi", nullptr},  // FirebaseStoragePluginCApiRegisterWithRegistrar
+    {"PrintingPlugin", nullptr},             // PrintingPluginRegisterWithRegistrar
+    {"Sqlite3LibraryPlugin", &Sqlite3LibraryPluginRegisterWithRegistrar},
+    {"UrlLauncherWindows", &UrlLauncherWindowsRegisterWithRegistrar},
+}};
+
+void RegisterAppPlugins(engine::PluginRegistry& registry) {
+  for (const AppPluginSlot& plugin : kAppPlugins) {
+    if (!plugin.registerWithRegistrar) continue;
+    plugin.registerWithRegistrar(registry.registrarForPlugin(plugin.name));
+  }
+}
+
+}  // namespace vt::host

@@ -1,0 +1,17 @@
+#include "host/host_main.h"
+#include "platform/windowing/qt_window_system.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QCoreApplication::setApplicationVersion(QStringLiteral(VT_PRODUCT_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
+  int exitCode = 0;
+  {
+    // Qt has taken its own options (-platform, ...) out of argv by now.
+    vt::windowing::QtWindowSystem windows(argc, argv);
+    exitCode = vt::host::HostMain(windows);
+  }
+  return exitCode;
+}

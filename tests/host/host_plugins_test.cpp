@@ -1,0 +1,94 @@
+#include "host/plugins/sqlite3_library_plugin.h"
+#include "host/plugins/url_launcher_plugin.h"
+
+#include <QTest>
+
+#include <sqlite3.h>
+
+using vt::host::UrlLauncherPlugin;
+
+namespace {
+
+// A desktop with handlers for the given schemes that records what it was asked to open.
+struct RecordingDesktop {
+  QStringList schemes{"https", "mailto"};
+  bool opens = true;
+  QList<QUrl> opened;
+  QStringList askedSchemes;
+
+  UrlLauncherPlugin::Desktop desktop() {
+    return {[this](const QUrl& url) {
+              opened.append(url);
+              return opens;
+            },
+            [this](const QString& scheme) {
+              askedSchemes.append(scheme);
+              return schemes.contains(scheme);
+            }};
+  }
+};
+
+}  // namespace
+
+class HostPluginsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tellsWhetherAnAddressCanBeOpened_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("https") << "https://vantrel.example/terms" << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://vantrel.example" << true;
+    QTest::newRow("mailto") << "mailto:help@vantrel.example" << true;
+    QTest::newRow("scheme without handler") << "vantrel-unknown://x" << false;
+    QTest::newRow("no scheme") << "vantrel.example/terms" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("not an address") << "http://exa mple.com" << false;
+  }
+  void tellsWhetherAnAddressCanBeOpened() {
+    QFETCH(QString, url);
+    QFETCH(bool, expected);
+    RecordingDesktop desktop;
+    UrlLauncherPlugin launcher(desktop.desktop());
+    QCOMPARE(launcher.canLaunchUrl(url), expected);
+    QVERIFY(desktop.opened.isEmpty());
+  }
+
+  void opensAnAddressInTheSystemsHandler() {
+    RecordingDesktop desktop;
+    UrlLauncherPlugin launcher(desktop.desktop());
+    QVERIFY(launcher.launchUrl("https://vantrel.example/privacy?lang=ko"));
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl("https://vantrel.example/privacy?lang=ko")});
+  }
+
+  void reportsAnAddressItCouldNotHandOver() {
+    RecordingDesktop desktop;
+    desktop.opens = false;
+    UrlLauncherPlugin launcher(desktop.desktop());
+    QVERIFY(!launcher.launchUrl("https://vantrel.example"));
+    QVERIFY(!launcher.launchUrl("not an address"));
+    QCOMPARE(desktop.opened.size(), 1);
+  }
+
+  void registersTheUrlOpenersChannel() {
+    vt::engine::PluginRegistrar registrar("UrlLauncherWindows");
+    UrlLauncherWindowsRegisterWithRegistrar(&registrar);
+    QCOMPARE(registrar.channelNames(),
+             std::vector<std::string>{std::string(vt::engine::UrlLauncherApi::kChannel)});
+  }
+
+  void makesTheSqliteLibraryKnown() {
+    vt::engine::PluginRegistrar registrar("Sqlite3LibraryPlugin");
+    Sqlite3LibraryPluginRegisterWithRegistrar(&registrar);
+    auto library = std::static_pointer_cast<vt::engine::Sqlite3LibraryApi>(
+        registrar.findChannel(vt::engine::Sqlite3LibraryApi::kChannel));
+    QVERIFY(library);
+    QCOMPARE(library->version(), QString::fromLatin1(sqlite3_libversion()));
+    QCOMPARE(library->versionNumber(), sqlite3_libversion_number());
+    QCOMPARE(library->sourceId(), QString::fromLatin1(sqlite3_sourceid()));
+    QVERIFY(library->versionNumber() >= 3000000);
+  }
+};
+
+QTEST_MAIN(HostPluginsTest)
+#include "host_plugins_test.moc"
