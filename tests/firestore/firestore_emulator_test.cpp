@@ -87,8 +87,8 @@ class FirestoreEmulatorTest : public QObject {
     try {
       (void)wait(db_->doc(user_).get(), 5000);
     } catch (const std::exception& error) {
-      const QByteArray message = "the Firestore emulator at " + host.toUtf8() +
-                                 " does not answer: " + error.what();
+      const QByteArray message =
+          "the Firestore emulator at " + host.toUtf8() + " does not answer: " + error.what();
       if (ci) QFAIL(message.constData());
       QSKIP(message.constData());
     }
@@ -245,13 +245,14 @@ class FirestoreEmulatorTest : public QObject {
     QTest::newRow("zero integer") << Value(0);
     QTest::newRow("timestamp") << Value(Timestamp{1704067200, 123000000});
     QTest::newRow("null") << Value();
-    QTest::newRow("nested") << Value(ValueMap{
-        {"i", 1}, {"d", 1.0}, {"list", ValueArray{Value(2), Value(2.0), Value(nullptr)}}});
+    QTest::newRow("nested") << Value(
+        ValueMap{{"i", 1}, {"d", 1.0}, {"list", ValueArray{Value(2), Value(2.0), Value(nullptr)}}});
   }
   void numbersKeepTheirKindThroughARoundTrip() {
     QFETCH(Value, value);
-    const QString path = user_ + "/values/" + QString::fromUtf8(QTest::currentDataTag())
-                                                  .replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString path =
+        user_ + "/values/" +
+        QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     write(path, ValueMap{{"v", value}});
     const DocumentSnapshot snapshot = wait(db_->doc(path).get());
     QVERIFY(snapshot.get("v") != nullptr);

@@ -130,8 +130,7 @@ class FirestoreFakeTest : public QObject {
 
   void serverTimestampBecomesTheCommitTime() {
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    write("users/u1", ValueMap{{"updatedAt", Value::serverTimestamp()}, {"n", 1}},
-          SetMode::Merge);
+    write("users/u1", ValueMap{{"updatedAt", Value::serverTimestamp()}, {"n", 1}}, SetMode::Merge);
     const DocumentSnapshot snapshot = wait(db_->doc("users/u1").get());
     const Value* at = snapshot.get("updatedAt");
     QVERIFY(at != nullptr && at->isTimestamp());
@@ -162,7 +161,8 @@ class FirestoreFakeTest : public QObject {
   }
 
   void requestsCarryTheIdToken() {
-    auto db = fake_->client([](bool) -> QCoro::Task<QString> { co_return QStringLiteral("tok-1"); });
+    auto db =
+        fake_->client([](bool) -> QCoro::Task<QString> { co_return QStringLiteral("tok-1"); });
     wait(db->doc("users/u1").set(ValueMap{{"a", 1}}));
     (void)wait(db->doc("users/u1").get());
     (void)wait(db->collection("users").get());
@@ -299,7 +299,8 @@ class FirestoreFakeTest : public QObject {
     QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
     fake_->removeListenTargets();
     QVERIFY(waitUntil([&] { return fake_->listenStreamsOpened() == 2; }));
-    fake_->deliverChange("users/u1/weeklyTemplates/2024-01-01", ValueMap{{"weekKey", "2024-01-01"}});
+    fake_->deliverChange("users/u1/weeklyTemplates/2024-01-01",
+                         ValueMap{{"weekKey", "2024-01-01"}});
     QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
     QCOMPARE(changes(recorder.values[1]), (QStringList{"added:2024-01-01"}));
     QVERIFY(recorder.errorCodes.empty());
@@ -323,7 +324,8 @@ class FirestoreFakeTest : public QObject {
 
     // The token expires while the stream is open: the service ends the stream.
     fake_->requireToken("t2");
-    QVERIFY(waitUntil([&] { return fake_->openListenStreams() == 1 && fake_->listenStreamsOpened() == 2; }));
+    QVERIFY(waitUntil(
+        [&] { return fake_->openListenStreams() == 1 && fake_->listenStreamsOpened() == 2; }));
     QCOMPARE(forced, 1);
     QCOMPARE(fake_->authorizations().back(), QStringLiteral("Bearer t2"));
     fake_->deliverChange("users/u1/timeBlocks/b", ValueMap{{"startAtMs", 2}});

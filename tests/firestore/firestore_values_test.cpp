@@ -56,7 +56,8 @@ class FirestoreValuesTest : public QObject {
     const Value value = Value::fromJson(parsed);
     QCOMPARE(int(value.type()), type);
     if (type != int(Value::Type::Double) || parsed.is_number_float()) {
-      QCOMPARE(QString::fromStdString(value.toJson().dump()), QString::fromStdString(parsed.dump()));
+      QCOMPARE(QString::fromStdString(value.toJson().dump()),
+               QString::fromStdString(parsed.dump()));
     }
   }
 
@@ -149,8 +150,7 @@ class FirestoreValuesTest : public QObject {
     QTest::newRow("deletion in overwrite")
         << 1 << "c/d" << overwrite << Value::deleteField() << "invalid-argument";
     QTest::newRow("server timestamp in list")
-        << 1 << "c/d" << merge << Value(ValueArray{Value::serverTimestamp()})
-        << "invalid-argument";
+        << 1 << "c/d" << merge << Value(ValueArray{Value::serverTimestamp()}) << "invalid-argument";
     QTest::newRow("server timestamp in map")
         << 1 << "c/d" << overwrite << Value(ValueMap{{"t", Value::serverTimestamp()}}) << "";
   }

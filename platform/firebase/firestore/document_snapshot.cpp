@@ -8,9 +8,7 @@ const Value* DocumentSnapshot::get(std::string_view dottedPath) const {
   return findField(fields_, FieldPath::fromDotted(dottedPath));
 }
 
-const Value* DocumentSnapshot::get(const FieldPath& path) const {
-  return findField(fields_, path);
-}
+const Value* DocumentSnapshot::get(const FieldPath& path) const { return findField(fields_, path); }
 
 bool operator==(const DocumentSnapshot& a, const DocumentSnapshot& b) {
   return a.path_ == b.path_ && a.exists_ == b.exists_ && a.updateTime_ == b.updateTime_ &&

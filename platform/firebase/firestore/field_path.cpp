@@ -26,8 +26,8 @@ FieldPath FieldPath::fromDotted(std::string_view dotted) {
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = dotted.find('.', start);
-    const std::string_view part = dotted.substr(start, dot == std::string_view::npos ? dotted.npos
-                                                                                     : dot - start);
+    const std::string_view part =
+        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start);
     if (part.empty()) {
       throw FirestoreError(FirestoreError::kInvalidArgument,
                            "Invalid field path \"" + std::string(dotted) + "\"");
@@ -68,9 +68,7 @@ FieldPath FieldPath::fromCanonical(std::string_view canonical) {
 
 FieldPath FieldPath::documentId() { return FieldPath({"__name__"}); }
 
-bool FieldPath::isDocumentId() const {
-  return segments_.size() == 1 && segments_[0] == "__name__";
-}
+bool FieldPath::isDocumentId() const { return segments_.size() == 1 && segments_[0] == "__name__"; }
 
 std::string FieldPath::canonical() const {
   std::string out;

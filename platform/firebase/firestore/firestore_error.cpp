@@ -7,10 +7,10 @@ namespace vt::firestore {
 namespace {
 
 constexpr std::array<const char*, 17> kCodeNames = {
-    "ok",        "cancelled",          "unknown",        "invalid-argument",  "deadline-exceeded",
-    "not-found", "already-exists",     "permission-denied", "resource-exhausted",
-    "failed-precondition", "aborted",  "out-of-range",   "unimplemented",     "internal",
-    "unavailable", "data-loss",        "unauthenticated"};
+    "ok",        "cancelled",      "unknown",           "invalid-argument",   "deadline-exceeded",
+    "not-found", "already-exists", "permission-denied", "resource-exhausted", "failed-precondition",
+    "aborted",   "out-of-range",   "unimplemented",     "internal",           "unavailable",
+    "data-loss", "unauthenticated"};
 
 constexpr std::array<const char*, 17> kDescriptions = {
     "The operation completed.",

@@ -4,8 +4,7 @@
 
 namespace vt::firestore {
 
-FirestoreSettings FirestoreSettings::forProject(const QString& projectId,
-                                                IdTokenProvider idToken) {
+FirestoreSettings FirestoreSettings::forProject(const QString& projectId, IdTokenProvider idToken) {
   FirestoreSettings settings;
   settings.projectId = projectId;
   settings.idToken = std::move(idToken);

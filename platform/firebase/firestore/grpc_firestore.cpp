@@ -121,7 +121,8 @@ QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) 
   if (!call->status.ok()) throwStatus(call->status);
   std::vector<DocumentSnapshot> docs;
   for (const v1::RunQueryResponse& response : call->responses) {
-    if (response.has_document()) docs.push_back(proto::snapshotFromProto(response.document(), names));
+    if (response.has_document())
+      docs.push_back(proto::snapshotFromProto(response.document(), names));
   }
   co_return docs;
 }

@@ -13,9 +13,8 @@ namespace vt::firestore {
 // response and the final status to callbacks. The callbacks run on gRPC's threads; onClosed
 // runs exactly once, last. The call keeps itself alive until it is closed; cancel() may be
 // called from any thread at any time.
-class ListenCall final
-    : public grpc::ClientBidiReactor<google::firestore::v1::ListenRequest,
-                                     google::firestore::v1::ListenResponse> {
+class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::ListenRequest,
+                                                        google::firestore::v1::ListenResponse> {
  public:
   using OnMessage = std::function<void(google::firestore::v1::ListenResponse)>;
   using OnClosed = std::function<void(grpc::Status)>;

@@ -25,8 +25,10 @@ bool isPermanent(grpc::StatusCode code) {
     case grpc::StatusCode::RESOURCE_EXHAUSTED:
     case grpc::StatusCode::INTERNAL:
     case grpc::StatusCode::UNAVAILABLE:
-    case grpc::StatusCode::UNAUTHENTICATED: return false;
-    default: return true;
+    case grpc::StatusCode::UNAUTHENTICATED:
+      return false;
+    default:
+      return true;
   }
 }
 

@@ -27,8 +27,8 @@ class ListenSession : public std::enable_shared_from_this<ListenSession> {
   using OnSnapshot = std::function<void(const QuerySnapshot&)>;
   using OnError = std::function<void(std::exception_ptr)>;
 
-  ListenSession(std::shared_ptr<GrpcConnection> connection, ListenView view,
-                OnSnapshot onSnapshot, OnError onError);
+  ListenSession(std::shared_ptr<GrpcConnection> connection, ListenView view, OnSnapshot onSnapshot,
+                OnError onError);
   ~ListenSession();
   ListenSession(const ListenSession&) = delete;
   ListenSession& operator=(const ListenSession&) = delete;

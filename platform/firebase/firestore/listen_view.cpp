@@ -40,21 +40,25 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
             outcome.snapshot = consistentPoint();
           }
           break;
-        case v1::TargetChange::ADD: break;
-        case v1::TargetChange::CURRENT: current_ = true; break;
+        case v1::TargetChange::ADD:
+          break;
+        case v1::TargetChange::CURRENT:
+          current_ = true;
+          break;
         case v1::TargetChange::RESET:
           pending_.clear();
           current_ = false;
           break;
         case v1::TargetChange::REMOVE:
           if (change.has_cause() && change.cause().code() != 0) {
-            outcome.error = FirestoreError::fromStatus(change.cause().code(),
-                                                       change.cause().message());
+            outcome.error =
+                FirestoreError::fromStatus(change.cause().code(), change.cause().message());
           } else {
             outcome.restart = true;
           }
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     }
@@ -90,7 +94,8 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
         outcome.restart = true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return outcome;
 }
@@ -115,8 +120,8 @@ std::optional<QuerySnapshot> ListenView::consistentPoint() {
   for (std::size_t i = 0; i < delivered_.size(); ++i) {
     oldIndex.emplace(delivered_[i].path(), static_cast<int>(i));
     if (!pending_.contains(delivered_[i].path())) {
-      snapshot.changes.push_back(DocumentChange{DocumentChange::Type::Removed, delivered_[i],
-                                                static_cast<int>(i), -1});
+      snapshot.changes.push_back(
+          DocumentChange{DocumentChange::Type::Removed, delivered_[i], static_cast<int>(i), -1});
     }
   }
   for (std::size_t j = 0; j < next.size(); ++j) {

@@ -36,16 +36,30 @@ Timestamp fromProto(const google::protobuf::Timestamp& timestamp) {
 v1::Value toProto(const Value& value) {
   v1::Value out;
   switch (value.type()) {
-    case Value::Type::Null: out.set_null_value(google::protobuf::NULL_VALUE); break;
-    case Value::Type::Boolean: out.set_boolean_value(value.asBool()); break;
-    case Value::Type::Integer: out.set_integer_value(value.asInteger()); break;
-    case Value::Type::Double: out.set_double_value(value.asDouble()); break;
+    case Value::Type::Null:
+      out.set_null_value(google::protobuf::NULL_VALUE);
+      break;
+    case Value::Type::Boolean:
+      out.set_boolean_value(value.asBool());
+      break;
+    case Value::Type::Integer:
+      out.set_integer_value(value.asInteger());
+      break;
+    case Value::Type::Double:
+      out.set_double_value(value.asDouble());
+      break;
     case Value::Type::Timestamp:
       *out.mutable_timestamp_value() = toProto(value.asTimestamp());
       break;
-    case Value::Type::String: out.set_string_value(value.asString()); break;
-    case Value::Type::Bytes: out.set_bytes_value(value.asString()); break;
-    case Value::Type::Reference: out.set_reference_value(value.asString()); break;
+    case Value::Type::String:
+      out.set_string_value(value.asString());
+      break;
+    case Value::Type::Bytes:
+      out.set_bytes_value(value.asString());
+      break;
+    case Value::Type::Reference:
+      out.set_reference_value(value.asString());
+      break;
     case Value::Type::GeoPoint:
       out.mutable_geo_point_value()->set_latitude(value.asGeoPoint().latitude);
       out.mutable_geo_point_value()->set_longitude(value.asGeoPoint().longitude);
@@ -68,24 +82,33 @@ v1::Value toProto(const Value& value) {
 
 Value fromProto(const v1::Value& value) {
   switch (value.value_type_case()) {
-    case v1::Value::kBooleanValue: return Value(value.boolean_value());
-    case v1::Value::kIntegerValue: return Value(value.integer_value());
-    case v1::Value::kDoubleValue: return Value(value.double_value());
-    case v1::Value::kTimestampValue: return Value(fromProto(value.timestamp_value()));
-    case v1::Value::kStringValue: return Value(value.string_value());
-    case v1::Value::kBytesValue: return Value::bytes(value.bytes_value());
-    case v1::Value::kReferenceValue: return Value::reference(value.reference_value());
+    case v1::Value::kBooleanValue:
+      return Value(value.boolean_value());
+    case v1::Value::kIntegerValue:
+      return Value(value.integer_value());
+    case v1::Value::kDoubleValue:
+      return Value(value.double_value());
+    case v1::Value::kTimestampValue:
+      return Value(fromProto(value.timestamp_value()));
+    case v1::Value::kStringValue:
+      return Value(value.string_value());
+    case v1::Value::kBytesValue:
+      return Value::bytes(value.bytes_value());
+    case v1::Value::kReferenceValue:
+      return Value::reference(value.reference_value());
     case v1::Value::kGeoPointValue:
-      return Value(GeoPoint{value.geo_point_value().latitude(),
-                            value.geo_point_value().longitude()});
+      return Value(
+          GeoPoint{value.geo_point_value().latitude(), value.geo_point_value().longitude()});
     case v1::Value::kArrayValue: {
       ValueArray items;
       items.reserve(static_cast<std::size_t>(value.array_value().values_size()));
       for (const v1::Value& item : value.array_value().values()) items.push_back(fromProto(item));
       return Value(std::move(items));
     }
-    case v1::Value::kMapValue: return Value(fieldsFromProto(value.map_value().fields()));
-    default: return Value();
+    case v1::Value::kMapValue:
+      return Value(fieldsFromProto(value.map_value().fields()));
+    default:
+      return Value();
   }
 }
 
@@ -126,11 +149,14 @@ namespace {
 v1::StructuredQuery_FieldFilter_Operator operatorToProto(Query::Op op) {
   using Op = v1::StructuredQuery_FieldFilter_Operator;
   switch (op) {
-    case Query::Op::Equal: return Op::StructuredQuery_FieldFilter_Operator_EQUAL;
-    case Query::Op::LessThan: return Op::StructuredQuery_FieldFilter_Operator_LESS_THAN;
+    case Query::Op::Equal:
+      return Op::StructuredQuery_FieldFilter_Operator_EQUAL;
+    case Query::Op::LessThan:
+      return Op::StructuredQuery_FieldFilter_Operator_LESS_THAN;
     case Query::Op::LessThanOrEqual:
       return Op::StructuredQuery_FieldFilter_Operator_LESS_THAN_OR_EQUAL;
-    case Query::Op::GreaterThan: return Op::StructuredQuery_FieldFilter_Operator_GREATER_THAN;
+    case Query::Op::GreaterThan:
+      return Op::StructuredQuery_FieldFilter_Operator_GREATER_THAN;
     case Query::Op::GreaterThanOrEqual:
       return Op::StructuredQuery_FieldFilter_Operator_GREATER_THAN_OR_EQUAL;
   }

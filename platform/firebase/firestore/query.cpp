@@ -44,11 +44,16 @@ bool Query::Filter::matches(const Value* fieldValue) const {
   if (fieldValue == nullptr) return false;
   const auto order = Value::compare(*fieldValue, value);
   switch (op) {
-    case Op::Equal: return order == 0;
-    case Op::LessThan: return sameKind(*fieldValue, value) && order < 0;
-    case Op::LessThanOrEqual: return sameKind(*fieldValue, value) && order <= 0;
-    case Op::GreaterThan: return sameKind(*fieldValue, value) && order > 0;
-    case Op::GreaterThanOrEqual: return sameKind(*fieldValue, value) && order >= 0;
+    case Op::Equal:
+      return order == 0;
+    case Op::LessThan:
+      return sameKind(*fieldValue, value) && order < 0;
+    case Op::LessThanOrEqual:
+      return sameKind(*fieldValue, value) && order <= 0;
+    case Op::GreaterThan:
+      return sameKind(*fieldValue, value) && order > 0;
+    case Op::GreaterThanOrEqual:
+      return sameKind(*fieldValue, value) && order >= 0;
   }
   return false;
 }

@@ -18,19 +18,31 @@ namespace {
 // Rank of a kind in the service's ordering of values of different kinds.
 int typeRank(Value::Type type) {
   switch (type) {
-    case Value::Type::Null: return 0;
-    case Value::Type::Boolean: return 1;
+    case Value::Type::Null:
+      return 0;
+    case Value::Type::Boolean:
+      return 1;
     case Value::Type::Integer:
-    case Value::Type::Double: return 2;
-    case Value::Type::Timestamp: return 3;
-    case Value::Type::String: return 4;
-    case Value::Type::Bytes: return 5;
-    case Value::Type::Reference: return 6;
-    case Value::Type::GeoPoint: return 7;
-    case Value::Type::Array: return 8;
-    case Value::Type::Map: return 9;
-    case Value::Type::ServerTimestamp: return 10;
-    case Value::Type::Delete: return 11;
+    case Value::Type::Double:
+      return 2;
+    case Value::Type::Timestamp:
+      return 3;
+    case Value::Type::String:
+      return 4;
+    case Value::Type::Bytes:
+      return 5;
+    case Value::Type::Reference:
+      return 6;
+    case Value::Type::GeoPoint:
+      return 7;
+    case Value::Type::Array:
+      return 8;
+    case Value::Type::Map:
+      return 9;
+    case Value::Type::ServerTimestamp:
+      return 10;
+    case Value::Type::Delete:
+      return 11;
   }
   return 12;
 }
@@ -86,19 +98,32 @@ Value Value::deleteField() {
 
 Value::Type Value::type() const {
   switch (data_.index()) {
-    case 0: return Type::Null;
-    case 1: return Type::Boolean;
-    case 2: return Type::Integer;
-    case 3: return Type::Double;
-    case 4: return Type::Timestamp;
-    case 5: return Type::String;
-    case 6: return Type::Bytes;
-    case 7: return Type::Reference;
-    case 8: return Type::GeoPoint;
-    case 9: return Type::Array;
-    case 10: return Type::Map;
-    case 11: return Type::ServerTimestamp;
-    default: return Type::Delete;
+    case 0:
+      return Type::Null;
+    case 1:
+      return Type::Boolean;
+    case 2:
+      return Type::Integer;
+    case 3:
+      return Type::Double;
+    case 4:
+      return Type::Timestamp;
+    case 5:
+      return Type::String;
+    case 6:
+      return Type::Bytes;
+    case 7:
+      return Type::Reference;
+    case 8:
+      return Type::GeoPoint;
+    case 9:
+      return Type::Array;
+    case 10:
+      return Type::Map;
+    case 11:
+      return Type::ServerTimestamp;
+    default:
+      return Type::Delete;
   }
 }
 
@@ -163,14 +188,19 @@ std::weak_ordering Value::compare(const Value& a, const Value& b) {
   switch (ta) {
     case Type::Null:
     case Type::ServerTimestamp:
-    case Type::Delete: return std::weak_ordering::equivalent;
-    case Type::Boolean: return a.asBool() <=> b.asBool();
+    case Type::Delete:
+      return std::weak_ordering::equivalent;
+    case Type::Boolean:
+      return a.asBool() <=> b.asBool();
     case Type::Integer:
-    case Type::Double: return compareNumbers(a, b);
-    case Type::Timestamp: return a.asTimestamp() <=> b.asTimestamp();
+    case Type::Double:
+      return compareNumbers(a, b);
+    case Type::Timestamp:
+      return a.asTimestamp() <=> b.asTimestamp();
     case Type::String:
     case Type::Bytes:
-    case Type::Reference: return compareTexts(a.asString(), b.asString());
+    case Type::Reference:
+      return compareTexts(a.asString(), b.asString());
     case Type::GeoPoint: {
       const GeoPoint pa = a.asGeoPoint();
       const GeoPoint pb = b.asGeoPoint();
@@ -207,9 +237,12 @@ std::weak_ordering Value::compare(const Value& a, const Value& b) {
 Value Value::fromJson(const Json& json) {
   switch (json.type()) {
     case Json::value_t::null:
-    case Json::value_t::discarded: return Value();
-    case Json::value_t::boolean: return Value(json.get<bool>());
-    case Json::value_t::number_integer: return Value(json.get<std::int64_t>());
+    case Json::value_t::discarded:
+      return Value();
+    case Json::value_t::boolean:
+      return Value(json.get<bool>());
+    case Json::value_t::number_integer:
+      return Value(json.get<std::int64_t>());
     case Json::value_t::number_unsigned: {
       const auto u = json.get<std::uint64_t>();
       if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -217,15 +250,18 @@ Value Value::fromJson(const Json& json) {
       }
       return Value(static_cast<std::int64_t>(u));
     }
-    case Json::value_t::number_float: return Value(json.get<double>());
-    case Json::value_t::string: return Value(json.get<std::string>());
+    case Json::value_t::number_float:
+      return Value(json.get<double>());
+    case Json::value_t::string:
+      return Value(json.get<std::string>());
     case Json::value_t::array: {
       ValueArray items;
       items.reserve(json.size());
       for (const auto& item : json) items.push_back(fromJson(item));
       return Value(std::move(items));
     }
-    case Json::value_t::object: return Value(mapFromJson(json));
+    case Json::value_t::object:
+      return Value(mapFromJson(json));
     case Json::value_t::binary: {
       const auto& bin = json.get_binary();
       return bytes(std::string(bin.begin(), bin.end()));
@@ -243,14 +279,19 @@ ValueMap Value::mapFromJson(const Json& object) {
 
 Json Value::toJson() const {
   switch (type()) {
-    case Type::Null: return Json();
-    case Type::Boolean: return Json(asBool());
-    case Type::Integer: return Json(asInteger());
-    case Type::Double: return Json(asDouble());
+    case Type::Null:
+      return Json();
+    case Type::Boolean:
+      return Json(asBool());
+    case Type::Integer:
+      return Json(asInteger());
+    case Type::Double:
+      return Json(asDouble());
     case Type::Timestamp:
       return Json(asTimestamp().toDateTime().toString(Qt::ISODateWithMs).toStdString());
     case Type::String:
-    case Type::Reference: return Json(asString());
+    case Type::Reference:
+      return Json(asString());
     case Type::Bytes:
       return Json(QByteArray::fromStdString(asString()).toBase64().toStdString());
     case Type::GeoPoint: {
@@ -264,9 +305,11 @@ Json Value::toJson() const {
       for (const Value& item : asArray()) items.push_back(item.toJson());
       return items;
     }
-    case Type::Map: return mapToJson(asMap());
+    case Type::Map:
+      return mapToJson(asMap());
     case Type::ServerTimestamp:
-    case Type::Delete: break;
+    case Type::Delete:
+      break;
   }
   throw Error(std::string("A write-only Firestore value has no JSON form"));
 }
@@ -280,7 +323,8 @@ Json Value::mapToJson(const ValueMap& map) {
 bool containsWriteOnlyValue(const Value& value) {
   switch (value.type()) {
     case Value::Type::ServerTimestamp:
-    case Value::Type::Delete: return true;
+    case Value::Type::Delete:
+      return true;
     case Value::Type::Array:
       for (const Value& item : value.asArray()) {
         if (containsWriteOnlyValue(item)) return true;
@@ -291,7 +335,8 @@ bool containsWriteOnlyValue(const Value& value) {
         if (containsWriteOnlyValue(item)) return true;
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 

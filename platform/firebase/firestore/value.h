@@ -53,8 +53,7 @@ class Value {
   Value(std::nullptr_t) {}
   Value(bool v) : data_(v) {}
   template <std::integral I>
-    requires(!std::same_as<I, bool>)
-  Value(I v) : data_(static_cast<std::int64_t>(v)) {}
+  requires(!std::same_as<I, bool>) Value(I v) : data_(static_cast<std::int64_t>(v)) {}
   Value(double v) : data_(v) {}
   Value(const char* v) : data_(String{v}) {}
   Value(std::string v) : data_(String{std::move(v)}) {}

@@ -62,7 +62,8 @@ void checkValue(const Value& value, bool insideArray, bool merge, const std::str
     case Value::Type::Map:
       for (const auto& [name, item] : value.asMap()) checkValue(item, insideArray, merge, where);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -70,7 +71,8 @@ int segmentCount(const QString& path, const char* kind) {
   if (path.isEmpty()) invalid(std::string("Empty ") + kind + " path");
   const QStringList segments = path.split(QLatin1Char('/'));
   for (const QString& segment : segments) {
-    if (segment.isEmpty()) invalid(std::string("Invalid ") + kind + " path \"" + path.toStdString() + "\"");
+    if (segment.isEmpty())
+      invalid(std::string("Invalid ") + kind + " path \"" + path.toStdString() + "\"");
   }
   return static_cast<int>(segments.size());
 }

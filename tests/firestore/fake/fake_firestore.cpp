@@ -42,9 +42,9 @@ struct StoredDoc {
 
 struct Target {
   int id = 0;
-  std::optional<Query> query;    // a query target
-  std::set<QString> documents;   // a documents target
-  std::set<QString> sent;        // what the client holds
+  std::optional<Query> query;   // a query target
+  std::set<QString> documents;  // a documents target
+  std::set<QString> sent;       // what the client holds
 };
 
 std::string tokenFor(std::uint64_t version) {
@@ -95,14 +95,18 @@ void removeAt(ValueMap& map, const FieldPath& path) {
 
 std::optional<Query::Op> opFromProto(v1::StructuredQuery_FieldFilter_Operator op) {
   switch (op) {
-    case v1::StructuredQuery_FieldFilter_Operator_EQUAL: return Query::Op::Equal;
-    case v1::StructuredQuery_FieldFilter_Operator_LESS_THAN: return Query::Op::LessThan;
+    case v1::StructuredQuery_FieldFilter_Operator_EQUAL:
+      return Query::Op::Equal;
+    case v1::StructuredQuery_FieldFilter_Operator_LESS_THAN:
+      return Query::Op::LessThan;
     case v1::StructuredQuery_FieldFilter_Operator_LESS_THAN_OR_EQUAL:
       return Query::Op::LessThanOrEqual;
-    case v1::StructuredQuery_FieldFilter_Operator_GREATER_THAN: return Query::Op::GreaterThan;
+    case v1::StructuredQuery_FieldFilter_Operator_GREATER_THAN:
+      return Query::Op::GreaterThan;
     case v1::StructuredQuery_FieldFilter_Operator_GREATER_THAN_OR_EQUAL:
       return Query::Op::GreaterThanOrEqual;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -504,8 +508,8 @@ grpc::Status FakeFirestore::State::commit(const v1::CommitRequest& request,
     if (path.isEmpty() || segmentCount(path) % 2 != 0) {
       return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "not a document name");
     }
-    RecordedWrite record{path, write.has_update_mask(), {}, {},
-                         proto::fieldsFromProto(write.update().fields())};
+    RecordedWrite record{
+        path, write.has_update_mask(), {}, {}, proto::fieldsFromProto(write.update().fields())};
     StoredDoc& doc = current(path);
     ValueMap fields;
     if (write.has_update_mask()) {
@@ -565,9 +569,9 @@ class FakeFirestore::Service final
     return state_->commit(*request, response);
   }
 
-  grpc::Status BatchGetDocuments(grpc::ServerContext* context,
-                                 const v1::BatchGetDocumentsRequest* request,
-                                 grpc::ServerWriter<v1::BatchGetDocumentsResponse>* writer) override {
+  grpc::Status BatchGetDocuments(
+      grpc::ServerContext* context, const v1::BatchGetDocumentsRequest* request,
+      grpc::ServerWriter<v1::BatchGetDocumentsResponse>* writer) override {
     delay();
     std::vector<v1::BatchGetDocumentsResponse> responses;
     {
@@ -641,7 +645,8 @@ class FakeFirestore::Service final
 };
 
 FakeFirestore::FakeFirestore(QString projectId)
-    : state_(std::make_unique<State>(projectId)), service_(std::make_unique<Service>(state_.get())) {
+    : state_(std::make_unique<State>(projectId)),
+      service_(std::make_unique<Service>(state_.get())) {
   grpc::ServerBuilder builder;
   builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);
   builder.RegisterService(service_.get());
@@ -662,8 +667,8 @@ QString FakeFirestore::host() const { return QStringLiteral("127.0.0.1:%1").arg(
 
 firestore::FirestoreSettings FakeFirestore::settings(firestore::IdTokenProvider idToken) const {
   firestore::FirestoreSettings settings;
-  settings.projectId = QString::fromStdString(state_->names.database)
-                           .section(QLatin1Char('/'), 1, 1);
+  settings.projectId =
+      QString::fromStdString(state_->names.database).section(QLatin1Char('/'), 1, 1);
   settings.host = host();
   settings.useTls = false;
   settings.idToken = std::move(idToken);

@@ -43,7 +43,8 @@ class FakeFirestore {
   // "127.0.0.1:<port>".
   [[nodiscard]] QString host() const;
   // Settings that reach this fake (no TLS, quick reconnections).
-  [[nodiscard]] firestore::FirestoreSettings settings(firestore::IdTokenProvider idToken = {}) const;
+  [[nodiscard]] firestore::FirestoreSettings settings(
+      firestore::IdTokenProvider idToken = {}) const;
   // A gRPC client of this fake.
   [[nodiscard]] std::shared_ptr<firestore::Firestore> client(
       firestore::IdTokenProvider idToken = {}) const;
