@@ -25,7 +25,13 @@ class FutureElement : public Element<AsyncValue<T>> {
 
  protected:
   AsyncValue<T> compute(Ref& ref) override {
-    QCoro::Task<T> task = builder_(ref);
+    std::optional<QCoro::Task<T>> started;
+    try {
+      started.emplace(builder_(ref));
+    } catch (...) {
+      return AsyncValue<T>::error(std::current_exception());
+    }
+    QCoro::Task<T> task = std::move(*started);
     if (task.isReady()) return takeReady(task);
     pending_.emplace(std::move(task));
     return AsyncValue<T>::loading();

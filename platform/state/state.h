@@ -8,6 +8,7 @@
 #include "platform/state/ref.h"
 #include "platform/state/state_notifier.h"
 #include "platform/state/state_notifier_provider.h"
+#include "platform/state/state_provider.h"
 #include "platform/state/stream_provider.h"
 #include "platform/state/unimplemented_error.h"
 #include "platform/state/widget_subscription.h"

@@ -21,7 +21,12 @@ class StreamElement : public Element<AsyncValue<T>> {
 
  protected:
   AsyncValue<T> compute(Ref& ref) override {
-    stream_ = builder_(ref);
+    try {
+      stream_ = builder_(ref);
+    } catch (...) {
+      stream_ = Stream<T>();
+      return AsyncValue<T>::error(std::current_exception());
+    }
     return AsyncValue<T>::loading();
   }
 

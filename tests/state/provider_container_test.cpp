@@ -16,6 +16,8 @@ using vt::Ref;
 
 namespace {
 
+QCoro::Task<int> answerNow(int value) { co_return value; }
+
 // What the builders below did, reset before each test.
 struct Trace {
   int counterBuilds = 0;
@@ -125,6 +127,14 @@ const Provider<int> selfWatchingProvider("selfWatchingProvider", [](Ref& ref) ->
 const vt::FutureProvider<int> answerProvider("answerProvider",
                                              [](Ref) { return trace.nextAnswer(); });
 
+// Asynchronous providers built on a provider that was not overridden.
+const vt::FutureProvider<int> databaseAnswerProvider("databaseAnswerProvider", [](Ref ref) {
+  return answerNow(ref.watch(databaseProvider)->serial);
+});
+const vt::StreamProvider<int> databaseStreamProvider("databaseStreamProvider", [](Ref& ref) {
+  return vt::Stream<int>::value(ref.watch(databaseProvider)->serial);
+});
+
 const vt::StreamProvider<int> tickProvider("tickProvider", [](Ref&) {
   ++trace.streamBuilds;
   return trace.nextStream();
@@ -140,6 +150,10 @@ const Provider<std::shared_ptr<QStringList>> counterLogProvider("counterLogProvi
   return log;
 });
 
+// An app-wide flag that several parts set.
+const vt::StateProvider<bool> pendingFlagProvider("pendingFlagProvider",
+                                                  [](Ref&) { return false; });
+
 QCoro::Task<int> answerAfter(int ms, int value) {
   co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
   co_return value;
@@ -149,8 +163,6 @@ QCoro::Task<int> failAfter(int ms) {
   co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
   throw vt::Error(std::string("lookup failed"));
 }
-
-QCoro::Task<int> answerNow(int value) { co_return value; }
 
 // A stream source the test drives, counting its listeners and stops.
 struct TickSource {
@@ -225,6 +237,17 @@ class ProviderContainerTest : public QObject {
     counter->increment();
     QCOMPARE(counts, (QList<int>{3, 4}));
     QCOMPARE(container.read(counterProvider).count, 4);
+  }
+
+  void stateProviderHoldsASettableValue() {
+    ProviderContainer container;
+    QList<bool> seen;
+    auto sub = container.listen(
+        pendingFlagProvider, [&](bool v) { seen.append(v); }, true);
+    container.notifier(pendingFlagProvider)->set(true);
+    container.notifier(pendingFlagProvider)->set(true);
+    QCOMPARE(seen, (QList<bool>{false, true}));
+    QCOMPARE(container.read(pendingFlagProvider), true);
   }
 
   void selectionRebuildsOnlyWhenTheSelectedPartChanges() {
@@ -380,6 +403,16 @@ class ProviderContainerTest : public QObject {
       QCOMPARE(seen[0].value(), 7);
       QCOMPARE(container.read(answerProvider).valueOrNone(), std::optional<int>(7));
     }
+  }
+
+  void asynchronousProvidersTurnBuildFailuresIntoErrorValues() {
+    ProviderContainer container;
+    const AsyncValue<int> future = container.read(databaseAnswerProvider);
+    const AsyncValue<int> stream = container.read(databaseStreamProvider);
+    QVERIFY(future.hasError());
+    QVERIFY(stream.hasError());
+    QVERIFY_THROWS_EXCEPTION(vt::UnimplementedError, (void)future.requireValue());
+    QVERIFY_THROWS_EXCEPTION(vt::UnimplementedError, (void)stream.requireValue());
   }
 
   void futureProviderIgnoresTheResultOfAnOlderBuild() {
