@@ -16,11 +16,11 @@ namespace vt::host {
 // No plug-in exists on this desktop for Google sign-in, callable cloud functions, background tasks
 // or the home-screen tile: the app's calls on those channels find no handler.
 const std::array<AppPluginSlot, 7> kAppPlugins = {{
-    {"CloudFirestorePluginCApi", nullptr},   // CloudFirestorePluginCApiRegisterWithRegistrar
-    {"FirebaseAuthPluginCApi", nullptr},     // FirebaseAuthPluginCApiRegisterWithRegistrar
-    {"FirebaseCorePluginCApi", nullptr},     // FirebaseCorePluginCApiRegisterWithRegistrar
-    {"FirebaseStoragePluginCApi", nullptr},  // FirebaseStoragePluginCApiRegisterWithRegistrar
-    {"PrintingPlugin", nullptr},             // PrintingPluginRegisterWithRegistrar
+    {"CloudFirestorePluginCApi", &CloudFirestorePluginCApiRegisterWithRegistrar},
+    {"FirebaseAuthPluginCApi", &FirebaseAuthPluginCApiRegisterWithRegistrar},
+    {"FirebaseCorePluginCApi", &FirebaseCorePluginCApiRegisterWithRegistrar},
+    {"FirebaseStoragePluginCApi", &FirebaseStoragePluginCApiRegisterWithRegistrar},
+    {"PrintingPlugin", nullptr},  // PrintingPluginRegisterWithRegistrar
     {"Sqlite3LibraryPlugin", &Sqlite3LibraryPluginRegisterWithRegistrar},
     {"UrlLauncherWindows", &UrlLauncherWindowsRegisterWithRegistrar},
 }};
