@@ -12,8 +12,11 @@ packages=(
   xvfb xauth x11-utils imagemagick poppler-utils
   libxcb1-dev xdg-utils
   libbenchmark-dev
-  nodejs npm
 )
+# Node.js and npm for the local emulators: Debian's packages unless the machine already has them
+# (a Node.js from another source brings its own npm, and Debian's npm would conflict with it).
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +27,7 @@ if ((${#missing[@]})); then
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   echo "setup: installing ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
 # npm tools (local emulators) live in tools/<name>/ with a committed lock file.
