@@ -249,7 +249,7 @@ struct FakeFirestore::State {
                         : target.documents.contains(path);
   }
 
-  void addTarget(ListenReactor* listener, const v1::Target& spec);
+  void addTarget(ListenReactor* listener, const v1::Target& wanted);
   void removeTarget(ListenReactor* listener, int targetId);
   void notify(const std::set<QString>& changed);
   void sendRemoval(ListenReactor* listener, const Target& target, const QString& path);
@@ -387,21 +387,21 @@ void FakeFirestore::State::sendGlobalSnapshot(ListenReactor* listener) {
   listener->send(std::move(response));
 }
 
-void FakeFirestore::State::addTarget(ListenReactor* listener, const v1::Target& spec) {
+void FakeFirestore::State::addTarget(ListenReactor* listener, const v1::Target& wanted) {
   Target target;
-  target.id = spec.target_id();
-  if (spec.has_query()) {
-    target.query = parseQuery(spec.query().parent(), spec.query().structured_query());
+  target.id = wanted.target_id();
+  if (wanted.has_query()) {
+    target.query = parseQuery(wanted.query().parent(), wanted.query().structured_query());
     if (!target.query) {
       listener->end(grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "query not supported"));
       return;
     }
   } else {
-    for (const std::string& name : spec.documents().documents()) {
+    for (const std::string& name : wanted.documents().documents()) {
       target.documents.insert(names.relative(name));
     }
   }
-  resumeTokens.push_back(spec.resume_token());
+  resumeTokens.push_back(wanted.resume_token());
 
   v1::ListenResponse added;
   added.mutable_target_change()->set_target_change_type(v1::TargetChange::ADD);
@@ -409,8 +409,8 @@ void FakeFirestore::State::addTarget(ListenReactor* listener, const v1::Target& 
   listener->send(std::move(added));
 
   const std::set<QString> current = members(target);
-  if (!spec.resume_token().empty()) {
-    const std::uint64_t since = versionOf(spec.resume_token());
+  if (!wanted.resume_token().empty()) {
+    const std::uint64_t since = versionOf(wanted.resume_token());
     for (const auto& [path, doc] : docs) {
       if (doc.version <= since || !concerns(target, path)) continue;
       if (current.contains(path)) {
