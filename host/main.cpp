@@ -1,10 +1,13 @@
 #include "host/host_main.h"
+#include "platform/async/error_routing_application.h"
 #include "platform/windowing/qt_window_system.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  // An exception escaping an event handler reaches the UI error handler instead of ending the
+  // process.
+  vt::ErrorRoutingApplication<QApplication> application(argc, argv);
   QCoreApplication::setApplicationVersion(QStringLiteral(VT_PRODUCT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
   int exitCode = 0;
