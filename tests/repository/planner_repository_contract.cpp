@@ -36,7 +36,14 @@ Json fieldOf(const Json& record, const char* key) {
   return it == record.end() ? Json() : *it;
 }
 
-#define QCOMPARE_JSON(actual, expected) QCOMPARE(Json(actual).dump(), Json(expected).dump())
+// The JSON text of `value`; with `keyOrderMatters` false, with every map's keys sorted.
+std::string jsonText(const Json& value, bool keyOrderMatters) {
+  return keyOrderMatters ? value.dump() : nlohmann::json::parse(value.dump()).dump();
+}
+
+#define QCOMPARE_JSON(actual, expected)                       \
+  QCOMPARE(jsonText(Json(actual), traits_.mapKeyOrderKept), \
+           jsonText(Json(expected), traits_.mapKeyOrderKept))
 
 std::string text(const Json& record, const char* key) {
   auto it = record.find(key);

@@ -21,6 +21,9 @@ struct ContractTraits {
   // Saving a field of a cycle id that does not exist creates nothing (the cloud store creates a
   // document holding the saved field).
   bool unknownCycleSavesCreateNothing = true;
+  // The local store gives maps back with their keys in the order they were written; the cloud
+  // store gives them sorted by key (maps then compare by content only).
+  bool mapKeyOrderKept = true;
 };
 
 // One empty store for one test case, with the repository under test.

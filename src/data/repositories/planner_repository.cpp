@@ -1,0 +1,555 @@
+#include "data/repositories/planner_repository.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
+#include "core/utils/type_error.h"
+#include "platform/firebase/firestore/firestore_error.h"
+#include "platform/logging/log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vt {
+
+namespace {
+
+using firebase::AuthUser;
+using firebase::FirebaseAuth;
+using firestore::CollectionReference;
+using firestore::DocumentReference;
+using firestore::DocumentSnapshot;
+using firestore::FirestoreError;
+using firestore::Query;
+using firestore::QuerySnapshot;
+using firestore::SetMode;
+using firestore::Value;
+using firestore::ValueMap;
+
+constexpr const char* kDeleted = "deleted";
+
+QString nowIso() { return Clock::nowUtc().toIso8601String(); }
+
+QString utcText(const DateTime& t) { return t.toUtc().toIso8601String(); }
+
+int clampPriority(int priority) { return std::clamp(priority, 1, 10); }
+
+QString cycleIdFor(int cycleIndex) { return QStringLiteral("cycle_") + QString::number(cycleIndex); }
+
+void logFailure(const char* operation, const std::exception& error) {
+  log::debug(QString::fromLatin1(operation) + QStringLiteral(" failed: ") +
+             QString::fromUtf8(error.what()));
+}
+
+Json requireObject(Json value, const char* what) {
+  if (value.is_null()) return Json::object();
+  if (!value.is_object()) {
+    throw TypeError(QString::fromLatin1(what) + QStringLiteral(" must be a map"));
+  }
+  return value;
+}
+
+TimeBlockList blocksFromDocuments(const std::vector<DocumentSnapshot>& documents) {
+  TimeBlockList blocks;
+  blocks.reserve(documents.size());
+  for (const DocumentSnapshot& document : documents) {
+    PlannerTimeBlock block = PlannerTimeBlock::fromMap(document.id(), document.dataJson());
+    if (block.status == QLatin1String(kDeleted)) continue;
+    blocks.push_back(std::move(block));
+  }
+  return blocks;
+}
+
+// The civil day number of the year, month and day a value carries.
+qint64 civilDay(const DateTime& t) {
+  return PlannerDateUtils::calendarDaysBetween(DateTime::utc(1970, 1, 1), t);
+}
+
+// Local midnight of the calendar date `t` carries.
+DateTime midnightOf(const DateTime& t) { return DateTime::local(t.year(), t.month(), t.day()); }
+
+// The sign-in state of `auth`, keeping the client alive while listened to.
+Stream<std::optional<AuthUser>> signInStates(std::shared_ptr<FirebaseAuth> auth) {
+  using State = std::optional<AuthUser>;
+  return Stream<State>([auth](Sink<State> out) -> std::function<void()> {
+    auto subscription = std::make_shared<Subscription>(auth->authStateChanges().listen(
+        [out](const State& user) { out.add(user); },
+        [out](std::exception_ptr error) { out.addError(error); }, [out]() { out.close(); }));
+    return [subscription, auth]() { subscription->cancel(); };
+  });
+}
+
+// A live view that follows the signed-in user: for every sign-in state it drops the stream of
+// the previous state at once and switches to `forUser(uid)`, or to one `signedOut` value while
+// nobody is signed in.
+template <typename T, typename F>
+Stream<T> followSignedInUser(std::shared_ptr<FirebaseAuth> auth, T signedOut, F forUser) {
+  return signInStates(std::move(auth))
+      .switchMap([signedOut, forUser](const std::optional<AuthUser>& user) -> Stream<T> {
+        if (!user) return Stream<T>::value(signedOut);
+        return forUser(user->uid);
+      });
+}
+
+std::optional<PlannerCycle> cycleContaining(const std::vector<DocumentSnapshot>& documents,
+                                            qint64 day) {
+  for (const DocumentSnapshot& document : documents) {
+    PlannerCycle cycle = PlannerCycle::fromMap(document.id(), document.dataJson());
+    if (civilDay(cycle.startDate) <= day && day <= civilDay(cycle.endDate)) return cycle;
+  }
+  return std::nullopt;
+}
+
+std::vector<PlannerCycle> cyclesFromDocuments(const std::vector<DocumentSnapshot>& documents) {
+  std::vector<PlannerCycle> cycles;
+  cycles.reserve(documents.size());
+  for (const DocumentSnapshot& document : documents) {
+    cycles.push_back(PlannerCycle::fromMap(document.id(), document.dataJson()));
+  }
+  return cycles;
+}
+
+// A text field for the repair: a missing field reads as an empty text; another kind fails.
+QString repairText(const DocumentSnapshot& document, const char* field) {
+  const Value* value = document.get(field);
+  if (value == nullptr) return {};
+  if (!value->isString()) {
+    throw TypeError(QStringLiteral("Time block %1: \"%2\" is not a text")
+                        .arg(document.id(), QString::fromLatin1(field)));
+  }
+  return value->asQString();
+}
+
+}  // namespace
+
+PlannerRepository::PlannerRepository(std::shared_ptr<FirebaseAuth> auth,
+                                     std::shared_ptr<firestore::Firestore> firestore)
+    : auth_(std::move(auth)), db_(std::move(firestore)) {}
+
+QString PlannerRepository::userPath(const QString& uid) { return QStringLiteral("users/") + uid; }
+
+std::optional<QString> PlannerRepository::currentUid() const {
+  const std::optional<AuthUser> user = auth_->currentUser();
+  if (!user) return std::nullopt;
+  return user->uid;
+}
+
+QString PlannerRepository::requireUid() const {
+  std::optional<QString> uid = currentUid();
+  if (!uid) throw Error(QString::fromLatin1(kNotAuthenticated), "state_error");
+  return *uid;
+}
+
+CollectionReference PlannerRepository::userCollection(const QString& uid, const char* name) const {
+  return db_->collection(userPath(uid) + QLatin1Char('/') + QLatin1String(name));
+}
+
+QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMap fields,
+                                             const char* operation) {
+  try {
+    co_await document.set(std::move(fields), SetMode::Merge);
+  } catch (const FirestoreError& error) {
+    logFailure(operation, error);
+    throw;
+  }
+}
+
+// ---- Time blocks ----
+
+QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fromMs,
+                                                          qint64 toMs) {
+  const Query query = userCollection(uid, "timeBlocks")
+                          .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
+                          .where("startAtMs", Query::Op::LessThan, Value(toMs))
+                          .orderBy("startAtMs");
+  const QuerySnapshot snapshot = co_await query.get();
+  co_return blocksFromDocuments(snapshot.docs);
+}
+
+QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForDay(DateTime day) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return TimeBlockList();
+  const DateTime from = midnightOf(day);
+  const DateTime to = PlannerDateUtils::localMidnightPlusDays(from, 1);
+  try {
+    co_return co_await queryBlocks(*uid, from.millisecondsSinceEpoch(),
+                                   to.millisecondsSinceEpoch());
+  } catch (const std::exception& error) {
+    logFailure("getTimeBlocksForDay", error);
+  }
+  co_return TimeBlockList();
+}
+
+QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForRange(DateTime start,
+                                                                    DateTime end) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return TimeBlockList();
+  try {
+    co_return co_await queryBlocks(*uid, start.millisecondsSinceEpoch(),
+                                   end.millisecondsSinceEpoch());
+  } catch (const std::exception& error) {
+    logFailure("getTimeBlocksForRange", error);
+  }
+  co_return TimeBlockList();
+}
+
+Stream<TimeBlockList> PlannerRepository::watchTimeBlocksForRange(DateTime start, DateTime end) {
+  const qint64 fromMs = start.millisecondsSinceEpoch();
+  const qint64 toMs = end.millisecondsSinceEpoch();
+  auto db = db_;
+  return followSignedInUser(auth_, TimeBlockList(), [db, fromMs, toMs](const QString& uid) {
+    return db->collection(userPath(uid) + QStringLiteral("/timeBlocks"))
+        .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
+        .where("startAtMs", Query::Op::LessThan, Value(toMs))
+        .orderBy("startAtMs")
+        .snapshots()
+        .map([](const QuerySnapshot& snapshot) { return blocksFromDocuments(snapshot.docs); });
+  });
+}
+
+QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString query) {
+  const QString q = query.trimmed().toLower();
+  const std::optional<QString> uid = currentUid();
+  if (q.size() < 2 || !uid) co_return TimeBlockList();
+  const QuerySnapshot snapshot = co_await userCollection(*uid, "timeBlocks").get();
+  TimeBlockList found;
+  for (PlannerTimeBlock& block : blocksFromDocuments(snapshot.docs)) {
+    const bool inTitle = block.title.toLower().contains(q);
+    const bool inNotes = !inTitle && block.notes && block.notes->toLower().contains(q);
+    if (inTitle || inNotes) found.push_back(std::move(block));
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const PlannerTimeBlock& a, const PlannerTimeBlock& b) {
+                     return a.startAt.isBefore(b.startAt);
+                   });
+  co_return found;
+}
+
+QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category, int priority,
+                                                 DateTime startAt, DateTime endAt) {
+  const QString uid = requireUid();
+  const QString now = nowIso();
+  const DocumentReference block = userCollection(uid, "timeBlocks").doc();
+  ValueMap fields{{"blockId", block.id()},
+                  {"title", title},
+                  {"category", category},
+                  {"priority", clampPriority(priority)},
+                  {"startAt", utcText(startAt)},
+                  {"endAt", utcText(endAt)},
+                  {"startAtMs", startAt.millisecondsSinceEpoch()},
+                  {"endAtMs", endAt.millisecondsSinceEpoch()},
+                  {"status", "planned"},
+                  {"createdAt", now},
+                  {"updatedAt", now}};
+  try {
+    co_await block.set(std::move(fields), SetMode::Overwrite);
+  } catch (const FirestoreError& error) {
+    logFailure("createTimeBlock", error);
+    throw;
+  }
+}
+
+QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title, QString category,
+                                                 int priority, DateTime startAt, DateTime endAt) {
+  const QString uid = requireUid();
+  ValueMap fields{{"title", title},
+                  {"category", category},
+                  {"priority", clampPriority(priority)},
+                  {"updatedAt", nowIso()},
+                  {"startAt", utcText(startAt)},
+                  {"startAtMs", startAt.millisecondsSinceEpoch()},
+                  {"endAt", utcText(endAt)},
+                  {"endAtMs", endAt.millisecondsSinceEpoch()}};
+  co_await mergeLogged(userCollection(uid, "timeBlocks").doc(blockId), std::move(fields),
+                       "updateTimeBlock");
+}
+
+QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
+  const QString uid = requireUid();
+  const DocumentReference block = userCollection(uid, "timeBlocks").doc(blockId);
+  DocumentSnapshot snapshot;
+  try {
+    snapshot = co_await block.get();
+  } catch (const FirestoreError& error) {
+    logFailure("deleteTimeBlock", error);
+    throw;
+  }
+  if (!snapshot.exists()) co_return;
+  const QString now = nowIso();
+  ValueMap fields{{"status", kDeleted}, {"deletedAt", now}, {"updatedAt", now}};
+  co_await mergeLogged(block, std::move(fields), "deleteTimeBlock");
+}
+
+QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(
+    QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
+  const QString uid = requireUid();
+  ValueMap fields{{"externalEventId", externalEventId ? Value(*externalEventId) : Value()},
+                  {"syncHash", syncHash ? Value(*syncHash) : Value()},
+                  {"updatedAt", nowIso()}};
+  co_await mergeLogged(userCollection(uid, "timeBlocks").doc(blockId), std::move(fields),
+                       "updateTimeBlockExternalSync");
+}
+
+// ---- Cycles ----
+
+Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleForDate(DateTime date) {
+  const qint64 day = civilDay(date);
+  auto db = db_;
+  return followSignedInUser(
+      auth_, std::optional<PlannerCycle>(), [db, day](const QString& uid) {
+        return db->collection(userPath(uid) + QStringLiteral("/cycles"))
+            .orderBy("cycleIndex")
+            .snapshots()
+            .map([day](const QuerySnapshot& snapshot) { return cycleContaining(snapshot.docs, day); });
+      });
+}
+
+Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleByIndex(int cycleIndex) {
+  auto db = db_;
+  return followSignedInUser(
+      auth_, std::optional<PlannerCycle>(), [db, cycleIndex](const QString& uid) {
+        return db->collection(userPath(uid) + QStringLiteral("/cycles"))
+            .whereEqualTo("cycleIndex", Value(cycleIndex))
+            .snapshots()
+            .map([](const QuerySnapshot& snapshot) -> std::optional<PlannerCycle> {
+              if (snapshot.docs.empty()) return std::nullopt;
+              const DocumentSnapshot& first = snapshot.docs.front();
+              return PlannerCycle::fromMap(first.id(), first.dataJson());
+            });
+      });
+}
+
+QCoro::Task<std::vector<PlannerCycle>> PlannerRepository::getAllCycles() {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return std::vector<PlannerCycle>();
+  const QuerySnapshot snapshot = co_await userCollection(*uid, "cycles").orderBy("cycleIndex").get();
+  co_return cyclesFromDocuments(snapshot.docs);
+}
+
+QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  const QString id = cycleIdFor(cycleIndex);
+  const DocumentReference cycle = userCollection(*uid, "cycles").doc(id);
+  const DocumentSnapshot existing = co_await cycle.get();
+  if (existing.exists()) co_return;
+  const QString now = nowIso();
+  const DateTime start = midnightOf(startDate);
+  const DateTime end = PlannerDateUtils::localMidnightPlusDays(start, 90);
+  ValueMap fields{{"cycleId", id},
+                  {"title", QStringLiteral("Cycle ") + QString::number(cycleIndex)},
+                  {"cycleIndex", cycleIndex},
+                  {"startDate", start.toIso8601String()},
+                  {"endDate", end.toIso8601String()},
+                  {"status", "planned"},
+                  {"createdAt", now},
+                  {"updatedAt", now}};
+  co_await cycle.set(std::move(fields), SetMode::Merge);
+}
+
+QCoro::Task<> PlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  ValueMap fields{{"goal", goal}, {"updatedAt", nowIso()}};
+  co_await mergeLogged(userCollection(*uid, "cycles").doc(cycleId), std::move(fields),
+                       "saveCycleGoal");
+}
+
+QCoro::Task<> PlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  ValueMap fields{{"goalTodos", Value::fromJson(todos)}, {"updatedAt", nowIso()}};
+  co_await mergeLogged(userCollection(*uid, "cycles").doc(cycleId), std::move(fields),
+                       "saveCycleGoalTodos");
+}
+
+QCoro::Task<> PlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  ValueMap fields{{"habitItems", Value::fromJson(items)}, {"updatedAt", nowIso()}};
+  co_await mergeLogged(userCollection(*uid, "cycles").doc(cycleId), std::move(fields),
+                       "saveCycleHabitItems");
+}
+
+// ---- Weekly templates ----
+
+QCoro::Task<Json> PlannerRepository::getWeeklyTemplate(DateTime weekStart) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return Json::object();
+  const QString key = PlannerDateUtils::dateKey(weekStart);
+  try {
+    const DocumentSnapshot snapshot = co_await userCollection(*uid, "weeklyTemplates").doc(key).get();
+    co_return snapshot.exists() ? snapshot.dataJson() : Json::object();
+  } catch (const std::exception& error) {
+    logFailure("getWeeklyTemplate", error);
+  }
+  co_return Json::object();
+}
+
+Stream<Json> PlannerRepository::watchWeeklyTemplate(DateTime weekStart) {
+  const QString key = PlannerDateUtils::dateKey(weekStart);
+  auto db = db_;
+  return followSignedInUser(auth_, Json::object(), [db, key](const QString& uid) {
+    return db->doc(userPath(uid) + QStringLiteral("/weeklyTemplates/") + key)
+        .snapshots()
+        .map([](const DocumentSnapshot& snapshot) {
+          return snapshot.exists() ? snapshot.dataJson() : Json::object();
+        });
+  });
+}
+
+QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplates() {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return WeeklyTemplates();
+  const QuerySnapshot snapshot = co_await userCollection(*uid, "weeklyTemplates").get();
+  WeeklyTemplates templates;
+  for (const DocumentSnapshot& document : snapshot.docs) {
+    templates[document.id()] = document.dataJson();
+  }
+  co_return templates;
+}
+
+QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(
+    DateTime cycleStart) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return WeeklyTemplates();
+  const CollectionReference collection = userCollection(*uid, "weeklyTemplates");
+  // Tasks start when made: the 13 reads run together and are awaited in week order.
+  std::vector<QCoro::Task<DocumentSnapshot>> reads;
+  reads.reserve(13);
+  for (int i = 0; i < 13; ++i) {
+    reads.push_back(collection.doc(PlannerDateUtils::dateKey(cycleStart.addCalendarDays(7 * i))).get());
+  }
+  std::vector<DocumentSnapshot> snapshots;
+  snapshots.reserve(reads.size());
+  for (auto& read : reads) snapshots.push_back(co_await std::move(read));
+  WeeklyTemplates templates;
+  for (const DocumentSnapshot& snapshot : snapshots) {
+    if (snapshot.exists() && !snapshot.data().empty()) {
+      templates[snapshot.id()] = snapshot.dataJson();
+    }
+  }
+  co_return templates;
+}
+
+QCoro::Task<> PlannerRepository::mergeIntoWeek(ValueMap content, DateTime weekStart,
+                                               const char* operation) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  const QString key = PlannerDateUtils::dateKey(weekStart);
+  const QString now = nowIso();
+  content["weekKey"] = Value(key);
+  content["updatedAt"] = Value(now);
+  content["createdAt"] = Value(now);
+  co_await mergeLogged(userCollection(*uid, "weeklyTemplates").doc(key), std::move(content),
+                       operation);
+}
+
+QCoro::Task<> PlannerRepository::saveWeeklyTemplateField(QString field, QString value,
+                                                         DateTime weekStart) {
+  ValueMap content{{field.toStdString(), Value(value)}};
+  co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateField");
+}
+
+QCoro::Task<> PlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
+  ValueMap content = Value::mapFromJson(requireObject(std::move(fields), "Template fields"));
+  co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateFields");
+}
+
+QCoro::Task<> PlannerRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
+                                                           DateTime weekStart) {
+  firestore::ValueArray rows;
+  rows.reserve(items.size());
+  for (const SectionRow& item : items) rows.push_back(Value::fromJson(item));
+  ValueMap content{{key.toStdString(), Value(std::move(rows))}};
+  co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateSection");
+}
+
+// ---- Reviews, sleep and settings ----
+
+QCoro::Task<Json> PlannerRepository::getReviewData(DateTime weekStart) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return Json::object();
+  const QString key = PlannerDateUtils::dateKey(weekStart);
+  const DocumentSnapshot snapshot = co_await userCollection(*uid, "reviews").doc(key).get();
+  co_return snapshot.exists() ? snapshot.dataJson() : Json::object();
+}
+
+QCoro::Task<> PlannerRepository::saveReviewData(DateTime weekStart, Json data) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  const QString key = PlannerDateUtils::dateKey(weekStart);
+  ValueMap fields = Value::mapFromJson(requireObject(std::move(data), "Review data"));
+  fields["cycleKey"] = Value(key);
+  fields["updatedAt"] = Value(nowIso());
+  co_await mergeLogged(userCollection(*uid, "reviews").doc(key), std::move(fields),
+                       "saveReviewData");
+}
+
+QCoro::Task<SleepHours> PlannerRepository::getSleepHoursForRange(DateTime start, DateTime end) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return SleepHours();
+  const Query query =
+      userCollection(*uid, "sleep")
+          .where("date", Query::Op::GreaterThanOrEqual, Value(PlannerDateUtils::dateKey(start)))
+          .where("date", Query::Op::LessThan, Value(PlannerDateUtils::dateKey(end)));
+  const QuerySnapshot snapshot = co_await query.get();
+  SleepHours hours;
+  for (const DocumentSnapshot& document : snapshot.docs) {
+    const Value* value = document.get("hours");
+    if (value != nullptr && value->isNumber()) hours[document.id()] = value->asDouble();
+  }
+  co_return hours;
+}
+
+QCoro::Task<> PlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  const QString key = PlannerDateUtils::dateKey(day);
+  ValueMap fields{{"date", key}, {"hours", hours}, {"updatedAt", nowIso()}};
+  co_await mergeLogged(userCollection(*uid, "sleep").doc(key), std::move(fields),
+                       "setSleepHoursForDay");
+}
+
+QCoro::Task<Json> PlannerRepository::getUserSettings() {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return Json::object();
+  const DocumentSnapshot snapshot = co_await db_->doc(userPath(*uid)).get();
+  const Value* settings = snapshot.get("settings");
+  if (settings == nullptr || settings->isNull()) co_return Json::object();
+  if (!settings->isMap()) throw TypeError(QStringLiteral("\"settings\" is not a map"));
+  co_return settings->toJson();
+}
+
+QCoro::Task<> PlannerRepository::saveUserSettings(Json settings) {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  ValueMap fields{
+      {"settings", Value(Value::mapFromJson(requireObject(std::move(settings), "Settings")))}};
+  co_await db_->doc(userPath(*uid)).set(std::move(fields), SetMode::Merge);
+}
+
+// ---- Millisecond-field repair ----
+
+QCoro::Task<> PlannerRepository::migrateTimeBlocksStartAtMs() {
+  const std::optional<QString> uid = currentUid();
+  if (!uid) co_return;
+  const CollectionReference blocks = userCollection(*uid, "timeBlocks");
+  const QuerySnapshot snapshot = co_await blocks.get();
+  firestore::WriteBatch batch = db_->batch();
+  for (const DocumentSnapshot& document : snapshot.docs) {
+    if (document.get("startAtMs") != nullptr) continue;
+    const std::optional<DateTime> start = DateTime::tryParse(repairText(document, "startAt"));
+    const std::optional<DateTime> end = DateTime::tryParse(repairText(document, "endAt"));
+    if (!start) continue;
+    ValueMap fields{{"startAtMs", start->millisecondsSinceEpoch()}};
+    if (end) fields["endAtMs"] = Value(end->millisecondsSinceEpoch());
+    batch.set(blocks.doc(document.id()), std::move(fields), SetMode::Merge);
+    if (batch.size() == firestore::kMaxWritesPerBatch) {
+      co_await batch.commit();
+      batch = db_->batch();
+    }
+  }
+  if (batch.size() > 0) co_await batch.commit();
+}
+
+}  // namespace vt

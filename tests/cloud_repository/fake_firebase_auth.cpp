@@ -1,0 +1,86 @@
+#include "tests/cloud_repository/fake_firebase_auth.h"
+
+#include "platform/firebase/auth/firebase_auth_exception.h"
+
+namespace vt::test {
+
+namespace {
+
+using firebase::AuthUser;
+using firebase::FirebaseAuthException;
+
+FirebaseAuthException notOffered() {
+  return FirebaseAuthException("operation-not-allowed",
+                               QStringLiteral("not offered by the fake authentication client"));
+}
+
+}  // namespace
+
+FakeFirebaseAuth::FakeFirebaseAuth() { state_.add(std::nullopt); }
+
+void FakeFirebaseAuth::signIn(const QString& uid, const QString& email) {
+  AuthUser user;
+  user.uid = uid;
+  user.email = email;
+  const bool changed = !user_ || user_->uid != uid;
+  user_ = user;
+  if (changed) state_.add(user_);
+}
+
+void FakeFirebaseAuth::signOutNow() {
+  if (!user_) return;
+  user_.reset();
+  state_.add(std::nullopt);
+}
+
+std::optional<AuthUser> FakeFirebaseAuth::currentUser() const { return user_; }
+
+Stream<std::optional<AuthUser>> FakeFirebaseAuth::authStateChanges() const {
+  return state_.stream();
+}
+
+Stream<std::optional<AuthUser>> FakeFirebaseAuth::idTokenChanges() const { return state_.stream(); }
+
+QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::createUserWithEmailAndPassword(QString,
+                                                                                     QString) {
+  throw notOffered();
+  co_return firebase::UserCredential();
+}
+
+QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::signInWithEmailAndPassword(QString,
+                                                                                 QString) {
+  throw notOffered();
+  co_return firebase::UserCredential();
+}
+
+QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::signInWithCustomToken(QString) {
+  throw notOffered();
+  co_return firebase::UserCredential();
+}
+
+QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::reauthenticateWithCredential(
+    firebase::EmailAuthCredential) {
+  throw notOffered();
+  co_return firebase::UserCredential();
+}
+
+QCoro::Task<> FakeFirebaseAuth::updatePassword(QString) {
+  throw notOffered();
+  co_return;
+}
+
+QCoro::Task<QString> FakeFirebaseAuth::getIdToken(bool) {
+  co_return user_ ? QStringLiteral("fake-token-") + user_->uid : QString();
+}
+
+QCoro::Task<firebase::IdTokenResult> FakeFirebaseAuth::getIdTokenResult(bool) {
+  throw notOffered();
+  co_return firebase::IdTokenResult();
+}
+
+QCoro::Task<> FakeFirebaseAuth::signOut() {
+  signOutNow();
+  co_return;
+}
+
+}  // namespace vt::test

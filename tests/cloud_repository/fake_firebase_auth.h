@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/firebase/auth/firebase_auth.h"
+
+#include <QString>
+
+namespace vt::test {
+
+// An authentication client without a service: the test signs users in and out with verbs. The
+// sign-in state stream gives a new listener the current state and reports every change of user.
+// Every other operation fails with FirebaseAuthException "operation-not-allowed". UI thread only.
+class FakeFirebaseAuth final : public firebase::FirebaseAuth {
+ public:
+  FakeFirebaseAuth();
+
+  void signIn(const QString& uid, const QString& email = {});
+  void signOutNow();
+
+  [[nodiscard]] std::optional<firebase::AuthUser> currentUser() const override;
+  [[nodiscard]] Stream<std::optional<firebase::AuthUser>> authStateChanges() const override;
+  [[nodiscard]] Stream<std::optional<firebase::AuthUser>> idTokenChanges() const override;
+  [[nodiscard]] QCoro::Task<firebase::UserCredential> createUserWithEmailAndPassword(
+      QString email, QString password) override;
+  [[nodiscard]] QCoro::Task<firebase::UserCredential> signInWithEmailAndPassword(
+      QString email, QString password) override;
+  [[nodiscard]] QCoro::Task<firebase::UserCredential> signInWithCustomToken(QString token) override;
+  [[nodiscard]] QCoro::Task<firebase::UserCredential> reauthenticateWithCredential(
+      firebase::EmailAuthCredential credential) override;
+  [[nodiscard]] QCoro::Task<> updatePassword(QString newPassword) override;
+  [[nodiscard]] QCoro::Task<QString> getIdToken(bool forceRefresh) override;
+  [[nodiscard]] QCoro::Task<firebase::IdTokenResult> getIdTokenResult(bool forceRefresh) override;
+  [[nodiscard]] QCoro::Task<> signOut() override;
+
+ private:
+  std::optional<firebase::AuthUser> user_;
+  mutable BroadcastController<std::optional<firebase::AuthUser>> state_{true};
+};
+
+}  // namespace vt::test
