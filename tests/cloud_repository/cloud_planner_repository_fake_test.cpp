@@ -86,13 +86,13 @@ struct Backend {
   }
 };
 
-const QStringList kWrites = {"createTimeBlock",          "updateTimeBlock",
-                             "deleteTimeBlock",          "updateTimeBlockExternalSync",
-                             "ensureCycleExists",        "saveCycleGoal",
-                             "saveCycleGoalTodos",       "saveCycleHabitItems",
-                             "saveWeeklyTemplateField",  "saveWeeklyTemplateFields",
+const QStringList kWrites = {"createTimeBlock",           "updateTimeBlock",
+                             "deleteTimeBlock",           "updateTimeBlockExternalSync",
+                             "ensureCycleExists",         "saveCycleGoal",
+                             "saveCycleGoalTodos",        "saveCycleHabitItems",
+                             "saveWeeklyTemplateField",   "saveWeeklyTemplateFields",
                              "saveWeeklyTemplateSection", "saveReviewData",
-                             "setSleepHoursForDay",      "saveUserSettings"};
+                             "setSleepHoursForDay",       "saveUserSettings"};
 
 bool isBlockWrite(const QString& op) { return kWrites.indexOf(op) < 4; }
 
@@ -101,8 +101,10 @@ bool isBlockWrite(const QString& op) { return kWrites.indexOf(op) < 4; }
 QCoro::Task<> runWrite(PlannerRepository& repo, const QString& op) {
   const DateTime start = at(2026, 3, 9, 9);
   const DateTime week = at(2026, 3, 9);
-  if (op == "createTimeBlock") return repo.createTimeBlock("T", "growth", 15, start, start.addMinutes(30));
-  if (op == "updateTimeBlock") return repo.updateTimeBlock("b1", "U", "life", 0, start, start.addMinutes(60));
+  if (op == "createTimeBlock")
+    return repo.createTimeBlock("T", "growth", 15, start, start.addMinutes(30));
+  if (op == "updateTimeBlock")
+    return repo.updateTimeBlock("b1", "U", "life", 0, start, start.addMinutes(60));
   if (op == "deleteTimeBlock") return repo.deleteTimeBlock("b1");
   if (op == "updateTimeBlockExternalSync") {
     return repo.updateTimeBlockExternalSync("b1", QStringLiteral("event"), std::nullopt);
@@ -113,7 +115,8 @@ QCoro::Task<> runWrite(PlannerRepository& repo, const QString& op) {
     return repo.saveCycleGoalTodos("cycle_1", Json::array({Json{{"text", "t"}}}));
   }
   if (op == "saveCycleHabitItems") return repo.saveCycleHabitItems("cycle_1", Json::array({"run"}));
-  if (op == "saveWeeklyTemplateField") return repo.saveWeeklyTemplateField("day_1_event", "x", week);
+  if (op == "saveWeeklyTemplateField")
+    return repo.saveWeeklyTemplateField("day_1_event", "x", week);
   if (op == "saveWeeklyTemplateFields") {
     Json fields = {{"day_7_bedtime", "23:00"}, {"weekKey", "wrong"}};
     return repo.saveWeeklyTemplateFields(std::move(fields), week);
@@ -154,7 +157,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QVERIFY(wait(b.repo.getUserSettings()).empty());
     wait(b.repo.migrateTimeBlocksStartAtMs());
 
-    StreamRecorder<TimeBlockList> range(b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
+    StreamRecorder<TimeBlockList> range(
+        b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
     StreamRecorder<std::optional<vt::PlannerCycle>> cycle(b.repo.watchCycleForDate(day));
     StreamRecorder<std::optional<vt::PlannerCycle>> byIndex(b.repo.watchCycleByIndex(1));
     StreamRecorder<Json> weekly(b.repo.watchWeeklyTemplate(day));
@@ -195,42 +199,51 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("document");  // below users/u1; "*" for an automatic id
     QTest::addColumn<QStringList>("mask");  // empty: a whole-document write
-    QTest::newRow("createTimeBlock") << "createTimeBlock" << "timeBlocks/*" << QStringList{};
+    QTest::newRow("createTimeBlock") << "createTimeBlock"
+                                     << "timeBlocks/*" << QStringList{};
     QTest::newRow("updateTimeBlock")
-        << "updateTimeBlock" << "timeBlocks/b1"
-        << QStringList{"category", "endAt", "endAtMs", "priority", "startAt", "startAtMs", "title",
-                       "updatedAt"};
-    QTest::newRow("deleteTimeBlock") << "deleteTimeBlock" << "timeBlocks/b1"
-                                     << QStringList{"deletedAt", "status", "updatedAt"};
+        << "updateTimeBlock"
+        << "timeBlocks/b1" << QStringList{"category", "endAt",     "endAtMs", "priority",
+                                          "startAt",  "startAtMs", "title",   "updatedAt"};
+    QTest::newRow("deleteTimeBlock")
+        << "deleteTimeBlock"
+        << "timeBlocks/b1" << QStringList{"deletedAt", "status", "updatedAt"};
     QTest::newRow("updateTimeBlockExternalSync")
-        << "updateTimeBlockExternalSync" << "timeBlocks/b1"
-        << QStringList{"externalEventId", "syncHash", "updatedAt"};
+        << "updateTimeBlockExternalSync"
+        << "timeBlocks/b1" << QStringList{"externalEventId", "syncHash", "updatedAt"};
     QTest::newRow("ensureCycleExists")
-        << "ensureCycleExists" << "cycles/cycle_2"
-        << QStringList{"createdAt", "cycleId",  "cycleIndex", "endDate",
-                       "startDate", "status", "title",      "updatedAt"};
-    QTest::newRow("saveCycleGoal") << "saveCycleGoal" << "cycles/cycle_1"
-                                   << QStringList{"goal", "updatedAt"};
-    QTest::newRow("saveCycleGoalTodos") << "saveCycleGoalTodos" << "cycles/cycle_1"
-                                        << QStringList{"goalTodos", "updatedAt"};
-    QTest::newRow("saveCycleHabitItems") << "saveCycleHabitItems" << "cycles/cycle_1"
-                                         << QStringList{"habitItems", "updatedAt"};
+        << "ensureCycleExists"
+        << "cycles/cycle_2" << QStringList{"createdAt", "cycleId", "cycleIndex", "endDate",
+                                           "startDate", "status",  "title",      "updatedAt"};
+    QTest::newRow("saveCycleGoal") << "saveCycleGoal"
+                                   << "cycles/cycle_1" << QStringList{"goal", "updatedAt"};
+    QTest::newRow("saveCycleGoalTodos")
+        << "saveCycleGoalTodos"
+        << "cycles/cycle_1" << QStringList{"goalTodos", "updatedAt"};
+    QTest::newRow("saveCycleHabitItems")
+        << "saveCycleHabitItems"
+        << "cycles/cycle_1" << QStringList{"habitItems", "updatedAt"};
     QTest::newRow("saveWeeklyTemplateField")
-        << "saveWeeklyTemplateField" << "weeklyTemplates/2026-03-09"
+        << "saveWeeklyTemplateField"
+        << "weeklyTemplates/2026-03-09"
         << QStringList{"createdAt", "day_1_event", "updatedAt", "weekKey"};
     QTest::newRow("saveWeeklyTemplateFields")
-        << "saveWeeklyTemplateFields" << "weeklyTemplates/2026-03-09"
+        << "saveWeeklyTemplateFields"
+        << "weeklyTemplates/2026-03-09"
         << QStringList{"createdAt", "day_7_bedtime", "updatedAt", "weekKey"};
     QTest::newRow("saveWeeklyTemplateSection")
-        << "saveWeeklyTemplateSection" << "weeklyTemplates/2026-03-09"
+        << "saveWeeklyTemplateSection"
+        << "weeklyTemplates/2026-03-09"
         << QStringList{"createdAt", "dontForget", "updatedAt", "weekKey"};
-    QTest::newRow("saveReviewData") << "saveReviewData" << "reviews/2026-01-05"
-                                    << QStringList{"cycleKey", "nextCycleGoal", "updatedAt"};
-    QTest::newRow("setSleepHoursForDay") << "setSleepHoursForDay" << "sleep/2026-03-09"
-                                         << QStringList{"date", "hours", "updatedAt"};
+    QTest::newRow("saveReviewData")
+        << "saveReviewData"
+        << "reviews/2026-01-05" << QStringList{"cycleKey", "nextCycleGoal", "updatedAt"};
+    QTest::newRow("setSleepHoursForDay")
+        << "setSleepHoursForDay"
+        << "sleep/2026-03-09" << QStringList{"date", "hours", "updatedAt"};
     QTest::newRow("saveUserSettings")
-        << "saveUserSettings" << ""
-        << QStringList{"settings.categoryLabel_growth", "settings.visibleStartHour"};
+        << "saveUserSettings"
+        << "" << QStringList{"settings.categoryLabel_growth", "settings.visibleStartHour"};
   }
   void writeModes() {
     QFETCH(QString, op);
@@ -268,17 +281,18 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     }
     if (op == "createTimeBlock") {
       const DateTime start = at(2026, 3, 9, 9);
-      const Json expected = {{"blockId", write.path.section('/', -1).toStdString()},
-                             {"category", "growth"},
-                             {"createdAt", now.toStdString()},
-                             {"endAt", start.addMinutes(30).toUtc().toIso8601String().toStdString()},
-                             {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
-                             {"priority", 10},
-                             {"startAt", start.toUtc().toIso8601String().toStdString()},
-                             {"startAtMs", start.millisecondsSinceEpoch()},
-                             {"status", "planned"},
-                             {"title", "T"},
-                             {"updatedAt", now.toStdString()}};
+      const Json expected = {
+          {"blockId", write.path.section('/', -1).toStdString()},
+          {"category", "growth"},
+          {"createdAt", now.toStdString()},
+          {"endAt", start.addMinutes(30).toUtc().toIso8601String().toStdString()},
+          {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
+          {"priority", 10},
+          {"startAt", start.toUtc().toIso8601String().toStdString()},
+          {"startAtMs", start.millisecondsSinceEpoch()},
+          {"status", "planned"},
+          {"title", "T"},
+          {"updatedAt", now.toStdString()}};
       QCOMPARE(fields.dump(), expected.dump());
       QCOMPARE(write.path.section('/', -1).size(), 20);
     }
@@ -323,9 +337,9 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     b.auth->signIn(kUid);
     const DateTime day = at(2026, 3, 9);
     b.putBlock("good", "ab good", at(2026, 3, 9, 8));
-    b.service.deliverChange(kUser + "/timeBlocks/bad",
-                            ValueMap{{"title", 5},
-                                     {"startAtMs", at(2026, 3, 9, 9).millisecondsSinceEpoch()}});
+    b.service.deliverChange(
+        kUser + "/timeBlocks/bad",
+        ValueMap{{"title", 5}, {"startAtMs", at(2026, 3, 9, 9).millisecondsSinceEpoch()}});
     {
       vt::log::Capture capture;
       QVERIFY(wait(b.repo.getTimeBlocksForDay(day)).empty());
@@ -334,7 +348,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
       QVERIFY(capture.contains(QStringLiteral("getTimeBlocksForRange failed: ")));
     }
     QVERIFY_THROWS_EXCEPTION(vt::TypeError, (void)wait(b.repo.searchTimeBlocksByText("ab")));
-    StreamRecorder<TimeBlockList> range(b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
+    StreamRecorder<TimeBlockList> range(
+        b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
     QVERIFY(QTest::qWaitFor([&] { return range.failed(); }, 5000));
     QVERIFY(range.values().empty());
   }
@@ -365,7 +380,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QCOMPARE(titles(wait(b.repo.getTimeBlocksForDay(at(2026, 3, 10)))), QStringList{"Made"});
 
     // Sleep hours that are no number are left out; integers come back as reals.
-    b.service.deliverChange(kUser + "/sleep/2026-03-09", ValueMap{{"date", "2026-03-09"}, {"hours", 7}});
+    b.service.deliverChange(kUser + "/sleep/2026-03-09",
+                            ValueMap{{"date", "2026-03-09"}, {"hours", 7}});
     b.service.deliverChange(kUser + "/sleep/2026-03-10",
                             ValueMap{{"date", "2026-03-10"}, {"hours", "7"}});
     const vt::SleepHours hours = wait(b.repo.getSleepHoursForRange(day, day.addCalendarDays(7)));
@@ -394,7 +410,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     auto [bPath, bFields] = blockOf("b", "y", "B block");
     b.service.deliverChange(bPath, bFields);
 
-    StreamRecorder<TimeBlockList> range(b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
+    StreamRecorder<TimeBlockList> range(
+        b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
     QVERIFY(range.waitForLatest([](const auto& l) { return titles(l) == QStringList{"A block"}; }));
     QTRY_COMPARE(b.service.openListenStreams(), 1);
 
@@ -432,10 +449,11 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     const DateTime first = DateTime::utc(2026, 3, 9, 9);
     for (int i = 0; i < missing; ++i) {
       const DateTime start = first.addMinutes(i);
-      b.service.deliverChange(kUser + QStringLiteral("/timeBlocks/b%1").arg(i, 4, 10, QLatin1Char('0')),
-                              ValueMap{{"title", "T"},
-                                       {"startAt", start.toIso8601String()},
-                                       {"endAt", start.addMinutes(30).toIso8601String()}});
+      b.service.deliverChange(
+          kUser + QStringLiteral("/timeBlocks/b%1").arg(i, 4, 10, QLatin1Char('0')),
+          ValueMap{{"title", "T"},
+                   {"startAt", start.toIso8601String()},
+                   {"endAt", start.addMinutes(30).toIso8601String()}});
     }
     const ValueMap kept{{"title", "Kept"},
                         {"startAt", first.toIso8601String()},
@@ -454,7 +472,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
       QCOMPARE(write.mask, (std::vector<std::string>{"endAtMs", "startAtMs"}));
     }
     if (missing > 0) {
-      const auto last = *b.service.document(kUser + QStringLiteral("/timeBlocks/b%1").arg(missing - 1, 4, 10, QLatin1Char('0')));
+      const auto last = *b.service.document(
+          kUser + QStringLiteral("/timeBlocks/b%1").arg(missing - 1, 4, 10, QLatin1Char('0')));
       QCOMPARE(last.at("startAtMs").asInteger(),
                first.addMinutes(missing - 1).millisecondsSinceEpoch());
       QCOMPARE(last.at("title").asQString(), QStringLiteral("T"));
@@ -494,7 +513,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
   void repairFailsOnAStartOfAnotherKind() {
     Backend b;
     b.auth->signIn(kUid);
-    b.service.deliverChange(kUser + "/timeBlocks/a", ValueMap{{"startAt", "2026-03-09T09:00:00.000Z"}});
+    b.service.deliverChange(kUser + "/timeBlocks/a",
+                            ValueMap{{"startAt", "2026-03-09T09:00:00.000Z"}});
     b.service.deliverChange(kUser + "/timeBlocks/b", ValueMap{{"startAt", 1773046800000}});
     QVERIFY_THROWS_EXCEPTION(vt::TypeError, wait(b.repo.migrateTimeBlocksStartAtMs()));
     QVERIFY(b.service.commits().empty());
@@ -512,12 +532,14 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QVERIFY(prefs->keys().isEmpty());
 
     b.auth->signIn(kUid);
-    b.service.deliverChange(kUser + "/timeBlocks/a", ValueMap{{"startAt", "2026-03-09T09:00:00.000Z"}});
+    b.service.deliverChange(kUser + "/timeBlocks/a",
+                            ValueMap{{"startAt", "2026-03-09T09:00:00.000Z"}});
     b.service.failNextWrite();
     {
       vt::log::Capture capture;
       wait(vt::StartAtMsMigration::runOnce(b.auth, b.db, prefs));
-      QVERIFY(capture.contains(QStringLiteral("timeBlock migration skipped: injected write failure")));
+      QVERIFY(
+          capture.contains(QStringLiteral("timeBlock migration skipped: injected write failure")));
     }
     QVERIFY(!prefs->containsKey(key));
 
@@ -526,7 +548,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QCOMPARE(b.service.commits().size(), std::size_t(1));
 
     // Done for this user: a block without the field stays as it is.
-    b.service.deliverChange(kUser + "/timeBlocks/b", ValueMap{{"startAt", "2026-03-09T10:00:00.000Z"}});
+    b.service.deliverChange(kUser + "/timeBlocks/b",
+                            ValueMap{{"startAt", "2026-03-09T10:00:00.000Z"}});
     wait(vt::StartAtMsMigration::runOnce(b.auth, b.db, prefs));
     QCOMPARE(b.service.commits().size(), std::size_t(1));
   }
@@ -579,13 +602,17 @@ class CloudPlannerRepositoryFakeTest : public QObject {
                    {"title", "Cycle 1"},
                    {"updatedAt", nowText}})
                  .dump());
-    const Json week13 = Value::mapToJson(*b.service.document(kUser + "/cycles/cycle_1/weeks/week_13"));
-    QCOMPARE_JSON(week13.at("startDate"), startDate.addCalendarDays(84).toIso8601String().toStdString());
+    const Json week13 =
+        Value::mapToJson(*b.service.document(kUser + "/cycles/cycle_1/weeks/week_13"));
+    QCOMPARE_JSON(week13.at("startDate"),
+                  startDate.addCalendarDays(84).toIso8601String().toStdString());
     QCOMPARE_JSON(week13.at("endDate"), cycle.at("endDate"));
     QCOMPARE_JSON(week13.at("type"), "reset");
-    const Json week1 = Value::mapToJson(*b.service.document(kUser + "/cycles/cycle_1/weeks/week_1"));
+    const Json week1 =
+        Value::mapToJson(*b.service.document(kUser + "/cycles/cycle_1/weeks/week_1"));
     QCOMPARE_JSON(week1.at("type"), "execution");
-    QCOMPARE_JSON(week1.at("endDate"), startDate.addCalendarDays(6).toIso8601String().toStdString());
+    QCOMPARE_JSON(week1.at("endDate"),
+                  startDate.addCalendarDays(6).toIso8601String().toStdString());
 
     const QString blockId = QStringLiteral("starter_") + date + QStringLiteral("T09:00:00.000");
     const Json block = Value::mapToJson(*b.service.document(kUser + "/timeBlocks/" + blockId));
@@ -643,7 +670,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
 
   void starterDataWithACreatedAtOfAnotherKindFails() {
     Backend b;
-    b.service.deliverChange(kUser, ValueMap{{"createdAt", vt::firestore::Timestamp{1704067200, 0}}});
+    b.service.deliverChange(kUser,
+                            ValueMap{{"createdAt", vt::firestore::Timestamp{1704067200, 0}}});
     vt::firebase::AuthUser user;
     user.uid = kUid;
     vt::PlannerSeedRepository seed(b.db);

@@ -50,8 +50,8 @@ struct EmulatorBackend {
     RestFirebaseAuth::Config config;
     config.apiKey = QStringLiteral("demo-api-key");
     config.emulatorHost = RestFirebaseAuth::emulatorHostFromEnvironment();
-    config.tokenStore =
-        std::make_shared<vt::firebase::FileTokenStore>(dir.filePath(QStringLiteral("session.json")));
+    config.tokenStore = std::make_shared<vt::firebase::FileTokenStore>(
+        dir.filePath(QStringLiteral("session.json")));
     config.requestTimeoutMs = 10000;
     auth = std::make_shared<RestFirebaseAuth>(std::move(config));
     wait(auth->start());
@@ -158,14 +158,18 @@ class CloudLiveViewTest : public QObject {
 
     StreamRecorder<TimeBlockList> blocks(repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
     StreamRecorder<Json> weekly(repo.watchWeeklyTemplate(week));
-    QVERIFY(blocks.waitForLatest([](const auto& l) { return titles(l) == QStringList{"A block"}; }));
-    QVERIFY(weekly.waitForLatest([](const Json& r) { return r.value("dontForget", "") == "A note"; }));
+    QVERIFY(
+        blocks.waitForLatest([](const auto& l) { return titles(l) == QStringList{"A block"}; }));
+    QVERIFY(
+        weekly.waitForLatest([](const Json& r) { return r.value("dontForget", "") == "A note"; }));
 
     (void)wait(backend->auth->signInWithEmailAndPassword(b.email, kPassword));
     const std::size_t blocksAtSwitch = blocks.values().size();
     const std::size_t weeklyAtSwitch = weekly.values().size();
-    QVERIFY(blocks.waitForLatest([](const auto& l) { return titles(l) == QStringList{"B block"}; }));
-    QVERIFY(weekly.waitForLatest([](const Json& r) { return r.value("dontForget", "") == "B note"; }));
+    QVERIFY(
+        blocks.waitForLatest([](const auto& l) { return titles(l) == QStringList{"B block"}; }));
+    QVERIFY(
+        weekly.waitForLatest([](const Json& r) { return r.value("dontForget", "") == "B note"; }));
 
     // A's documents change after the switch (another device of A): nothing of A arrives.
     const QString aBlocks = PlannerRepository::userPath(a.uid) + QStringLiteral("/timeBlocks/late");
@@ -174,8 +178,9 @@ class CloudLiveViewTest : public QObject {
                   {"startAtMs", at(2026, 3, 9, 13).millisecondsSinceEpoch()}};
     wait(backend->db->doc(aBlocks).set(std::move(late)));
     ValueMap laterNote{{"dontForget", "A changed"}};
-    wait(backend->db->doc(PlannerRepository::userPath(a.uid) + QStringLiteral("/weeklyTemplates/") +
-                          vt::PlannerDateUtils::dateKey(week))
+    wait(backend->db
+             ->doc(PlannerRepository::userPath(a.uid) + QStringLiteral("/weeklyTemplates/") +
+                   vt::PlannerDateUtils::dateKey(week))
              .set(std::move(laterNote), vt::firestore::SetMode::Merge));
     vt::test::spin(800);
     for (std::size_t i = blocksAtSwitch; i < blocks.values().size(); ++i) {

@@ -42,13 +42,13 @@ Stream<std::optional<AuthUser>> FakeFirebaseAuth::authStateChanges() const {
 Stream<std::optional<AuthUser>> FakeFirebaseAuth::idTokenChanges() const { return state_.stream(); }
 
 QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::createUserWithEmailAndPassword(QString,
-                                                                                     QString) {
+                                                                                       QString) {
   throw notOffered();
   co_return firebase::UserCredential();
 }
 
 QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::signInWithEmailAndPassword(QString,
-                                                                                 QString) {
+                                                                                   QString) {
   throw notOffered();
   co_return firebase::UserCredential();
 }

@@ -41,7 +41,7 @@ std::string jsonText(const Json& value, bool keyOrderMatters) {
   return keyOrderMatters ? value.dump() : nlohmann::json::parse(value.dump()).dump();
 }
 
-#define QCOMPARE_JSON(actual, expected)                       \
+#define QCOMPARE_JSON(actual, expected)                     \
   QCOMPARE(jsonText(Json(actual), traits_.mapKeyOrderKept), \
            jsonText(Json(expected), traits_.mapKeyOrderKept))
 

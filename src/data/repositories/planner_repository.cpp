@@ -33,7 +33,9 @@ QString utcText(const DateTime& t) { return t.toUtc().toIso8601String(); }
 
 int clampPriority(int priority) { return std::clamp(priority, 1, 10); }
 
-QString cycleIdFor(int cycleIndex) { return QStringLiteral("cycle_") + QString::number(cycleIndex); }
+QString cycleIdFor(int cycleIndex) {
+  return QStringLiteral("cycle_") + QString::number(cycleIndex);
+}
 
 void logFailure(const char* operation, const std::exception& error) {
   log::debug(QString::fromLatin1(operation) + QStringLiteral(" failed: ") +
@@ -155,8 +157,7 @@ QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMa
 
 // ---- Time blocks ----
 
-QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fromMs,
-                                                          qint64 toMs) {
+QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fromMs, qint64 toMs) {
   const Query query = userCollection(uid, "timeBlocks")
                           .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
                           .where("startAtMs", Query::Op::LessThan, Value(toMs))
@@ -179,8 +180,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForDay(DateTime day) 
   co_return TimeBlockList();
 }
 
-QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForRange(DateTime start,
-                                                                    DateTime end) {
+QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForRange(DateTime start, DateTime end) {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return TimeBlockList();
   try {
@@ -279,8 +279,9 @@ QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
   co_await mergeLogged(block, std::move(fields), "deleteTimeBlock");
 }
 
-QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(
-    QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
+QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,
+                                                             std::optional<QString> externalEventId,
+                                                             std::optional<QString> syncHash) {
   const QString uid = requireUid();
   ValueMap fields{{"externalEventId", externalEventId ? Value(*externalEventId) : Value()},
                   {"syncHash", syncHash ? Value(*syncHash) : Value()},
@@ -294,13 +295,12 @@ QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleForDate(DateTime date) {
   const qint64 day = civilDay(date);
   auto db = db_;
-  return followSignedInUser(
-      auth_, std::optional<PlannerCycle>(), [db, day](const QString& uid) {
-        return db->collection(userPath(uid) + QStringLiteral("/cycles"))
-            .orderBy("cycleIndex")
-            .snapshots()
-            .map([day](const QuerySnapshot& snapshot) { return cycleContaining(snapshot.docs, day); });
-      });
+  return followSignedInUser(auth_, std::optional<PlannerCycle>(), [db, day](const QString& uid) {
+    return db->collection(userPath(uid) + QStringLiteral("/cycles"))
+        .orderBy("cycleIndex")
+        .snapshots()
+        .map([day](const QuerySnapshot& snapshot) { return cycleContaining(snapshot.docs, day); });
+  });
 }
 
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleByIndex(int cycleIndex) {
@@ -321,7 +321,8 @@ Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleByIndex(int cyc
 QCoro::Task<std::vector<PlannerCycle>> PlannerRepository::getAllCycles() {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return std::vector<PlannerCycle>();
-  const QuerySnapshot snapshot = co_await userCollection(*uid, "cycles").orderBy("cycleIndex").get();
+  const QuerySnapshot snapshot =
+      co_await userCollection(*uid, "cycles").orderBy("cycleIndex").get();
   co_return cyclesFromDocuments(snapshot.docs);
 }
 
@@ -377,7 +378,8 @@ QCoro::Task<Json> PlannerRepository::getWeeklyTemplate(DateTime weekStart) {
   if (!uid) co_return Json::object();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   try {
-    const DocumentSnapshot snapshot = co_await userCollection(*uid, "weeklyTemplates").doc(key).get();
+    const DocumentSnapshot snapshot =
+        co_await userCollection(*uid, "weeklyTemplates").doc(key).get();
     co_return snapshot.exists() ? snapshot.dataJson() : Json::object();
   } catch (const std::exception& error) {
     logFailure("getWeeklyTemplate", error);
@@ -408,8 +410,7 @@ QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplates() {
   co_return templates;
 }
 
-QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(
-    DateTime cycleStart) {
+QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(DateTime cycleStart) {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return WeeklyTemplates();
   const CollectionReference collection = userCollection(*uid, "weeklyTemplates");
@@ -417,7 +418,8 @@ QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(
   std::vector<QCoro::Task<DocumentSnapshot>> reads;
   reads.reserve(13);
   for (int i = 0; i < 13; ++i) {
-    reads.push_back(collection.doc(PlannerDateUtils::dateKey(cycleStart.addCalendarDays(7 * i))).get());
+    reads.push_back(
+        collection.doc(PlannerDateUtils::dateKey(cycleStart.addCalendarDays(7 * i))).get());
   }
   std::vector<DocumentSnapshot> snapshots;
   snapshots.reserve(reads.size());

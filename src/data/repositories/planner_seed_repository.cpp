@@ -37,11 +37,9 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
   const DocumentSnapshot existing = co_await userDoc.get();
   if (seedVersionOf(existing) >= kSeedVersion) co_return;
 
-  Json profile = AppUserProfile{.uid = user.uid,
-                                .email = user.email,
-                                .createdAt = now,
-                                .updatedAt = now}
-                     .toMap();
+  Json profile =
+      AppUserProfile{.uid = user.uid, .email = user.email, .createdAt = now, .updatedAt = now}
+          .toMap();
   if (const Value* createdAt = existing.get("createdAt");
       createdAt != nullptr && !createdAt->isNull()) {
     if (!createdAt->isString()) throw TypeError(QStringLiteral("\"createdAt\" is not a text"));
@@ -55,8 +53,8 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
   firestore::WriteBatch batch = db_->batch();
   batch.set(userDoc, Value::mapFromJson(profile), SetMode::Merge);
 
-  const DocumentReference cycle = userDoc.collection(QStringLiteral("cycles")).doc(
-      QStringLiteral("cycle_1"));
+  const DocumentReference cycle =
+      userDoc.collection(QStringLiteral("cycles")).doc(QStringLiteral("cycle_1"));
   const CycleDocument cycleDocument{.cycleId = QStringLiteral("cycle_1"),
                                     .title = QStringLiteral("Cycle 1"),
                                     .cycleIndex = 1,
@@ -69,28 +67,30 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
 
   for (int week = 1; week <= 13; ++week) {
     const DateTime weekStart = PlannerDateUtils::localMidnightPlusDays(cycleStart, 7 * (week - 1));
-    const WeekDocument weekDocument{.weekId = WeekDocument::weekIdFor(week),
-                                    .weekIndex = week,
-                                    .type = WeekDocument::typeFor(week),
-                                    .startDate = weekStart,
-                                    .endDate = PlannerDateUtils::localMidnightPlusDays(weekStart, 6),
-                                    .status = QStringLiteral("planned"),
-                                    .createdAt = now,
-                                    .updatedAt = now};
+    const WeekDocument weekDocument{
+        .weekId = WeekDocument::weekIdFor(week),
+        .weekIndex = week,
+        .type = WeekDocument::typeFor(week),
+        .startDate = weekStart,
+        .endDate = PlannerDateUtils::localMidnightPlusDays(weekStart, 6),
+        .status = QStringLiteral("planned"),
+        .createdAt = now,
+        .updatedAt = now};
     batch.set(cycle.collection(QStringLiteral("weeks")).doc(weekDocument.weekId),
               Value::mapFromJson(weekDocument.toMap()), SetMode::Merge);
   }
 
   const DateTime blockStart = DateTime::local(now.year(), now.month(), now.day(), 9);
-  const TimeBlockDocument block{.blockId = QStringLiteral("starter_") + blockStart.toIso8601String(),
-                                .title = QStringLiteral("Plan your first focus block"),
-                                .category = QStringLiteral("impact_direct"),
-                                .priority = 1,
-                                .startAt = blockStart,
-                                .endAt = blockStart.addSeconds(1800),
-                                .status = QStringLiteral("planned"),
-                                .createdAt = now,
-                                .updatedAt = now};
+  const TimeBlockDocument block{
+      .blockId = QStringLiteral("starter_") + blockStart.toIso8601String(),
+      .title = QStringLiteral("Plan your first focus block"),
+      .category = QStringLiteral("impact_direct"),
+      .priority = 1,
+      .startAt = blockStart,
+      .endAt = blockStart.addSeconds(1800),
+      .status = QStringLiteral("planned"),
+      .createdAt = now,
+      .updatedAt = now};
   batch.set(userDoc.collection(QStringLiteral("timeBlocks")).doc(block.blockId),
             Value::mapFromJson(block.toMap()), SetMode::Merge);
 

@@ -23,7 +23,8 @@ class StartAtMsMigration {
   // the repair on a cloud store of its own and then sets the preference to true. A failure (of
   // the repair or of storing the preference) is logged as "timeBlock migration skipped: " + the
   // error's text; after a failed repair the preference stays unset, so the next start runs it
-  // again (documents repaired before the failure are skipped then). The task itself never fails. Meant to be started without waiting (vt::spawn); holds what it uses.
+  // again (documents repaired before the failure are skipped then). The task itself never fails.
+  // Meant to be started without waiting (vt::spawn); holds what it uses.
   [[nodiscard]] static QCoro::Task<> runOnce(std::shared_ptr<firebase::FirebaseAuth> auth,
                                              std::shared_ptr<firestore::Firestore> firestore,
                                              std::shared_ptr<SharedPreferences> prefs);
