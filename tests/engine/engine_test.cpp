@@ -2,6 +2,8 @@
 #include "engine/api/channels/url_launcher_api.h"
 #include "engine/engine_desktop.h"
 #include "engine/view_controller.h"
+#include "platform/async/task.h"
+#include "platform/errors/error.h"
 #include "platform/logging/log.h"
 #include "tests/host/fake_window_system.h"
 #include "tests/support/wait.h"
@@ -74,6 +76,18 @@ class EngineTest : public QObject {
     QCOMPARE(root->property("vt_asset_folder").toString(), fixture("good/app_assets"));
     vt::test::spin(20);
     QCOMPARE(root->property("vt_entry_calls").toInt(), 1);
+  }
+
+  void theAppAndTheHostShareOneCopyOfTheProcessWideHandlers() {
+    FakeWindowSystem windows;
+    ViewController controller(windows, 320, 200, projectIn(fixture("handler")));
+    QVERIFY(controller.engine());
+    QTRY_VERIFY(controller.view()->rootWidget()->property("vt_entry_calls").isValid());
+
+    vt::log::Capture log;
+    vt::reportUncaughtAsyncError(std::make_exception_ptr(vt::Error(std::string("from the host"))));
+    QVERIFY(log.contains(QStringLiteral("app handler: from the host")));
+    vt::setUncaughtAsyncErrorHandler({});
   }
 
   void createsNoEngineWithoutAUsableDataFolder_data() {
