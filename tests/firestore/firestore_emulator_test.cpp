@@ -5,6 +5,7 @@
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
+#include "tests/firestore/snapshot_text.h"
 #include "tests/support/wait.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,8 @@
 Q_DECLARE_METATYPE(vt::firestore::Value)
 
 using namespace vt::firestore;
+using vt::test::changes;
+using vt::test::ids;
 using vt::test::wait;
 
 namespace {
@@ -32,23 +35,6 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
 }
 
 QString json(const ValueMap& map) { return QString::fromStdString(Value::mapToJson(map).dump()); }
-
-QStringList ids(const QuerySnapshot& snapshot) {
-  QStringList out;
-  for (const DocumentSnapshot& doc : snapshot.docs) out << doc.id();
-  return out;
-}
-
-QStringList changes(const QuerySnapshot& snapshot) {
-  QStringList out;
-  for (const DocumentChange& change : snapshot.changes) {
-    const char* kind = change.type == DocumentChange::Type::Added      ? "added:"
-                       : change.type == DocumentChange::Type::Modified ? "modified:"
-                                                                       : "removed:";
-    out << QLatin1String(kind) + change.document.id();
-  }
-  return out;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "tests/firestore/fake/fake_firestore.h"
+#include "tests/firestore/snapshot_text.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 
 using namespace vt::firestore;
 using vt::test::FakeFirestore;
+using vt::test::changes;
+using vt::test::ids;
 using vt::test::wait;
 
 namespace {
@@ -51,24 +54,6 @@ struct Recorder {
                                  });
   }
 };
-
-QStringList ids(const QuerySnapshot& snapshot) {
-  QStringList out;
-  for (const DocumentSnapshot& doc : snapshot.docs) out << doc.id();
-  return out;
-}
-
-// "added:a", "modified:b", "removed:c" for each change, in order.
-QStringList changes(const QuerySnapshot& snapshot) {
-  QStringList out;
-  for (const DocumentChange& change : snapshot.changes) {
-    const char* kind = change.type == DocumentChange::Type::Added      ? "added:"
-                       : change.type == DocumentChange::Type::Modified ? "modified:"
-                                                                       : "removed:";
-    out << QLatin1String(kind) + change.document.id();
-  }
-  return out;
-}
 
 QString json(const ValueMap& map) { return QString::fromStdString(Value::mapToJson(map).dump()); }
 

@@ -5,6 +5,7 @@
 #include "platform/sql/migrator.h"
 #include "platform/sql/sql_error.h"
 #include "tests/sql/test_items_table.h"
+#include "tests/support/raw_sqlite.h"
 #include "tests/support/wait.h"
 
 #include <QCoro/QCoroTask>
@@ -29,6 +30,8 @@ using vt::test::Item;
 using vt::test::ItemsTable;
 using vt::test::ItemValues;
 
+using vt::test::rawRows;
+
 namespace {
 
 const ItemsTable kItems;
@@ -47,30 +50,6 @@ vt::sql::Schema itemsSchema() {
 std::unique_ptr<Database> openAt(const QString& path, vt::sql::Schema schema = itemsSchema()) {
   return std::make_unique<Database>(vt::sql::LazyConnection{[path]() { return path; }},
                                     std::move(schema));
-}
-
-// The rows of `sql` on the file at `path`, read with SQLite directly; columns joined by "|".
-QStringList rawRows(const QString& path, const char* sql) {
-  sqlite3* db = nullptr;
-  QStringList rows;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return {QStringLiteral("<cannot open>")};
-  }
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      QStringList columns;
-      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-        columns << (text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
-      }
-      rows << columns.join(QLatin1Char('|'));
-    }
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return rows;
 }
 
 QStringList ids(const std::vector<Item>& items) {
