@@ -13,6 +13,7 @@
 #include "platform/prefs/shared_preferences.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
 #include "tests/cloud_repository/stream_recorder.h"
+#include "tests/repository/planner_repository_contract.h"
 #include "tests/firestore/fake/fake_firestore.h"
 #include "tests/support/wait.h"
 
@@ -25,6 +26,8 @@
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
 
+using vt::test::at;
+using vt::test::titles;
 using vt::Clock;
 using vt::DateTime;
 using vt::Json;
@@ -42,16 +45,6 @@ namespace {
 
 const QString kUid = QStringLiteral("u1");
 const QString kUser = QStringLiteral("users/u1");
-
-DateTime at(int year, int month, int day, int hour = 0, int minute = 0) {
-  return DateTime::local(year, month, day, hour, minute);
-}
-
-QStringList titles(const TimeBlockList& blocks) {
-  QStringList out;
-  for (const auto& b : blocks) out << b.title;
-  return out;
-}
 
 #define QCOMPARE_JSON(actual, expected) QCOMPARE(Json(actual).dump(), Json(expected).dump())
 

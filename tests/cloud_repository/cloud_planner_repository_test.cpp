@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <memory>
 
+using vt::test::at;
+using vt::test::titles;
 using vt::DateTime;
 using vt::Json;
 using vt::PlannerRepository;
@@ -70,16 +72,6 @@ struct EmulatorBackend {
 };
 
 EmulatorBackend* backend = nullptr;
-
-DateTime at(int year, int month, int day, int hour = 0, int minute = 0) {
-  return DateTime::local(year, month, day, hour, minute);
-}
-
-QStringList titles(const TimeBlockList& blocks) {
-  QStringList out;
-  for (const auto& b : blocks) out << b.title;
-  return out;
-}
 
 class CloudContractStore final : public vt::test::ContractStore {
  public:

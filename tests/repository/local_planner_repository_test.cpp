@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using vt::test::at;
+using vt::test::titles;
 using vt::AppDatabase;
 using vt::Clock;
 using vt::DateTime;
@@ -51,10 +53,6 @@ class LocalContractStore final : public vt::test::ContractStore {
  private:
   LocalFixture fixture_;
 };
-
-DateTime at(int year, int month, int day, int hour = 0, int minute = 0) {
-  return DateTime::local(year, month, day, hour, minute);
-}
 
 }  // namespace
 

@@ -9,12 +9,7 @@
 
 namespace vt::test {
 
-namespace {
-
-const DateTime kNow = DateTime::utc(2026, 3, 9, 10, 0, 0, 250);
-const QString kNowText = QStringLiteral("2026-03-09T10:00:00.250Z");
-
-DateTime at(int year, int month, int day, int hour = 0, int minute = 0) {
+DateTime at(int year, int month, int day, int hour, int minute) {
   return DateTime::local(year, month, day, hour, minute);
 }
 
@@ -23,6 +18,11 @@ QStringList titles(const TimeBlockList& blocks) {
   for (const auto& b : blocks) out << b.title;
   return out;
 }
+
+namespace {
+
+const DateTime kNow = DateTime::utc(2026, 3, 9, 10, 0, 0, 250);
+const QString kNowText = QStringLiteral("2026-03-09T10:00:00.250Z");
 
 const PlannerTimeBlock* byTitle(const TimeBlockList& blocks, const QString& title) {
   auto it = std::find_if(blocks.begin(), blocks.end(),

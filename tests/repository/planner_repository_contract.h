@@ -11,6 +11,12 @@
 
 namespace vt::test {
 
+// Local time on a calendar date: the fixtures of the store tests.
+[[nodiscard]] DateTime at(int year, int month, int day, int hour = 0, int minute = 0);
+
+// The blocks' titles, in order.
+[[nodiscard]] QStringList titles(const TimeBlockList& blocks);
+
 // What differs between the stores that the contract runs against.
 struct ContractTraits {
   // The local store replaces the settings map whole; the cloud store merges it key by key.
