@@ -304,6 +304,48 @@ class FirebaseAuthClientTest : public QObject {
     QCOMPARE(server.count(QStringLiteral("token")), 1);
   }
 
+  // The caller that joined a failed refresh gets that failure, also when the first caller
+  // retried at once and a new refresh is under way.
+  void joinedRefreshFailureReachesEveryWaiter() {
+    FakeIdentityServer server;
+    auto client = makeClient(server.host());
+    signIn(server, *client);
+    const QString before = vt::test::wait(client->getIdToken(false));
+    server.fail(QStringLiteral("token"), 503, QStringLiteral("UNAVAILABLE"));
+    const QByteArray fresh = idTokenFor(QStringLiteral("u1"), 9);
+    server.answer(QStringLiteral("token"), 200, tokenAnswer(fresh, kRefreshToken2));
+    struct Outcome {
+      QString first;
+      QString joined;
+      QString retried;
+    };
+    auto run = [](RestFirebaseAuth* c) -> QCoro::Task<Outcome> {
+      Outcome out;
+      auto first = c->getIdToken(true);
+      auto joined = c->getIdToken(true);
+      std::optional<QCoro::Task<QString>> retry;
+      try {
+        out.first = co_await std::move(first);
+      } catch (const FirebaseAuthException& e) {
+        out.first = QString::fromStdString(e.code());
+        retry.emplace(c->getIdToken(true));
+      }
+      try {
+        out.joined = co_await std::move(joined);
+      } catch (const FirebaseAuthException& e) {
+        out.joined = QString::fromStdString(e.code());
+      }
+      if (retry) out.retried = co_await std::move(*retry);
+      co_return out;
+    };
+    const Outcome out = vt::test::wait(run(client.get()));
+    QCOMPARE(out.first, QStringLiteral("unavailable"));
+    QCOMPARE(out.joined, out.first);
+    QVERIFY(out.joined != before);
+    QCOMPARE(out.retried.toLatin1(), fresh);
+    QCOMPARE(server.count(QStringLiteral("token")), 2);
+  }
+
   void restoredSessionEndsWhenTheServiceRejectsIt_data() {
     QTest::addColumn<QString>("serverMessage");
     QTest::newRow("account deleted") << "USER_NOT_FOUND";

@@ -290,13 +290,16 @@ QCoro::Task<AuthUser> RestFirebaseAuth::lookupUser(QString idToken) {
 
 QCoro::Task<> RestFirebaseAuth::refreshTokens() {
   if (refreshing_) {
+    // The outcome of the refresh joined here: the signal is queued, and a new refresh may have
+    // started before this resumes.
+    const std::shared_ptr<std::exception_ptr> outcome = refreshError_;
     co_await qCoro(this, &RestFirebaseAuth::refreshFinished);
-    if (refreshError_) std::rethrow_exception(refreshError_);
+    if (*outcome) std::rethrow_exception(*outcome);
     co_return;
   }
   if (!session_) throw noCurrentUser();
   refreshing_ = true;
-  refreshError_ = nullptr;
+  refreshError_ = std::make_shared<std::exception_ptr>();
   const quint64 id = session_->id;
   const QString refreshToken = session_->refreshToken;
   bool ended = false;
@@ -314,21 +317,21 @@ QCoro::Task<> RestFirebaseAuth::refreshTokens() {
       schedulePersist();
     }
   } catch (const FirebaseAuthException& e) {
-    refreshError_ = std::current_exception();
+    *refreshError_ = std::current_exception();
     if (endsSession(e.code()) && session_ && session_->id == id) {
       log::debug(QStringLiteral("FirebaseAuth: session ended by the service: [") +
                  QString::fromStdString(e.code()) + QStringLiteral("]"));
       ended = true;
     }
   } catch (...) {
-    refreshError_ = std::current_exception();
+    *refreshError_ = std::current_exception();
   }
   if (ended) {
     refreshTimer_.stop();
     endSession();
   }
   refreshing_ = false;
-  const std::exception_ptr error = refreshError_;
+  const std::exception_ptr error = *refreshError_;
   Q_EMIT refreshFinished();
   if (error) std::rethrow_exception(error);
 }

@@ -109,7 +109,8 @@ class RestFirebaseAuth final : public QObject, public FirebaseAuth {
   std::optional<std::optional<QString>> lastReportedUid_;
 
   bool refreshing_ = false;
-  std::exception_ptr refreshError_;
+  // The outcome of the refresh in flight (or the last one), shared with its waiters.
+  std::shared_ptr<std::exception_ptr> refreshError_ = std::make_shared<std::exception_ptr>();
 
   bool persisting_ = false;
   bool persistDirty_ = false;
