@@ -24,16 +24,6 @@ using vt::test::wait;
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    vt::test::spin(10);
-  }
-  return true;
-}
-
 QString json(const ValueMap& map) { return QString::fromStdString(Value::mapToJson(map).dump()); }
 
 }  // namespace
@@ -204,18 +194,18 @@ class FirestoreEmulatorTest : public QObject {
     vt::Subscription subscription = query.snapshots().listen(
         [&](const QuerySnapshot& s) { snapshots.push_back(s); },
         [&](std::exception_ptr e) { errors.push_back(vt::describeError(e)); });
-    QVERIFY(waitUntil([&] { return snapshots.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return snapshots.size() == 1; }));
     QCOMPARE(changes(snapshots[0]), QStringList{"added:a"});
 
     ValueMap added{{"startAtMs", 5}, {"title", "B"}};
     wait(otherClient_->doc(collection + "/b").set(added));
-    QVERIFY(waitUntil([&] { return snapshots.size() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return snapshots.size() == 2; }));
     QCOMPARE(ids(snapshots[1]), (QStringList{"b", "a"}));
     QCOMPARE(changes(snapshots[1]), QStringList{"added:b"});
 
     ValueMap renamed{{"title", "A2"}};
     wait(otherClient_->doc(collection + "/a").set(renamed, SetMode::Merge));
-    QVERIFY(waitUntil([&] {
+    QVERIFY(QTest::qWaitFor([&] {
       return snapshots.size() >= 3 && changes(snapshots.back()) == QStringList{"modified:a"};
     }));
     QCOMPARE(snapshots.back().docs[1].get("title")->asQString(), QStringLiteral("A2"));

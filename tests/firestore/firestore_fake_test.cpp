@@ -24,16 +24,6 @@ using vt::test::wait;
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    vt::test::spin(10);
-  }
-  return true;
-}
-
 // Records what a stream delivers.
 template <typename T>
 struct Recorder {
@@ -153,7 +143,7 @@ class FirestoreFakeTest : public QObject {
     (void)wait(db->collection("users").get());
     Recorder<DocumentSnapshot> recorder;
     recorder.listen(db->doc("users/u1").snapshots());
-    QVERIFY(waitUntil([&] { return !recorder.values.empty(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !recorder.values.empty(); }));
     QCOMPARE(fake_->authorizations(), QStringList(4, QStringLiteral("Bearer tok-1")));
   }
 
@@ -179,22 +169,22 @@ class FirestoreFakeTest : public QObject {
                         .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
                         .orderBy("startAtMs")
                         .snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QCOMPARE(changes(recorder.values[0]), (QStringList{"added:a", "added:b"}));
 
     write("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 30}}, SetMode::Merge);
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(ids(recorder.values[1]), (QStringList{"b", "a"}));
     QCOMPARE(changes(recorder.values[1]), (QStringList{"modified:a"}));
 
     fake_->deliverRemoval("users/u1/timeBlocks/b");
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 3; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 3; }));
     QCOMPARE(changes(recorder.values[2]), (QStringList{"removed:b"}));
     QCOMPARE(recorder.values[2].changes[0].oldIndex, 0);
 
     // A document that stops matching leaves the results.
     fake_->deliverChange("users/u1/timeBlocks/a", ValueMap{{"startAtMs", -5}});
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 4; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 4; }));
     QCOMPARE(changes(recorder.values[3]), (QStringList{"removed:a"}));
     QVERIFY(recorder.values[3].docs.empty());
     QVERIFY(recorder.errorCodes.empty());
@@ -203,13 +193,13 @@ class FirestoreFakeTest : public QObject {
   void documentListenerFollowsCreationAndDeletion() {
     Recorder<DocumentSnapshot> recorder;
     recorder.listen(db_->doc("deletionRequests/u1").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QVERIFY(!recorder.values[0].exists());
     fake_->deliverChange("deletionRequests/u1", ValueMap{{"status", "pending"}});
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(recorder.values[1].get("status")->asQString(), QStringLiteral("pending"));
     fake_->deliverRemoval("deletionRequests/u1");
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 3; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 3; }));
     QVERIFY(!recorder.values[2].exists());
   }
 
@@ -219,7 +209,7 @@ class FirestoreFakeTest : public QObject {
     }
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection("users/u1/sleep").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QCOMPARE(recorder.values[0].size(), std::size_t(3));
     const int sentBefore = fake_->listenDocumentsSent();
 
@@ -228,7 +218,7 @@ class FirestoreFakeTest : public QObject {
     fake_->deliverRemoval("users/u1/sleep/c");
     fake_->deliverChange("users/u1/sleep/d", ValueMap{{"hours", 6}});
 
-    QVERIFY(waitUntil([&] {
+    QVERIFY(QTest::qWaitFor([&] {
       return !recorder.values.empty() && ids(recorder.values.back()) == QStringList{"a", "b", "d"};
     }));
     QStringList all;
@@ -245,9 +235,9 @@ class FirestoreFakeTest : public QObject {
     fake_->deliverChange("users/u1/reviews/r1", ValueMap{{"x", 1}});
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection("users/u1/reviews").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     fake_->dropListenStreams(13);
-    QVERIFY(waitUntil([&] { return fake_->listenStreamsOpened() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return fake_->listenStreamsOpened() == 2; }));
     vt::test::spin(300);
     QCOMPARE(recorder.values.size(), std::size_t(1));
     QVERIFY(recorder.errorCodes.empty());
@@ -263,30 +253,30 @@ class FirestoreFakeTest : public QObject {
     QFETCH(bool, byTargetRemoval);
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection("users/u1/cycles").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     if (byTargetRemoval) {
       fake_->removeListenTargets(7, "Missing or insufficient permissions.");
     } else {
       fake_->dropListenStreams(7);
     }
-    QVERIFY(waitUntil([&] { return !recorder.errorCodes.empty(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !recorder.errorCodes.empty(); }));
     QCOMPARE(recorder.errorCodes, (std::vector<std::string>{"permission-denied"}));
     QVERIFY(!recorder.subscription.active());
     fake_->deliverChange("users/u1/cycles/cycle_1", ValueMap{{"cycleIndex", 1}});
     vt::test::spin(200);
     QCOMPARE(recorder.values.size(), std::size_t(1));
-    QVERIFY(waitUntil([&] { return fake_->openListenStreams() == 0; }));
+    QVERIFY(QTest::qWaitFor([&] { return fake_->openListenStreams() == 0; }));
   }
 
   void targetRemovedWithoutCauseIsListenedAgain() {
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection("users/u1/weeklyTemplates").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     fake_->removeListenTargets();
-    QVERIFY(waitUntil([&] { return fake_->listenStreamsOpened() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return fake_->listenStreamsOpened() == 2; }));
     fake_->deliverChange("users/u1/weeklyTemplates/2024-01-01",
                          ValueMap{{"weekKey", "2024-01-01"}});
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(changes(recorder.values[1]), (QStringList{"added:2024-01-01"}));
     QVERIFY(recorder.errorCodes.empty());
   }
@@ -305,16 +295,16 @@ class FirestoreFakeTest : public QObject {
     fake_->deliverChange("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 1}});
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db->collection("users/u1/timeBlocks").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
 
     // The token expires while the stream is open: the service ends the stream.
     fake_->requireToken("t2");
-    QVERIFY(waitUntil(
+    QVERIFY(QTest::qWaitFor(
         [&] { return fake_->openListenStreams() == 1 && fake_->listenStreamsOpened() == 2; }));
     QCOMPARE(forced, 1);
     QCOMPARE(fake_->authorizations().back(), QStringLiteral("Bearer t2"));
     fake_->deliverChange("users/u1/timeBlocks/b", ValueMap{{"startAtMs", 2}});
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(changes(recorder.values[1]), (QStringList{"added:b"}));
     QVERIFY(recorder.errorCodes.empty());
   }
@@ -322,10 +312,10 @@ class FirestoreFakeTest : public QObject {
   void cancelledListenerClosesItsStream() {
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection("users").snapshots());
-    QVERIFY(waitUntil([&] { return recorder.values.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QCOMPARE(fake_->openListenStreams(), 1);
     recorder.subscription.cancel();
-    QVERIFY(waitUntil([&] { return fake_->openListenStreams() == 0; }));
+    QVERIFY(QTest::qWaitFor([&] { return fake_->openListenStreams() == 0; }));
   }
 };
 
