@@ -187,12 +187,10 @@ void reportRatio(benchmark::State& state, double repoSeconds, double rawSeconds)
   state.counters["ratio_to_raw"] = repoSeconds / rawSeconds;
 }
 
-void BM_RangeWeek_Repository(benchmark::State& state) {
-  Store& s = storeOf(static_cast<int>(state.range(0)));
-  auto call = [&s] {
-    return vt::test::wait(s.repo->getTimeBlocksForRange(kWeekStart, kWeekStart.addCalendarDays(7)))
-        .size();
-  };
+// Times `call` through the repository for the benchmark's iterations and reports its ratio to
+// `rawCall`, the same query on the raw C API timed over `rawRounds` calls.
+template <typename Call, typename RawCall>
+void timeAgainstRaw(benchmark::State& state, Call call, RawCall rawCall, int rawRounds) {
   const auto begin = std::chrono::steady_clock::now();
   std::int64_t calls = 0;
   for (auto _ : state) {
@@ -202,7 +200,19 @@ void BM_RangeWeek_Repository(benchmark::State& state) {
   const double repoSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
       static_cast<double>(calls);
-  reportRatio(state, repoSeconds, secondsPerCall([&s] { return s.rawRange(); }, 20));
+  reportRatio(state, repoSeconds, secondsPerCall(rawCall, rawRounds));
+}
+
+void BM_RangeWeek_Repository(benchmark::State& state) {
+  Store& s = storeOf(static_cast<int>(state.range(0)));
+  timeAgainstRaw(
+      state,
+      [&s] {
+        return vt::test::wait(
+                   s.repo->getTimeBlocksForRange(kWeekStart, kWeekStart.addCalendarDays(7)))
+            .size();
+      },
+      [&s] { return s.rawRange(); }, 20);
 }
 
 void BM_RangeWeek_RawC(benchmark::State& state) {
@@ -212,17 +222,9 @@ void BM_RangeWeek_RawC(benchmark::State& state) {
 
 void BM_Search_Repository(benchmark::State& state) {
   Store& s = storeOf(static_cast<int>(state.range(0)));
-  auto call = [&s] { return vt::test::wait(s.repo->searchTimeBlocksByText(kSearch)).size(); };
-  const auto begin = std::chrono::steady_clock::now();
-  std::int64_t calls = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(call());
-    ++calls;
-  }
-  const double repoSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
-      static_cast<double>(calls);
-  reportRatio(state, repoSeconds, secondsPerCall([&s] { return s.rawSearch(); }, 5));
+  timeAgainstRaw(
+      state, [&s] { return vt::test::wait(s.repo->searchTimeBlocksByText(kSearch)).size(); },
+      [&s] { return s.rawSearch(); }, 5);
 }
 
 void BM_Search_RawC(benchmark::State& state) {

@@ -196,8 +196,9 @@ void report(benchmark::State& state, double layerMs, double rawMs, int iteration
   state.counters["overhead_ratio"] = layerMs / rawMs;
 }
 
-// 100,000 inserts in one transaction.
-void BM_InsertBlocksInTransaction(benchmark::State& state) {
+// 100,000 block inserts on both sides: in one transaction, or each statement on its own
+// (SQLite's autocommit), awaited by the UI thread one after another.
+void insertBlocks(benchmark::State& state, bool inTransaction) {
   const int n = static_cast<int>(state.range(0));
   const auto blocks = makeBlocks(n);
   QTemporaryDir dir(benchFolder() + QStringLiteral("/vt-sql-bench-XXXXXX"));
@@ -212,17 +213,22 @@ void BM_InsertBlocksInTransaction(benchmark::State& state) {
     createSchema(layerPath);
 
     auto start = Clock::now();
-    rawInsert(rawPath, blocks, true);
+    rawInsert(rawPath, blocks, inTransaction);
     rawMs += msSince(start);
 
     vt::AppDatabase db(vt::AppDatabase::openConnectionAt(layerPath));
     await(db.count(db.localTimeBlocks()));  // opened before the clock starts, like the raw side
     start = Clock::now();
-    await(db.transaction([&blocks](vt::sql::Transaction& tx) {
-      const vt::LocalTimeBlocksTable table;
-      for (const vt::LocalTimeBlock& b : blocks) tx.insert(table, companionOf(b));
-      return 0;
-    }));
+    if (inTransaction) {
+      await(db.transaction([&blocks](vt::sql::Transaction& tx) {
+        const vt::LocalTimeBlocksTable table;
+        for (const vt::LocalTimeBlock& b : blocks) tx.insert(table, companionOf(b));
+        return 0;
+      }));
+    } else {
+      for (const vt::LocalTimeBlock& b : blocks)
+        await(db.insert(db.localTimeBlocks(), companionOf(b)));
+    }
     const double ms = msSince(start);
     layerMs += ms;
     state.SetIterationTime(ms / 1000.0);
@@ -234,40 +240,9 @@ void BM_InsertBlocksInTransaction(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-// 100,000 inserts, each its own statement awaited by the UI thread (SQLite's autocommit).
-void BM_InsertBlocksEachAwaited(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const auto blocks = makeBlocks(n);
-  QTemporaryDir dir(benchFolder() + QStringLiteral("/vt-sql-bench-XXXXXX"));
-  double layerMs = 0;
-  double rawMs = 0;
-  int round = 0;
-  for (auto _ : state) {
-    const QString rawPath = dir.filePath(QStringLiteral("raw%1.sqlite").arg(round));
-    const QString layerPath = dir.filePath(QStringLiteral("layer%1.sqlite").arg(round));
-    ++round;
-    createSchema(rawPath);
-    createSchema(layerPath);
+void BM_InsertBlocksInTransaction(benchmark::State& state) { insertBlocks(state, true); }
 
-    auto start = Clock::now();
-    rawInsert(rawPath, blocks, false);
-    rawMs += msSince(start);
-
-    vt::AppDatabase db(vt::AppDatabase::openConnectionAt(layerPath));
-    await(db.count(db.localTimeBlocks()));
-    start = Clock::now();
-    for (const vt::LocalTimeBlock& b : blocks)
-      await(db.insert(db.localTimeBlocks(), companionOf(b)));
-    const double ms = msSince(start);
-    layerMs += ms;
-    state.SetIterationTime(ms / 1000.0);
-    awaitVoid(db.close());
-    QFile::remove(rawPath);
-    QFile::remove(layerPath);
-  }
-  report(state, layerMs, rawMs, round);
-  state.SetItemsProcessed(state.iterations() * n);
-}
+void BM_InsertBlocksEachAwaited(benchmark::State& state) { insertBlocks(state, false); }
 
 // A range select that returns all 100,000 rows, ordered by start.
 void BM_RangeReadBlocks(benchmark::State& state) {
