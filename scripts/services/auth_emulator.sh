@@ -4,6 +4,9 @@
 # elsewhere the run goes on without it (the tests that need it skip).
 # An emulator already named by FIREBASE_AUTH_EMULATOR_HOST and answering is used as it is.
 
+# shellcheck source=scripts/lib/service_failure.bash
+source "$here/scripts/lib/service_failure.bash"
+
 vt_auth_emulator_dir="$here/tools/auth-emulator"
 vt_auth_emulator_log="${build:-$here/build}/emulators/auth.log"
 
@@ -17,15 +20,7 @@ vt_auth_emulator_answers() {  # host:port
       .catch(() => process.exit(1));' "$1" >/dev/null 2>&1
 }
 
-vt_auth_emulator_fail() {
-  echo "auth emulator: $1" >&2
-  if [[ "${CI:-}" == "true" ]]; then
-    [[ -f "$vt_auth_emulator_log" ]] && tail -n 40 "$vt_auth_emulator_log" >&2
-    exit 1
-  fi
-  echo "auth emulator: continuing without it (tests that need it skip)" >&2
-  unset FIREBASE_AUTH_EMULATOR_HOST
-}
+vt_auth_emulator_fail() { vt_service_failed "auth emulator" "$vt_auth_emulator_log" FIREBASE_AUTH_EMULATOR_HOST "$1"; }
 
 vt_auth_emulator_start() {
   if [[ -n "${FIREBASE_AUTH_EMULATOR_HOST:-}" ]] && vt_auth_emulator_answers "$FIREBASE_AUTH_EMULATOR_HOST"; then

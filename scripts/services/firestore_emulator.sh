@@ -4,6 +4,9 @@
 # the run; elsewhere the run goes on without it (the tests that need it skip).
 # An emulator already named by FIRESTORE_EMULATOR_HOST and answering is used as it is.
 
+# shellcheck source=scripts/lib/service_failure.bash
+source "$here/scripts/lib/service_failure.bash"
+
 vt_firestore_emulator_dir="$here/tools/firestore-emulator"
 vt_firestore_emulator_log="${build:-$here/build}/emulators/firestore.log"
 
@@ -12,15 +15,7 @@ vt_firestore_emulator_answers() {  # host:port
   timeout 2 bash -c "exec 3<>/dev/tcp/$host/$port" 2>/dev/null
 }
 
-vt_firestore_emulator_fail() {
-  echo "firestore emulator: $1" >&2
-  if [[ "${CI:-}" == "true" ]]; then
-    [[ -f "$vt_firestore_emulator_log" ]] && tail -n 40 "$vt_firestore_emulator_log" >&2
-    exit 1
-  fi
-  echo "firestore emulator: continuing without it (tests that need it skip)" >&2
-  unset FIRESTORE_EMULATOR_HOST
-}
+vt_firestore_emulator_fail() { vt_service_failed "firestore emulator" "$vt_firestore_emulator_log" FIRESTORE_EMULATOR_HOST "$1"; }
 
 vt_firestore_emulator_start() {
   if [[ -n "${FIRESTORE_EMULATOR_HOST:-}" ]] && vt_firestore_emulator_answers "$FIRESTORE_EMULATOR_HOST"; then
