@@ -14,6 +14,9 @@ namespace vt::test {
 // what the fake server hands out as an ID token).
 [[nodiscard]] QString unsignedJwt(const Json& payload);
 
+// "127.0.0.1:<port>" of a loopback port that nobody listens on (a service that is down).
+[[nodiscard]] QString closedPortHost();
+
 // Records what a sign-in state stream delivered.
 struct StateLog {
   std::vector<std::optional<firebase::AuthUser>> events;

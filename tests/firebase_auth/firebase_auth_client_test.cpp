@@ -22,6 +22,7 @@
 
 #include <sys/stat.h>
 
+using vt::test::closedPortHost;
 using vt::Json;
 using vt::firebase::AuthUser;
 using vt::firebase::FileTokenStore;
@@ -110,14 +111,6 @@ int fileMode(const QString& path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
   return static_cast<int>(st.st_mode & 0777);
-}
-
-QString closedPortHost() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const quint16 port = probe.serverPort();
-  probe.close();
-  return QStringLiteral("127.0.0.1:") + QString::number(port);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/plugins/firebase_plugin_registration.h"
 #include "platform/firebase/plugins/firebase_plugins.h"
+#include "tests/firebase_auth/auth_test_support.h"
 #include "tests/support/wait.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using vt::test::closedPortHost;
 using vt::firebase::FirebaseApp;
 using vt::firebase::FirebaseCoreClient;
 using vt::firebase::FirebaseException;
@@ -44,14 +46,6 @@ QString failureCode(F f) {
     return QString::fromStdString(e.code());
   }
   return {};
-}
-
-QString closedPortHost() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const quint16 port = probe.serverPort();
-  probe.close();
-  return QStringLiteral("127.0.0.1:") + QString::number(port);
 }
 
 }  // namespace
