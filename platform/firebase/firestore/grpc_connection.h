@@ -3,6 +3,7 @@
 // Internal to the gRPC client: includes the generated service stub. Keep it out of headers
 // that other code includes.
 
+#include "platform/async/ui_thread.h"
 #include "platform/firebase/firestore/firestore_settings.h"
 #include "platform/firebase/firestore/proto_convert.h"
 
@@ -41,5 +42,14 @@ class GrpcConnection {
   std::shared_ptr<grpc::Channel> channel_;
   std::unique_ptr<google::firestore::v1::Firestore::Stub> stub_;
 };
+
+// Drops `owner` on the UI thread. A call's context holds a reference to its channel, and the
+// last reference to a channel must never go on one of gRPC's callback threads: releasing it
+// there shuts down the thread pool that very thread belongs to, which later aborts the
+// process. Every call object that a completion callback lets go of goes through here.
+template <typename T>
+void releaseOnUiThread(std::shared_ptr<T> owner) {
+  postToUiThread([owner = std::move(owner)]() {});
+}
 
 }  // namespace vt::firestore

@@ -58,8 +58,9 @@ class StreamCollector final : public grpc::ClientReadReactor<Response> {
 
   void OnDone(const grpc::Status& s) override {
     status = s;
-    std::shared_ptr<StreamCollector> keep = std::move(self_);
     GrpcAwaiter::Done done = std::move(done_);
+    // The awaiting coroutine holds the collector too, until `done` resumes it.
+    releaseOnUiThread(std::move(self_));
     done();
   }
 
@@ -146,8 +147,10 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
   connection->prepare(call->context, token);
   co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
     connection->stub().async()->Commit(&call->context, &request, &call->response,
-                                       [call, done = std::move(done)](grpc::Status status) {
+                                       [call, done = std::move(done)](
+                                           grpc::Status status) mutable {
                                          call->status = std::move(status);
+                                         releaseOnUiThread(std::move(call));
                                          done();
                                        });
   });

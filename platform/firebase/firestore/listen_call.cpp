@@ -30,10 +30,11 @@ void ListenCall::OnReadDone(bool ok) {
 }
 
 void ListenCall::OnDone(const grpc::Status& status) {
-  std::shared_ptr<ListenCall> keep = std::move(self_);
   OnClosed onClosed = std::move(onClosed_);
   onMessage_ = nullptr;
   onClosed(status);
+  // Nothing may touch `this` after this line.
+  releaseOnUiThread(std::move(self_));
 }
 
 }  // namespace vt::firestore
