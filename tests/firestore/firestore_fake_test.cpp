@@ -147,6 +147,48 @@ class FirestoreFakeTest : public QObject {
     QCOMPARE(fake_->authorizations(), QStringList(4, QStringLiteral("Bearer tok-1")));
   }
 
+  void refusedTokenOnOneOffCallIsRefreshedOnce_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("freshTokenAccepted");
+    for (const char* call : {"write", "document read", "query"}) {
+      QTest::addRow("%s, fresh token accepted", call) << QString::fromLatin1(call) << true;
+      QTest::addRow("%s, fresh token refused", call) << QString::fromLatin1(call) << false;
+    }
+  }
+  void refusedTokenOnOneOffCallIsRefreshedOnce() {
+    QFETCH(QString, call);
+    QFETCH(bool, freshTokenAccepted);
+    write("users/u1/sleep/d1", ValueMap{{"hours", 7}});
+    int forced = 0;
+    auto db = fake_->client([&forced](bool forceRefresh) -> QCoro::Task<QString> {
+      if (forceRefresh) ++forced;
+      co_return forceRefresh ? QStringLiteral("fresh") : QStringLiteral("stale");
+    });
+    fake_->requireToken(freshTokenAccepted ? QStringLiteral("fresh") : QStringLiteral("other"));
+    const int before = static_cast<int>(fake_->authorizations().size());
+
+    std::string errorCode;
+    try {
+      if (call == QLatin1String("write")) {
+        wait(db->doc("users/u1/sleep/d2").set(ValueMap{{"hours", 8}}));
+      } else if (call == QLatin1String("document read")) {
+        QVERIFY(wait(db->doc("users/u1/sleep/d1").get()).exists());
+      } else {
+        QCOMPARE(wait(db->collection("users/u1/sleep").get()).size(), std::size_t(1));
+      }
+    } catch (const FirestoreError& error) {
+      errorCode = error.code();
+    }
+    QCOMPARE(forced, 1);
+    QCOMPARE(fake_->authorizations().mid(before),
+             (QStringList{QStringLiteral("Bearer stale"), QStringLiteral("Bearer fresh")}));
+    QCOMPARE(QString::fromStdString(errorCode),
+             freshTokenAccepted ? QString() : QStringLiteral("unauthenticated"));
+    if (call == QLatin1String("write")) {
+      QCOMPARE(fake_->document("users/u1/sleep/d2").has_value(), freshTokenAccepted);
+    }
+  }
+
   void slowAnswerResumesOnTheUiThread() {
     fake_->delayNext(300);
     auto run = [](std::shared_ptr<Firestore> db) -> QCoro::Task<bool> {

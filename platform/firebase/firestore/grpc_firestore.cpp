@@ -74,6 +74,14 @@ class StreamCollector final : public grpc::ClientReadReactor<Response> {
   throw FirestoreError::fromStatus(static_cast<int>(status.error_code()), status.error_message());
 }
 
+// A one-off call that the service refused for its ID token is sent once more with a freshly
+// refreshed token: the cached one may have expired or been revoked since it was issued.
+bool retryWithFreshToken(const grpc::Status& status, bool refreshed,
+                         const GrpcConnection& connection) {
+  return !refreshed && status.error_code() == grpc::StatusCode::UNAUTHENTICATED &&
+         static_cast<bool>(connection.settings().idToken);
+}
+
 }  // namespace
 
 GrpcFirestore::GrpcFirestore(FirestoreSettings settings)
@@ -86,46 +94,52 @@ const FirestoreSettings& GrpcFirestore::settings() const { return connection_->s
 QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
   std::shared_ptr<GrpcConnection> connection = connection_;
   validateDocumentPath(path);
-  const QString token = co_await GrpcConnection::token(connection->settings().idToken, false);
-
   const proto::DatabaseNames& names = connection->names();
   v1::BatchGetDocumentsRequest request;
   request.set_database(names.database);
   request.add_documents(names.name(path));
-  auto call = std::make_shared<StreamCollector<v1::BatchGetDocumentsResponse>>();
-  connection->prepare(call->context, token);
-  co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-    connection->stub().async()->BatchGetDocuments(&call->context, &request, call.get());
-    call->begin(call, std::move(done));
-  });
-  if (!call->status.ok()) throwStatus(call->status);
-  for (const v1::BatchGetDocumentsResponse& response : call->responses) {
-    if (response.has_found()) co_return proto::snapshotFromProto(response.found(), names);
+  for (bool refreshed = false;; refreshed = true) {
+    const QString token =
+        co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    auto call = std::make_shared<StreamCollector<v1::BatchGetDocumentsResponse>>();
+    connection->prepare(call->context, token);
+    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+      connection->stub().async()->BatchGetDocuments(&call->context, &request, call.get());
+      call->begin(call, std::move(done));
+    });
+    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
+    if (!call->status.ok()) throwStatus(call->status);
+    for (const v1::BatchGetDocumentsResponse& response : call->responses) {
+      if (response.has_found()) co_return proto::snapshotFromProto(response.found(), names);
+    }
+    co_return DocumentSnapshot(path);
   }
-  co_return DocumentSnapshot(path);
 }
 
 QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) {
   std::shared_ptr<GrpcConnection> connection = connection_;
-  const QString token = co_await GrpcConnection::token(connection->settings().idToken, false);
-
   const proto::DatabaseNames& names = connection->names();
   v1::RunQueryRequest request;
   request.set_parent(names.name(query.parentPath()));
   *request.mutable_structured_query() = proto::queryToProto(query);
-  auto call = std::make_shared<StreamCollector<v1::RunQueryResponse>>();
-  connection->prepare(call->context, token);
-  co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-    connection->stub().async()->RunQuery(&call->context, &request, call.get());
-    call->begin(call, std::move(done));
-  });
-  if (!call->status.ok()) throwStatus(call->status);
-  std::vector<DocumentSnapshot> docs;
-  for (const v1::RunQueryResponse& response : call->responses) {
-    if (response.has_document())
-      docs.push_back(proto::snapshotFromProto(response.document(), names));
+  for (bool refreshed = false;; refreshed = true) {
+    const QString token =
+        co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    auto call = std::make_shared<StreamCollector<v1::RunQueryResponse>>();
+    connection->prepare(call->context, token);
+    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+      connection->stub().async()->RunQuery(&call->context, &request, call.get());
+      call->begin(call, std::move(done));
+    });
+    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
+    if (!call->status.ok()) throwStatus(call->status);
+    std::vector<DocumentSnapshot> docs;
+    for (const v1::RunQueryResponse& response : call->responses) {
+      if (response.has_document())
+        docs.push_back(proto::snapshotFromProto(response.document(), names));
+    }
+    co_return docs;
   }
-  co_return docs;
 }
 
 QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
@@ -136,25 +150,31 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
   v1::CommitRequest request;
   request.set_database(names.database);
   for (const Write& write : writes) *request.add_writes() = proto::writeToProto(write, names);
-  const QString token = co_await GrpcConnection::token(connection->settings().idToken, false);
 
   struct Call {
     grpc::ClientContext context;
     v1::CommitResponse response;
     grpc::Status status;
   };
-  auto call = std::make_shared<Call>();
-  connection->prepare(call->context, token);
-  co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-    connection->stub().async()->Commit(&call->context, &request, &call->response,
-                                       [call, done = std::move(done)](
-                                           grpc::Status status) mutable {
-                                         call->status = std::move(status);
-                                         releaseOnUiThread(std::move(call));
-                                         done();
-                                       });
-  });
-  if (!call->status.ok()) throwStatus(call->status);
+  // A commit refused for its token was not applied, so sending it again cannot apply it twice.
+  for (bool refreshed = false;; refreshed = true) {
+    const QString token =
+        co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    auto call = std::make_shared<Call>();
+    connection->prepare(call->context, token);
+    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+      connection->stub().async()->Commit(&call->context, &request, &call->response,
+                                         [call, done = std::move(done)](
+                                             grpc::Status status) mutable {
+                                           call->status = std::move(status);
+                                           releaseOnUiThread(std::move(call));
+                                           done();
+                                         });
+    });
+    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
+    if (!call->status.ok()) throwStatus(call->status);
+    co_return;
+  }
 }
 
 Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {
