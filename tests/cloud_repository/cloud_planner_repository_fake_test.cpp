@@ -13,8 +13,8 @@
 #include "platform/prefs/shared_preferences.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
 #include "tests/cloud_repository/stream_recorder.h"
-#include "tests/repository/planner_repository_contract.h"
 #include "tests/firestore/fake/fake_firestore.h"
+#include "tests/repository/planner_repository_contract.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -26,8 +26,6 @@
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
 
-using vt::test::at;
-using vt::test::titles;
 using vt::Clock;
 using vt::DateTime;
 using vt::Json;
@@ -35,10 +33,12 @@ using vt::PlannerRepository;
 using vt::TimeBlockList;
 using vt::firestore::Value;
 using vt::firestore::ValueMap;
+using vt::test::at;
 using vt::test::FakeFirebaseAuth;
 using vt::test::FakeFirestore;
 using vt::test::RecordedWrite;
 using vt::test::StreamRecorder;
+using vt::test::titles;
 using vt::test::wait;
 
 namespace {
@@ -125,6 +125,27 @@ QCoro::Task<> runWrite(PlannerRepository& repo, const QString& op) {
   if (op == "setSleepHoursForDay") return repo.setSleepHoursForDay(at(2026, 3, 9, 12), 7.5);
   Json settings = {{"visibleStartHour", 6}, {"categoryLabel_growth", "Study"}};
   return repo.saveUserSettings(std::move(settings));
+}
+
+// Runs the read named `op` over the week of 9 March 2026 and gives the number of entries read.
+QCoro::Task<std::size_t> runRead(PlannerRepository& repo, QString op) {
+  const DateTime week = at(2026, 3, 9);
+  const DateTime end = at(2026, 3, 16);
+  if (op == "getTimeBlocksForDay") co_return (co_await repo.getTimeBlocksForDay(week)).size();
+  if (op == "getTimeBlocksForRange") {
+    co_return (co_await repo.getTimeBlocksForRange(week, end)).size();
+  }
+  if (op == "searchTimeBlocksByText") {
+    co_return (co_await repo.searchTimeBlocksByText(QStringLiteral("Old"))).size();
+  }
+  if (op == "getAllCycles") co_return (co_await repo.getAllCycles()).size();
+  if (op == "getWeeklyTemplate") co_return (co_await repo.getWeeklyTemplate(week)).size();
+  if (op == "getAllWeeklyTemplates") co_return (co_await repo.getAllWeeklyTemplates()).size();
+  if (op == "getReviewData") co_return (co_await repo.getReviewData(week)).size();
+  if (op == "getSleepHoursForRange") {
+    co_return (co_await repo.getSleepHoursForRange(week, end)).size();
+  }
+  co_return (co_await repo.getUserSettings()).size();
 }
 
 }  // namespace
@@ -323,6 +344,47 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     const QString line = op + QStringLiteral(" failed: Missing or insufficient permissions.");
     QVERIFY2(capture.contains(line) == logged, qPrintable(capture.lines().join('\n')));
     if (!logged) QVERIFY(!capture.contains(QStringLiteral(" failed: ")));
+  }
+
+  void cloudFailuresOfReads_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<bool>("loggedAndEmpty");
+    for (const char* op : {"getTimeBlocksForDay", "getTimeBlocksForRange", "getWeeklyTemplate"}) {
+      QTest::newRow(op) << QString::fromLatin1(op) << true;
+    }
+    for (const char* op : {"searchTimeBlocksByText", "getAllCycles", "getAllWeeklyTemplates",
+                           "getReviewData", "getSleepHoursForRange", "getUserSettings"}) {
+      QTest::newRow(op) << QString::fromLatin1(op) << false;
+    }
+  }
+  void cloudFailuresOfReads() {
+    QFETCH(QString, op);
+    QFETCH(bool, loggedAndEmpty);
+    Backend b;
+    b.auth->signIn(kUid);
+    b.putBlock("b1", "Old", at(2026, 3, 9, 8));
+    b.service.deliverChange(kUser + QStringLiteral("/weeklyTemplates/2026-03-09"),
+                            ValueMap{{"weekKey", "2026-03-09"}});
+    b.service.failNextRead(14, "The service is currently unavailable.");
+    vt::log::Capture capture;
+    std::string errorCode;
+    std::size_t read = 0;
+    try {
+      read = wait(runRead(b.repo, op));
+    } catch (const vt::firestore::FirestoreError& error) {
+      errorCode = error.code();
+    }
+    const QString line = op + QStringLiteral(" failed: The service is currently unavailable.");
+    QVERIFY2(capture.contains(line) == loggedAndEmpty, qPrintable(capture.lines().join('\n')));
+    if (loggedAndEmpty) {
+      QCOMPARE(errorCode, std::string());
+      QCOMPARE(read, std::size_t(0));
+      // The failure was the service's: the same read succeeds once the service answers.
+      QVERIFY(wait(runRead(b.repo, op)) > 0);
+    } else {
+      QCOMPARE(errorCode, std::string("unavailable"));
+      QVERIFY(!capture.contains(QStringLiteral(" failed: ")));
+    }
   }
 
   void damagedBlockDocuments() {

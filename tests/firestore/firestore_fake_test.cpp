@@ -17,8 +17,8 @@
 #include <memory>
 
 using namespace vt::firestore;
-using vt::test::FakeFirestore;
 using vt::test::changes;
+using vt::test::FakeFirestore;
 using vt::test::ids;
 using vt::test::wait;
 

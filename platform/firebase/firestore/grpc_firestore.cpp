@@ -99,8 +99,7 @@ QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
   request.set_database(names.database);
   request.add_documents(names.name(path));
   for (bool refreshed = false;; refreshed = true) {
-    const QString token =
-        co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<StreamCollector<v1::BatchGetDocumentsResponse>>();
     connection->prepare(call->context, token);
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
@@ -123,8 +122,7 @@ QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) 
   request.set_parent(names.name(query.parentPath()));
   *request.mutable_structured_query() = proto::queryToProto(query);
   for (bool refreshed = false;; refreshed = true) {
-    const QString token =
-        co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<StreamCollector<v1::RunQueryResponse>>();
     connection->prepare(call->context, token);
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
@@ -158,18 +156,17 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
   };
   // A commit refused for its token was not applied, so sending it again cannot apply it twice.
   for (bool refreshed = false;; refreshed = true) {
-    const QString token =
-        co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<Call>();
     connection->prepare(call->context, token);
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-      connection->stub().async()->Commit(&call->context, &request, &call->response,
-                                         [call, done = std::move(done)](
-                                             grpc::Status status) mutable {
-                                           call->status = std::move(status);
-                                           releaseOnUiThread(std::move(call));
-                                           done();
-                                         });
+      connection->stub().async()->Commit(
+          &call->context, &request, &call->response,
+          [call, done = std::move(done)](grpc::Status status) mutable {
+            call->status = std::move(status);
+            releaseOnUiThread(std::move(call));
+            done();
+          });
     });
     if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
     if (!call->status.ok()) throwStatus(call->status);

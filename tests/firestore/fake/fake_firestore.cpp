@@ -125,6 +125,7 @@ struct FakeFirestore::State {
   std::uint64_t version = 0;
   Timestamp lastTime;
   std::optional<grpc::Status> failNextWrite;
+  std::optional<grpc::Status> failNextRead;
   int delayNextMs = 0;
   std::optional<std::string> requiredAuthorization;
   std::set<ListenReactor*> listeners;
@@ -143,6 +144,13 @@ struct FakeFirestore::State {
       return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "Missing or invalid ID token");
     }
     return grpc::Status::OK;
+  }
+
+  // admit() for a read, which also takes an injected read failure. Locked.
+  grpc::Status admitRead(const std::string& authorization) {
+    const grpc::Status admitted = admit(authorization);
+    if (!admitted.ok() || !failNextRead) return admitted;
+    return *std::exchange(failNextRead, std::nullopt);
   }
 
   int takeDelay() {
@@ -576,7 +584,7 @@ class FakeFirestore::Service final
     std::vector<v1::BatchGetDocumentsResponse> responses;
     {
       const std::lock_guard lock(state_->mutex);
-      const grpc::Status admitted = state_->admit(authorizationOf(context->client_metadata()));
+      const grpc::Status admitted = state_->admitRead(authorizationOf(context->client_metadata()));
       if (!admitted.ok()) return admitted;
       for (const std::string& name : request->documents()) {
         v1::BatchGetDocumentsResponse response;
@@ -601,7 +609,7 @@ class FakeFirestore::Service final
     std::vector<v1::RunQueryResponse> responses;
     {
       const std::lock_guard lock(state_->mutex);
-      const grpc::Status admitted = state_->admit(authorizationOf(context->client_metadata()));
+      const grpc::Status admitted = state_->admitRead(authorizationOf(context->client_metadata()));
       if (!admitted.ok()) return admitted;
       const auto query = state_->parseQuery(request->parent(), request->structured_query());
       if (!query) return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "query not supported");
@@ -685,6 +693,11 @@ std::shared_ptr<firestore::Firestore> FakeFirestore::client(
 void FakeFirestore::failNextWrite(int grpcCode, std::string message) {
   const std::lock_guard lock(state_->mutex);
   state_->failNextWrite = grpc::Status(static_cast<grpc::StatusCode>(grpcCode), message);
+}
+
+void FakeFirestore::failNextRead(int grpcCode, std::string message) {
+  const std::lock_guard lock(state_->mutex);
+  state_->failNextRead = grpc::Status(static_cast<grpc::StatusCode>(grpcCode), message);
 }
 
 void FakeFirestore::dropListenStreams(int grpcCode) {

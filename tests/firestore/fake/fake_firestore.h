@@ -52,6 +52,8 @@ class FakeFirestore {
   // Faults.
   // The next Commit fails with this gRPC status (default UNAVAILABLE) and writes nothing.
   void failNextWrite(int grpcCode = 14, std::string message = "injected write failure");
+  // The next RunQuery or BatchGetDocuments fails with this gRPC status (default UNAVAILABLE).
+  void failNextRead(int grpcCode = 14, std::string message = "injected read failure");
   // Every open Listen stream ends with this status (default UNAVAILABLE).
   void dropListenStreams(int grpcCode = 14);
   // The next Commit, RunQuery or BatchGetDocuments is answered `ms` milliseconds late.
