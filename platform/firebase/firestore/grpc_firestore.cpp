@@ -82,6 +82,28 @@ bool retryWithFreshToken(const grpc::Status& status, bool refreshed,
          static_cast<bool>(connection.settings().idToken);
 }
 
+using Async = v1::Firestore::StubInterface::async_interface;
+
+// Runs a server-streaming call to its end and gives every response.
+template <typename Request, typename Response>
+QCoro::Task<std::vector<Response>> collect(
+    std::shared_ptr<GrpcConnection> connection,
+    void (Async::*method)(grpc::ClientContext*, const Request*, grpc::ClientReadReactor<Response>*),
+    const Request& request) {
+  for (bool refreshed = false;; refreshed = true) {
+    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    auto call = std::make_shared<StreamCollector<Response>>();
+    connection->prepare(call->context, token);
+    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+      (connection->stub().async()->*method)(&call->context, &request, call.get());
+      call->begin(call, std::move(done));
+    });
+    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
+    if (!call->status.ok()) throwStatus(call->status);
+    co_return std::move(call->responses);
+  }
+}
+
 }  // namespace
 
 GrpcFirestore::GrpcFirestore(FirestoreSettings settings)
@@ -98,21 +120,12 @@ QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
   v1::BatchGetDocumentsRequest request;
   request.set_database(names.database);
   request.add_documents(names.name(path));
-  for (bool refreshed = false;; refreshed = true) {
-    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
-    auto call = std::make_shared<StreamCollector<v1::BatchGetDocumentsResponse>>();
-    connection->prepare(call->context, token);
-    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-      connection->stub().async()->BatchGetDocuments(&call->context, &request, call.get());
-      call->begin(call, std::move(done));
-    });
-    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
-    if (!call->status.ok()) throwStatus(call->status);
-    for (const v1::BatchGetDocumentsResponse& response : call->responses) {
-      if (response.has_found()) co_return proto::snapshotFromProto(response.found(), names);
-    }
-    co_return DocumentSnapshot(path);
+  const std::vector<v1::BatchGetDocumentsResponse> responses =
+      co_await collect(connection, &Async::BatchGetDocuments, request);
+  for (const v1::BatchGetDocumentsResponse& response : responses) {
+    if (response.has_found()) co_return proto::snapshotFromProto(response.found(), names);
   }
+  co_return DocumentSnapshot(path);
 }
 
 QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) {
@@ -121,23 +134,14 @@ QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) 
   v1::RunQueryRequest request;
   request.set_parent(names.name(query.parentPath()));
   *request.mutable_structured_query() = proto::queryToProto(query);
-  for (bool refreshed = false;; refreshed = true) {
-    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
-    auto call = std::make_shared<StreamCollector<v1::RunQueryResponse>>();
-    connection->prepare(call->context, token);
-    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-      connection->stub().async()->RunQuery(&call->context, &request, call.get());
-      call->begin(call, std::move(done));
-    });
-    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
-    if (!call->status.ok()) throwStatus(call->status);
-    std::vector<DocumentSnapshot> docs;
-    for (const v1::RunQueryResponse& response : call->responses) {
-      if (response.has_document())
-        docs.push_back(proto::snapshotFromProto(response.document(), names));
-    }
-    co_return docs;
+  const std::vector<v1::RunQueryResponse> responses =
+      co_await collect(connection, &Async::RunQuery, request);
+  std::vector<DocumentSnapshot> docs;
+  for (const v1::RunQueryResponse& response : responses) {
+    if (response.has_document())
+      docs.push_back(proto::snapshotFromProto(response.document(), names));
   }
+  co_return docs;
 }
 
 QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
