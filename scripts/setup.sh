@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont
   xvfb xauth x11-utils imagemagick poppler-utils
   libxcb1-dev xdg-utils
+  dbus-daemon gnome-keyring
   libbenchmark-dev
 )
 # Node.js and npm for the local emulators: Debian's packages unless the machine already has them
