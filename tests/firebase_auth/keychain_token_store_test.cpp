@@ -2,8 +2,8 @@
 // a private keyring session (VT_SECRET_SERVICE=present), and with no session bus at all
 // (VT_SECRET_SERVICE=absent), where the app must fall back to its owner-only file.
 
-#include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/auth/keychain_token_store.h"
+#include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/auth/system_token_store.h"
 #include "tests/support/wait.h"
 
