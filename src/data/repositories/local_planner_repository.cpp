@@ -1,13 +1,12 @@
 #include "data/repositories/local_planner_repository.h"
 
-#include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 
 #include <QUuid>
 
-#include <algorithm>
 #include <memory>
 
 namespace vt {
@@ -20,15 +19,9 @@ using Templates = LocalWeeklyTemplatesTable;
 using Reviews = LocalReviewsTable;
 using Sleep = LocalSleepTable;
 
-constexpr const char* kDeleted = "deleted";
-
-QString nowIso() { return Clock::nowUtc().toIso8601String(); }
-
-QString utcText(const DateTime& t) { return t.toUtc().toIso8601String(); }
-
 QString jsonText(const Json& value) { return QString::fromStdString(value.dump()); }
 
-int clampPriority(int priority) { return std::clamp(priority, 1, 10); }
+QString deletedStatus() { return QString::fromLatin1(PlannerRules::kDeletedStatus); }
 
 sql::Query whereQuery(const sql::Expr& condition) {
   sql::Query q;
@@ -40,7 +33,7 @@ sql::Query whereQuery(const sql::Expr& condition) {
 sql::Query blockRangeQuery(qint64 fromMs, qint64 toMs) {
   sql::Query q;
   q.where(Blocks::startAtMs >= std::int64_t(fromMs) && Blocks::startAtMs < std::int64_t(toMs) &&
-          Blocks::status != QString::fromLatin1(kDeleted));
+          Blocks::status != deletedStatus());
   q.orderBy(Blocks::startAtMs.asc());
   return q;
 }
@@ -49,22 +42,10 @@ TimeBlockList blocksFromRows(const std::vector<LocalTimeBlock>& rows) {
   TimeBlockList blocks;
   blocks.reserve(rows.size());
   for (const auto& row : rows) {
-    if (row.status == QLatin1String(kDeleted)) continue;
+    if (PlannerRules::isDeleted(row.status)) continue;
     blocks.push_back(LocalPlannerRepository::timeBlockFromRow(row));
   }
   return blocks;
-}
-
-// The civil day number of the year, month and day a value carries.
-qint64 civilDay(const DateTime& t) {
-  return PlannerDateUtils::calendarDaysBetween(DateTime::utc(1970, 1, 1), t);
-}
-
-Json requireObject(Json value, const char* what) {
-  if (value.is_null()) return Json::object();
-  if (!value.is_object())
-    throw TypeError(QString::fromLatin1(what) + QStringLiteral(" must be a map"));
-  return value;
 }
 
 }  // namespace
@@ -115,8 +96,7 @@ Json LocalPlannerRepository::decodeJsonMap(const QString& text) {
 // ---- Time blocks ----
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForDay(DateTime day) {
-  const DateTime from = DateTime::local(day.year(), day.month(), day.day());
-  const DateTime to = PlannerDateUtils::localMidnightPlusDays(from, 1);
+  const auto [from, to] = PlannerRules::dayRange(day);
   auto pending = db_.select(db_.localTimeBlocks(), blockRangeQuery(from.millisecondsSinceEpoch(),
                                                                    to.millisecondsSinceEpoch()));
   const auto rows = co_await std::move(pending);
@@ -140,19 +120,19 @@ Stream<TimeBlockList> LocalPlannerRepository::watchTimeBlocksForRange(DateTime s
 }
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QString query) {
-  const QString q = query.trimmed().toLower();
-  if (q.size() < 2) co_return TimeBlockList();
+  const std::optional<QString> needle = PlannerRules::searchNeedle(query);
+  if (!needle) co_return TimeBlockList();
   // The text never reaches SQL: matching is done here on Unicode-lowered texts (SQLite's own
   // case folding covers ASCII only).
-  sql::Query select = whereQuery(Blocks::status != QString::fromLatin1(kDeleted));
+  sql::Query select = whereQuery(Blocks::status != deletedStatus());
   select.orderBy(Blocks::startAtMs.asc());
   auto pending = db_.select(db_.localTimeBlocks(), select);
   const auto rows = co_await std::move(pending);
   TimeBlockList found;
   for (const auto& row : rows) {
-    const bool inTitle = row.title.toLower().contains(q);
-    const bool inNotes = !inTitle && row.notes && row.notes->toLower().contains(q);
-    if (inTitle || inNotes) found.push_back(timeBlockFromRow(row));
+    if (PlannerRules::matchesSearch(*needle, row.title, row.notes)) {
+      found.push_back(timeBlockFromRow(row));
+    }
   }
   co_return found;
 }
@@ -160,11 +140,12 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QStrin
 QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString category, int priority,
                                                       DateTime startAt, DateTime endAt) {
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const QString now = nowIso();
+  const QString now = PlannerRules::changeTimeNow();
   auto values = LocalTimeBlocksCompanion::insert(
-      id, utcText(startAt), utcText(endAt), startAt.millisecondsSinceEpoch(),
-      endAt.millisecondsSinceEpoch(), now, now, title, category,
-      std::int64_t(clampPriority(priority)), QStringLiteral("planned"));
+      id, PlannerRules::instantText(startAt), PlannerRules::instantText(endAt),
+      startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, title, category,
+      std::int64_t(PlannerRules::clampPriority(priority)),
+      QString::fromLatin1(PlannerRules::kPlannedStatus));
   auto pending = db_.insert(db_.localTimeBlocks(), std::move(values));
   co_await std::move(pending);
 }
@@ -174,26 +155,28 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString t
                                                       DateTime startAt, DateTime endAt) {
   LocalTimeBlocksCompanion values{.title = title,
                                   .category = category,
-                                  .priority = std::int64_t(clampPriority(priority)),
-                                  .startAt = utcText(startAt),
-                                  .endAt = utcText(endAt),
+                                  .priority = std::int64_t(PlannerRules::clampPriority(priority)),
+                                  .startAt = PlannerRules::instantText(startAt),
+                                  .endAt = PlannerRules::instantText(endAt),
                                   .startAtMs = std::int64_t(startAt.millisecondsSinceEpoch()),
                                   .endAtMs = std::int64_t(endAt.millisecondsSinceEpoch()),
-                                  .updatedAt = nowIso()};
+                                  .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localTimeBlocks(), std::move(values), Blocks::id == blockId);
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
-  LocalTimeBlocksCompanion values{.status = QString::fromLatin1(kDeleted), .updatedAt = nowIso()};
+  LocalTimeBlocksCompanion values{.status = deletedStatus(),
+                                  .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localTimeBlocks(), std::move(values), Blocks::id == blockId);
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(
     QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
-  LocalTimeBlocksCompanion values{
-      .updatedAt = nowIso(), .externalEventId = externalEventId, .syncHash = syncHash};
+  LocalTimeBlocksCompanion values{.updatedAt = PlannerRules::changeTimeNow(),
+                                  .externalEventId = externalEventId,
+                                  .syncHash = syncHash};
   auto pending = db_.update(db_.localTimeBlocks(), std::move(values), Blocks::id == blockId);
   co_await std::move(pending);
 }
@@ -201,16 +184,15 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(
 // ---- Cycles ----
 
 Stream<std::optional<PlannerCycle>> LocalPlannerRepository::watchCycleForDate(DateTime date) {
-  const qint64 day = civilDay(date);
   sql::Query all;
   all.orderBy(Cycles::cycleIndex.asc());
   return db_.watch(db_.localCycles(), all)
-      .map([day](const std::vector<LocalCycle>& rows) -> std::optional<PlannerCycle> {
+      .map([date](const std::vector<LocalCycle>& rows) -> std::optional<PlannerCycle> {
         for (const auto& row : rows) {
           const auto start = DateTime::tryParse(row.startDate);
           const auto end = DateTime::tryParse(row.endDate);
           if (!start || !end) continue;
-          if (civilDay(*start) <= day && day <= civilDay(*end)) return cycleFromRow(row);
+          if (PlannerRules::cycleContainsDate(*start, *end, date)) return cycleFromRow(row);
         }
         return std::nullopt;
       });
@@ -236,14 +218,13 @@ QCoro::Task<std::vector<PlannerCycle>> LocalPlannerRepository::getAllCycles() {
 }
 
 QCoro::Task<> LocalPlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
-  const QString id = QStringLiteral("cycle_") + QString::number(cycleIndex);
-  const DateTime start = DateTime::local(startDate.year(), startDate.month(), startDate.day());
-  const DateTime end = PlannerDateUtils::localMidnightPlusDays(start, 90);
-  const QString now = nowIso();
+  const QString id = PlannerRules::cycleIdFor(cycleIndex);
+  const auto [start, end] = PlannerRules::cycleDates(startDate);
+  const QString now = PlannerRules::changeTimeNow();
   auto values = LocalCyclesCompanion::insert(
       id, cycleIndex, start.toIso8601String(), end.toIso8601String(), now, now,
-      QStringLiteral("Cycle ") + QString::number(cycleIndex), QStringLiteral("planned"), QString(),
-      QStringLiteral("[]"), QStringLiteral("[]"));
+      PlannerRules::cycleTitleFor(cycleIndex), QString::fromLatin1(PlannerRules::kPlannedStatus),
+      QString(), QStringLiteral("[]"), QStringLiteral("[]"));
   const Cycles table = db_.localCycles();
   auto body = [table, id, values](sql::Transaction& tx) {
     if (tx.selectOne(table, whereQuery(Cycles::id == id))) return;
@@ -254,19 +235,21 @@ QCoro::Task<> LocalPlannerRepository::ensureCycleExists(int cycleIndex, DateTime
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
-  LocalCyclesCompanion values{.goal = goal, .updatedAt = nowIso()};
+  LocalCyclesCompanion values{.goal = goal, .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
-  LocalCyclesCompanion values{.goalTodos = jsonText(todos), .updatedAt = nowIso()};
+  LocalCyclesCompanion values{.goalTodos = jsonText(todos),
+                              .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
-  LocalCyclesCompanion values{.habitItems = jsonText(items), .updatedAt = nowIso()};
+  LocalCyclesCompanion values{.habitItems = jsonText(items),
+                              .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
   co_await std::move(pending);
 }
@@ -309,10 +292,7 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplates() {
 
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCycle(
     DateTime cycleStart) {
-  std::vector<QString> keys;
-  for (int i = 0; i < 13; ++i) {
-    keys.push_back(PlannerDateUtils::dateKey(cycleStart.addCalendarDays(7 * i)));
-  }
+  const std::vector<QString> keys = PlannerRules::cycleWeekKeys(cycleStart);
   auto pending = db_.select(db_.localWeeklyTemplates(), whereQuery(Templates::id.isIn(keys)));
   const auto rows = co_await std::move(pending);
   WeeklyTemplates templates;
@@ -322,18 +302,14 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCyc
 
 QCoro::Task<> LocalPlannerRepository::mergeIntoWeek(Json content, DateTime weekStart) {
   const QString key = PlannerDateUtils::dateKey(weekStart);
-  const QString now = nowIso();
+  const QString now = PlannerRules::changeTimeNow();
   const Templates table = db_.localWeeklyTemplates();
   auto body = [table, key, now, content](sql::Transaction& tx) {
-    const std::string k = key.toStdString();
-    const std::string n = now.toStdString();
     const auto row = tx.selectOne(table, whereQuery(Templates::id == key));
     Json record = row ? decodeJsonMap(row->data) : Json::object();
-    for (auto it = content.begin(); it != content.end(); ++it) record[it.key()] = it.value();
-    record["weekKey"] = k;
-    record["updatedAt"] = n;
+    PlannerRules::mergeTopLevel(record, content);
+    PlannerRules::applyStamp(record, PlannerRules::weeklyTemplateStamp(key, now, !row));
     if (!row) {
-      record["createdAt"] = n;
       tx.insert(table, LocalWeeklyTemplatesCompanion::insert(key, key, now, now, jsonText(record)));
     } else {
       tx.update(table, LocalWeeklyTemplatesCompanion{.data = jsonText(record), .updatedAt = now},
@@ -353,7 +329,8 @@ QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateField(QString field, QSt
 }
 
 QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
-  auto pending = mergeIntoWeek(requireObject(std::move(fields), "Template fields"), weekStart);
+  auto pending =
+      mergeIntoWeek(PlannerRules::requireMap(std::move(fields), "Template fields"), weekStart);
   co_await std::move(pending);
 }
 
@@ -378,10 +355,9 @@ QCoro::Task<Json> LocalPlannerRepository::getReviewData(DateTime weekStart) {
 
 QCoro::Task<> LocalPlannerRepository::saveReviewData(DateTime weekStart, Json data) {
   const QString key = PlannerDateUtils::dateKey(weekStart);
-  const QString now = nowIso();
-  Json toWrite = requireObject(std::move(data), "Review data");
-  toWrite["cycleKey"] = key.toStdString();
-  toWrite["updatedAt"] = now.toStdString();
+  const QString now = PlannerRules::changeTimeNow();
+  Json toWrite = PlannerRules::requireMap(std::move(data), "Review data");
+  PlannerRules::applyStamp(toWrite, PlannerRules::reviewStamp(key, now));
   const Reviews table = db_.localReviews();
   auto body = [table, key, now, toWrite](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, whereQuery(Reviews::id == key));
@@ -390,7 +366,7 @@ QCoro::Task<> LocalPlannerRepository::saveReviewData(DateTime weekStart, Json da
       return;
     }
     Json record = decodeJsonMap(row->data);
-    for (auto it = toWrite.begin(); it != toWrite.end(); ++it) record[it.key()] = it.value();
+    PlannerRules::mergeTopLevel(record, toWrite);
     tx.update(table, LocalReviewsCompanion{.data = jsonText(record), .updatedAt = now},
               Reviews::id == key);
   };
@@ -411,8 +387,9 @@ QCoro::Task<SleepHours> LocalPlannerRepository::getSleepHoursForRange(DateTime s
 
 QCoro::Task<> LocalPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
   const QString key = PlannerDateUtils::dateKey(day);
-  auto pending =
-      db_.insertOrUpdate(db_.localSleep(), LocalSleepCompanion::insert(key, key, nowIso(), hours));
+  auto pending = db_.insertOrUpdate(
+      db_.localSleep(),
+      LocalSleepCompanion::insert(key, key, PlannerRules::changeTimeNow(), hours));
   co_await std::move(pending);
 }
 
@@ -430,10 +407,11 @@ QCoro::Task<Json> LocalPlannerRepository::getUserSettings() {
 
 QCoro::Task<> LocalPlannerRepository::saveUserSettings(Json settings) {
   Json stored = Json::object();
-  stored["settings"] = requireObject(std::move(settings), "Settings");
+  stored["settings"] = PlannerRules::requireMap(std::move(settings), "Settings");
   const QString id = QString::fromLatin1(kSettingsRowId);
   auto pending = db_.insertOrUpdate(
-      db_.localReviews(), LocalReviewsCompanion::insert(id, id, nowIso(), jsonText(stored)));
+      db_.localReviews(),
+      LocalReviewsCompanion::insert(id, id, PlannerRules::changeTimeNow(), jsonText(stored)));
   co_await std::move(pending);
 }
 

@@ -1,7 +1,7 @@
 #include "data/repositories/local_planner_seed_repository.h"
 
 #include "core/utils/clock.h"
-#include "core/utils/planner_date_utils.h"
+#include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "platform/errors/error.h"
@@ -26,7 +26,7 @@ QCoro::Task<> LocalPlannerSeedRepository::ensureInitialData() {
   const QString nowText = now.toIso8601String();
 
   sql::Query firstCycle;
-  firstCycle.where(LocalCyclesTable::id == QStringLiteral("cycle_1"));
+  firstCycle.where(LocalCyclesTable::id == PlannerRules::cycleIdFor(1));
   auto lookup = db_.selectOne(db_.localCycles(), firstCycle);
   const auto existing = co_await std::move(lookup);
   if (existing) {
@@ -36,11 +36,10 @@ QCoro::Task<> LocalPlannerSeedRepository::ensureInitialData() {
   }
 
   try {
-    const DateTime cycleStart = DateTime::local(now.year(), now.month(), now.day());
-    const DateTime cycleEnd = PlannerDateUtils::localMidnightPlusDays(cycleStart, 90);
+    const auto [cycleStart, cycleEnd] = PlannerRules::cycleDates(now);
     auto cycle = LocalCyclesCompanion::insert(
-        QStringLiteral("cycle_1"), 1, cycleStart.toIso8601String(), cycleEnd.toIso8601String(),
-        nowText, nowText, QStringLiteral("Cycle 1"), QStringLiteral("active"), QString(),
+        PlannerRules::cycleIdFor(1), 1, cycleStart.toIso8601String(), cycleEnd.toIso8601String(),
+        nowText, nowText, PlannerRules::cycleTitleFor(1), QStringLiteral("active"), QString(),
         QStringLiteral("[]"), QStringLiteral("[]"));
     auto insertCycle = db_.insert(db_.localCycles(), std::move(cycle));
     co_await std::move(insertCycle);
@@ -52,7 +51,7 @@ QCoro::Task<> LocalPlannerSeedRepository::ensureInitialData() {
         blockEnd.toIso8601String(), blockStart.millisecondsSinceEpoch(),
         blockEnd.millisecondsSinceEpoch(), nowText, nowText,
         QStringLiteral("Plan your first focus block"), QStringLiteral("impact_direct"),
-        std::int64_t(1), QStringLiteral("planned"));
+        std::int64_t(1), QString::fromLatin1(PlannerRules::kPlannedStatus));
     auto insertBlock = db_.insert(db_.localTimeBlocks(), std::move(block));
     co_await std::move(insertBlock);
 

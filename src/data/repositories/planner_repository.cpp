@@ -1,12 +1,11 @@
 #include "data/repositories/planner_repository.h"
 
-#include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vt {
@@ -25,29 +24,13 @@ using firestore::SetMode;
 using firestore::Value;
 using firestore::ValueMap;
 
-constexpr const char* kDeleted = "deleted";
+QString nowIso() { return PlannerRules::changeTimeNow(); }
 
-QString nowIso() { return Clock::nowUtc().toIso8601String(); }
-
-QString utcText(const DateTime& t) { return t.toUtc().toIso8601String(); }
-
-int clampPriority(int priority) { return std::clamp(priority, 1, 10); }
-
-QString cycleIdFor(int cycleIndex) {
-  return QStringLiteral("cycle_") + QString::number(cycleIndex);
-}
+QString utcText(const DateTime& t) { return PlannerRules::instantText(t); }
 
 void logFailure(const char* operation, const std::exception& error) {
   log::debug(QString::fromLatin1(operation) + QStringLiteral(" failed: ") +
              QString::fromUtf8(error.what()));
-}
-
-Json requireObject(Json value, const char* what) {
-  if (value.is_null()) return Json::object();
-  if (!value.is_object()) {
-    throw TypeError(QString::fromLatin1(what) + QStringLiteral(" must be a map"));
-  }
-  return value;
 }
 
 TimeBlockList blocksFromDocuments(const std::vector<DocumentSnapshot>& documents) {
@@ -55,19 +38,11 @@ TimeBlockList blocksFromDocuments(const std::vector<DocumentSnapshot>& documents
   blocks.reserve(documents.size());
   for (const DocumentSnapshot& document : documents) {
     PlannerTimeBlock block = PlannerTimeBlock::fromMap(document.id(), document.dataJson());
-    if (block.status == QLatin1String(kDeleted)) continue;
+    if (PlannerRules::isDeleted(block.status)) continue;
     blocks.push_back(std::move(block));
   }
   return blocks;
 }
-
-// The civil day number of the year, month and day a value carries.
-qint64 civilDay(const DateTime& t) {
-  return PlannerDateUtils::calendarDaysBetween(DateTime::utc(1970, 1, 1), t);
-}
-
-// Local midnight of the calendar date `t` carries.
-DateTime midnightOf(const DateTime& t) { return DateTime::local(t.year(), t.month(), t.day()); }
 
 // The sign-in state of `auth`, keeping the client alive while listened to.
 Stream<std::optional<AuthUser>> signInStates(std::shared_ptr<FirebaseAuth> auth) {
@@ -93,10 +68,10 @@ Stream<T> followSignedInUser(std::shared_ptr<FirebaseAuth> auth, T signedOut, F 
 }
 
 std::optional<PlannerCycle> cycleContaining(const std::vector<DocumentSnapshot>& documents,
-                                            qint64 day) {
+                                            const DateTime& date) {
   for (const DocumentSnapshot& document : documents) {
     PlannerCycle cycle = PlannerCycle::fromMap(document.id(), document.dataJson());
-    if (civilDay(cycle.startDate) <= day && day <= civilDay(cycle.endDate)) return cycle;
+    if (PlannerRules::cycleContainsDate(cycle.startDate, cycle.endDate, date)) return cycle;
   }
   return std::nullopt;
 }
@@ -169,8 +144,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fr
 QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForDay(DateTime day) {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return TimeBlockList();
-  const DateTime from = midnightOf(day);
-  const DateTime to = PlannerDateUtils::localMidnightPlusDays(from, 1);
+  const auto [from, to] = PlannerRules::dayRange(day);
   try {
     co_return co_await queryBlocks(*uid, from.millisecondsSinceEpoch(),
                                    to.millisecondsSinceEpoch());
@@ -207,20 +181,17 @@ Stream<TimeBlockList> PlannerRepository::watchTimeBlocksForRange(DateTime start,
 }
 
 QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString query) {
-  const QString q = query.trimmed().toLower();
+  const std::optional<QString> needle = PlannerRules::searchNeedle(query);
   const std::optional<QString> uid = currentUid();
-  if (q.size() < 2 || !uid) co_return TimeBlockList();
+  if (!needle || !uid) co_return TimeBlockList();
   const QuerySnapshot snapshot = co_await userCollection(*uid, "timeBlocks").get();
   TimeBlockList found;
   for (PlannerTimeBlock& block : blocksFromDocuments(snapshot.docs)) {
-    const bool inTitle = block.title.toLower().contains(q);
-    const bool inNotes = !inTitle && block.notes && block.notes->toLower().contains(q);
-    if (inTitle || inNotes) found.push_back(std::move(block));
+    if (PlannerRules::matchesSearch(*needle, block.title, block.notes)) {
+      found.push_back(std::move(block));
+    }
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const PlannerTimeBlock& a, const PlannerTimeBlock& b) {
-                     return a.startAt.isBefore(b.startAt);
-                   });
+  PlannerRules::sortByStart(found);
   co_return found;
 }
 
@@ -232,12 +203,12 @@ QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category
   ValueMap fields{{"blockId", block.id()},
                   {"title", title},
                   {"category", category},
-                  {"priority", clampPriority(priority)},
+                  {"priority", PlannerRules::clampPriority(priority)},
                   {"startAt", utcText(startAt)},
                   {"endAt", utcText(endAt)},
                   {"startAtMs", startAt.millisecondsSinceEpoch()},
                   {"endAtMs", endAt.millisecondsSinceEpoch()},
-                  {"status", "planned"},
+                  {"status", PlannerRules::kPlannedStatus},
                   {"createdAt", now},
                   {"updatedAt", now}};
   try {
@@ -253,7 +224,7 @@ QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title,
   const QString uid = requireUid();
   ValueMap fields{{"title", title},
                   {"category", category},
-                  {"priority", clampPriority(priority)},
+                  {"priority", PlannerRules::clampPriority(priority)},
                   {"updatedAt", nowIso()},
                   {"startAt", utcText(startAt)},
                   {"startAtMs", startAt.millisecondsSinceEpoch()},
@@ -275,7 +246,7 @@ QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
   }
   if (!snapshot.exists()) co_return;
   const QString now = nowIso();
-  ValueMap fields{{"status", kDeleted}, {"deletedAt", now}, {"updatedAt", now}};
+  ValueMap fields{{"status", PlannerRules::kDeletedStatus}, {"deletedAt", now}, {"updatedAt", now}};
   co_await mergeLogged(block, std::move(fields), "deleteTimeBlock");
 }
 
@@ -293,13 +264,13 @@ QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,
 // ---- Cycles ----
 
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleForDate(DateTime date) {
-  const qint64 day = civilDay(date);
   auto db = db_;
-  return followSignedInUser(auth_, std::optional<PlannerCycle>(), [db, day](const QString& uid) {
+  return followSignedInUser(auth_, std::optional<PlannerCycle>(), [db, date](const QString& uid) {
     return db->collection(userPath(uid) + QStringLiteral("/cycles"))
         .orderBy("cycleIndex")
         .snapshots()
-        .map([day](const QuerySnapshot& snapshot) { return cycleContaining(snapshot.docs, day); });
+        .map(
+            [date](const QuerySnapshot& snapshot) { return cycleContaining(snapshot.docs, date); });
   });
 }
 
@@ -329,19 +300,18 @@ QCoro::Task<std::vector<PlannerCycle>> PlannerRepository::getAllCycles() {
 QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
-  const QString id = cycleIdFor(cycleIndex);
+  const QString id = PlannerRules::cycleIdFor(cycleIndex);
   const DocumentReference cycle = userCollection(*uid, "cycles").doc(id);
   const DocumentSnapshot existing = co_await cycle.get();
   if (existing.exists()) co_return;
   const QString now = nowIso();
-  const DateTime start = midnightOf(startDate);
-  const DateTime end = PlannerDateUtils::localMidnightPlusDays(start, 90);
+  const auto [start, end] = PlannerRules::cycleDates(startDate);
   ValueMap fields{{"cycleId", id},
-                  {"title", QStringLiteral("Cycle ") + QString::number(cycleIndex)},
+                  {"title", PlannerRules::cycleTitleFor(cycleIndex)},
                   {"cycleIndex", cycleIndex},
                   {"startDate", start.toIso8601String()},
                   {"endDate", end.toIso8601String()},
-                  {"status", "planned"},
+                  {"status", PlannerRules::kPlannedStatus},
                   {"createdAt", now},
                   {"updatedAt", now}};
   co_await cycle.set(std::move(fields), SetMode::Merge);
@@ -416,10 +386,9 @@ QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(Da
   const CollectionReference collection = userCollection(*uid, "weeklyTemplates");
   // Tasks start when made: the 13 reads run together and are awaited in week order.
   std::vector<QCoro::Task<DocumentSnapshot>> reads;
-  reads.reserve(13);
-  for (int i = 0; i < 13; ++i) {
-    reads.push_back(
-        collection.doc(PlannerDateUtils::dateKey(cycleStart.addCalendarDays(7 * i))).get());
+  reads.reserve(PlannerRules::kWeeksPerCycle);
+  for (const QString& key : PlannerRules::cycleWeekKeys(cycleStart)) {
+    reads.push_back(collection.doc(key).get());
   }
   std::vector<DocumentSnapshot> snapshots;
   snapshots.reserve(reads.size());
@@ -439,9 +408,10 @@ QCoro::Task<> PlannerRepository::mergeIntoWeek(ValueMap content, DateTime weekSt
   if (!uid) co_return;
   const QString key = PlannerDateUtils::dateKey(weekStart);
   const QString now = nowIso();
-  content["weekKey"] = Value(key);
-  content["updatedAt"] = Value(now);
-  content["createdAt"] = Value(now);
+  // A merge cannot tell a new record from a stored one: "createdAt" is set by every save.
+  for (auto& [field, value] : PlannerRules::weeklyTemplateStamp(key, now, true)) {
+    content[field] = Value(value);
+  }
   co_await mergeLogged(userCollection(*uid, "weeklyTemplates").doc(key), std::move(content),
                        operation);
 }
@@ -453,7 +423,8 @@ QCoro::Task<> PlannerRepository::saveWeeklyTemplateField(QString field, QString 
 }
 
 QCoro::Task<> PlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
-  ValueMap content = Value::mapFromJson(requireObject(std::move(fields), "Template fields"));
+  ValueMap content =
+      Value::mapFromJson(PlannerRules::requireMap(std::move(fields), "Template fields"));
   co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateFields");
 }
 
@@ -480,9 +451,10 @@ QCoro::Task<> PlannerRepository::saveReviewData(DateTime weekStart, Json data) {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   const QString key = PlannerDateUtils::dateKey(weekStart);
-  ValueMap fields = Value::mapFromJson(requireObject(std::move(data), "Review data"));
-  fields["cycleKey"] = Value(key);
-  fields["updatedAt"] = Value(nowIso());
+  ValueMap fields = Value::mapFromJson(PlannerRules::requireMap(std::move(data), "Review data"));
+  for (auto& [field, value] : PlannerRules::reviewStamp(key, nowIso())) {
+    fields[field] = Value(value);
+  }
   co_await mergeLogged(userCollection(*uid, "reviews").doc(key), std::move(fields),
                        "saveReviewData");
 }
@@ -525,8 +497,8 @@ QCoro::Task<Json> PlannerRepository::getUserSettings() {
 QCoro::Task<> PlannerRepository::saveUserSettings(Json settings) {
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
-  ValueMap fields{
-      {"settings", Value(Value::mapFromJson(requireObject(std::move(settings), "Settings")))}};
+  ValueMap fields{{"settings", Value(Value::mapFromJson(
+                                   PlannerRules::requireMap(std::move(settings), "Settings")))}};
   co_await db_->doc(userPath(*uid)).set(std::move(fields), SetMode::Merge);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
 #include "data/models/app_user_profile.h"
 #include "data/models/cycle_document.h"
@@ -47,16 +48,15 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
   }
 
   // The calendar date that now has in UTC, at local midnight.
-  const DateTime cycleStart = DateTime::local(now.year(), now.month(), now.day());
-  const DateTime cycleEnd = PlannerDateUtils::localMidnightPlusDays(cycleStart, 90);
+  const auto [cycleStart, cycleEnd] = PlannerRules::cycleDates(now);
 
   firestore::WriteBatch batch = db_->batch();
   batch.set(userDoc, Value::mapFromJson(profile), SetMode::Merge);
 
   const DocumentReference cycle =
-      userDoc.collection(QStringLiteral("cycles")).doc(QStringLiteral("cycle_1"));
-  const CycleDocument cycleDocument{.cycleId = QStringLiteral("cycle_1"),
-                                    .title = QStringLiteral("Cycle 1"),
+      userDoc.collection(QStringLiteral("cycles")).doc(PlannerRules::cycleIdFor(1));
+  const CycleDocument cycleDocument{.cycleId = PlannerRules::cycleIdFor(1),
+                                    .title = PlannerRules::cycleTitleFor(1),
                                     .cycleIndex = 1,
                                     .startDate = cycleStart,
                                     .endDate = cycleEnd,
@@ -65,7 +65,7 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
                                     .updatedAt = now};
   batch.set(cycle, Value::mapFromJson(cycleDocument.toMap()), SetMode::Merge);
 
-  for (int week = 1; week <= 13; ++week) {
+  for (int week = 1; week <= PlannerRules::kWeeksPerCycle; ++week) {
     const DateTime weekStart = PlannerDateUtils::localMidnightPlusDays(cycleStart, 7 * (week - 1));
     const WeekDocument weekDocument{
         .weekId = WeekDocument::weekIdFor(week),
