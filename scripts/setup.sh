@@ -13,6 +13,7 @@ packages=(
   libxcb1-dev xdg-utils
   dbus-daemon gnome-keyring
   libbenchmark-dev
+  openjdk-17-jre-headless
 )
 # Node.js and npm for the local emulators: Debian's packages unless the machine already has them
 # (a Node.js from another source brings its own npm, and Debian's npm would conflict with it).
@@ -23,9 +24,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 if ((${#missing[@]})); then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   echo "setup: installing ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
@@ -39,3 +40,18 @@ for dir in "$here"/tools/*/; do
     (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
   fi
 done
+
+# The Cloud Firestore emulator that the tests and scripts/run.sh use comes with the Cloud SDK's
+# Debian package, which Debian's own sources do not carry: it is checked, never fetched here.
+firestore_emulator_package=google-cloud-cli-firestore-emulator
+if ! dpkg-query -W -f='${Status}' "$firestore_emulator_package" 2>/dev/null | grep -q "install ok installed"; then
+  if apt-cache show "$firestore_emulator_package" >/dev/null 2>&1; then
+    echo "setup: installing $firestore_emulator_package"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$firestore_emulator_package" ||
+      echo "setup: could not install $firestore_emulator_package" >&2
+  else
+    echo "setup: the Cloud Firestore emulator is missing: the Debian package $firestore_emulator_package" \
+      "is not installed and no configured package source offers it; the cloud tests need it" \
+      "(they fail under CI=true and are skipped otherwise), and scripts/run.sh starts the app without it" >&2
+  fi
+fi

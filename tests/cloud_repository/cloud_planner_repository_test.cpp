@@ -10,6 +10,7 @@
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "tests/cloud_repository/stream_recorder.h"
 #include "tests/repository/planner_repository_contract.h"
+#include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,8 @@
 #include <QTest>
 #include <QUuid>
 
-#include <cstdio>
 #include <memory>
 
-using vt::test::at;
-using vt::test::titles;
 using vt::DateTime;
 using vt::Json;
 using vt::PlannerRepository;
@@ -30,7 +28,9 @@ using vt::firebase::AuthUser;
 using vt::firebase::RestFirebaseAuth;
 using vt::firestore::Firestore;
 using vt::firestore::ValueMap;
+using vt::test::at;
 using vt::test::StreamRecorder;
+using vt::test::titles;
 using vt::test::wait;
 
 namespace {
@@ -101,17 +101,6 @@ class CloudContractStore final : public vt::test::ContractStore {
   PlannerRepository repo_;
 };
 
-// Why the emulators cannot be used, or an empty text.
-QString emulatorsMissing() {
-  if (qEnvironmentVariableIsEmpty("FIREBASE_AUTH_EMULATOR_HOST")) {
-    return QStringLiteral("FIREBASE_AUTH_EMULATOR_HOST is not set");
-  }
-  if (qEnvironmentVariableIsEmpty("FIRESTORE_EMULATOR_HOST")) {
-    return QStringLiteral("FIRESTORE_EMULATOR_HOST is not set");
-  }
-  return {};
-}
-
 QString emulatorsSilent() {
   try {
     const AuthUser user = backend->signUp();
@@ -120,13 +109,6 @@ QString emulatorsSilent() {
     return QStringLiteral("the emulators do not answer: ") + QString::fromUtf8(error.what());
   }
   return {};
-}
-
-// Exit code of a run without usable emulators: a failure under CI=true, else a skip.
-int withoutEmulators(const QString& reason) {
-  const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
-  std::fprintf(stderr, "%s: %s\n", ci ? "FAIL" : "SKIP", qPrintable(reason));
-  return ci ? 1 : 77;
 }
 
 }  // namespace
@@ -195,12 +177,14 @@ class CloudLiveViewTest : public QObject {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (const QString missing = emulatorsMissing(); !missing.isEmpty()) {
-    return withoutEmulators(missing);
-  }
+  const QString missing =
+      vt::test::unsetVariable({"FIREBASE_AUTH_EMULATOR_HOST", "FIRESTORE_EMULATOR_HOST"});
+  if (!missing.isEmpty()) return vt::test::withoutService(missing);
   EmulatorBackend emulators;
   backend = &emulators;
-  if (const QString silent = emulatorsSilent(); !silent.isEmpty()) return withoutEmulators(silent);
+  if (const QString silent = emulatorsSilent(); !silent.isEmpty()) {
+    return vt::test::withoutService(silent);
+  }
   int failures = 0;
   {
     vt::test::PlannerRepositoryContract contract(

@@ -5,6 +5,7 @@
 #include "platform/firebase/auth/firebase_auth_exception.h"
 #include "platform/firebase/auth/rest_firebase_auth.h"
 #include "tests/firebase_auth/auth_test_support.h"
+#include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
 
 #include <QDateTime>
@@ -82,12 +83,8 @@ class FirebaseAuthEmulatorTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     host_ = RestFirebaseAuth::emulatorHostFromEnvironment();
-    if (host_.isEmpty()) {
-      if (qEnvironmentVariable("CI") == QLatin1String("true")) {
-        QFAIL("FIREBASE_AUTH_EMULATOR_HOST is not set: the Authentication emulator did not start");
-      }
-      QSKIP("FIREBASE_AUTH_EMULATOR_HOST is not set (start it with scripts/test.sh)");
-    }
+    if (host_.isEmpty())
+      VT_WITHOUT_SERVICE(vt::test::unsetVariable({"FIREBASE_AUTH_EMULATOR_HOST"}));
     QVERIFY(dir_.isValid());
   }
 

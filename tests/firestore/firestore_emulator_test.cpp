@@ -1,4 +1,4 @@
-// Interop of the gRPC client with the npm Firestore emulator named by FIRESTORE_EMULATOR_HOST
+// Interop of the gRPC client with the Cloud Firestore emulator named by FIRESTORE_EMULATOR_HOST
 // (scripts/test.sh starts it). Under CI=true a missing or silent emulator fails the test.
 
 #include "platform/firebase/firestore/auto_id.h"
@@ -6,10 +6,10 @@
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "tests/firestore/snapshot_text.h"
+#include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
 
 #include <QElapsedTimer>
-#include <QProcessEnvironment>
 #include <QtTest>
 
 #include <functional>
@@ -41,7 +41,7 @@ class FirestoreEmulatorTest : public QObject {
   std::shared_ptr<Firestore> connect() {
     return createGrpcFirestore(FirestoreSettings::forProject(
         QStringLiteral("demo-vantrel"),
-        [](bool) -> QCoro::Task<QString> { co_return QStringLiteral("emulator-user-token"); }));
+        [](bool) -> QCoro::Task<QString> { co_return QStringLiteral("owner"); }));
   }
 
   void write(const QString& path, ValueMap fields, SetMode mode = SetMode::Overwrite) {
@@ -50,23 +50,17 @@ class FirestoreEmulatorTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const auto env = QProcessEnvironment::systemEnvironment();
-    const bool ci = env.value(QStringLiteral("CI")) == QLatin1String("true");
-    const QString host = env.value(QStringLiteral("FIRESTORE_EMULATOR_HOST"));
-    if (host.isEmpty()) {
-      if (ci) QFAIL("FIRESTORE_EMULATOR_HOST is not set: the Firestore emulator did not start");
-      QSKIP("FIRESTORE_EMULATOR_HOST is not set (scripts/test.sh starts the emulator)");
-    }
+    const QString missing = vt::test::unsetVariable({"FIRESTORE_EMULATOR_HOST"});
+    if (!missing.isEmpty()) VT_WITHOUT_SERVICE(missing);
     db_ = connect();
     otherClient_ = connect();
     user_ = QStringLiteral("users/") + autoId();
     try {
       (void)wait(db_->doc(user_).get(), 5000);
     } catch (const std::exception& error) {
-      const QByteArray message =
-          "the Firestore emulator at " + host.toUtf8() + " does not answer: " + error.what();
-      if (ci) QFAIL(message.constData());
-      QSKIP(message.constData());
+      VT_WITHOUT_SERVICE(QStringLiteral("the Firestore emulator at ") +
+                         qEnvironmentVariable("FIRESTORE_EMULATOR_HOST") +
+                         QStringLiteral(" does not answer: ") + QString::fromUtf8(error.what()));
     }
   }
 

@@ -1,8 +1,8 @@
 #include "tests/host/x11_probe.h"
 
-#include <QByteArray>
+#include "tests/support/service_gate.h"
 
-#include <cstdio>
+#include <QByteArray>
 
 namespace vt::test {
 
@@ -10,10 +10,9 @@ int runOnTestDisplay(int argc, char** argv, int (*run)(int argc, char** argv)) {
   const QByteArray display = qgetenv("VT_XVFB_DISPLAY");
   if (display.isEmpty()) {
     const QByteArray why = qgetenv("VT_XVFB_ERROR");
-    const bool ci = qgetenv("CI") == "true";
-    std::fprintf(stderr, "%s: no X display for this test: VT_XVFB_DISPLAY is not set%s%s\n",
-                 ci ? "FAIL" : "SKIP", why.isEmpty() ? "" : ": ", why.constData());
-    return ci ? 1 : kSkipped;
+    QString reason = QStringLiteral("no X display for this test: VT_XVFB_DISPLAY is not set");
+    if (!why.isEmpty()) reason += QStringLiteral(": ") + QString::fromLocal8Bit(why);
+    return withoutService(reason);
   }
   qputenv("DISPLAY", display);
   qputenv("QT_QPA_PLATFORM", "xcb");

@@ -45,8 +45,7 @@ class X11Probe {
 
 // Runs `run` (which creates the QApplication and runs the tests) against the test services' X
 // display $VT_XVFB_DISPLAY, with DISPLAY and QT_QPA_PLATFORM=xcb set for it. Without that display,
-// the test fails under CI=true and is skipped (exit code kSkipped) otherwise.
-inline constexpr int kSkipped = 77;
+// the test fails under CI=true and is skipped otherwise (tests/support/service_gate.h).
 int runOnTestDisplay(int argc, char** argv, int (*run)(int argc, char** argv));
 
 }  // namespace vt::test
