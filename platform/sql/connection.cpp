@@ -104,8 +104,13 @@ void Connection::ensureOpen() {
   db_ = handle;
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Without this, a double-quoted name that matches no column is read as a text literal, so a
+  // statement on a table that lacks a column quietly compares against its name.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   try {
     runSchemaStep();
+    checkTables();
   } catch (...) {
     finalizeAll();
     sqlite3_close_v2(db_);
@@ -153,6 +158,31 @@ void Connection::runSchemaStep() {
   changed_.clear();
 }
 
+void Connection::checkTables() {
+  for (const TableDef* table : schema_.tables) {
+    // The table's name is bound as a parameter of the table-valued pragma.
+    const QString sql = QStringLiteral("SELECT name FROM pragma_table_info(?)");
+    Prepared& p = prepare(sql);
+    StatementUse use(p.statement);
+    const int bound = sqlite3_bind_text(p.statement, 1, table->name, -1, SQLITE_STATIC);
+    if (bound != SQLITE_OK) fail(bound, sql);
+    std::vector<std::string> present;
+    for (;;) {
+      const int rc = sqlite3_step(p.statement);
+      if (rc == SQLITE_DONE) break;
+      if (rc != SQLITE_ROW) fail(rc, sql);
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(p.statement, 0));
+      present.emplace_back(name != nullptr ? name : "");
+    }
+    if (present.empty()) throw SchemaMismatchError(QString::fromUtf8(table->name), {});
+    for (const ColumnDef& column : table->columns) {
+      if (std::find(present.begin(), present.end(), column.name) == present.end()) {
+        throw SchemaMismatchError(QString::fromUtf8(table->name), QString::fromUtf8(column.name));
+      }
+    }
+  }
+}
+
 Connection::Prepared& Connection::prepare(const QString& sql) {
   auto it = cache_.find(sql);
   if (it != cache_.end()) return it.value();
@@ -180,8 +210,43 @@ Connection::Prepared& Connection::prepare(const QString& sql) {
 
 namespace {
 
-// Binds `v` to parameter `index`. Text is bound without a copy: the value must outlive the
-// statement's use.
+bool isHighSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
+bool isLowSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
+
+// The place of the first surrogate that is not half of a pair, or -1.
+qsizetype firstLoneSurrogate(const QString& s) {
+  const auto* u = reinterpret_cast<const char16_t*>(s.utf16());
+  const qsizetype n = s.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if ((u[i] & 0xF800) != 0xD800) continue;
+    if (isHighSurrogate(u[i]) && i + 1 < n && isLowSurrogate(u[i + 1])) {
+      ++i;
+      continue;
+    }
+    return i;
+  }
+  return -1;
+}
+
+// `s` with every lone surrogate replaced by U+FFFD. SQLite's UTF-16 decoding would otherwise
+// pair a lone high surrogate with the character after it, losing that character.
+QString withLoneSurrogatesReplaced(const QString& s, qsizetype first) {
+  QString out = s;
+  char16_t* u = reinterpret_cast<char16_t*>(out.data());
+  const qsizetype n = out.size();
+  for (qsizetype i = first; i < n; ++i) {
+    if ((u[i] & 0xF800) != 0xD800) continue;
+    if (isHighSurrogate(u[i]) && i + 1 < n && isLowSurrogate(u[i + 1])) {
+      ++i;
+      continue;
+    }
+    u[i] = 0xFFFD;
+  }
+  return out;
+}
+
+// Binds `v` to parameter `index`. Text is bound without a copy (unless it has to be mended):
+// the value must outlive the statement's use.
 int bindOne(sqlite3_stmt* statement, int index, const SqlValue& v) {
   int rc = SQLITE_OK;
   if (std::holds_alternative<std::nullptr_t>(v)) {
@@ -193,6 +258,12 @@ int bindOne(sqlite3_stmt* statement, int index, const SqlValue& v) {
   } else {
     // The parameter vector outlives the statement's step, so SQLite may keep the pointer.
     const QString& s = std::get<QString>(v);
+    if (const qsizetype lone = firstLoneSurrogate(s); lone >= 0) {
+      const QString mended = withLoneSurrogatesReplaced(s, lone);
+      return sqlite3_bind_text16(statement, index, mended.utf16(),
+                                 static_cast<int>(mended.size() * sizeof(char16_t)),
+                                 SQLITE_TRANSIENT);
+    }
     rc = sqlite3_bind_text16(statement, index, s.utf16(),
                              static_cast<int>(s.size() * sizeof(char16_t)), SQLITE_STATIC);
   }

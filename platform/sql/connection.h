@@ -35,10 +35,15 @@ struct LazyConnection {
 // `onUpgrade(from, version)` for any other version than `version`, then stores `version`. The
 // step and the version update run in one transaction: when the step fails, the file is left as
 // it was. The callbacks run on the worker thread.
+//
+// After the step, at every opening, each of `tables` must exist in the file with every declared
+// column (extra columns are allowed); otherwise the opening fails with SchemaMismatchError
+// naming the table and the first missing column, and the next statement opens and checks again.
 struct Schema {
   int version = 1;
   std::function<void(Migrator&)> onCreate;
   std::function<void(Migrator&, int from, int to)> onUpgrade;
+  std::vector<const TableDef*> tables;
 };
 
 namespace detail {
@@ -101,6 +106,7 @@ class Connection {
 
   void ensureOpen();
   void runSchemaStep();
+  void checkTables();
   [[nodiscard]] int readUserVersion();
   Prepared& prepare(const QString& sql);
   void bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params, const QString& sql);

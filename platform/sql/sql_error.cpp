@@ -140,6 +140,20 @@ SqlError::SqlError(int extendedResultCode, const QString& sqliteMessage, const Q
                 sqliteCodeName(extendedResultCode)),
       resultCode_(extendedResultCode) {}
 
+namespace {
+
+QString mismatchMessage(const QString& table, const QString& column) {
+  if (column.isEmpty()) return QStringLiteral("The database has no table ") + table;
+  return QStringLiteral("The table ") + table + QStringLiteral(" has no column ") + column;
+}
+
+}  // namespace
+
+SchemaMismatchError::SchemaMismatchError(const QString& table, const QString& column)
+    : vt::Error(mismatchMessage(table, column), "schema_mismatch"),
+      table_(table),
+      column_(column) {}
+
 DatabaseClosedError::DatabaseClosedError()
     : vt::Error(std::string("The database was closed"), "database_closed") {}
 

@@ -25,6 +25,21 @@ class SqlError : public vt::Error {
 // a code this build does not know.
 [[nodiscard]] std::string sqliteCodeName(int resultCode);
 
+// A file whose tables lack what the schema declares, found when the connection opens: `table`
+// is missing, or (with a non-empty `column`) has no column of that name. Nothing is read or
+// written through the instance until the file is mended; the next statement checks again.
+class SchemaMismatchError : public vt::Error {
+ public:
+  SchemaMismatchError(const QString& table, const QString& column);
+
+  [[nodiscard]] const QString& table() const noexcept { return table_; }
+  [[nodiscard]] const QString& column() const noexcept { return column_; }
+
+ private:
+  QString table_;
+  QString column_;
+};
+
 // A statement sent to a database instance after it was closed.
 class DatabaseClosedError : public vt::Error {
  public:

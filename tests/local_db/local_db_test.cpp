@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,30 @@ bool makeFixture(const QString& path, int version) {
   if (version >= 4) ok = ok && rawExec(path, "PRAGMA user_version = 4;");
   return ok;
 }
+
+// Points the user's home (and so the documents folder) at `home` while it lives.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const QString& home)
+      : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral("config")).toUtf8());
+  }
+  ~ScopedHome() {
+    qputenv("HOME", oldHome_);
+    if (oldConfig_.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+  }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  QByteArray oldHome_;
+  QByteArray oldConfig_;
+};
 
 std::unique_ptr<AppDatabase> openAt(const QString& path) {
   return std::make_unique<AppDatabase>(AppDatabase::openConnectionAt(path));
@@ -274,6 +299,76 @@ class LocalDbTest : public QObject {
     const QString file = home.filePath(QStringLiteral("Documents/vantrel.sqlite"));
     QVERIFY(QFile::exists(file));
     QCOMPARE(rawRows(file, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+  }
+
+  void defaultConnectionCreatesAMissingDocumentsFolder() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    {
+      ScopedHome scoped(home.path());
+      AppDatabase db;
+      QCOMPARE(vt::test::wait(db.count(db.localTimeBlocks())), std::int64_t{0});
+      vt::test::wait(db.close());
+    }
+    QVERIFY(QFileInfo(documents).isDir());
+    QCOMPARE(
+        QFileInfo(documents).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(rawRows(QDir(documents).filePath(QStringLiteral("vantrel.sqlite")),
+                     QStringLiteral("PRAGMA user_version")),
+             QStringList{"3"});
+  }
+
+  void documentsFolderThatCannotBeCreatedIsOneErrorNamingIt() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // A file where the folder should be: no folder can be made there, not even by root.
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    QFile blocker(documents);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScopedHome scoped(home.path());
+    AppDatabase db;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        (void)vt::test::wait(db.count(db.localTimeBlocks()));
+        QFAIL("opened a database without its folder");
+      } catch (const vt::sql::SqlError& e) {
+        QFAIL(qPrintable(QStringLiteral("SQLite's error instead of the folder's: ") + e.message()));
+      } catch (const vt::Error& e) {
+        QCOMPARE(e.code(), std::string("documents_folder"));
+        QVERIFY2(e.message().contains(documents), qPrintable(e.message()));
+      }
+    }
+    QVERIFY(QFileInfo(documents).isFile());
+  }
+
+  void tableLackingColumnsFailsTheReadNamingThem() {
+    const QString path = freshPath();
+    QVERIFY(makeFixture(path, 3));
+    // A version-3 file whose block table lost its millisecond columns (changed outside the app).
+    QVERIFY(rawExec(path, R"sql(
+      ALTER TABLE local_time_blocks DROP COLUMN end_at_ms;
+      ALTER TABLE local_time_blocks DROP COLUMN start_at_ms;
+    )sql"));
+    auto db = openAt(path);
+    const auto week = Query()
+                          .where(vt::LocalTimeBlocksTable::startAtMs >= 1767000000000 &&
+                                 vt::LocalTimeBlocksTable::startAtMs < 1768000000000)
+                          .orderBy(vt::LocalTimeBlocksTable::startAtMs.asc());
+    try {
+      const auto rows = vt::test::wait(db->select(db->localTimeBlocks(), week));
+      QFAIL(qPrintable(QStringLiteral("read %1 blocks from a damaged table").arg(rows.size())));
+    } catch (const vt::sql::SchemaMismatchError& e) {
+      QCOMPARE(e.table(), QStringLiteral("local_time_blocks"));
+      QCOMPARE(e.column(), QStringLiteral("start_at_ms"));
+      QVERIFY(e.message().contains(QStringLiteral("local_time_blocks")));
+      QVERIFY(e.message().contains(QStringLiteral("start_at_ms")));
+    }
+    // The other tables are refused too: the instance does not open a damaged file.
+    QVERIFY_THROWS_EXCEPTION(vt::sql::SchemaMismatchError,
+                             (void)vt::test::wait(db->count(db->localCycles())));
   }
 
   void insertOfRequiredColumnsOnlyTakesTheDefaults() {

@@ -44,6 +44,7 @@ vt::sql::Schema itemsSchema() {
     m.createTable(kItems.definition());
     m.createTable(kOthers.definition());
   };
+  schema.tables = {&kItems.definition(), &kOthers.definition()};
   return schema;
 }
 
@@ -514,6 +515,104 @@ class SqlDatabaseTest : public QObject {
     QCOMPARE(rawRows(path, "PRAGMA user_version"), QStringList{"2"});
     QCOMPARE(rawRows(path, "SELECT name FROM pragma_table_info('items') WHERE name = 'extra'"),
              QStringList{"extra"});
+  }
+
+  void doubleQuotedNameIsNeverATextLiteral() {
+    auto db = openAt(freshPath());
+    vt::test::wait(db->insert(kItems, vt::test::item("a", "alpha", 1)));
+    try {
+      vt::test::wait(
+          db->execute(QStringLiteral("DELETE FROM items WHERE \"no_such\" = 'no_such'")));
+      QFAIL("a double-quoted unknown name was taken as a text");
+    } catch (const vt::sql::SqlError& e) {
+      QCOMPARE(e.primaryResultCode(), SQLITE_ERROR);
+      QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("no such column")));
+    }
+    QCOMPARE(vt::test::wait(db->count(kItems)), std::int64_t{1});
+  }
+
+  void openingChecksTheDeclaredColumns_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("mend");
+    QTest::newRow("column missing")
+        << "ALTER TABLE items DROP COLUMN amount;"
+        << "items"
+        << "amount"
+        << "ALTER TABLE items ADD COLUMN amount INTEGER NOT NULL DEFAULT 0;";
+    QTest::newRow("nullable column missing") << "ALTER TABLE others DROP COLUMN note;"
+                                             << "others"
+                                             << "note"
+                                             << "ALTER TABLE others ADD COLUMN note TEXT NULL;";
+    QTest::newRow("table missing") << "DROP TABLE others;"
+                                   << "others"
+                                   << ""
+                                   << "CREATE TABLE others (id TEXT, label TEXT, amount INTEGER, "
+                                      "note TEXT, extra TEXT);";
+  }
+
+  void openingChecksTheDeclaredColumns() {
+    QFETCH(QString, damage);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, mend);
+    const QString path = freshPath();
+    {
+      auto created = openAt(path);
+      (void)vt::test::wait(created->count(kItems));
+      vt::test::wait(created->close());
+    }
+    QVERIFY(vt::test::rawExec(path, damage.toUtf8().constData()));
+
+    auto db = openAt(path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        (void)vt::test::wait(db->select(kItems, Query().where(ItemsTable::amount > 0)));
+        QFAIL("a table without its declared columns was read");
+      } catch (const vt::sql::SchemaMismatchError& e) {
+        QCOMPARE(e.table(), table);
+        QCOMPARE(e.column(), column);
+        QVERIFY(QString::fromUtf8(e.what()).contains(table));
+        QVERIFY(QString::fromUtf8(e.what()).contains(column));
+      }
+    }
+    // Mended, the next statement opens the file.
+    QVERIFY(vt::test::rawExec(path, mend.toUtf8().constData()));
+    QCOMPARE(vt::test::wait(db->count(kItems)), std::int64_t{0});
+  }
+
+  void loneSurrogateInBoundTextBecomesReplacementCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    const QChar high(char16_t(0xD800));
+    const QChar low(char16_t(0xDC00));
+    const QChar fffd(char16_t(0xFFFD));
+    const QString pair = QString(high) + low;
+    QTest::newRow("high then letter") << "x" + QString(high) + "y"
+                                      << "x" + QString(fffd) + "y";
+    QTest::newRow("low then letter") << "x" + QString(low) + "y"
+                                     << "x" + QString(fffd) + "y";
+    QTest::newRow("high at the end") << "xy" + QString(high) << "xy" + QString(fffd);
+    QTest::newRow("high before a pair") << QString(high) + pair + "z" << QString(fffd) + pair + "z";
+    QTest::newRow("pair kept") << "a" + pair + "b"
+                               << "a" + pair + "b";
+    QTest::newRow("Korean and emoji kept")
+        << QString::fromUtf8("계획 \xF0\x9F\x98\x80") << QString::fromUtf8("계획 \xF0\x9F\x98\x80");
+  }
+
+  void loneSurrogateInBoundTextBecomesReplacementCharacter() {
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    const QString path = freshPath();
+    auto db = openAt(path);
+    vt::test::wait(db->insert(kItems, vt::test::item("k", text, 1, text)));
+    const auto rows = vt::test::wait(db->select(kItems));
+    QCOMPARE(rows.size(), std::size_t{1});
+    QCOMPARE(rows[0].label, stored);
+    QCOMPARE(rows[0].note, std::optional<QString>(stored));
+    // A condition's text is mended the same way, so it finds the stored row.
+    QCOMPARE(vt::test::wait(db->count(kItems, ItemsTable::label == text)), std::int64_t{1});
   }
 
   void failedPathLookupFailsEveryStatementOfTheInstance() {

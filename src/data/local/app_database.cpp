@@ -4,9 +4,35 @@
 #include "platform/sql/migrator.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vt {
+namespace {
+
+// Creates `folder` and its missing parents, each readable by the owner only. Throws when a
+// folder cannot be created (a file is in the way, a parent is not writable).
+void ensureFolder(const QString& folder) {
+  const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+  QStringList missing;
+  for (QString at = path; !QFileInfo(at).exists();) {
+    missing.prepend(at);
+    const QString parent = QFileInfo(at).path();
+    if (parent == at) break;
+    at = parent;
+  }
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  for (const QString& at : missing) {
+    if (!QDir().mkdir(at, ownerOnly) && !QFileInfo(at).isDir()) break;
+  }
+  if (!QFileInfo(path).isDir()) {
+    throw Error(QStringLiteral("The documents folder could not be created: ") +
+                    QDir::toNativeSeparators(path),
+                "documents_folder");
+  }
+}
+
+}  // namespace
 
 AppDatabase::AppDatabase() : AppDatabase(openConnection()) {}
 
@@ -19,6 +45,7 @@ sql::LazyConnection AppDatabase::openConnection() {
     if (documents.isEmpty()) {
       throw Error(std::string("The documents folder could not be found"), "documents_folder");
     }
+    ensureFolder(documents);
     return QDir::toNativeSeparators(QDir(documents).filePath(QString::fromLatin1(fileName)));
   }};
 }
@@ -38,6 +65,7 @@ const std::array<const sql::TableDef*, 6>& AppDatabase::allTables() {
 sql::Schema AppDatabase::migration() {
   sql::Schema schema;
   schema.version = schemaVersion;
+  schema.tables.assign(allTables().begin(), allTables().end());
   schema.onCreate = [](sql::Migrator& m) {
     for (const sql::TableDef* table : allTables()) m.createTable(*table);
   };

@@ -31,8 +31,9 @@ class AppDatabase : public sql::Database {
   explicit AppDatabase(sql::LazyConnection connection);
 
   // A lazy connection to "vantrel.sqlite" in the user's documents folder, looked up at the
-  // first statement. When the folder cannot be found, that statement and every later one of
-  // the instance fail.
+  // first statement; a missing folder is created then, readable by the owner only. When the
+  // folder cannot be found or created, that statement and every later one of the instance fail
+  // with one error naming it.
   [[nodiscard]] static sql::LazyConnection openConnection();
   // A lazy connection to the file at `path`.
   [[nodiscard]] static sql::LazyConnection openConnectionAt(QString path);
@@ -41,6 +42,7 @@ class AppDatabase : public sql::Database {
   // below 2 the columns notes, external_event_id and sync_hash are added to
   // local_time_blocks; from a version below 3 local_external_sync_queue is created; any other
   // version (above 3) changes nothing. The step and the version update run in one transaction.
+  // Every opening then checks that the six tables hold all their columns.
   [[nodiscard]] static sql::Schema migration();
 
   // The schema's entities in order: local_cycles, local_weekly_templates, local_time_blocks,
