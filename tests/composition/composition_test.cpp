@@ -1,0 +1,187 @@
+// The composed planner store: which chain each account gets, when it is rebuilt, and what the
+// providers of the neighbouring services hold on a signed-out, never-connected desktop.
+
+#include "core/external_sync/google_calendar_providers.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/sync/migration_gate_ready_provider.h"
+#include "data/repositories/planner_repository.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
+#include "data/services/sync_service_provider.h"
+#include "features/account/application/account_deletion_pending_provider.h"
+#include "features/demo/application/demo_mode_provider.h"
+#include "platform/state/unimplemented_error.h"
+#include "tests/composition/composition_fixture.h"
+#include "tests/composition/composition_tests.h"
+#include "tests/support/wait.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using vt::DateTime;
+using vt::test::Composition;
+using vt::test::kDemoEmail;
+using vt::test::kDemoUid;
+using vt::test::wait;
+
+namespace {
+
+const QString kLocalChain =
+    QStringLiteral("WidgetBridging > GoogleCalendarSyncing > Synced > Local");
+const QString kCloudChain = QStringLiteral("WidgetBridging > Cloud");
+const QString kDemoChain = QStringLiteral("ReadOnly > Cloud");
+
+}  // namespace
+
+class CompositionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachAccountGetsItsChain_data() {
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("localFirst");
+    QTest::addColumn<QString>("chain");
+    QTest::newRow("signed out") << QString() << QString() << false << QStringLiteral("Cloud");
+    QTest::newRow("cloud account") << "u1"
+                                   << "u1@example.com" << false << kCloudChain;
+    QTest::newRow("local-first account") << "u1"
+                                         << "u1@example.com" << true << kLocalChain;
+    QTest::newRow("demo by uid") << kDemoUid << "someone@example.com" << false << kDemoChain;
+    QTest::newRow("demo by e-mail in capitals")
+        << "other-uid" << kDemoEmail.toUpper() << false << kDemoChain;
+    QTest::newRow("demo before local-first") << kDemoUid << kDemoEmail << true << kDemoChain;
+  }
+
+  void eachAccountGetsItsChain() {
+    QFETCH(QString, uid);
+    QFETCH(QString, email);
+    QFETCH(bool, localFirst);
+    QFETCH(QString, chain);
+    Composition c;
+    if (localFirst) c.setLocalFirst(uid);
+    if (!uid.isEmpty()) c.signIn(uid, email);
+    QCOMPARE(Composition::describe(c.repository()), chain);
+  }
+
+  void rebuiltOnEverySignInChange() {
+    Composition c;
+    c.setLocalFirst("local");
+    auto signedOut = c.repository();
+    QCOMPARE(signedOut, c.repository());
+    c.signIn("local");
+    auto local = c.repository();
+    QVERIFY(local != signedOut);
+    QCOMPARE(Composition::describe(local), kLocalChain);
+    c.signIn("cloud");
+    QCOMPARE(Composition::describe(c.repository()), kCloudChain);
+    c.signOut();
+    QCOMPARE(Composition::describe(c.repository()), QStringLiteral("Cloud"));
+  }
+
+  void localFirstFlagTakesEffectOnInvalidate() {
+    Composition c;
+    c.signIn("u1");
+    auto before = c.repository();
+    QCOMPARE(Composition::describe(before), kCloudChain);
+    c.setLocalFirst("u1");
+    QCOMPARE(c.repository(), before);
+    c.container->invalidate(vt::plannerRepositoryProvider);
+    auto after = c.repository();
+    QVERIFY(after != before);
+    QCOMPARE(Composition::describe(after), kLocalChain);
+  }
+
+  void sharedPartsSurviveARebuild() {
+    Composition c;
+    c.setLocalFirst("u1");
+    c.signIn("u1");
+    auto local = c.container->read(vt::localPlannerRepositoryProvider);
+    auto engine = c.container->read(vt::syncServiceProvider);
+    c.container->invalidate(vt::plannerRepositoryProvider);
+    (void)c.repository();
+    QCOMPARE(c.container->read(vt::localPlannerRepositoryProvider), local);
+    QCOMPARE(c.container->read(vt::syncServiceProvider), engine);
+  }
+
+  void signedOutReadsAreEmptyAndBlockWritesFail() {
+    Composition c;
+    auto repo = c.repository();
+    QVERIFY(wait(repo->getTimeBlocksForDay(DateTime::local(2026, 3, 9))).empty());
+    QVERIFY(wait(repo->getAllCycles()).empty());
+    QCOMPARE(wait(repo->getUserSettings()).dump(), std::string("{}"));
+    try {
+      wait(repo->createTimeBlock("T", "growth", 1, DateTime::local(2026, 3, 9, 9),
+                                 DateTime::local(2026, 3, 9, 10)));
+      QFAIL("the create succeeded while signed out");
+    } catch (const vt::Error& e) {
+      QCOMPARE(e.message(), QStringLiteral("User is not authenticated."));
+    }
+  }
+};
+
+// The providers without any start-up override but the two stores: what a desktop that never
+// signed in and never connected a calendar sees.
+class SignedOutDesktopTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void databaseWithoutOverrideFailsWithItsMessage() {
+    vt::ProviderContainer container;
+    try {
+      (void)container.read(vt::appDatabaseProvider);
+      QFAIL("read without override");
+    } catch (const vt::UnimplementedError& e) {
+      QVERIFY2(e.message().startsWith(QStringLiteral(
+                   "appDatabaseProvider must be overridden with a real AppDatabase instance in ")),
+               qPrintable(e.message()));
+    }
+  }
+
+  void neighbouringProvidersHoldTheSignedOutState() {
+    QTemporaryDir dir;
+    auto prefs = wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs)});
+    QVERIFY(!container.read(vt::firebaseAuthProvider)->currentUser());
+    QVERIFY(!container.read(vt::syncServiceProvider)->isActiveForUid("u1"));
+    QVERIFY(!container.read(vt::migrationGateReadyProvider));
+    QVERIFY(!container.read(vt::accountDeletionPendingProvider));
+    QVERIFY(!container.read(vt::googleCalendarConnectedProvider));
+    QVERIFY(!container.read(vt::googleCalendarNeedsReconnectProvider));
+    (void)container.read(vt::authStateProvider);
+    (void)container.read(vt::demoModeProvider);
+    QTRY_VERIFY(container.read(vt::authStateProvider).hasValue());
+    QVERIFY(!container.read(vt::authStateProvider).value().has_value());
+    QTRY_VERIFY(container.read(vt::demoModeProvider).hasValue());
+    QCOMPARE(container.read(vt::demoModeProvider).value(), vt::DemoModeState::signedOut());
+    // Signed out, the flush does nothing and the store is the plain cloud store.
+    wait(container.read(vt::googleCalendarQueueFlushProvider)());
+    QVERIFY(std::dynamic_pointer_cast<vt::PlannerRepository>(
+        container.read(vt::plannerRepositoryProvider)));
+    QVERIFY(wait(container.read(vt::plannerRepositoryProvider)->getAllCycles()).empty());
+  }
+
+  void flagsAreSettable() {
+    vt::ProviderContainer container;
+    container.notifier(vt::migrationGateReadyProvider)->set(true);
+    container.notifier(vt::accountDeletionPendingProvider)->set(true);
+    QVERIFY(container.read(vt::migrationGateReadyProvider));
+    QVERIFY(container.read(vt::accountDeletionPendingProvider));
+    QCOMPARE(vt::deletionPendingKeyForUid("u1"), QStringLiteral("account_deletion_pending_u1"));
+  }
+};
+
+int runCompositionTests(int argc, char** argv) {
+  int failures = 0;
+  {
+    CompositionTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    SignedOutDesktopTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  return failures;
+}
+
+#include "composition_test.moc"

@@ -1,0 +1,10 @@
+#include "tests/composition/composition_tests.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int failures = 0;
+  failures += runCompositionTests(argc, argv);
+  return failures;
+}
