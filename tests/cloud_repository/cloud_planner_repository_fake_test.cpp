@@ -9,6 +9,7 @@
 #include "data/repositories/planner_seed_repository.h"
 #include "data/repositories/start_at_ms_migration.h"
 #include "platform/firebase/firestore/firestore_error.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
@@ -54,9 +56,19 @@ QString json(const ValueMap& fields) {
 
 // A fake service, a fake authentication client and the store on both.
 struct Backend {
+  explicit Backend(std::chrono::milliseconds callTimeout = std::chrono::seconds(30))
+      : db(clientOf(service, callTimeout)) {}
+
+  static std::shared_ptr<vt::firestore::Firestore> clientOf(const FakeFirestore& service,
+                                                            std::chrono::milliseconds timeout) {
+    vt::firestore::FirestoreSettings settings = service.settings();
+    settings.callTimeout = timeout;
+    return vt::firestore::createGrpcFirestore(std::move(settings));
+  }
+
   FakeFirestore service;
   std::shared_ptr<FakeFirebaseAuth> auth = std::make_shared<FakeFirebaseAuth>();
-  std::shared_ptr<vt::firestore::Firestore> db = service.client();
+  std::shared_ptr<vt::firestore::Firestore> db;
   PlannerRepository repo{auth, db};
 
   // A live block document of the signed-in user, written by another client.
@@ -385,6 +397,56 @@ class CloudPlannerRepositoryFakeTest : public QObject {
       QCOMPARE(errorCode, std::string("unavailable"));
       QVERIFY(!capture.contains(QStringLiteral(" failed: ")));
     }
+  }
+
+  // A service that takes calls and never answers: every one-off call ends at the deadline and
+  // goes the way of any other cloud failure, while the live view goes on.
+  void unansweredCallsEndAtTheDeadline_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<bool>("isRead");
+    for (const char* op : {"getTimeBlocksForDay", "getTimeBlocksForRange", "getWeeklyTemplate"}) {
+      QTest::newRow(op) << QString::fromLatin1(op) << true;
+    }
+    for (const QString& op : kWrites) {
+      if (op != "ensureCycleExists" && op != "saveUserSettings") {
+        QTest::newRow(qPrintable(op)) << op << false;
+      }
+    }
+  }
+  void unansweredCallsEndAtTheDeadline() {
+    QFETCH(QString, op);
+    QFETCH(bool, isRead);
+    Backend b(std::chrono::milliseconds(300));
+    b.auth->signIn(kUid);
+    const DateTime day = at(2026, 3, 9);
+    b.putBlock("b1", "Old", at(2026, 3, 9, 8));
+    StreamRecorder<TimeBlockList> range(
+        b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
+    QVERIFY(range.waitForCount(1));
+    b.service.answerNever();
+    vt::log::Capture capture;
+    std::string errorCode;
+    std::size_t read = 0;
+    try {
+      if (isRead) {
+        read = wait(runRead(b.repo, op));
+      } else {
+        wait(runWrite(b.repo, op));
+      }
+    } catch (const vt::firestore::FirestoreError& error) {
+      errorCode = error.code();
+    }
+    QVERIFY2(capture.contains(op + QStringLiteral(" failed: ")),
+             qPrintable(capture.lines().join('\n')));
+    QCOMPARE(QString::fromStdString(errorCode),
+             isRead ? QString() : QStringLiteral("deadline-exceeded"));
+    QCOMPARE(read, std::size_t(0));
+
+    b.putBlock("b2", "New", at(2026, 3, 9, 10));
+    QVERIFY(range.waitForLatest([](const TimeBlockList& l) { return l.size() == 2; }));
+    QVERIFY(!range.failed());
+    b.service.answerNever(false);
+    QCOMPARE(wait(b.repo.getTimeBlocksForDay(day)).size(), std::size_t(2));
   }
 
   void damagedBlockDocuments() {

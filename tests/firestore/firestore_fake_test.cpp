@@ -4,6 +4,7 @@
 
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
 #include "tests/firestore/fake/fake_firestore.h"
 #include "tests/firestore/snapshot_text.h"
 #include "tests/support/wait.h"
@@ -15,6 +16,11 @@
 
 #include <functional>
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace vt::firestore;
 using vt::test::changes;
@@ -46,6 +52,33 @@ struct Recorder {
 };
 
 QString json(const ValueMap& map) { return QString::fromStdString(Value::mapToJson(map).dump()); }
+
+// A port on 127.0.0.1 that takes connections (the system completes them) and never answers.
+class SilentServer {
+ public:
+  SilentServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(fd_, 16) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw vt::Error(std::string("silent server could not start"));
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentServer() { ::close(fd_); }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+  [[nodiscard]] QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
 
 }  // namespace
 
@@ -200,6 +233,79 @@ class FirestoreFakeTest : public QObject {
     timer.start();
     QVERIFY(wait(run(db_)));
     QVERIFY(timer.elapsed() >= 250);
+  }
+
+  // A service that takes the call and never answers: each one-off call ends at its deadline.
+  void oneOffCallEndsAtItsDeadline_data() {
+    QTest::addColumn<bool>("silentPort");  // a port that never speaks, else the fake holding calls
+    QTest::addColumn<QString>("call");
+    for (const char* call : {"write", "document read", "query"}) {
+      QTest::addRow("silent port, %s", call) << true << QString::fromLatin1(call);
+      QTest::addRow("unanswered call, %s", call) << false << QString::fromLatin1(call);
+    }
+  }
+  void oneOffCallEndsAtItsDeadline() {
+    QFETCH(bool, silentPort);
+    QFETCH(QString, call);
+    SilentServer silent;
+    FirestoreSettings settings = fake_->settings();
+    settings.callTimeout = std::chrono::milliseconds(300);
+    if (silentPort) {
+      settings.host = silent.host();
+    } else {
+      fake_->answerNever();
+    }
+    const auto db = createGrpcFirestore(settings);
+    QElapsedTimer timer;
+    timer.start();
+    std::string errorCode;
+    QString message;
+    try {
+      if (call == QLatin1String("write")) {
+        wait(db->doc("users/u1/sleep/d1").set(ValueMap{{"hours", 8}}));
+      } else if (call == QLatin1String("document read")) {
+        (void)wait(db->doc("users/u1/sleep/d1").get());
+      } else {
+        (void)wait(db->collection("users/u1/sleep").get());
+      }
+    } catch (const FirestoreError& error) {
+      errorCode = error.code();
+      message = error.message();
+    }
+    QCOMPARE(QString::fromStdString(errorCode), QStringLiteral("deadline-exceeded"));
+    QVERIFY(!message.isEmpty());
+    QVERIFY(timer.elapsed() >= 250);
+    if (!silentPort) {
+      // Nothing was applied, and calls are answered again once the service answers.
+      fake_->answerNever(false);
+      QVERIFY(!fake_->document("users/u1/sleep/d1"));
+      wait(db->doc("users/u1/sleep/d1").set(ValueMap{{"hours", 8}}));
+      QVERIFY(wait(db->doc("users/u1/sleep/d1").get()).exists());
+    }
+  }
+
+  void liveStreamOutlivesTheCallDeadline() {
+    FirestoreSettings settings = fake_->settings();
+    settings.callTimeout = std::chrono::milliseconds(100);
+    const auto db = createGrpcFirestore(settings);
+    fake_->answerNever();
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db->collection("users/u1/sleep").snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
+    vt::test::spin(500);
+    fake_->deliverChange("users/u1/sleep/d1", ValueMap{{"hours", 7}});
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
+    QVERIFY(recorder.errorCodes.empty());
+    QCOMPARE(fake_->listenStreamsOpened(), 1);
+
+    // A port that never answers: the stream keeps trying instead of failing.
+    SilentServer silent;
+    settings.host = silent.host();
+    Recorder<DocumentSnapshot> silentRecorder;
+    silentRecorder.listen(createGrpcFirestore(settings)->doc("users/u1").snapshots());
+    vt::test::spin(800);
+    QVERIFY(silentRecorder.errorCodes.empty());
+    QVERIFY(silentRecorder.subscription.active());
   }
 
   void queryListenerReportsAdditionsChangesAndRemovals() {

@@ -28,6 +28,10 @@ struct FirestoreSettings {
   // each time, up to the maximum.
   std::chrono::milliseconds listenRetryInitialDelay{1000};
   std::chrono::milliseconds listenRetryMaxDelay{60000};
+  // How long a one-off call (a document read, a query, a commit) may take once sent: a call the
+  // service has not answered by then ends with FirestoreError "deadline-exceeded". Live streams
+  // have no such limit; they reconnect after their own rules.
+  std::chrono::milliseconds callTimeout{30000};
 
   // The settings for a project: the production service, or, when FIRESTORE_EMULATOR_HOST is
   // set (host:port), that emulator without TLS.

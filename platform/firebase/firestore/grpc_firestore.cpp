@@ -7,6 +7,7 @@
 #include "platform/firebase/firestore/listen_view.h"
 #include "platform/firebase/firestore/proto_convert.h"
 
+#include <chrono>
 #include <coroutine>
 #include <functional>
 
@@ -82,6 +83,13 @@ bool retryWithFreshToken(const grpc::Status& status, bool refreshed,
          static_cast<bool>(connection.settings().idToken);
 }
 
+// Prepares a one-off call's context: authorization, routing headers and its deadline.
+void prepareOneOff(grpc::ClientContext& context, const GrpcConnection& connection,
+                   const QString& token) {
+  connection.prepare(context, token);
+  context.set_deadline(std::chrono::system_clock::now() + connection.settings().callTimeout);
+}
+
 using Async = v1::Firestore::StubInterface::async_interface;
 
 // Runs a server-streaming call to its end and gives every response.
@@ -93,7 +101,7 @@ QCoro::Task<std::vector<Response>> collect(
   for (bool refreshed = false;; refreshed = true) {
     const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<StreamCollector<Response>>();
-    connection->prepare(call->context, token);
+    prepareOneOff(call->context, *connection, token);
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
       (connection->stub().async()->*method)(&call->context, &request, call.get());
       call->begin(call, std::move(done));
@@ -162,7 +170,7 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
   for (bool refreshed = false;; refreshed = true) {
     const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<Call>();
-    connection->prepare(call->context, token);
+    prepareOneOff(call->context, *connection, token);
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
       connection->stub().async()->Commit(
           &call->context, &request, &call->response,

@@ -12,6 +12,7 @@
 
 #include <grpcpp/grpcpp.h>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -127,6 +128,8 @@ struct FakeFirestore::State {
   std::optional<grpc::Status> failNextWrite;
   std::optional<grpc::Status> failNextRead;
   int delayNextMs = 0;
+  std::atomic<bool> answerNever{false};
+  std::atomic<bool> ending{false};
   std::optional<std::string> requiredAuthorization;
   std::set<ListenReactor*> listeners;
   int listenOpened = 0;
@@ -570,7 +573,7 @@ class FakeFirestore::Service final
 
   grpc::Status Commit(grpc::ServerContext* context, const v1::CommitRequest* request,
                       v1::CommitResponse* response) override {
-    delay();
+    if (!delay(context)) return grpc::Status::CANCELLED;
     const std::lock_guard lock(state_->mutex);
     const grpc::Status admitted = state_->admit(authorizationOf(context->client_metadata()));
     if (!admitted.ok()) return admitted;
@@ -580,7 +583,7 @@ class FakeFirestore::Service final
   grpc::Status BatchGetDocuments(
       grpc::ServerContext* context, const v1::BatchGetDocumentsRequest* request,
       grpc::ServerWriter<v1::BatchGetDocumentsResponse>* writer) override {
-    delay();
+    if (!delay(context)) return grpc::Status::CANCELLED;
     std::vector<v1::BatchGetDocumentsResponse> responses;
     {
       const std::lock_guard lock(state_->mutex);
@@ -605,7 +608,7 @@ class FakeFirestore::Service final
 
   grpc::Status RunQuery(grpc::ServerContext* context, const v1::RunQueryRequest* request,
                         grpc::ServerWriter<v1::RunQueryResponse>* writer) override {
-    delay();
+    if (!delay(context)) return grpc::Status::CANCELLED;
     std::vector<v1::RunQueryResponse> responses;
     {
       const std::lock_guard lock(state_->mutex);
@@ -644,9 +647,16 @@ class FakeFirestore::Service final
   }
 
  private:
-  void delay() {
+  // Waits out an injected delay, and while calls are never answered, until the caller gives
+  // up. False when the call is not to be answered.
+  bool delay(grpc::ServerContext* context) {
     const int ms = state_->takeDelay();
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (!state_->answerNever) return true;
+    while (!context->IsCancelled() && !state_->ending) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
   }
 
   State* state_;
@@ -663,6 +673,7 @@ FakeFirestore::FakeFirestore(QString projectId)
 }
 
 FakeFirestore::~FakeFirestore() {
+  state_->ending = true;
   {
     const std::lock_guard lock(state_->mutex);
     for (ListenReactor* listener : state_->listeners) listener->end(grpc::Status::CANCELLED);
@@ -711,6 +722,8 @@ void FakeFirestore::delayNext(int ms) {
   const std::lock_guard lock(state_->mutex);
   state_->delayNextMs = ms;
 }
+
+void FakeFirestore::answerNever(bool on) { state_->answerNever = on; }
 
 void FakeFirestore::removeListenTargets(int grpcCode, std::string message) {
   const std::lock_guard lock(state_->mutex);

@@ -58,6 +58,9 @@ class FakeFirestore {
   void dropListenStreams(int grpcCode = 14);
   // The next Commit, RunQuery or BatchGetDocuments is answered `ms` milliseconds late.
   void delayNext(int ms);
+  // While on, every Commit, RunQuery and BatchGetDocuments is taken and never answered: it waits
+  // until its caller gives up (or the fake ends) and applies nothing. Listen streams still serve.
+  void answerNever(bool on = true);
   // The service removes every target of every open Listen stream; with a non-zero code the
   // removal carries that status as its cause.
   void removeListenTargets(int grpcCode = 0, std::string message = {});
