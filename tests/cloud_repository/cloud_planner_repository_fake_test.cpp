@@ -449,26 +449,103 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QCOMPARE(wait(b.repo.getTimeBlocksForDay(day)).size(), std::size_t(2));
   }
 
-  void damagedBlockDocuments() {
+  // A block document with a field of another kind than its record reads is logged once with
+  // its path and the field, and left out; the rest of the day, search and the live view go on.
+  void malformedBlockDocumentsAreLeftOut_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Value>("value");
+    const Value instant(
+        vt::firestore::Timestamp::fromMillis(at(2026, 3, 9, 9).millisecondsSinceEpoch()));
+    QTest::newRow("start is a number") << "startAt" << Value(5);
+    QTest::newRow("start is a timestamp") << "startAt" << instant;
+    QTest::newRow("end is a timestamp") << "endAt" << instant;
+    QTest::newRow("title is a number") << "title" << Value(5);
+    QTest::newRow("notes are bytes") << "notes" << Value::bytes("ab");
+    QTest::newRow("priority is a text") << "priority" << Value("2");
+    QTest::newRow("priority is a real") << "priority" << Value(2.5);
+  }
+  void malformedBlockDocumentsAreLeftOut() {
+    QFETCH(QString, field);
+    QFETCH(Value, value);
     Backend b;
     b.auth->signIn(kUid);
     const DateTime day = at(2026, 3, 9);
-    b.putBlock("good", "ab good", at(2026, 3, 9, 8));
-    b.service.deliverChange(
-        kUser + "/timeBlocks/bad",
-        ValueMap{{"title", 5}, {"startAtMs", at(2026, 3, 9, 9).millisecondsSinceEpoch()}});
-    {
-      vt::log::Capture capture;
-      QVERIFY(wait(b.repo.getTimeBlocksForDay(day)).empty());
-      QVERIFY(wait(b.repo.getTimeBlocksForRange(day, day.addCalendarDays(1))).empty());
-      QVERIFY(capture.contains(QStringLiteral("getTimeBlocksForDay failed: ")));
-      QVERIFY(capture.contains(QStringLiteral("getTimeBlocksForRange failed: ")));
-    }
-    QVERIFY_THROWS_EXCEPTION(vt::TypeError, (void)wait(b.repo.searchTimeBlocksByText("ab")));
+    b.putBlock("good1", "ab good 1", at(2026, 3, 9, 8));
+    b.putBlock("good2", "ab good 2", at(2026, 3, 9, 10));
+    ValueMap bad{{"title", "ab bad"},
+                 {"startAt", at(2026, 3, 9, 9).toUtc().toIso8601String()},
+                 {"endAt", at(2026, 3, 9, 10).toUtc().toIso8601String()},
+                 {"startAtMs", at(2026, 3, 9, 9).millisecondsSinceEpoch()},
+                 {"status", "planned"}};
+    bad[field.toStdString()] = value;
+    b.service.deliverChange(kUser + "/timeBlocks/bad", bad);
+
+    vt::log::Capture capture;
+    const QStringList good{"ab good 1", "ab good 2"};
+    QCOMPARE(titles(wait(b.repo.getTimeBlocksForDay(day))), good);
+    QCOMPARE(titles(wait(b.repo.getTimeBlocksForRange(day, day.addCalendarDays(1)))), good);
+    QCOMPARE(titles(wait(b.repo.searchTimeBlocksByText("ab"))), good);
     StreamRecorder<TimeBlockList> range(
         b.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));
-    QVERIFY(QTest::qWaitFor([&] { return range.failed(); }, 5000));
-    QVERIFY(range.values().empty());
+    QVERIFY(range.waitForCount(1));
+    QCOMPARE(titles(range.values().back()), good);
+    b.putBlock("good3", "ab good 3", at(2026, 3, 9, 11));
+    QVERIFY(range.waitForLatest([](const TimeBlockList& l) { return l.size() == 3; }));
+    QVERIFY(!range.failed());
+
+    const QStringList lines =
+        capture.lines().filter(QStringLiteral("Cloud document users/u1/timeBlocks/bad left out: "));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.front().contains('"' + field + '"'), qPrintable(lines.front()));
+    QVERIFY(!capture.contains(QStringLiteral(" failed: ")));
+  }
+
+  void malformedCycleDocumentsAreLeftOut_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Value>("value");
+    const Value instant(
+        vt::firestore::Timestamp::fromMillis(at(2026, 1, 5).millisecondsSinceEpoch()));
+    QTest::newRow("start date is a timestamp") << "startDate" << instant;
+    QTest::newRow("end date is a timestamp") << "endDate" << instant;
+    QTest::newRow("goal is a number") << "goal" << Value(1);
+    QTest::newRow("goal to-dos held as a text") << "goalTodos" << Value("[]");
+  }
+  void malformedCycleDocumentsAreLeftOut() {
+    QFETCH(QString, field);
+    QFETCH(Value, value);
+    Backend b;
+    b.auth->signIn(kUid);
+    const auto cycle = [](int index, const DateTime& start) {
+      return ValueMap{{"cycleId", "cycle_" + std::to_string(index)},
+                      {"cycleIndex", index},
+                      {"startDate", start.toIso8601String()},
+                      {"endDate", start.addCalendarDays(90).toIso8601String()},
+                      {"status", "active"}};
+    };
+    ValueMap bad = cycle(1, at(2026, 1, 5));
+    bad[field.toStdString()] = value;
+    b.service.deliverChange(kUser + "/cycles/cycle_1", bad);
+    b.service.deliverChange(kUser + "/cycles/cycle_2", cycle(2, at(2025, 12, 1)));
+
+    vt::log::Capture capture;
+    const auto cycles = wait(b.repo.getAllCycles());
+    QCOMPARE(cycles.size(), std::size_t(1));
+    QCOMPARE(cycles.front().id, QStringLiteral("cycle_2"));
+    // 10 January lies in both cycles: the malformed first one is passed over.
+    StreamRecorder<std::optional<vt::PlannerCycle>> forDate(
+        b.repo.watchCycleForDate(at(2026, 1, 10)));
+    StreamRecorder<std::optional<vt::PlannerCycle>> first(b.repo.watchCycleByIndex(1));
+    QVERIFY(forDate.waitForCount(1) && first.waitForCount(1));
+    QVERIFY(forDate.values().back() && forDate.values().back()->id == QStringLiteral("cycle_2"));
+    QVERIFY(!first.values().back());
+    b.service.deliverChange(kUser + "/cycles/cycle_1", cycle(1, at(2026, 1, 5)));
+    QVERIFY(first.waitForLatest([](const auto& c) { return c.has_value(); }));
+    QVERIFY(!forDate.failed() && !first.failed());
+
+    const QStringList lines =
+        capture.lines().filter(QStringLiteral("Cloud document users/u1/cycles/cycle_1 left out: "));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.front().contains('"' + field + '"'), qPrintable(lines.front()));
   }
 
   // ---- Documents the store did not write ----

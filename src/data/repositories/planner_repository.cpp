@@ -6,9 +6,28 @@
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"
 
+#include <array>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace vt {
+
+// A document the store cannot read as its record: logged once per version of the document (a
+// live view reads it again on every change of its query) and left out of every result.
+class MalformedDocuments {
+ public:
+  void report(const firestore::DocumentSnapshot& document, const Error& error) {
+    const firestore::Timestamp version = document.updateTime();
+    const auto key = std::make_tuple(document.path(), version.seconds, version.nanos);
+    if (!reported_.insert(key).second) return;
+    log::debug(QStringLiteral("Cloud document ") + document.path() + QStringLiteral(" left out: ") +
+               error.message());
+  }
+
+ private:
+  std::set<std::tuple<QString, std::int64_t, std::int32_t>> reported_;
+};
 
 namespace {
 
@@ -33,13 +52,79 @@ void logFailure(const char* operation, const std::exception& error) {
              QString::fromUtf8(error.what()));
 }
 
-TimeBlockList blocksFromDocuments(const std::vector<DocumentSnapshot>& documents) {
+// The fields a record reads as texts. The service keeps kinds that JSON lacks (timestamps,
+// bytes, references); the record maps would read those as texts, so they are checked here.
+constexpr std::array kBlockTexts = {"title",  "category", "startAt",         "endAt",
+                                    "status", "notes",    "externalEventId", "syncHash"};
+constexpr std::array kCycleTexts = {"title", "startDate", "endDate", "status", "goal"};
+
+const char* kindName(Value::Type type) {
+  switch (type) {
+    case Value::Type::Boolean:
+      return "boolean";
+    case Value::Type::Integer:
+    case Value::Type::Double:
+      return "number";
+    case Value::Type::Timestamp:
+      return "timestamp";
+    case Value::Type::Bytes:
+      return "bytes";
+    case Value::Type::Reference:
+      return "reference";
+    case Value::Type::GeoPoint:
+      return "geo point";
+    case Value::Type::Array:
+      return "array";
+    case Value::Type::Map:
+      return "object";
+    default:
+      return "another kind";
+  }
+}
+
+template <std::size_t N>
+void requireTexts(const DocumentSnapshot& document, const std::array<const char*, N>& keys) {
+  for (const char* key : keys) {
+    const auto it = document.data().find(key);
+    if (it == document.data().end() || it->second.isNull() || it->second.isString()) continue;
+    throw TypeError(
+        QStringLiteral("\"%1\" holds %2, expected a text")
+            .arg(QString::fromLatin1(key), QString::fromLatin1(kindName(it->second.type()))));
+  }
+}
+
+using Malformed = std::shared_ptr<MalformedDocuments>;
+
+std::optional<PlannerTimeBlock> blockFrom(const DocumentSnapshot& document,
+                                          MalformedDocuments& malformed) {
+  try {
+    requireTexts(document, kBlockTexts);
+    return PlannerTimeBlock::fromMap(document.id(), document.dataJson());
+  } catch (const Error& error) {
+    malformed.report(document, error);
+  }
+  return std::nullopt;
+}
+
+std::optional<PlannerCycle> cycleFrom(const DocumentSnapshot& document,
+                                      MalformedDocuments& malformed) {
+  try {
+    requireTexts(document, kCycleTexts);
+    return PlannerCycle::fromMap(document.id(), document.dataJson());
+  } catch (const Error& error) {
+    malformed.report(document, error);
+  }
+  return std::nullopt;
+}
+
+TimeBlockList blocksFromDocuments(const std::vector<DocumentSnapshot>& documents,
+                                  MalformedDocuments& malformed) {
   TimeBlockList blocks;
   blocks.reserve(documents.size());
   for (const DocumentSnapshot& document : documents) {
-    PlannerTimeBlock block = PlannerTimeBlock::fromMap(document.id(), document.dataJson());
-    if (PlannerRules::isDeleted(block.status)) continue;
-    blocks.push_back(std::move(block));
+    std::optional<PlannerTimeBlock> block = blockFrom(document, malformed);
+    if (!block || PlannerRules::isDeleted(block->status)) continue;
+    blocks.push_back(std::move(*block));
   }
   return blocks;
 }
@@ -67,22 +152,23 @@ Stream<T> followSignedInUser(std::shared_ptr<FirebaseAuth> auth, T signedOut, F 
       });
 }
 
-std::optional<PlannerCycle> cycleContaining(const std::vector<DocumentSnapshot>& documents,
-                                            const DateTime& date) {
-  for (const DocumentSnapshot& document : documents) {
-    PlannerCycle cycle = PlannerCycle::fromMap(document.id(), document.dataJson());
-    if (PlannerRules::cycleContainsDate(cycle.startDate, cycle.endDate, date)) return cycle;
-  }
-  return std::nullopt;
-}
-
-std::vector<PlannerCycle> cyclesFromDocuments(const std::vector<DocumentSnapshot>& documents) {
+std::vector<PlannerCycle> cyclesFromDocuments(const std::vector<DocumentSnapshot>& documents,
+                                              MalformedDocuments& malformed) {
   std::vector<PlannerCycle> cycles;
   cycles.reserve(documents.size());
   for (const DocumentSnapshot& document : documents) {
-    cycles.push_back(PlannerCycle::fromMap(document.id(), document.dataJson()));
+    std::optional<PlannerCycle> cycle = cycleFrom(document, malformed);
+    if (cycle) cycles.push_back(std::move(*cycle));
   }
   return cycles;
+}
+
+std::optional<PlannerCycle> cycleContaining(const std::vector<DocumentSnapshot>& documents,
+                                            const DateTime& date, MalformedDocuments& malformed) {
+  for (PlannerCycle& cycle : cyclesFromDocuments(documents, malformed)) {
+    if (PlannerRules::cycleContainsDate(cycle.startDate, cycle.endDate, date)) return cycle;
+  }
+  return std::nullopt;
 }
 
 // A text field for the repair: a missing field reads as an empty text; another kind fails.
@@ -100,7 +186,9 @@ QString repairText(const DocumentSnapshot& document, const char* field) {
 
 PlannerRepository::PlannerRepository(std::shared_ptr<FirebaseAuth> auth,
                                      std::shared_ptr<firestore::Firestore> firestore)
-    : auth_(std::move(auth)), db_(std::move(firestore)) {}
+    : auth_(std::move(auth)),
+      db_(std::move(firestore)),
+      malformed_(std::make_shared<MalformedDocuments>()) {}
 
 QString PlannerRepository::userPath(const QString& uid) { return QStringLiteral("users/") + uid; }
 
@@ -138,7 +226,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fr
                           .where("startAtMs", Query::Op::LessThan, Value(toMs))
                           .orderBy("startAtMs");
   const QuerySnapshot snapshot = co_await query.get();
-  co_return blocksFromDocuments(snapshot.docs);
+  co_return blocksFromDocuments(snapshot.docs, *malformed_);
 }
 
 QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForDay(DateTime day) {
@@ -170,14 +258,18 @@ Stream<TimeBlockList> PlannerRepository::watchTimeBlocksForRange(DateTime start,
   const qint64 fromMs = start.millisecondsSinceEpoch();
   const qint64 toMs = end.millisecondsSinceEpoch();
   auto db = db_;
-  return followSignedInUser(auth_, TimeBlockList(), [db, fromMs, toMs](const QString& uid) {
-    return db->collection(userPath(uid) + QStringLiteral("/timeBlocks"))
-        .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
-        .where("startAtMs", Query::Op::LessThan, Value(toMs))
-        .orderBy("startAtMs")
-        .snapshots()
-        .map([](const QuerySnapshot& snapshot) { return blocksFromDocuments(snapshot.docs); });
-  });
+  Malformed malformed = malformed_;
+  return followSignedInUser(auth_, TimeBlockList(),
+                            [db, fromMs, toMs, malformed](const QString& uid) {
+                              return db->collection(userPath(uid) + QStringLiteral("/timeBlocks"))
+                                  .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
+                                  .where("startAtMs", Query::Op::LessThan, Value(toMs))
+                                  .orderBy("startAtMs")
+                                  .snapshots()
+                                  .map([malformed](const QuerySnapshot& snapshot) {
+                                    return blocksFromDocuments(snapshot.docs, *malformed);
+                                  });
+                            });
 }
 
 QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString query) {
@@ -186,7 +278,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString que
   if (!needle || !uid) co_return TimeBlockList();
   const QuerySnapshot snapshot = co_await userCollection(*uid, "timeBlocks").get();
   TimeBlockList found;
-  for (PlannerTimeBlock& block : blocksFromDocuments(snapshot.docs)) {
+  for (PlannerTimeBlock& block : blocksFromDocuments(snapshot.docs, *malformed_)) {
     if (PlannerRules::matchesSearch(*needle, block.title, block.notes)) {
       found.push_back(std::move(block));
     }
@@ -265,26 +357,32 @@ QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,
 
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleForDate(DateTime date) {
   auto db = db_;
-  return followSignedInUser(auth_, std::optional<PlannerCycle>(), [db, date](const QString& uid) {
-    return db->collection(userPath(uid) + QStringLiteral("/cycles"))
-        .orderBy("cycleIndex")
-        .snapshots()
-        .map(
-            [date](const QuerySnapshot& snapshot) { return cycleContaining(snapshot.docs, date); });
-  });
+  Malformed malformed = malformed_;
+  return followSignedInUser(auth_, std::optional<PlannerCycle>(),
+                            [db, date, malformed](const QString& uid) {
+                              return db->collection(userPath(uid) + QStringLiteral("/cycles"))
+                                  .orderBy("cycleIndex")
+                                  .snapshots()
+                                  .map([date, malformed](const QuerySnapshot& snapshot) {
+                                    return cycleContaining(snapshot.docs, date, *malformed);
+                                  });
+                            });
 }
 
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleByIndex(int cycleIndex) {
   auto db = db_;
+  Malformed malformed = malformed_;
   return followSignedInUser(
-      auth_, std::optional<PlannerCycle>(), [db, cycleIndex](const QString& uid) {
+      auth_, std::optional<PlannerCycle>(), [db, cycleIndex, malformed](const QString& uid) {
         return db->collection(userPath(uid) + QStringLiteral("/cycles"))
             .whereEqualTo("cycleIndex", Value(cycleIndex))
             .snapshots()
-            .map([](const QuerySnapshot& snapshot) -> std::optional<PlannerCycle> {
-              if (snapshot.docs.empty()) return std::nullopt;
-              const DocumentSnapshot& first = snapshot.docs.front();
-              return PlannerCycle::fromMap(first.id(), first.dataJson());
+            .map([malformed](const QuerySnapshot& snapshot) -> std::optional<PlannerCycle> {
+              for (const DocumentSnapshot& document : snapshot.docs) {
+                std::optional<PlannerCycle> cycle = cycleFrom(document, *malformed);
+                if (cycle) return cycle;
+              }
+              return std::nullopt;
             });
       });
 }
@@ -294,7 +392,7 @@ QCoro::Task<std::vector<PlannerCycle>> PlannerRepository::getAllCycles() {
   if (!uid) co_return std::vector<PlannerCycle>();
   const QuerySnapshot snapshot =
       co_await userCollection(*uid, "cycles").orderBy("cycleIndex").get();
-  co_return cyclesFromDocuments(snapshot.docs);
+  co_return cyclesFromDocuments(snapshot.docs, *malformed_);
 }
 
 QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {

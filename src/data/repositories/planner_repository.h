@@ -11,6 +11,8 @@
 
 namespace vt {
 
+class MalformedDocuments;
+
 // The planner store on Cloud Firestore, over the signed-in user's document "users/{uid}" and its
 // collections "cycles", "weeklyTemplates", "timeBlocks", "sleep" and "reviews" (the user's
 // settings are the "settings" map of the user document). It keeps no user of its own: every
@@ -33,6 +35,11 @@ namespace vt {
 // "<operation> failed: " + the error's text and return an empty value; every other operation
 // passes failures on, and the writes first log "<operation> failed: " + the text when the
 // failure is a FirestoreError (ensureCycleExists and saveUserSettings do not log).
+//
+// Malformed documents: a block or cycle document with a field of another kind than its record
+// reads (a number or a timestamp where a text belongs, a text for "priority") is left out of
+// every list, search, cycle lookup and live view emission, and logged once per version as
+// "Cloud document <path> left out: " + the field and its kind; the other documents are read.
 //
 // Live views follow `auth`'s sign-in state: on every change of user the view drops the previous
 // user's live query at once and follows the current user's documents (or emits one empty value
@@ -111,6 +118,8 @@ class PlannerRepository final : public PlannerRepositoryInterface {
 
   std::shared_ptr<firebase::FirebaseAuth> auth_;
   std::shared_ptr<firestore::Firestore> db_;
+  // The malformed documents reported so far (shared with the live views).
+  std::shared_ptr<MalformedDocuments> malformed_;
 };
 
 }  // namespace vt
