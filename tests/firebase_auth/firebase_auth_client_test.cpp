@@ -22,13 +22,13 @@
 
 #include <sys/stat.h>
 
-using vt::test::closedPortHost;
 using vt::Json;
 using vt::firebase::AuthUser;
 using vt::firebase::FileTokenStore;
 using vt::firebase::FirebaseAuthException;
 using vt::firebase::RestFirebaseAuth;
 using vt::firebase::TokenStore;
+using vt::test::closedPortHost;
 using vt::test::FakeIdentityServer;
 
 namespace {
@@ -111,6 +111,42 @@ int fileMode(const QString& path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
   return static_cast<int>(st.st_mode & 0777);
+}
+
+// Saved sessions with damage of every kind, and one that is odd but readable. (moc counts the
+// braces inside strings: keep each case's braces balanced.)
+struct SavedSessionCase {
+  const char* name;
+  QByteArray saved;
+  bool readable;
+};
+
+std::vector<SavedSessionCase> savedSessionCases() {
+  std::vector<SavedSessionCase> cases;
+  const QByteArray rest = R"("refreshToken":"r","user":{"localId":"u1"})";
+  cases.push_back({"version is a text", R"({"version":"1",)" + rest + "}", false});
+  cases.push_back({"version is null", R"({"version":null,)" + rest + "}", false});
+  cases.push_back({"version is a real", R"({"version":1.5,)" + rest + "}", false});
+  cases.push_back({"version is a list", R"({"version":[1],)" + rest + "}", false});
+  cases.push_back({"no version", "{" + rest + "}", false});
+  cases.push_back({"later version", R"({"version":2,)" + rest + "}", false});
+  cases.push_back({"huge version", R"({"version":18446744073709551615,)" + rest + "}", false});
+  cases.push_back(
+      {"user is a list", QByteArray(R"({"version":1,"refreshToken":"r","user":[1]})"), false});
+  cases.push_back({"uid is a number",
+                   QByteArray(R"({"version":1,"refreshToken":"r","user":{"localId":7}})"), false});
+  cases.push_back({"refresh token is a number",
+                   QByteArray(R"({"version":1,"refreshToken":5,"user":{"localId":"u1"}})"), false});
+  cases.push_back({"a text", QByteArray(R"("session")"), false});
+  cases.push_back(
+      {"truncated", QByteArray(R"({"version":1,"refreshToken":"r","user":{}})").left(30), false});
+  cases.push_back({"binary", QByteArray("\xff\xfe\x00\x01", 4), false});
+  cases.push_back({"odd provider list and times",
+                   QByteArray(R"({"version":1,"refreshToken":"r","user":{"localId":"u1","email":3,)"
+                              R"("providerIds":[1,"password",null],"createdAt":"soon",)"
+                              R"("lastLoginAt":18446744073709551615}})"),
+                   true});
+  return cases;
 }
 
 }  // namespace
@@ -400,6 +436,50 @@ class FirebaseAuthClientTest : public QObject {
     QTRY_COMPARE(states.events.size(), std::size_t(1));
     QVERIFY(!states.events.front());
     QTRY_VERIFY(!QFile::exists(storePath()));
+  }
+
+  // A saved session damaged in any way is dropped with one log line and the client starts
+  // signed out; odd values inside a readable session are read as far as they go.
+  void damagedSavedSession_data() {
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<bool>("readable");
+    for (const SavedSessionCase& c : savedSessionCases()) {
+      QTest::newRow(c.name) << c.saved << c.readable;
+    }
+  }
+  void damagedSavedSession() {
+    QFETCH(QByteArray, saved);
+    QFETCH(bool, readable);
+    vt::test::wait(FileTokenStore(storePath()).save(saved));
+    vt::log::Capture capture;
+    auto client = makeClient(closedPortHost());
+    vt::test::StateLog states;
+    auto sub =
+        client->authStateChanges().listen([&](const auto& u) { states.events.push_back(u); });
+    QTRY_COMPARE(states.events.size(), std::size_t(1));
+    QCOMPARE(states.lastUid(), readable ? QStringLiteral("u1") : QString());
+    QCOMPARE(capture.lines().filter(QStringLiteral("saved session")).size(), readable ? 0 : 1);
+    if (readable) {
+      QCOMPARE(client->currentUser()->providerIds, QStringList{QStringLiteral("password")});
+      QVERIFY(client->currentUser()->email.isEmpty());
+      QVERIFY(!client->currentUser()->creationTime);
+    } else {
+      QVERIFY(!client->currentUser());
+      QTRY_VERIFY(!QFile::exists(storePath()));
+    }
+  }
+
+  void sessionStoreRefusesAProjectIdThatIsNoPlainId_data() {
+    QTest::addColumn<QString>("projectId");
+    QTest::newRow("parent folder") << "../../outside";
+    QTest::newRow("folder") << "a/b";
+    QTest::newRow("absolute") << "/tmp/x";
+  }
+  void sessionStoreRefusesAProjectIdThatIsNoPlainId() {
+    QFETCH(QString, projectId);
+    QVERIFY_THROWS_EXCEPTION(vt::Error,
+                             (void)vt::firebase::SystemTokenStore::forProject(projectId));
+    QVERIFY(vt::firebase::SystemTokenStore::forProject(QStringLiteral("demo-vantrel")));
   }
 
   void operationsWithoutUserFailWithNoCurrentUser() {

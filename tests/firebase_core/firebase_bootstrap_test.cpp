@@ -178,19 +178,23 @@ class FirebaseBootstrapTest : public QObject {
 
   void throughThePlugIns_data() {
     QTest::addColumn<QByteArray>("options");  // empty: no file
+    QTest::addColumn<QByteArray>("session");  // the saved session; empty: none
     QTest::addColumn<bool>("initialized");
     QTest::addColumn<QString>("errorNames");
-    QTest::newRow("no options file") << QByteArray() << false << "firebase_options.json";
+    const QByteArray complete(R"({"apiKey":"k","appId":"1:1:web:1","messagingSenderId":"1",)"
+                              R"("projectId":"demo-vantrel"})");
+    QTest::newRow("no options file")
+        << QByteArray() << QByteArray() << false << "firebase_options.json";
     QTest::newRow("incomplete options")
-        << QByteArray(R"({"apiKey":"k","projectId":"demo-vantrel"})") << false
+        << QByteArray(R"({"apiKey":"k","projectId":"demo-vantrel"})") << QByteArray() << false
         << "appId, messagingSenderId";
-    QTest::newRow("complete options")
-        << QByteArray(R"({"apiKey":"k","appId":"1:1:web:1","messagingSenderId":"1",)"
-                      R"("projectId":"demo-vantrel"})")
-        << true << "";
+    QTest::newRow("complete options") << complete << QByteArray() << true << "";
+    QTest::newRow("complete options, damaged session")
+        << complete << QByteArray(R"({"version":null,"refreshToken":"r","user":{}})") << true << "";
   }
   void throughThePlugIns() {
     QFETCH(QByteArray, options);
+    QFETCH(QByteArray, session);
     QFETCH(bool, initialized);
     QFETCH(QString, errorNames);
     QTemporaryDir dir;
@@ -200,11 +204,16 @@ class FirebaseBootstrapTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(options);
     }
+    const QString sessionPath = dir.filePath(QStringLiteral("session.json"));
+    if (!session.isEmpty()) {
+      QFile file(sessionPath);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(session);
+    }
     vt::firebase::FirebasePlugins::Config config;
     config.optionsPath = optionsPath;
-    const QString session = dir.filePath(QStringLiteral("session.json"));
-    config.tokenStore = [session](const vt::firebase::FirebaseApp&) {
-      return std::make_unique<vt::firebase::FileTokenStore>(session);
+    config.tokenStore = [sessionPath](const vt::firebase::FirebaseApp&) {
+      return std::make_unique<vt::firebase::FileTokenStore>(sessionPath);
     };
     config.authEmulatorHost = QStringLiteral("127.0.0.1:9");
     config.firestoreFactory = &vt::firestore::createGrpcFirestore;

@@ -8,6 +8,7 @@
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/plugins/firebase_plugin_registration.h"
 #include "platform/firebase/plugins/firebase_plugins.h"
+#include "platform/logging/log.h"
 #include "tests/firebase_auth/auth_test_support.h"
 #include "tests/support/wait.h"
 
@@ -16,12 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using vt::test::closedPortHost;
 using vt::firebase::FirebaseApp;
 using vt::firebase::FirebaseCoreClient;
 using vt::firebase::FirebaseException;
 using vt::firebase::FirebaseOptions;
 using vt::firebase::FirebasePlugins;
+using vt::test::closedPortHost;
 
 namespace {
 
@@ -90,6 +91,10 @@ class FirebaseCoreTest : public QObject {
         << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":"1","projectId":"  "})")
         << "invalid-options"
         << "projectId";
+    QTest::newRow("project id reaching outside")
+        << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":"1","projectId":"../../x"})")
+        << "invalid-options"
+        << "projectId";
     QTest::newRow("sender id not a text")
         << QByteArray(R"({"apiKey":"k","appId":"a","messagingSenderId":1,"projectId":"p"})")
         << "invalid-options"
@@ -110,6 +115,30 @@ class FirebaseCoreTest : public QObject {
       QVERIFY2(e.message().contains(messageNames), qPrintable(e.message()));
     }
     QVERIFY(!core.hasDefaultApp());
+  }
+
+  void plainProjectIds_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("demo project") << "demo-vantrel" << true;
+    QTest::newRow("one letter") << "p" << true;
+    QTest::newRow("domain-scoped") << "example.com:planner-1" << true;
+    QTest::newRow("parent folder") << ".." << false;
+    QTest::newRow("path") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("upper case") << "Demo" << false;
+    QTest::newRow("leading digit") << "1demo" << false;
+    QTest::newRow("trailing hyphen") << "demo-" << false;
+    QTest::newRow("space") << "demo x" << false;
+    QTest::newRow("empty domain") << ":demo" << false;
+    QTest::newRow("domain with dots only") << "a..b:demo" << false;
+    QTest::newRow("too long") << QString(64, QLatin1Char('a')) << false;
+    QTest::newRow("not ASCII") << QString::fromUtf8("d\xc3\xa9mo") << false;
+  }
+  void plainProjectIds() {
+    QFETCH(QString, id);
+    QFETCH(bool, plain);
+    QCOMPARE(vt::firebase::isPlainProjectId(id), plain);
   }
 
   void completeConfigurationCreatesTheDefaultAppOnce() {
@@ -173,6 +202,46 @@ class FirebaseCoreTest : public QObject {
         [&](const auto& user) { uids.push_back(user ? user->uid : QString()); });
     QTRY_COMPARE(uids.size(), std::size_t(1));
     QCOMPARE(uids.front(), QStringLiteral("u7"));
+  }
+
+  // A damaged saved session is dropped: every layer starts and the user is signed out.
+  void damagedSessionStartsEveryLayerSignedOut() {
+    writeFile(optionsPath(), kCompleteOptions);
+    const QString session = dir_.filePath(QStringLiteral("damaged.json"));
+    writeFile(session, R"({"version":"1","refreshToken":"r","user":{"localId":"u7"}})");
+    FirebasePlugins plugins(pluginConfig(session));
+    std::vector<QString> uids;
+    auto sub = plugins.auth()->authStateChanges().listen(
+        [&](const auto& user) { uids.push_back(user ? user->uid : QStringLiteral("nobody")); });
+    vt::test::wait(plugins.core()->initializeDefaultApp());
+    QVERIFY(plugins.auth()->attached());
+    QVERIFY(!plugins.auth()->currentUser());
+    QTRY_COMPARE(uids, std::vector<QString>{QStringLiteral("nobody")});
+    QVERIFY(plugins.firestore()->instance());
+    QTRY_VERIFY(!QFile::exists(session));
+  }
+
+  // A layer that fails to start fails the start-up, and the layers after it start all the same.
+  void aLayerThatFailsToStartLeavesTheOthersStarted() {
+    writeFile(optionsPath(), kCompleteOptions);
+    FirebasePlugins::Config config = pluginConfig(dir_.filePath(QStringLiteral("none.json")));
+    config.tokenStore = [](const FirebaseApp&) -> std::unique_ptr<vt::firebase::TokenStore> {
+      throw vt::Error(std::string("no session store"));
+    };
+    FirebasePlugins plugins(std::move(config));
+    vt::log::Capture capture;
+    try {
+      vt::test::wait(plugins.core()->initializeDefaultApp());
+      QFAIL("the start-up succeeded");
+    } catch (const vt::Error& e) {
+      QCOMPARE(e.message(), QStringLiteral("no session store"));
+    }
+    QVERIFY(capture.contains(
+        QStringLiteral("FirebaseCore: a client layer failed to start: no session store")));
+    QVERIFY(plugins.core()->hasDefaultApp());
+    QVERIFY(plugins.firestore()->instance());
+    QCOMPARE(failureCode([&]() { vt::test::wait(plugins.core()->initializeDefaultApp()); }),
+             QStringLiteral("duplicate-app"));
   }
 
   void databaseClientTakesTheProjectAndTheSignedInUsersToken() {

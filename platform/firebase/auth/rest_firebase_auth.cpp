@@ -98,6 +98,34 @@ AuthUser userFromStored(const Json& json) {
   return user;
 }
 
+struct StoredSession {
+  AuthUser user;
+  QString refreshToken;
+};
+
+// The session a stored value holds, or none when the value is damaged in any way.
+std::optional<StoredSession> parseStored(const QByteArray& saved) {
+  try {
+    const Json json =
+        Json::parse(saved.constData(), saved.constData() + saved.size(), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer() ||
+        version->get<std::int64_t>() != kStoredVersion) {
+      return std::nullopt;
+    }
+    const QString refreshToken = text(json, "refreshToken");
+    const auto user = json.find("user");
+    if (refreshToken.isEmpty() || user == json.end() || !user->is_object() ||
+        text(*user, "localId").isEmpty()) {
+      return std::nullopt;
+    }
+    return StoredSession{userFromStored(*user), refreshToken};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 RestFirebaseAuth::RestFirebaseAuth(Config config, QObject* parent)
@@ -139,15 +167,11 @@ QCoro::Task<> RestFirebaseAuth::start() {
   }
   // A sign-in or sign-out that finished meanwhile wins over the saved session.
   if (saved && nextSessionId_ == before) {
-    const Json json =
-        Json::parse(saved->constData(), saved->constData() + saved->size(), nullptr, false);
-    const QString refreshToken = json.is_object() ? text(json, "refreshToken") : QString();
-    const auto user = json.is_object() ? json.find("user") : json.end();
-    if (json.is_object() && json.value("version", 0) == kStoredVersion && !refreshToken.isEmpty() &&
-        user != json.end() && user->is_object() && !text(*user, "localId").isEmpty()) {
+    std::optional<StoredSession> stored = parseStored(*saved);
+    if (stored) {
       Session session;
-      session.user = userFromStored(*user);
-      session.refreshToken = refreshToken;
+      session.user = std::move(stored->user);
+      session.refreshToken = stored->refreshToken;
       installSession(std::move(session), false);
     } else {
       log::debug(QStringLiteral("FirebaseAuth: saved session unreadable; it is dropped"));

@@ -46,7 +46,9 @@ class RestFirebaseAuth final : public QObject, public FirebaseAuth {
   // Makes the saved session's user current, without waiting for the network; its tokens are
   // then refreshed in the background, and a session the service no longer accepts ends (the
   // streams report nobody). The streams report the first state when this completes. An
-  // unreadable store counts as no saved session. Runs once; later calls return at once.
+  // unreadable store counts as no saved session; a saved value damaged in any way (not JSON,
+  // a field of another kind, another version) is dropped from the store with one log line.
+  // Never throws. Runs once; later calls return at once.
   [[nodiscard]] QCoro::Task<> start();
 
   [[nodiscard]] std::optional<AuthUser> currentUser() const override;

@@ -2,6 +2,7 @@
 
 #include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/auth/keychain_token_store.h"
+#include "platform/firebase/core/firebase_options.h"
 #include "platform/logging/log.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@ SystemTokenStore::SystemTokenStore(std::unique_ptr<TokenStore> keychain,
     : keychain_(std::move(keychain)), file_(std::move(file)) {}
 
 std::unique_ptr<SystemTokenStore> SystemTokenStore::forProject(const QString& projectId) {
+  if (!isPlainProjectId(projectId)) {
+    throw Error(QStringLiteral("The session store needs a plain project id"), "invalid-argument");
+  }
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return std::make_unique<SystemTokenStore>(
       std::make_unique<KeychainTokenStore>(QStringLiteral("vantrel-firebase-auth"),

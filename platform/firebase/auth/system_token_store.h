@@ -18,7 +18,8 @@ class SystemTokenStore final : public TokenStore {
 
   // The store of the app's default session: the keychain entry "<projectId>/<appName>" of the
   // service "vantrel-firebase-auth", and the file firebase/<projectId>.session in the app's data
-  // location.
+  // location. Throws vt::Error "invalid-argument" for a project id that is not a plain one
+  // (isPlainProjectId), which would otherwise reach outside the session folder.
   [[nodiscard]] static std::unique_ptr<SystemTokenStore> forProject(const QString& projectId);
 
   [[nodiscard]] QCoro::Task<std::optional<QByteArray>> load() override;

@@ -1,6 +1,7 @@
 #include "platform/firebase/core/firebase_core_client.h"
 
 #include "platform/firebase/core/firebase_exception.h"
+#include "platform/logging/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +25,19 @@ QCoro::Task<> FirebaseCoreClient::initializeDefaultApp() {
   FirebaseOptions options = FirebaseOptions::load(optionsPath_);
   defaultApp_ = FirebaseApp{QString::fromLatin1(FirebaseApp::kDefaultName), std::move(options)};
   const FirebaseApp app = *defaultApp_;
+  // Every layer starts even when another fails, so none is left waiting for the app.
   const auto initializers = initializers_;
-  for (const auto& initializer : initializers) co_await initializer(app);
+  std::exception_ptr firstFailure;
+  for (const auto& initializer : initializers) {
+    try {
+      co_await initializer(app);
+    } catch (...) {
+      log::debug(QStringLiteral("FirebaseCore: a client layer failed to start: ") +
+                 describeError(std::current_exception()));
+      if (!firstFailure) firstFailure = std::current_exception();
+    }
+  }
+  if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 void FirebaseCoreClient::addAppInitializer(AppInitializer initializer) {

@@ -17,7 +17,8 @@ namespace vt::firebase {
 class FirebaseCoreClient final : public FirebaseCore {
  public:
   // Starts a client layer for a newly created app (e.g. restores the signed-in session). Runs on
-  // the UI thread; may throw, which fails `initializeDefaultApp` after the app was created.
+  // the UI thread; may throw: the failure is logged, the later initialisers still run, and
+  // `initializeDefaultApp` then fails with the first failure (the app stays created).
   using AppInitializer = std::function<QCoro::Task<>(const FirebaseApp& app)>;
 
   // `optionsPath`: the JSON options file (see FirebaseOptions::load).

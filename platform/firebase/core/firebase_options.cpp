@@ -61,6 +61,11 @@ FirebaseOptions FirebaseOptions::load(const QString& path) {
                                            missing.join(QStringLiteral(", ")) +
                                            QStringLiteral("): ") + path);
   }
+  if (!isPlainProjectId(options.projectId)) {
+    throw coreError(
+        "invalid-options",
+        QStringLiteral("Firebase options: projectId is not a plain project id: ") + path);
+  }
   return options;
 }
 

@@ -13,11 +13,12 @@ FirebaseAuthPlugin::~FirebaseAuthPlugin() {
 
 QCoro::Task<> FirebaseAuthPlugin::attach(std::unique_ptr<RestFirebaseAuth> client) {
   client_ = std::move(client);
-  co_await client_->start();
+  // Forwarding starts first, so that the state reaches listeners whatever the start does.
   authForward_ = client_->authStateChanges().listen(
       [this](const std::optional<AuthUser>& user) { authState_.add(user); });
   idTokenForward_ = client_->idTokenChanges().listen(
       [this](const std::optional<AuthUser>& user) { idTokenState_.add(user); });
+  co_await client_->start();
 }
 
 RestFirebaseAuth& FirebaseAuthPlugin::client() const {
