@@ -33,6 +33,32 @@ struct Loaded {
   QString problem;
 };
 
+// True when the lists and maps of the JSON text `bytes` nest deeper than `limit`. Brackets inside
+// texts are skipped; the text need not be valid JSON.
+bool nestsDeeperThan(const QByteArray& bytes, int limit) {
+  int depth = 0;
+  bool inText = false;
+  bool escaped = false;
+  for (const char c : bytes) {
+    if (inText) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 Loaded readFile(const QString& path) {
   Loaded loaded;
   QFile file(path);
@@ -46,7 +72,11 @@ Loaded readFile(const QString& path) {
     throw Error(
         QStringLiteral("SharedPreferences: cannot read %1: %2").arg(path, file.errorString()));
   }
-  Json parsed = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  // Copying and writing a value recurse once per level: a deeply nested file is refused before
+  // it is parsed.
+  Json parsed = nestsDeeperThan(bytes, SharedPreferences::kMaxNestingDepth)
+                    ? Json()
+                    : Json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (parsed.is_object()) {
     loaded.values = std::move(parsed);
   } else {
@@ -156,7 +186,7 @@ QCoro::Task<> SharedPreferences::clear() {
 
 QCoro::Task<> SharedPreferences::persist() {
   const std::uint64_t generation = ++writer_->next;
-  const std::string text = values_.dump(2);
+  const std::string text = values_.dump();
   QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
   std::shared_ptr<Writer> writer = writer_;
   QString path = path_;

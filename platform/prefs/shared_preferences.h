@@ -15,10 +15,10 @@ class QThreadPool;
 namespace vt {
 
 // The persistent key-value preference store: booleans, 64-bit integers and texts, kept in one
-// JSON file. The whole file is read once by `open`; reads are then served from memory. Every
-// change updates memory at once (later reads see it immediately) and then writes the whole store
-// to the file on a background thread, atomically (a temporary file renamed over the old one), so
-// the file always holds either the old or the new content. The task of a change completes when
+// compact JSON file. The whole file is read once by `open`; reads are then served from memory.
+// Every change updates memory at once (later reads see it immediately) and then writes the whole
+// store to the file on a background thread, atomically (a temporary file renamed over the old one),
+// so the file always holds either the old or the new content. The task of a change completes when
 // that write has finished, and fails with vt::Error when it could not be written; the change
 // stays in memory either way. Concurrent writes land in the order of the changes.
 //
@@ -32,9 +32,13 @@ class SharedPreferences {
   [[nodiscard]] static QString defaultPath();
 
   // Reads the store from `path` (defaultPath() when empty). A missing file gives an empty store;
-  // a file that is not a JSON object is logged and read as empty (the next change replaces it).
-  // Fails with vt::Error when the file exists but cannot be read.
+  // a file that is not a JSON object, or whose lists and maps nest deeper than
+  // kMaxNestingDepth, is logged and read as empty (the next change replaces it). Fails with
+  // vt::Error when the file exists but cannot be read.
   [[nodiscard]] static QCoro::Task<std::shared_ptr<SharedPreferences>> open(QString path = {});
+
+  // The deepest nesting of lists and maps a readable file has; the top-level map is level 1.
+  static constexpr int kMaxNestingDepth = 64;
 
   ~SharedPreferences();
   SharedPreferences(const SharedPreferences&) = delete;

@@ -29,6 +29,12 @@ void writeRaw(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// A store file whose key "k" holds lists nested so that the file has `levels` levels in all.
+QByteArray nestedFile(int levels) {
+  const int lists = levels - 1;
+  return QByteArray("{\"k\": ") + QByteArray(lists, '[') + QByteArray(lists, ']') + "}";
+}
+
 int runChild(const QString& path) {
   auto prefs = openAt(path);
   vt::test::wait(prefs->setBool(QStringLiteral("is_local_first_user_u1"), true));
@@ -170,6 +176,8 @@ class SharedPreferencesTest : public QObject {
     QTest::newRow("torn") << QByteArray(R"({"a": tr)");
     QTest::newRow("not an object") << QByteArray(R"([1, 2])");
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one level too deep") << nestedFile(SharedPreferences::kMaxNestingDepth + 1);
+    QTest::newRow("200,000 levels") << nestedFile(200'000);
   }
 
   void unparsableFileIsLoggedAndReadAsEmpty() {
@@ -182,6 +190,31 @@ class SharedPreferencesTest : public QObject {
     QVERIFY(capture.contains(QStringLiteral("SharedPreferences: ignoring unreadable file ")));
     vt::test::wait(prefs->setBool(QStringLiteral("x"), true));
     QCOMPARE(openAt(path())->getBool(QStringLiteral("x")), std::optional<bool>(true));
+  }
+
+  void nestingUpToTheLimitIsKept() {
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    // Brackets inside texts are no nesting.
+    QByteArray file = nestedFile(SharedPreferences::kMaxNestingDepth);
+    file.insert(1, "\"t\": \"[[[[\\\"{{{{\", ");
+    writeRaw(path(), file);
+    auto prefs = openAt(path());
+    QCOMPARE(prefs->keys(), (QStringList{QStringLiteral("t"), QStringLiteral("k")}));
+    QCOMPARE(prefs->getString(QStringLiteral("t")),
+             std::optional<QString>(QStringLiteral("[[[[\"{{{{")));
+    vt::test::wait(prefs->setBool(QStringLiteral("x"), true));
+    QCOMPARE(openAt(path())->keys(),
+             (QStringList{QStringLiteral("t"), QStringLiteral("k"), QStringLiteral("x")}));
+  }
+
+  void fileIsWrittenCompactly() {
+    auto prefs = openAt(path());
+    vt::test::wait(prefs->setBool(QStringLiteral("a"), true));
+    vt::test::wait(prefs->setInt(QStringLiteral("n"), 5));
+    vt::test::wait(prefs->setString(QStringLiteral("s"), QStringLiteral("x y")));
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(R"({"a":true,"n":5,"s":"x y"})"));
   }
 
   void failedWriteThrowsAndKeepsTheValueInMemory() {
