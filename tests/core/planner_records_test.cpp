@@ -74,6 +74,50 @@ class PlannerRecordsTest : public QObject {
     QCOMPARE(PlannerTimeBlock::fromMap(QStringLiteral("b"), map).priority, priority);
   }
 
+  // Integers a record's field cannot hold are clamped by the record's rules or refused, never
+  // wrapped into another value.
+  void priorityBeyondTheIntRangeIsClamped_data() {
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("priority");
+    QTest::newRow("2^64-1") << R"({"priority": 18446744073709551615})" << 10;
+    QTest::newRow("2^63") << R"({"priority": 9223372036854775808})" << 10;
+    QTest::newRow("2^32+1") << R"({"priority": 4294967297})" << 10;
+    QTest::newRow("2^31") << R"({"priority": 2147483648})" << 10;
+    QTest::newRow("int maximum kept") << R"({"priority": 2147483647})" << 2147483647;
+    QTest::newRow("int minimum kept") << R"({"priority": -2147483648})" << -2147483647 - 1;
+    QTest::newRow("below int") << R"({"priority": -2147483649})" << 1;
+    QTest::newRow("-2^63") << R"({"priority": -9223372036854775808})" << 1;
+  }
+  void priorityBeyondTheIntRangeIsClamped() {
+    QFETCH(QString, json);
+    QFETCH(int, priority);
+    const Json map = Json::parse(json.toStdString());
+    QCOMPARE(PlannerTimeBlock::fromMap(QStringLiteral("b"), map).priority, priority);
+  }
+
+  void cycleIndexBeyondTheIntRangeIsRefused_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("2^32+1") << "4294967297";
+    QTest::newRow("2^31") << "2147483648";
+    QTest::newRow("2^64-1") << "18446744073709551615";
+    QTest::newRow("below int") << "-2147483649";
+  }
+  void cycleIndexBeyondTheIntRangeIsRefused() {
+    QFETCH(QString, value);
+    const Json map = Json::parse(R"({"cycleIndex": )" + value.toStdString() + "}");
+    try {
+      (void)PlannerCycle::fromMap(QStringLiteral("c"), map);
+      QFAIL("a cycle index beyond the int range was accepted");
+    } catch (const vt::TypeError& error) {
+      QCOMPARE(QString::fromUtf8(error.what()),
+               QStringLiteral("\"cycleIndex\" holds %1, expected an integer from -2147483648 "
+                              "to 2147483647")
+                   .arg(value));
+    }
+    const Json largest = Json::parse(R"({"cycleIndex": 2147483647})");
+    QCOMPARE(PlannerCycle::fromMap(QStringLiteral("c"), largest).cycleIndex, 2147483647);
+  }
+
   void refusesValuesOfAnotherKind_data() {
     QTest::addColumn<QString>("json");
     QTest::newRow("title number") << R"({"title": 5})";

@@ -62,6 +62,23 @@ class PlannerRulesTest : public QObject {
     QCOMPARE(PlannerRules::clampPriority(given), stored);
   }
 
+  void storedPriorityIsClampedOnlyBeyondTheIntRange_data() {
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("inside") << qint64(4) << 4;
+    QTest::newRow("zero kept") << qint64(0) << 0;
+    QTest::newRow("above ten kept") << qint64(12) << 12;
+    QTest::newRow("int maximum kept") << qint64(2147483647) << 2147483647;
+    QTest::newRow("above int") << qint64(2147483648) << 10;
+    QTest::newRow("below int") << qint64(-2147483649) << 1;
+    QTest::newRow("largest integer") << std::numeric_limits<qint64>::max() << 10;
+  }
+  void storedPriorityIsClampedOnlyBeyondTheIntRange() {
+    QFETCH(qint64, stored);
+    QFETCH(int, read);
+    QCOMPARE(PlannerRules::storedPriority(stored), read);
+  }
+
   void onlyTheExactStatusCountsAsDeleted_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("deleted");

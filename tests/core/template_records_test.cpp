@@ -118,6 +118,11 @@ class TemplateRecordsTest : public QObject {
     const auto values = ReviewRecord::weeklyAchievement(record);
     QCOMPARE(values, (std::vector<int>{10, 20, 0, 0, 50, 60, 70, 80, 90, 100, 0, 5, 13}));
     QCOMPARE(ReviewRecord::weeklyAchievement(Json::object()), std::vector<int>(13, 0));
+    // Integers beyond the int range read as 0, like reals beyond it, never wrapped.
+    const Json huge = parse(R"({"weeklyAchievement":
+      [18446744073709551615, 4294967297, -4294967297, 2147483648, 1e300, 7]})");
+    QCOMPARE(ReviewRecord::weeklyAchievement(huge),
+             (std::vector<int>{0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}));
   }
 
   void readsReviewReflections() {
@@ -135,6 +140,10 @@ class TemplateRecordsTest : public QObject {
     QTest::newRow("real hour unusable") << R"({"visibleStartHour": 6.5})" << -1 << "";
     QTest::newRow("text hour unusable") << R"({"visibleStartHour": "6"})" << -1 << "";
     QTest::newRow("empty label unusable") << R"({"categoryLabel_growth": ""})" << -1 << "";
+    // 2^64-6 would wrap to -6.
+    QTest::newRow("2^64-6 hour unusable")
+        << R"({"visibleStartHour": 18446744073709551610})" << -1 << "";
+    QTest::newRow("2^32+6 hour unusable") << R"({"visibleStartHour": 4294967302})" << -1 << "";
   }
   void readsSettings() {
     QFETCH(QString, settings);

@@ -3,8 +3,11 @@
 #include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/type_error.h"
+#include "data/models/review_record.h"
+#include "data/models/weekly_template_record.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vt {
 
@@ -23,6 +26,13 @@ bool PlannerRules::isDeleted(const QString& status) {
 
 int PlannerRules::clampPriority(qint64 priority) {
   return static_cast<int>(std::clamp<qint64>(priority, kMinPriority, kMaxPriority));
+}
+
+int PlannerRules::storedPriority(qint64 stored) {
+  if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
+    return clampPriority(stored);
+  }
+  return static_cast<int>(stored);
 }
 
 QString PlannerRules::changeTimeNow() { return Clock::nowUtc().toIso8601String(); }
@@ -83,13 +93,13 @@ std::vector<QString> PlannerRules::cycleWeekKeys(const DateTime& cycleStart) {
 
 PlannerRules::Stamp PlannerRules::weeklyTemplateStamp(const QString& weekKey, const QString& now,
                                                       bool withCreatedAt) {
-  Stamp stamp{{"weekKey", weekKey}, {"updatedAt", now}};
-  if (withCreatedAt) stamp.emplace_back("createdAt", now);
+  Stamp stamp{{WeeklyTemplateRecord::kWeekKey, weekKey}, {WeeklyTemplateRecord::kUpdatedAt, now}};
+  if (withCreatedAt) stamp.emplace_back(WeeklyTemplateRecord::kCreatedAt, now);
   return stamp;
 }
 
 PlannerRules::Stamp PlannerRules::reviewStamp(const QString& cycleKey, const QString& now) {
-  return {{"cycleKey", cycleKey}, {"updatedAt", now}};
+  return {{ReviewRecord::kCycleKey, cycleKey}, {ReviewRecord::kUpdatedAt, now}};
 }
 
 void PlannerRules::applyStamp(Json& record, const Stamp& stamp) {

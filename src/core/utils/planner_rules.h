@@ -34,6 +34,9 @@ class PlannerRules {
 
   // The priority a write stores: `priority` clamped to 1..10.
   [[nodiscard]] static int clampPriority(qint64 priority);
+  // The priority a read gives for a stored integer: the value itself when it fits an int (stored
+  // values are not clamped again), else clamped to 1..10.
+  [[nodiscard]] static int storedPriority(qint64 stored);
 
   // A change time: the current UTC time as a date-time text.
   [[nodiscard]] static QString changeTimeNow();

@@ -13,7 +13,10 @@ namespace vt::json_fields {
 // another kind throws TypeError naming the key.
 
 [[nodiscard]] std::optional<QString> optionalText(const Json& map, std::string_view key);
-[[nodiscard]] std::optional<qint64> optionalInteger(const Json& map, std::string_view key);
+// An integer that fits an int; a larger or smaller one throws TypeError naming the key.
+[[nodiscard]] std::optional<int> optionalInt(const Json& map, std::string_view key);
+// An integer; one beyond the 64-bit range reads as the nearest end of that range.
+[[nodiscard]] std::optional<qint64> optionalSaturatedInteger(const Json& map, std::string_view key);
 // An array, or none.
 [[nodiscard]] std::optional<Json> optionalList(const Json& map, std::string_view key);
 

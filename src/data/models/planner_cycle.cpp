@@ -9,7 +9,7 @@ PlannerCycle PlannerCycle::fromMap(const QString& id, const Json& map) {
   PlannerCycle c;
   c.id = id;
   c.title = optionalText(map, "title").value_or(QStringLiteral("Cycle"));
-  c.cycleIndex = static_cast<int>(optionalInteger(map, "cycleIndex").value_or(1));
+  c.cycleIndex = optionalInt(map, "cycleIndex").value_or(1);
   c.startDate = DateTime::parseOrNow(optionalText(map, "startDate").value_or(QString()));
   c.endDate = DateTime::parseOrNow(optionalText(map, "endDate").value_or(QString()));
   c.status = optionalText(map, "status").value_or(QStringLiteral("planned"));

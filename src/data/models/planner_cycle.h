@@ -19,7 +19,8 @@ struct PlannerCycle {
   Json goalTodos = Json::array();   // the plan page's maps, in order, passed through unchecked
   Json habitItems = Json::array();  // the cycle page's maps, in order, passed through unchecked
 
-  // Builds a cycle from a stored map: "title" (default "Cycle"), "cycleIndex" (1),
+  // Builds a cycle from a stored map: "title" (default "Cycle"), "cycleIndex" (1; an integer
+  // beyond the int range throws TypeError naming the key),
   // "startDate"/"endDate" (date-time texts; missing or unparsable gives the current local time),
   // "status" ("planned"), "goal" (""), "goalTodos"/"habitItems" (lists; new empty lists when
   // missing). Throws TypeError for a value of another kind (a list held as JSON text among them).

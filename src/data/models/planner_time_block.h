@@ -24,7 +24,8 @@ struct PlannerTimeBlock {
   std::optional<QString> syncHash;
 
   // Builds a block from a stored map (missing and null keys count alike): "title" (default
-  // "Untitled"), "category" ("impact_direct"), "priority" (2, not clamped), "startAt"/"endAt"
+  // "Untitled"), "category" ("impact_direct"), "priority" (2; not clamped unless beyond the int
+  // range, see PlannerRules::storedPriority), "startAt"/"endAt"
   // (date-time texts; an unparsable or missing text becomes the current local time), "status"
   // ("planned"), "notes", "externalEventId", "syncHash" (absent when missing). Other keys are
   // ignored. Throws TypeError when a key holds a value of another kind (a number for a text, a

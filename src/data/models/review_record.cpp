@@ -14,8 +14,16 @@ std::vector<int> ReviewRecord::weeklyAchievement(const Json& record) {
   if (it == record.end() || !it->is_array()) return values;
   for (int i = 0; i < kWeeks && i < static_cast<int>(it->size()); ++i) {
     const Json& v = (*it)[static_cast<std::size_t>(i)];
-    if (v.is_number_integer()) {
-      values[static_cast<std::size_t>(i)] = static_cast<int>(v.get<std::int64_t>());
+    if (v.is_number_unsigned()) {
+      const auto u = v.get<std::uint64_t>();
+      if (u <= std::uint64_t(std::numeric_limits<int>::max())) {
+        values[static_cast<std::size_t>(i)] = static_cast<int>(u);
+      }
+    } else if (v.is_number_integer()) {
+      const auto n = v.get<std::int64_t>();
+      if (std::numeric_limits<int>::min() <= n && n <= std::numeric_limits<int>::max()) {
+        values[static_cast<std::size_t>(i)] = static_cast<int>(n);
+      }
     } else if (v.is_number_float()) {
       const double d = std::trunc(v.get<double>());
       if (std::isfinite(d) && std::abs(d) < std::numeric_limits<int>::max()) {

@@ -26,7 +26,7 @@ class ReviewRecord {
   static constexpr int kWeeks = 13;
 
   // Thirteen achievement values: the first 13 entries of "weeklyAchievement", a number with its
-  // fraction dropped, a missing entry or any other value 0.
+  // fraction dropped; a number beyond the int range, a missing entry or any other value 0.
   [[nodiscard]] static std::vector<int> weeklyAchievement(const Json& record);
 
   // `count` reflection answers: each stored entry as text (null or missing as empty).

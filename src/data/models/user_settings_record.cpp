@@ -12,6 +12,10 @@ std::optional<int> integerAt(const Json& settings, const char* key) {
   if (!settings.is_object()) return std::nullopt;
   auto it = settings.find(key);
   if (it == settings.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned() &&
+      it->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
   const auto v = it->get<std::int64_t>();
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
     return std::nullopt;

@@ -9,7 +9,8 @@
 namespace vt {
 
 // The keys of the settings record (one map per account) and its readers' rules: an hour is used
-// only when it is an integer, a label only when it is a non-empty text. Pure; any thread.
+// only when it is an integer within the int range, a label only when it is a non-empty text.
+// Pure; any thread.
 class UserSettingsRecord {
  public:
   UserSettingsRecord() = delete;

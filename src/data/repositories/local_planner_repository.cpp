@@ -57,7 +57,7 @@ PlannerTimeBlock LocalPlannerRepository::timeBlockFromRow(const LocalTimeBlock& 
   b.blockId = row.id;
   b.title = row.title;
   b.category = row.category;
-  b.priority = static_cast<int>(row.priority);
+  b.priority = PlannerRules::storedPriority(row.priority);
   b.startAt = DateTime::parseOrNow(row.startAt);
   b.endAt = DateTime::parseOrNow(row.endAt);
   b.status = row.status;
