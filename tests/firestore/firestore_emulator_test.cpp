@@ -6,6 +6,7 @@
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "tests/firestore/snapshot_text.h"
+#include "tests/firestore/tcp_relay.h"
 #include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
 
@@ -14,8 +15,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
+Q_DECLARE_METATYPE(vt::firestore::ValueMap)
 
 using namespace vt::firestore;
 using vt::test::changes;
@@ -25,6 +28,21 @@ using vt::test::wait;
 namespace {
 
 QString json(const ValueMap& map) { return QString::fromStdString(Value::mapToJson(map).dump()); }
+
+// Records what a stream delivers.
+template <typename T>
+struct Recorder {
+  std::vector<T> values;
+  std::vector<QString> errors;
+  vt::Subscription subscription;
+
+  void listen(const vt::Stream<T>& stream) {
+    subscription =
+        stream.listen([this](const T& value) { values.push_back(value); },
+                      [this](std::exception_ptr e) { errors.push_back(vt::describeError(e)); });
+  }
+  [[nodiscard]] QString firstError() const { return errors.empty() ? QString() : errors.front(); }
+};
 
 }  // namespace
 
@@ -37,12 +55,16 @@ class FirestoreEmulatorTest : public QObject {
   // Every run writes under its own user document, so runs against one emulator do not meet.
   QString user_;
   bool querySeeded_ = false;
+  int rows_ = 0;
 
-  std::shared_ptr<Firestore> connect() {
-    return createGrpcFirestore(FirestoreSettings::forProject(
+  // The emulator's own token ("owner"), as the official server SDKs send it.
+  static FirestoreSettings settings() {
+    return FirestoreSettings::forProject(
         QStringLiteral("demo-vantrel"),
-        [](bool) -> QCoro::Task<QString> { co_return QStringLiteral("owner"); }));
+        [](bool) -> QCoro::Task<QString> { co_return QStringLiteral("owner"); });
   }
+
+  std::shared_ptr<Firestore> connect() { return createGrpcFirestore(settings()); }
 
   void write(const QString& path, ValueMap fields, SetMode mode = SetMode::Overwrite) {
     wait(db_->doc(path).set(std::move(fields), mode));
@@ -204,6 +226,217 @@ class FirestoreEmulatorTest : public QObject {
     }));
     QCOMPARE(snapshots.back().docs[1].get("title")->asQString(), QStringLiteral("A2"));
     QVERIFY2(errors.empty(), errors.empty() ? "" : qPrintable(errors.front()));
+  }
+
+  void singleDocumentReads() {
+    const DocumentReference ref = db_->doc(user_ + "/settings/reads");
+    const DocumentSnapshot missing = wait(ref.get());
+    QVERIFY(!missing.exists());
+    QCOMPARE(missing.path(), ref.path());
+    QVERIFY(missing.data().empty());
+
+    write(ref.path(), ValueMap{{"theme", "dark"}});
+    const DocumentSnapshot first = wait(ref.get());
+    QVERIFY(first.exists());
+    QCOMPARE(first.path(), ref.path());
+    QCOMPARE(json(first.data()), QStringLiteral(R"({"theme":"dark"})"));
+    QVERIFY(first.createTime().seconds > 0);
+    QCOMPARE(first.updateTime(), first.createTime());
+
+    write(ref.path(), ValueMap{{"theme", "light"}}, SetMode::Merge);
+    const DocumentSnapshot second = wait(ref.get());
+    QCOMPARE(second.createTime(), first.createTime());
+    QVERIFY(first.updateTime() < second.updateTime());
+    QCOMPARE(second.get("theme")->asQString(), QStringLiteral("light"));
+  }
+
+  void wholeDocumentWriteReplacesTheDocument() {
+    const QString path = user_ + "/dailyEntries/2024-01-02";
+    write(path, ValueMap{{"title", "A"},
+                         {"notes", "n"},
+                         {"settings", ValueMap{{"a", 1}, {"b", 2}}},
+                         {"list", ValueArray{Value(1), Value(2)}}});
+    write(path, ValueMap{{"title", "B"}, {"settings", ValueMap{{"a", 3}}}});
+    QCOMPARE(json(wait(db_->doc(path).get()).data()),
+             QStringLiteral(R"({"settings":{"a":3},"title":"B"})"));
+    write(path, ValueMap{});
+    const DocumentSnapshot emptied = wait(db_->doc(path).get());
+    QVERIFY(emptied.exists());
+    QVERIFY(emptied.data().empty());
+  }
+
+  void fieldDeletionThroughTheMask_data() {
+    QTest::addColumn<ValueMap>("before");
+    QTest::addColumn<ValueMap>("change");
+    QTest::addColumn<QString>("after");
+    const Value gone = Value::deleteField();
+    QTest::newRow("top-level field") << ValueMap{{"displayName", "Kim"}, {"email", "e"}}
+                                     << ValueMap{{"displayName", gone}} << R"({"email":"e"})";
+    QTest::newRow("nested field, siblings kept")
+        << ValueMap{{"settings", ValueMap{{"a", 1}, {"b", 2}}}}
+        << ValueMap{{"settings", ValueMap{{"a", gone}}}} << R"({"settings":{"b":2}})";
+    QTest::newRow("entry keyed by a date")
+        << ValueMap{{"habitChecks", ValueMap{{"2024-01-01", true}, {"2024-01-02", true}}}}
+        << ValueMap{{"habitChecks", ValueMap{{"2024-01-01", gone}}}}
+        << R"({"habitChecks":{"2024-01-02":true}})";
+    QTest::newRow("name with a dot") << ValueMap{{"a.b", 1}, {"a", ValueMap{{"b", 2}}}}
+                                     << ValueMap{{"a.b", gone}} << R"({"a":{"b":2}})";
+    QTest::newRow("beside a change and an addition")
+        << ValueMap{{"x", 1}, {"y", 2}} << ValueMap{{"x", gone}, {"y", 3}, {"z", 4}}
+        << R"({"y":3,"z":4})";
+    QTest::newRow("last field of a map")
+        << ValueMap{{"m", ValueMap{{"only", 1}}}, {"k", 0}}
+        << ValueMap{{"m", ValueMap{{"only", gone}}}} << R"({"k":0,"m":{}})";
+    QTest::newRow("missing field")
+        << ValueMap{{"x", 1}} << ValueMap{{"gone", gone}} << R"({"x":1})";
+  }
+  void fieldDeletionThroughTheMask() {
+    QFETCH(ValueMap, before);
+    QFETCH(ValueMap, change);
+    QFETCH(QString, after);
+    const QString path = user_ + "/deletions/" + QString::number(++rows_);
+    write(path, before);
+    write(path, change, SetMode::Merge);
+    QCOMPARE(json(wait(db_->doc(path).get()).data()), after);
+  }
+
+  void severalServerTimestampsInOneWrite_data() {
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<ValueMap>("fields");
+    QTest::addColumn<QStringList>("timestamps");
+    QTest::addColumn<QString>("others");  // the other fields afterwards
+    const Value now = Value::serverTimestamp();
+    QTest::newRow("whole write, two fields")
+        << false << ValueMap{{"createdAt", now}, {"updatedAt", now}, {"title", "t"}}
+        << QStringList{"createdAt", "updatedAt"} << R"({"title":"t"})";
+    QTest::newRow("merge, top level and nested")
+        << true << ValueMap{{"updatedAt", now}, {"sync", ValueMap{{"at", now}, {"by", "c"}}}}
+        << QStringList{"updatedAt", "sync.at"} << R"({"kept":1,"sync":{"by":"c"}})";
+    QTest::newRow("merge, timestamps only")
+        << true << ValueMap{{"createdAt", now}, {"updatedAt", now}}
+        << QStringList{"createdAt", "updatedAt"} << R"({"kept":1})";
+    QTest::newRow("whole write, three fields and nothing else")
+        << false << ValueMap{{"a", now}, {"b", now}, {"m", ValueMap{{"c", now}}}}
+        << QStringList{"a", "b", "m.c"} << R"({"m":{}})";
+  }
+  void severalServerTimestampsInOneWrite() {
+    QFETCH(bool, merge);
+    QFETCH(ValueMap, fields);
+    QFETCH(QStringList, timestamps);
+    QFETCH(QString, others);
+    const QString path = user_ + "/timestamps/" + QString::number(++rows_);
+    write(path, ValueMap{{"kept", 1}});
+    write(path, fields, merge ? SetMode::Merge : SetMode::Overwrite);
+    const DocumentSnapshot snapshot = wait(db_->doc(path).get());
+    ValueMap rest = snapshot.data();
+    std::optional<Timestamp> first;
+    for (const QString& dotted : timestamps) {
+      const Value* at = snapshot.get(dotted.toStdString());
+      QVERIFY2(at != nullptr && at->isTimestamp(), qPrintable(dotted));
+      // Every one is the commit time, which is the document's update time.
+      // All of them the one time of the request, at most the commit time.
+      if (!first) first = at->asTimestamp();
+      QCOMPARE(at->asTimestamp(), *first);
+      QVERIFY(*first <= snapshot.updateTime());
+      QVERIFY(qAbs(first->toMillis() - QDateTime::currentMSecsSinceEpoch()) < 60000);
+      const QStringList segments = dotted.split(QLatin1Char('.'));
+      ValueMap* parent = &rest;
+      for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        parent = &parent->at(segments[i].toStdString()).asMap();
+      }
+      parent->erase(segments.back().toStdString());
+    }
+    QCOMPARE(json(rest), others);
+  }
+
+  void documentListenerFollowsCreationAndChanges() {
+    const QString path = user_ + "/deletionRequests/live";
+    Recorder<DocumentSnapshot> recorder;
+    recorder.listen(db_->doc(path).snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
+    QVERIFY(!recorder.values[0].exists());
+    wait(otherClient_->doc(path).set(ValueMap{{"status", "pending"}}));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
+    QCOMPARE(recorder.values[1].get("status")->asQString(), QStringLiteral("pending"));
+    wait(otherClient_->doc(path).set(ValueMap{{"status", "done"}}, SetMode::Merge));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 3; }));
+    QCOMPARE(recorder.values[2].get("status")->asQString(), QStringLiteral("done"));
+    QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
+  }
+
+  void queryListenerReportsAdditionsChangesAndRemovals() {
+    const QString collection = user_ + "/rangeBlocks";
+    write(collection + "/a", ValueMap{{"startAtMs", 10}});
+    write(collection + "/b", ValueMap{{"startAtMs", 20}});
+    write(collection + "/early", ValueMap{{"startAtMs", -1}});
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection(collection)
+                        .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                        .orderBy("startAtMs")
+                        .snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
+    QCOMPARE(changes(recorder.values[0]), (QStringList{"added:a", "added:b"}));
+
+    wait(otherClient_->doc(collection + "/a").set(ValueMap{{"startAtMs", 30}}, SetMode::Merge));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
+    QCOMPARE(ids(recorder.values[1]), (QStringList{"b", "a"}));
+    QCOMPARE(changes(recorder.values[1]), (QStringList{"modified:a"}));
+
+    // Documents that stop matching leave the results.
+    wait(otherClient_->doc(collection + "/b").set(ValueMap{{"startAtMs", -2}}));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 3; }));
+    QCOMPARE(changes(recorder.values[2]), (QStringList{"removed:b"}));
+    QCOMPARE(recorder.values[2].changes[0].oldIndex, 0);
+    wait(otherClient_->doc(collection + "/a").set(ValueMap{{"startAtMs", -5}}));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 4; }));
+    QCOMPARE(changes(recorder.values[3]), (QStringList{"removed:a"}));
+    QVERIFY(recorder.values[3].docs.empty());
+    QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
+  }
+
+  // The emulator answers a resumed target by resetting it and sending every document again:
+  // the listener reports only what changed while it was away.
+  void droppedStreamResumesWithOnlyTheChanges() {
+    vt::test::TcpRelay relay(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    FirestoreSettings relayed = settings();
+    relayed.host = relay.host();
+    relayed.listenRetryInitialDelay = std::chrono::milliseconds(50);
+    relayed.listenRetryMaxDelay = std::chrono::milliseconds(400);
+    std::shared_ptr<Firestore> client = createGrpcFirestore(relayed);
+
+    const QString collection = user_ + "/resumed";
+    for (const char* id : {"a", "b", "c"}) {
+      write(collection + "/" + id, ValueMap{{"hours", 7}, {"startAtMs", id[0] - 'a'}});
+    }
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(client->collection(collection)
+                        .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                        .orderBy("startAtMs")
+                        .snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
+    QCOMPARE(ids(recorder.values[0]), (QStringList{"a", "b", "c"}));
+
+    relay.setOpen(false);
+    vt::test::spin(200);
+    write(collection + "/b", ValueMap{{"hours", 8.5}}, SetMode::Merge);
+    write(collection + "/c", ValueMap{{"startAtMs", -1}}, SetMode::Merge);
+    write(collection + "/d", ValueMap{{"hours", 6}, {"startAtMs", 3}});
+    QCOMPARE(recorder.values.size(), std::size_t(1));
+    const int relayedBefore = relay.relayed();
+    relay.setOpen(true);
+
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return ids(recorder.values.back()) == QStringList{"a", "b", "d"};
+        },
+        15000));
+    QVERIFY(relay.relayed() > relayedBefore);
+    QStringList all;
+    for (std::size_t i = 1; i < recorder.values.size(); ++i) all << changes(recorder.values[i]);
+    all.sort();
+    QCOMPARE(all, (QStringList{"added:d", "modified:b", "removed:c"}));
+    QCOMPARE(recorder.values.back().docs[1].get("hours")->asDouble(), 8.5);
+    QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
   }
 
   void numbersKeepTheirKindThroughARoundTrip_data() {

@@ -1,6 +1,7 @@
-// The gRPC client against the in-process fake service: the semantics the npm emulator lacks
-// (whole-document writes, field deletion, per-document Listen changes, resume tokens, target
-// removal, token refresh) and the client's behaviour under injected faults.
+// The gRPC client against the in-process fake service: its behaviour under injected faults
+// (failed and slow calls, dropped streams, existence filters, target removal, refused tokens) and
+// what only the fake can show (the exact writes sent). The service's semantics are shown against
+// the Cloud Firestore emulator (firestore_emulator_test).
 
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
@@ -376,6 +377,35 @@ class FirestoreFakeTest : public QObject {
     QCOMPARE(fake_->listenStreamsOpened(), 2);
     QVERIFY(!fake_->receivedResumeTokens().back().empty());
     QCOMPARE(fake_->listenDocumentsSent() - sentBefore, 2);
+    QVERIFY(recorder.errorCodes.empty());
+  }
+
+  void existenceFilterMismatchListensAgainWithoutTheToken() {
+    for (const char* id : {"a", "b", "c"}) {
+      fake_->deliverChange(QStringLiteral("users/u1/sleep/") + id, ValueMap{{"hours", 7}});
+    }
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/sleep").snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
+
+    // Resumed, the service sends b's change but not c's removal, and counts two documents.
+    fake_->existenceFilterOnNextResume();
+    fake_->dropListenStreams();
+    fake_->deliverChange("users/u1/sleep/b", ValueMap{{"hours", 8.5}});
+    fake_->deliverRemoval("users/u1/sleep/c");
+
+    QVERIFY(QTest::qWaitFor([&] {
+      return !recorder.values.empty() && ids(recorder.values.back()) == QStringList{"a", "b"};
+    }));
+    QStringList all;
+    for (std::size_t i = 1; i < recorder.values.size(); ++i) all << changes(recorder.values[i]);
+    all.sort();
+    QCOMPARE(all, (QStringList{"modified:b", "removed:c"}));
+    // The first stream, the resumed one the filter ended, and one from scratch.
+    QCOMPARE(fake_->listenStreamsOpened(), 3);
+    const std::vector<std::string> tokens = fake_->receivedResumeTokens();
+    QVERIFY(!tokens[1].empty());
+    QVERIFY(tokens[2].empty());
     QVERIFY(recorder.errorCodes.empty());
   }
 

@@ -112,6 +112,44 @@ QCoro::Task<std::vector<Response>> collect(
   }
 }
 
+// What a unary call ended with.
+template <typename Response>
+struct UnaryReply {
+  grpc::Status status;
+  Response response;
+};
+
+// Runs a unary call and gives its status and response. A call refused for its token was not
+// carried out, so sending it again cannot apply a write twice.
+template <typename Request, typename Response>
+QCoro::Task<UnaryReply<Response>> unary(std::shared_ptr<GrpcConnection> connection,
+                                        void (Async::*method)(grpc::ClientContext*, const Request*,
+                                                              Response*,
+                                                              std::function<void(grpc::Status)>),
+                                        const Request& request) {
+  struct Call {
+    grpc::ClientContext context;
+    UnaryReply<Response> reply;
+  };
+  for (bool refreshed = false;; refreshed = true) {
+    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
+    auto call = std::make_shared<Call>();
+    prepareOneOff(call->context, *connection, token);
+    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
+      (connection->stub().async()->*method)(
+          &call->context, &request, &call->reply.response,
+          [call, done = std::move(done)](grpc::Status status) mutable {
+            call->reply.status = std::move(status);
+            // The awaiting coroutine holds the call too, until `done` resumes it.
+            releaseOnUiThread(std::move(call));
+            done();
+          });
+    });
+    if (retryWithFreshToken(call->reply.status, refreshed, *connection)) continue;
+    co_return std::move(call->reply);
+  }
+}
+
 }  // namespace
 
 GrpcFirestore::GrpcFirestore(FirestoreSettings settings)
@@ -125,15 +163,12 @@ QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
   std::shared_ptr<GrpcConnection> connection = connection_;
   validateDocumentPath(path);
   const proto::DatabaseNames& names = connection->names();
-  v1::BatchGetDocumentsRequest request;
-  request.set_database(names.database);
-  request.add_documents(names.name(path));
-  const std::vector<v1::BatchGetDocumentsResponse> responses =
-      co_await collect(connection, &Async::BatchGetDocuments, request);
-  for (const v1::BatchGetDocumentsResponse& response : responses) {
-    if (response.has_found()) co_return proto::snapshotFromProto(response.found(), names);
-  }
-  co_return DocumentSnapshot(path);
+  v1::GetDocumentRequest request;
+  request.set_name(names.name(path));
+  UnaryReply<v1::Document> reply = co_await unary(connection, &Async::GetDocument, request);
+  if (reply.status.error_code() == grpc::StatusCode::NOT_FOUND) co_return DocumentSnapshot(path);
+  if (!reply.status.ok()) throwStatus(reply.status);
+  co_return proto::snapshotFromProto(reply.response, names);
 }
 
 QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) {
@@ -161,29 +196,8 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
   request.set_database(names.database);
   for (const Write& write : writes) *request.add_writes() = proto::writeToProto(write, names);
 
-  struct Call {
-    grpc::ClientContext context;
-    v1::CommitResponse response;
-    grpc::Status status;
-  };
-  // A commit refused for its token was not applied, so sending it again cannot apply it twice.
-  for (bool refreshed = false;; refreshed = true) {
-    const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
-    auto call = std::make_shared<Call>();
-    prepareOneOff(call->context, *connection, token);
-    co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-      connection->stub().async()->Commit(
-          &call->context, &request, &call->response,
-          [call, done = std::move(done)](grpc::Status status) mutable {
-            call->status = std::move(status);
-            releaseOnUiThread(std::move(call));
-            done();
-          });
-    });
-    if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
-    if (!call->status.ok()) throwStatus(call->status);
-    co_return;
-  }
+  const UnaryReply<v1::CommitResponse> reply = co_await unary(connection, &Async::Commit, request);
+  if (!reply.status.ok()) throwStatus(reply.status);
 }
 
 Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {

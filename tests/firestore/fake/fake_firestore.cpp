@@ -19,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace vt::test {
 
@@ -130,6 +131,7 @@ struct FakeFirestore::State {
   int delayNextMs = 0;
   std::atomic<bool> answerNever{false};
   std::atomic<bool> ending{false};
+  bool existenceFilterOnResume = false;
   std::optional<std::string> requiredAuthorization;
   std::set<ListenReactor*> listeners;
   int listenOpened = 0;
@@ -421,14 +423,21 @@ void FakeFirestore::State::addTarget(ListenReactor* listener, const v1::Target& 
 
   const std::set<QString> current = members(target);
   if (!wanted.resume_token().empty()) {
+    const bool countOnly = std::exchange(existenceFilterOnResume, false);
     const std::uint64_t since = versionOf(wanted.resume_token());
     for (const auto& [path, doc] : docs) {
       if (doc.version <= since || !concerns(target, path)) continue;
       if (current.contains(path)) {
         sendDocument(listener, target, path);
-      } else {
+      } else if (!countOnly) {
         sendRemoval(listener, target, path);
       }
+    }
+    if (countOnly) {
+      v1::ListenResponse filter;
+      filter.mutable_filter()->set_target_id(target.id);
+      filter.mutable_filter()->set_count(static_cast<std::int32_t>(current.size()));
+      listener->send(std::move(filter));
     }
   } else {
     for (const QString& path : current) sendDocument(listener, target, path);
@@ -580,29 +589,19 @@ class FakeFirestore::Service final
     return state_->commit(*request, response);
   }
 
-  grpc::Status BatchGetDocuments(
-      grpc::ServerContext* context, const v1::BatchGetDocumentsRequest* request,
-      grpc::ServerWriter<v1::BatchGetDocumentsResponse>* writer) override {
+  grpc::Status GetDocument(grpc::ServerContext* context, const v1::GetDocumentRequest* request,
+                           v1::Document* response) override {
     if (!delay(context)) return grpc::Status::CANCELLED;
-    std::vector<v1::BatchGetDocumentsResponse> responses;
-    {
-      const std::lock_guard lock(state_->mutex);
-      const grpc::Status admitted = state_->admitRead(authorizationOf(context->client_metadata()));
-      if (!admitted.ok()) return admitted;
-      for (const std::string& name : request->documents()) {
-        v1::BatchGetDocumentsResponse response;
-        const QString path = state_->names.relative(name);
-        const auto it = state_->docs.find(path);
-        if (it != state_->docs.end() && it->second.exists) {
-          *response.mutable_found() = state_->toProto(path, it->second);
-        } else {
-          response.set_missing(name);
-        }
-        *response.mutable_read_time() = proto::toProto(Timestamp::now());
-        responses.push_back(std::move(response));
-      }
+    const std::lock_guard lock(state_->mutex);
+    const grpc::Status admitted = state_->admitRead(authorizationOf(context->client_metadata()));
+    if (!admitted.ok()) return admitted;
+    const QString path = state_->names.relative(request->name());
+    const auto it = state_->docs.find(path);
+    if (it == state_->docs.end() || !it->second.exists) {
+      return grpc::Status(grpc::StatusCode::NOT_FOUND,
+                          "Document \"" + request->name() + "\" not found");
     }
-    for (const auto& response : responses) writer->Write(response);
+    *response = state_->toProto(path, it->second);
     return grpc::Status::OK;
   }
 
@@ -724,6 +723,11 @@ void FakeFirestore::delayNext(int ms) {
 }
 
 void FakeFirestore::answerNever(bool on) { state_->answerNever = on; }
+
+void FakeFirestore::existenceFilterOnNextResume() {
+  const std::lock_guard lock(state_->mutex);
+  state_->existenceFilterOnResume = true;
+}
 
 void FakeFirestore::removeListenTargets(int grpcCode, std::string message) {
   const std::lock_guard lock(state_->mutex);

@@ -52,18 +52,22 @@ class FakeFirestore {
   // Faults.
   // The next Commit fails with this gRPC status (default UNAVAILABLE) and writes nothing.
   void failNextWrite(int grpcCode = 14, std::string message = "injected write failure");
-  // The next RunQuery or BatchGetDocuments fails with this gRPC status (default UNAVAILABLE).
+  // The next RunQuery or GetDocument fails with this gRPC status (default UNAVAILABLE).
   void failNextRead(int grpcCode = 14, std::string message = "injected read failure");
   // Every open Listen stream ends with this status (default UNAVAILABLE).
   void dropListenStreams(int grpcCode = 14);
-  // The next Commit, RunQuery or BatchGetDocuments is answered `ms` milliseconds late.
+  // The next Commit, RunQuery or GetDocument is answered `ms` milliseconds late.
   void delayNext(int ms);
-  // While on, every Commit, RunQuery and BatchGetDocuments is taken and never answered: it waits
+  // While on, every Commit, RunQuery and GetDocument is taken and never answered: it waits
   // until its caller gives up (or the fake ends) and applies nothing. Listen streams still serve.
   void answerNever(bool on = true);
   // The service removes every target of every open Listen stream; with a non-zero code the
   // removal carries that status as its cause.
   void removeListenTargets(int grpcCode = 0, std::string message = {});
+  // The next target added with a resume token is sent the documents changed since the token
+  // but not those that left it; instead an existence filter gives the target's true count (as
+  // the service does when it cannot tell which documents left while the client was away).
+  void existenceFilterOnNextResume();
   // From now on only requests with "authorization: Bearer <token>" are accepted; open Listen
   // streams opened with another token end with UNAUTHENTICATED (an expired token).
   void requireToken(const QString& token);

@@ -1,0 +1,73 @@
+#include "tests/firestore/tcp_relay.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace vt::test {
+
+TcpRelay::TcpRelay(QString target, QObject* parent) : QObject(parent) {
+  const qsizetype colon = target.lastIndexOf(QLatin1Char(':'));
+  targetHost_ = target.left(colon);
+  targetPort_ = target.mid(colon + 1).toUShort();
+  connect(&server_, &QTcpServer::newConnection, this, &TcpRelay::accept);
+  server_.listen(QHostAddress::LocalHost, 0);
+}
+
+QString TcpRelay::host() const {
+  return QStringLiteral("127.0.0.1:") + QString::number(server_.serverPort());
+}
+
+void TcpRelay::setOpen(bool open) {
+  open_ = open;
+  if (!open) emit cut();
+}
+
+void TcpRelay::accept() {
+  while (QTcpSocket* client = server_.nextPendingConnection()) {
+    if (!open_) {
+      client->abort();
+      client->deleteLater();
+      continue;
+    }
+    ++relayed_;
+    auto* upstream = new QTcpSocket(client);
+    // What the client sends before the upstream connection is up.
+    auto early = std::make_shared<QByteArray>();
+    QPointer<QTcpSocket> c(client);
+    QPointer<QTcpSocket> u(upstream);
+    auto end = [c, u]() {
+      if (u) u->abort();
+      if (c) {
+        c->abort();
+        c->deleteLater();
+      }
+    };
+    connect(client, &QTcpSocket::readyRead, client, [c, u, early]() {
+      if (!c) return;
+      if (u && u->state() == QAbstractSocket::ConnectedState) {
+        u->write(c->readAll());
+      } else {
+        early->append(c->readAll());
+      }
+    });
+    connect(upstream, &QTcpSocket::connected, upstream, [c, u, early]() {
+      if (!u) return;
+      if (!early->isEmpty()) u->write(*early);
+      early->clear();
+      if (c && c->bytesAvailable() > 0) u->write(c->readAll());
+    });
+    connect(upstream, &QTcpSocket::readyRead, upstream, [c, u]() {
+      if (c && u) c->write(u->readAll());
+    });
+    connect(client, &QTcpSocket::disconnected, this, end);
+    connect(upstream, &QTcpSocket::disconnected, this, end);
+    connect(upstream, &QTcpSocket::errorOccurred, this, end);
+    connect(this, &TcpRelay::cut, client, end);
+    upstream->connectToHost(targetHost_, targetPort_);
+  }
+}
+
+}  // namespace vt::test

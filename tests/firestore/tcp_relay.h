@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+namespace vt::test {
+
+// A TCP relay on 127.0.0.1 (a free port) to another host:port, for cutting a client's
+// connections to a real service: each accepted connection is joined to a new one to the target
+// and bytes pass both ways unchanged. Runs on the thread that made it (its event loop must run).
+class TcpRelay : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TcpRelay(QString target, QObject* parent = nullptr);
+
+  // "127.0.0.1:<port>".
+  [[nodiscard]] QString host() const;
+  // Closed: every relayed connection is cut and new ones are closed at once; open again, new
+  // connections are relayed.
+  void setOpen(bool open);
+  // Connections accepted and relayed so far.
+  [[nodiscard]] int relayed() const { return relayed_; }
+
+ signals:
+  void cut();
+
+ private:
+  void accept();
+
+  QTcpServer server_;
+  QString targetHost_;
+  quint16 targetPort_ = 0;
+  bool open_ = true;
+  int relayed_ = 0;
+};
+
+}  // namespace vt::test
