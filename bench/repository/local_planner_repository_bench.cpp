@@ -1,5 +1,6 @@
-// The local store's range read and text search over 10,000 and 100,000 stored blocks, each also
-// reported as a ratio to the same query run directly on SQLite's C API ("ratio_to_raw").
+// The local store's range read and text search over 10,000 and 100,000 stored blocks, each
+// reported beside the same query run directly on SQLite's C API in the same run ("repo_ms",
+// "raw_ms" per call) and as their ratio ("ratio_to_raw").
 
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
@@ -183,7 +184,10 @@ double secondsPerCall(F f, int calls) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / calls;
 }
 
+// Both figures per call, in milliseconds, and their ratio.
 void reportRatio(benchmark::State& state, double repoSeconds, double rawSeconds) {
+  state.counters["repo_ms"] = repoSeconds * 1000;
+  state.counters["raw_ms"] = rawSeconds * 1000;
   state.counters["ratio_to_raw"] = repoSeconds / rawSeconds;
 }
 

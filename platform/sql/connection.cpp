@@ -1,6 +1,7 @@
 #include "platform/sql/connection.h"
 
 #include "platform/async/ui_thread.h"
+#include "platform/logging/log.h"
 #include "platform/sql/migrator.h"
 #include "platform/sql/sql_error.h"
 
@@ -31,22 +32,6 @@ QString columnList(const TableDef& table) {
 bool isKeyColumn(const TableDef& table, const char* name) {
   return std::any_of(table.primaryKey.begin(), table.primaryKey.end(),
                      [name](const char* key) { return std::strcmp(key, name) == 0; });
-}
-
-SqlValue readColumn(sqlite3_stmt* statement, int index) {
-  switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_NULL:
-      return nullptr;
-    case SQLITE_INTEGER:
-      return static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(statement, index);
-    default: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-      const int bytes = sqlite3_column_bytes(statement, index);
-      return QString::fromUtf8(text, bytes);
-    }
-  }
 }
 
 // Resets a cached statement when a use of it ends, however it ends.
@@ -92,8 +77,10 @@ void Connection::ensureOpen() {
   }
   sqlite3* handle = nullptr;
   const QByteArray path = path_.toUtf8();
-  const int rc = sqlite3_open_v2(path.constData(), &handle,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Only the worker thread uses the handle, so SQLite's own per-call locking is not needed.
+  const int rc =
+      sqlite3_open_v2(path.constData(), &handle,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const int code = handle != nullptr ? sqlite3_extended_errcode(handle) : rc;
     const QString message = handle != nullptr ? QString::fromUtf8(sqlite3_errmsg(handle))
@@ -111,6 +98,7 @@ void Connection::ensureOpen() {
   try {
     runSchemaStep();
     checkTables();
+    ensureDerivedObjects();
   } catch (...) {
     finalizeAll();
     sqlite3_close_v2(db_);
@@ -183,6 +171,92 @@ void Connection::checkTables() {
   }
 }
 
+namespace {
+
+struct StoredObject {
+  std::string type;
+  QString sql;
+};
+
+}  // namespace
+
+void Connection::ensureDerivedObjects() {
+  struct Wanted {
+    std::string type;
+    std::string name;
+    QString sql;
+    const std::function<void(Migrator&)>* fill = nullptr;
+  };
+  std::vector<Wanted> wanted;
+  for (const TableDef* table : schema_.tables) {
+    for (const IndexDef& index : table->indexes) {
+      wanted.push_back({"index", index.name, index.createSql(*table)});
+    }
+  }
+  for (const DerivedObject& object : schema_.derived) {
+    wanted.push_back({object.type, object.name, object.createSql, &object.fill});
+  }
+  if (wanted.empty()) return;
+
+  const QString lookupSql = QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = ?");
+  auto stored = [&](const std::string& name) -> std::optional<StoredObject> {
+    Prepared& p = prepare(lookupSql);
+    StatementUse use(p.statement);
+    const int bound = sqlite3_bind_text(p.statement, 1, name.c_str(), static_cast<int>(name.size()),
+                                        SQLITE_STATIC);
+    if (bound != SQLITE_OK) fail(bound, lookupSql);
+    const int rc = sqlite3_step(p.statement);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) fail(rc, lookupSql);
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(p.statement, 0));
+    const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(p.statement, 1));
+    return StoredObject{type != nullptr ? type : "", QString::fromUtf8(sql != nullptr ? sql : "")};
+  };
+  auto current = [&](const Wanted& w) {
+    const std::optional<StoredObject> s = stored(w.name);
+    return s && s->type == w.type && s->sql == w.sql;
+  };
+  if (std::all_of(wanted.begin(), wanted.end(), current)) return;
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    vt::log::debug(QStringLiteral("SQL: the file is read-only; it is used without its indexes: ") +
+                   path_);
+    return;
+  }
+
+  execute(QStringLiteral("BEGIN IMMEDIATE"));
+  transactionDepth_ = 1;
+  try {
+    // Checked again under the write lock: another instance may have mended them meanwhile.
+    for (const Wanted& w : wanted) {
+      const std::optional<StoredObject> s = stored(w.name);
+      if (s && s->type == w.type && s->sql == w.sql) continue;
+      const QString name = quoteIdentifier(w.name.c_str());
+      if (s && s->type != w.type) {
+        throw SqlError(SQLITE_ERROR,
+                       QStringLiteral("The database has a ") + QString::fromStdString(s->type) +
+                           QStringLiteral(" ") + name + QStringLiteral(" where its ") +
+                           QString::fromStdString(w.type) + QStringLiteral(" belongs"));
+      }
+      if (s)
+        execute(QStringLiteral("DROP ") + QString::fromStdString(w.type).toUpper() +
+                QLatin1Char(' ') + name);
+      execute(w.sql);
+      if (w.fill != nullptr && *w.fill) {
+        Migrator migrator(*this);
+        (*w.fill)(migrator);
+      }
+    }
+    execute(QStringLiteral("COMMIT"));
+    transactionDepth_ = 0;
+  } catch (...) {
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    transactionDepth_ = 0;
+    changed_.clear();
+    throw;
+  }
+  changed_.clear();
+}
+
 Connection::Prepared& Connection::prepare(const QString& sql) {
   auto it = cache_.find(sql);
   if (it != cache_.end()) return it.value();
@@ -197,14 +271,6 @@ Connection::Prepared& Connection::prepare(const QString& sql) {
   }
   Prepared p;
   p.statement = statement;
-  const int columns = sqlite3_column_count(statement);
-  auto names = std::make_shared<std::vector<std::string>>();
-  names->reserve(columns);
-  for (int i = 0; i < columns; ++i) {
-    const char* name = sqlite3_column_name(statement, i);
-    names->emplace_back(name != nullptr ? name : "");
-  }
-  p.names = std::move(names);
   return cache_.insert(sql, p).value();
 }
 
@@ -362,25 +428,49 @@ std::int64_t Connection::runWrite(const QString& sql, const ColumnValues& values
   return sqlite3_changes64(db_);
 }
 
-std::vector<ResultRow> Connection::select(const TableDef& table, const Query& query) {
+const QString& Connection::selectPrefix(const TableDef& table) {
+  auto it = selectSql_.find(&table);
+  if (it == selectSql_.end()) {
+    it = selectSql_
+             .emplace(&table, QLatin1String("SELECT ") + columnList(table) +
+                                  QLatin1String(" FROM ") + quoteIdentifier(table.name))
+             .first;
+  }
+  return it->second;
+}
+
+void Connection::select(const TableDef& table, const Query& query,
+                        const std::function<void(const StatementRow&)>& onRow) {
   ensureOpen();
-  const QString sql = QLatin1String("SELECT ") + columnList(table) + QLatin1String(" FROM ") +
-                      quoteIdentifier(table.name) + query.clausesSql();
+  const QString sql = selectPrefix(table) + query.clausesSql();
   const std::vector<SqlValue> params = query.params();
   Prepared& p = prepare(sql);
   StatementUse use(p.statement);
   bindAll(p.statement, params, sql);
-  const int columns = static_cast<int>(p.names->size());
-  std::vector<ResultRow> rows;
+  const StatementRow row(p.statement);
   for (;;) {
     const int rc = sqlite3_step(p.statement);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) fail(rc, sql);
+    onRow(row);
+  }
+}
+
+std::vector<ResultRow> Connection::select(const TableDef& table, const Query& query) {
+  std::vector<ResultRow> rows;
+  ResultRow::Names names;
+  const int columns = static_cast<int>(table.columns.size());
+  select(table, query, [&](const StatementRow& row) {
+    if (!names) {
+      auto list = std::make_shared<std::vector<std::string>>();
+      for (const ColumnDef& c : table.columns) list->emplace_back(c.name);
+      names = std::move(list);
+    }
     std::vector<SqlValue> values;
     values.reserve(columns);
-    for (int i = 0; i < columns; ++i) values.push_back(readColumn(p.statement, i));
-    rows.emplace_back(p.names, std::move(values));
-  }
+    for (int i = 0; i < columns; ++i) values.push_back(row.value(i));
+    rows.emplace_back(names, std::move(values));
+  });
   return rows;
 }
 

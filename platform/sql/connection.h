@@ -4,6 +4,7 @@
 #include "platform/sql/query.h"
 #include "platform/sql/result_row.h"
 #include "platform/sql/sql_value.h"
+#include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
 
 #include <QHash>
@@ -30,6 +31,19 @@ struct LazyConnection {
   std::function<QString()> resolvePath;
 };
 
+// A schema object that the file keeps beside the versioned tables but outside the schema
+// version, derived from the tables' rows: an index, a trigger, a virtual table. `type` and
+// `name` are as sqlite_master names it ("index", "trigger", "table"); `createSql` is the exact
+// statement SQLite keeps for it there (CREATE ... without IF NOT EXISTS); `fill`, when given,
+// runs after the object was created (to fill a table built from the rows). Fixed declarations,
+// never built from values.
+struct DerivedObject {
+  std::string type;
+  std::string name;
+  QString createSql;
+  std::function<void(Migrator&)> fill;
+};
+
 // The schema a database keeps in its file, with its version in SQLite's user version. Before
 // the first statement the connection runs `onCreate` for a file without a version (0), or
 // `onUpgrade(from, version)` for any other version than `version`, then stores `version`. The
@@ -39,11 +53,19 @@ struct LazyConnection {
 // After the step, at every opening, each of `tables` must exist in the file with every declared
 // column (extra columns are allowed); otherwise the opening fails with SchemaMismatchError
 // naming the table and the first missing column, and the next statement opens and checks again.
+//
+// Then the declared indexes of `tables` and the `derived` objects are checked against the
+// file's own record of them: one that is missing, or whose stored statement differs from the
+// declared one, is dropped and created again (and filled), all in one transaction, so a file
+// written by an older version of the app gains them and a stale one is never used. An object
+// of the same name but another type is an error (SqlError); it is never dropped. A file that
+// SQLite opened read-only is used without the missing objects.
 struct Schema {
   int version = 1;
   std::function<void(Migrator&)> onCreate;
   std::function<void(Migrator&, int from, int to)> onUpgrade;
   std::vector<const TableDef*> tables;
+  std::vector<DerivedObject> derived;
 };
 
 namespace detail {
@@ -68,6 +90,10 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
+  // The select of `table`'s columns, in declared order, with `query`: calls `onRow` with each
+  // result row in place, while the statement steps.
+  void select(const TableDef& table, const Query& query,
+              const std::function<void(const StatementRow&)>& onRow);
   [[nodiscard]] std::vector<ResultRow> select(const TableDef& table, const Query& query);
   [[nodiscard]] std::int64_t count(const TableDef& table, const ColumnDef& column,
                                    const std::optional<Expr>& where);
@@ -101,14 +127,16 @@ class Connection {
  private:
   struct Prepared {
     sqlite3_stmt* statement = nullptr;
-    ResultRow::Names names;
   };
 
   void ensureOpen();
   void runSchemaStep();
   void checkTables();
+  void ensureDerivedObjects();
   [[nodiscard]] int readUserVersion();
   Prepared& prepare(const QString& sql);
+  // "SELECT <columns> FROM <table>", built once per table.
+  const QString& selectPrefix(const TableDef& table);
   void bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params, const QString& sql);
   [[noreturn]] void fail(int code, const QString& sql);
   void finalizeAll();
@@ -148,6 +176,7 @@ class Connection {
   };
   std::unordered_map<WriteKey, QString, WriteKeyHash> writeSql_;
   QString uncachedSql_;
+  std::unordered_map<const TableDef*, QString> selectSql_;
   std::vector<Watcher> watchers_;
 
   friend class vt::sql::Migrator;

@@ -134,6 +134,18 @@ class Database {
         [table, query](detail::Connection& c) { return detail::selectRows(c, table, query); });
   }
 
+  // convert(row) for each row of `table` matching `query`, in its order, at most its limit.
+  // `convert` runs on the worker thread (it must be copyable and touch nothing of another
+  // thread), so a caller's records are built there, once, and the rows never leave the worker.
+  template <TableClass T, typename F>
+  [[nodiscard]] auto selectConverted(const T& table, Query query, F convert)
+      -> QCoro::Task<std::vector<std::invoke_result_t<const F&, const typename T::Row&>>> {
+    using Out = std::vector<std::invoke_result_t<const F&, const typename T::Row&>>;
+    return call<Out>([table, query, convert](detail::Connection& c) {
+      return detail::selectConverted(c, table, query, convert);
+    });
+  }
+
   // The first row of the result, or none.
   template <TableClass T>
   [[nodiscard]] QCoro::Task<std::optional<typename T::Row>> selectOne(const T& table,
@@ -150,6 +162,17 @@ class Database {
     using Rows = std::vector<typename T::Row>;
     return watchWith<Rows>(table.definition().name, [table, query](detail::Connection& c) {
       return detail::selectRows(c, table, query);
+    });
+  }
+
+  // A live select delivering convert(row) for each row, built on the worker thread like
+  // selectConverted().
+  template <TableClass T, typename F>
+  [[nodiscard]] auto watchConverted(const T& table, Query query, F convert) const
+      -> Stream<std::vector<std::invoke_result_t<const F&, const typename T::Row&>>> {
+    using Out = std::vector<std::invoke_result_t<const F&, const typename T::Row&>>;
+    return watchWith<Out>(table.definition().name, [table, query, convert](detail::Connection& c) {
+      return detail::selectConverted(c, table, query, convert);
     });
   }
 

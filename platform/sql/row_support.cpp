@@ -24,24 +24,19 @@ const SqlValue& lookup(const ResultRow& row, const ColumnDef& column, int hint,
 
 }  // namespace
 
-QString readText(const ResultRow& row, const ColumnDef& column, int hint, const QString& prefix) {
-  const SqlValue& v = lookup(row, column, hint, prefix);
+QString textValue(const SqlValue& v, const ColumnDef& column) {
   if (const auto* s = std::get_if<QString>(&v)) return *s;
   if (isNull(v)) wrongKind(column, v);
   return sqlValueText(v);
 }
 
-std::optional<QString> readOptionalText(const ResultRow& row, const ColumnDef& column, int hint,
-                                        const QString& prefix) {
-  const SqlValue& v = lookup(row, column, hint, prefix);
+std::optional<QString> optionalTextValue(const SqlValue& v, const ColumnDef& /*column*/) {
   if (isNull(v)) return std::nullopt;
   if (const auto* s = std::get_if<QString>(&v)) return *s;
   return sqlValueText(v);
 }
 
-std::int64_t readInteger(const ResultRow& row, const ColumnDef& column, int hint,
-                         const QString& prefix) {
-  const SqlValue& v = lookup(row, column, hint, prefix);
+std::int64_t integerValue(const SqlValue& v, const ColumnDef& column) {
   if (const auto* n = std::get_if<std::int64_t>(&v)) return *n;
   if (const auto* d = std::get_if<double>(&v); d && std::isfinite(*d) && std::trunc(*d) == *d) {
     return static_cast<std::int64_t>(*d);
@@ -49,11 +44,28 @@ std::int64_t readInteger(const ResultRow& row, const ColumnDef& column, int hint
   wrongKind(column, v);
 }
 
-double readReal(const ResultRow& row, const ColumnDef& column, int hint, const QString& prefix) {
-  const SqlValue& v = lookup(row, column, hint, prefix);
+double realValue(const SqlValue& v, const ColumnDef& column) {
   if (const auto* d = std::get_if<double>(&v)) return *d;
   if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
   wrongKind(column, v);
+}
+
+QString readText(const ResultRow& row, const ColumnDef& column, int hint, const QString& prefix) {
+  return textValue(lookup(row, column, hint, prefix), column);
+}
+
+std::optional<QString> readOptionalText(const ResultRow& row, const ColumnDef& column, int hint,
+                                        const QString& prefix) {
+  return optionalTextValue(lookup(row, column, hint, prefix), column);
+}
+
+std::int64_t readInteger(const ResultRow& row, const ColumnDef& column, int hint,
+                         const QString& prefix) {
+  return integerValue(lookup(row, column, hint, prefix), column);
+}
+
+double readReal(const ResultRow& row, const ColumnDef& column, int hint, const QString& prefix) {
+  return realValue(lookup(row, column, hint, prefix), column);
 }
 
 QString fieldText(const QString& v) { return v; }

@@ -32,6 +32,12 @@ using JsonConverter = std::function<Json(const Json&)>;
 [[nodiscard]] double readReal(const ResultRow& row, const ColumnDef& column, int hint,
                               const QString& prefix);
 
+// Converting one column value as the readers above do, once it has been looked up.
+[[nodiscard]] QString textValue(const SqlValue& v, const ColumnDef& column);
+[[nodiscard]] std::optional<QString> optionalTextValue(const SqlValue& v, const ColumnDef& column);
+[[nodiscard]] std::int64_t integerValue(const SqlValue& v, const ColumnDef& column);
+[[nodiscard]] double realValue(const SqlValue& v, const ColumnDef& column);
+
 // A field's text in a row's text form: the text itself, digits, "null" for an absent value.
 [[nodiscard]] QString fieldText(const QString& v);
 [[nodiscard]] QString fieldText(std::int64_t v);

@@ -10,6 +10,8 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vt::sql {
@@ -36,12 +38,35 @@ namespace detail {
 
 // The typed statements, run on the worker thread by Database and Transaction.
 
+// Calls onRow(T::Row&&) for each result row, in order. Rows are built in place from the
+// statement when the table class reads a StatementRow (`table.read(row)`), else through
+// ResultRow and map().
+template <TableClass T, typename OnRow>
+void forEachRow(Connection& c, const T& table, const Query& query, OnRow&& onRow) {
+  if constexpr (requires(const StatementRow& row) {
+                  { table.read(row) } -> std::same_as<typename T::Row>;
+                }) {
+    c.select(table.definition(), query,
+             [&onRow, &table](const StatementRow& row) { onRow(table.read(row)); });
+  } else {
+    for (const ResultRow& row : c.select(table.definition(), query)) onRow(table.map(row));
+  }
+}
+
 template <TableClass T>
 std::vector<typename T::Row> selectRows(Connection& c, const T& table, const Query& query) {
-  std::vector<ResultRow> rows = c.select(table.definition(), query);
   std::vector<typename T::Row> out;
-  out.reserve(rows.size());
-  for (const ResultRow& row : rows) out.push_back(table.map(row));
+  forEachRow(c, table, query, [&out](typename T::Row&& row) { out.push_back(std::move(row)); });
+  return out;
+}
+
+// convert(row) for each row; each row ends where it was read.
+template <TableClass T, typename F>
+auto selectConverted(Connection& c, const T& table, const Query& query, const F& convert) {
+  std::vector<std::invoke_result_t<const F&, const typename T::Row&>> out;
+  forEachRow(c, table, query, [&out, &convert](typename T::Row&& row) {
+    out.push_back(convert(static_cast<const typename T::Row&>(row)));
+  });
   return out;
 }
 

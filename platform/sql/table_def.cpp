@@ -11,6 +11,16 @@ const ColumnDef* TableDef::column(const char* columnName) const {
   return nullptr;
 }
 
+QString IndexDef::createSql(const TableDef& table) const {
+  QString sql = QLatin1String("CREATE INDEX ") + quoteIdentifier(name) + QLatin1String(" ON ") +
+                quoteIdentifier(table.name) + QLatin1String(" (");
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) sql += QLatin1String(", ");
+    sql += quoteIdentifier(columns[i]);
+  }
+  return sql + QLatin1Char(')');
+}
+
 QString TableDef::createSql() const {
   QString sql =
       QLatin1String("CREATE TABLE IF NOT EXISTS ") + quoteIdentifier(name) + QLatin1String(" (");

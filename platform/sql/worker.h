@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,6 +12,9 @@ namespace vt::sql::detail {
 // One background thread that runs posted jobs one at a time, in the order they were posted.
 // After each job it runs `afterEach` (also on the thread). Destruction runs the jobs already
 // posted, then joins the thread.
+//
+// When the queue runs empty the thread keeps looking for a new job for a short while before it
+// sleeps: a caller that awaits statements one after another then finds it awake.
 class Worker {
  public:
   explicit Worker(std::function<void()> afterEach);
@@ -31,6 +35,7 @@ class Worker {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
+  std::atomic<bool> hasJobs_{false};
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -32,6 +32,22 @@ QStringList schemaDump(const QString& path) {
   return rawRows(path, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"));
 }
 
+QStringList tablesDump(const QString& path) {
+  return rawRows(path, QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type = "
+                                      "'table' ORDER BY rowid"));
+}
+
+// Every schema object besides the tables and the primary keys' own indexes.
+QStringList derivedObjects(const QString& path) {
+  return rawRows(path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE "
+                                      "type <> 'table' AND name NOT LIKE 'sqlite_autoindex_%' "
+                                      "ORDER BY name"));
+}
+
+const QStringList kStartIndex = {
+    "index|local_time_blocks_start_at_ms|local_time_blocks|CREATE INDEX "
+    "\"local_time_blocks_start_at_ms\" ON \"local_time_blocks\" (\"start_at_ms\")"};
+
 // The tables as every version of the app must leave them: PRAGMA table_info rows
 // (cid|name|type|notnull|dflt_value|pk).
 const QStringList kCycleColumns = {
@@ -186,7 +202,7 @@ class LocalDbTest : public QObject {
     QFETCH(int, version);
     const QString path = freshPath();
     QVERIFY(makeFixture(path, version));
-    const QStringList schemaBefore = schemaDump(path);
+    const QStringList tablesBefore = tablesDump(path);
 
     auto db = openAt(path);
     const auto queued = vt::test::wait(db->count(db->localExternalSyncQueue()));
@@ -198,11 +214,8 @@ class LocalDbTest : public QObject {
     QCOMPARE(tableInfo(path, "local_sleep"), kSleepColumns);
     QCOMPARE(tableInfo(path, "local_reviews"), kReviewColumns);
     QCOMPARE(tableInfo(path, "local_external_sync_queue"), kQueueColumns);
-    // Tables, and only the primary keys' own indexes.
-    QCOMPARE(rawRows(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type NOT IN "
-                                          "('table', 'index') OR (type = 'index' AND name NOT "
-                                          "LIKE 'sqlite_autoindex_%')")),
-             QStringList{"0"});
+    // Tables, the primary keys' own indexes and the index on the block start, nothing else.
+    QCOMPARE(derivedObjects(path), kStartIndex);
 
     if (version == 0) {
       QCOMPARE(
@@ -213,7 +226,7 @@ class LocalDbTest : public QObject {
       QCOMPARE(queued, std::int64_t{0});
       return;
     }
-    if (version >= 3) QCOMPARE(schemaDump(path), schemaBefore);  // the step changed nothing
+    if (version >= 3) QCOMPARE(tablesDump(path), tablesBefore);  // the step changed nothing
 
     // Existing rows are kept.
     const auto blocks = vt::test::wait(db->select(db->localTimeBlocks()));
@@ -369,6 +382,48 @@ class LocalDbTest : public QObject {
     // The other tables are refused too: the instance does not open a damaged file.
     QVERIFY_THROWS_EXCEPTION(vt::sql::SchemaMismatchError,
                              (void)vt::test::wait(db->count(db->localCycles())));
+  }
+
+  void openingMendsTheIndexOnTheBlockStart_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("missing (a file of an older app)") << "";
+    QTest::newRow("on another column")
+        << "CREATE INDEX local_time_blocks_start_at_ms ON local_time_blocks (end_at_ms);";
+    QTest::newRow("partial") << "CREATE INDEX local_time_blocks_start_at_ms ON local_time_blocks "
+                                "(start_at_ms) WHERE status = 'deleted';";
+    QTest::newRow("descending") << "CREATE INDEX local_time_blocks_start_at_ms ON "
+                                   "local_time_blocks (start_at_ms DESC, id);";
+  }
+
+  void openingMendsTheIndexOnTheBlockStart() {
+    QFETCH(QString, damage);
+    const QString path = freshPath();
+    QVERIFY(makeFixture(path, 3));
+    if (!damage.isEmpty()) QVERIFY(rawExec(path, damage.toUtf8().constData()));
+    const QStringList tablesBefore = tablesDump(path);
+    const QStringList blocksBefore =
+        rawRows(path, QStringLiteral("SELECT * FROM local_time_blocks"));
+
+    auto db = openAt(path);
+    const auto week = Query()
+                          .where(vt::LocalTimeBlocksTable::startAtMs >= 1767000000000 &&
+                                 vt::LocalTimeBlocksTable::startAtMs < 1768000000000)
+                          .orderBy(vt::LocalTimeBlocksTable::startAtMs.asc());
+    const auto rows = vt::test::wait(db->select(db->localTimeBlocks(), week));
+    QCOMPARE(rows.size(), std::size_t{1});
+
+    QCOMPARE(derivedObjects(path), kStartIndex);
+    QCOMPARE(tablesDump(path), tablesBefore);
+    QCOMPARE(rawRows(path, QStringLiteral("SELECT * FROM local_time_blocks")), blocksBefore);
+    QCOMPARE(rawRows(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    QCOMPARE(rawRows(path, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    // The week read searches the index rather than scanning the table.
+    const QStringList plan =
+        rawRows(path, QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM local_time_blocks WHERE "
+                                     "start_at_ms >= 1 AND start_at_ms < 2 AND status <> 'deleted' "
+                                     "ORDER BY start_at_ms ASC"));
+    QVERIFY2(plan.join(' ').contains(QStringLiteral("USING INDEX local_time_blocks_start_at_ms")),
+             qPrintable(plan.join('\n')));
   }
 
   void insertOfRequiredColumnsOnlyTakesTheDefaults() {

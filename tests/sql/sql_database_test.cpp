@@ -22,6 +22,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using vt::sql::Database;
@@ -161,6 +162,34 @@ class SqlDatabaseTest : public QObject {
     const auto none = vt::test::wait(
         db->selectOne(kItems, Query().where(ItemsTable::id == QStringLiteral("zz"))));
     QVERIFY(!none.has_value());
+  }
+
+  void convertedSelectBuildsRecordsOnTheWorker() {
+    auto db = seeded(freshPath());
+    auto threads = std::make_shared<std::vector<std::thread::id>>();
+    auto mutex = std::make_shared<std::mutex>();
+    const auto convert = [threads, mutex](const Item& item) {
+      std::lock_guard lock(*mutex);
+      threads->push_back(std::this_thread::get_id());
+      return item.id + QLatin1Char(':') + QString::number(item.amount);
+    };
+    const auto query = Query().where(ItemsTable::amount > 4).orderBy(ItemsTable::amount.asc());
+    QCOMPARE(vt::test::wait(db->selectConverted(kItems, query, convert)),
+             (std::vector<QString>{"a:5", "e:7", "c:9"}));
+
+    std::vector<std::vector<QString>> deliveries;
+    auto sub =
+        db->watchConverted(kItems, query, convert).listen([&](const std::vector<QString>& rows) {
+          deliveries.push_back(rows);
+        });
+    QTRY_COMPARE(deliveries.size(), std::size_t{1});
+    vt::test::wait(db->insert(kItems, vt::test::item("f", "phi", 6)));
+    QTRY_COMPARE(deliveries.size(), std::size_t{2});
+    QCOMPARE(deliveries[1], (std::vector<QString>{"a:5", "f:6", "e:7", "c:9"}));
+
+    std::lock_guard lock(*mutex);
+    QCOMPARE(threads->size(), std::size_t{10});
+    for (const std::thread::id& id : *threads) QVERIFY(id != std::this_thread::get_id());
   }
 
   void insertLeavesAbsentColumnsToDefaultsAndNull() {
@@ -613,6 +642,75 @@ class SqlDatabaseTest : public QObject {
     QCOMPARE(rows[0].note, std::optional<QString>(stored));
     // A condition's text is mended the same way, so it finds the stored row.
     QCOMPARE(vt::test::wait(db->count(kItems, ItemsTable::label == text)), std::int64_t{1});
+  }
+
+  void openingCreatesMissingDerivedObjectsOnce() {
+    const QString path = freshPath();
+    {
+      auto db = seeded(path);
+      vt::test::wait(db->close());
+    }
+    auto fills = std::make_shared<int>(0);
+    auto withDerived = [fills]() {
+      vt::sql::Schema schema = itemsSchema();
+      schema.derived = {
+          {"index",
+           "items_amount",
+           QStringLiteral("CREATE INDEX \"items_amount\" ON \"items\" (\"amount\")"),
+           {}},
+          {"table", "item_labels", QStringLiteral("CREATE TABLE item_labels (id TEXT, label TEXT)"),
+           [fills](vt::sql::Migrator& m) {
+             ++*fills;
+             m.execute(QStringLiteral("INSERT INTO item_labels SELECT id, label FROM items"));
+           }}};
+      return schema;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+      auto db = openAt(path, withDerived());
+      QCOMPARE(vt::test::wait(db->count(kItems)), std::int64_t{5});
+      vt::test::wait(db->close());
+    }
+    QCOMPARE(*fills, 1);
+    QCOMPARE(rawRows(path, "SELECT count(*) FROM item_labels"), QStringList{"5"});
+    QCOMPARE(rawRows(path, "SELECT sql FROM sqlite_master WHERE name = 'items_amount'"),
+             QStringList{"CREATE INDEX \"items_amount\" ON \"items\" (\"amount\")"});
+    QCOMPARE(rawRows(path, "PRAGMA user_version"), QStringList{"1"});
+
+    // A stale definition is dropped and created again, and filled again.
+    QVERIFY(vt::test::rawExec(path,
+                              "DROP INDEX items_amount; CREATE INDEX items_amount ON items "
+                              "(label); DROP TABLE item_labels; CREATE TABLE item_labels "
+                              "(id TEXT);"));
+    auto db = openAt(path, withDerived());
+    QCOMPARE(vt::test::wait(db->count(kItems)), std::int64_t{5});
+    QCOMPARE(*fills, 2);
+    QCOMPARE(rawRows(path, "SELECT sql FROM sqlite_master WHERE name = 'items_amount'"),
+             QStringList{"CREATE INDEX \"items_amount\" ON \"items\" (\"amount\")"});
+    QCOMPARE(rawRows(path, "SELECT count(label) FROM item_labels"), QStringList{"5"});
+  }
+
+  void derivedObjectNeverReplacesAnObjectOfAnotherType() {
+    const QString path = freshPath();
+    {
+      auto db = seeded(path);
+      vt::test::wait(db->close());
+    }
+    QVERIFY(vt::test::rawExec(path,
+                              "CREATE TABLE items_amount (kept TEXT); "
+                              "INSERT INTO items_amount VALUES ('data');"));
+    vt::sql::Schema schema = itemsSchema();
+    schema.derived = {{"index",
+                       "items_amount",
+                       QStringLiteral("CREATE INDEX \"items_amount\" ON \"items\" (\"amount\")"),
+                       {}}};
+    auto db = openAt(path, schema);
+    try {
+      (void)vt::test::wait(db->count(kItems));
+      QFAIL("a table was taken for the index of its name");
+    } catch (const vt::sql::SqlError& e) {
+      QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("items_amount")), e.what());
+    }
+    QCOMPARE(rawRows(path, "SELECT kept FROM items_amount"), QStringList{"data"});
   }
 
   void failedPathLookupFailsEveryStatementOfTheInstance() {

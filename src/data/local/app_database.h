@@ -42,7 +42,9 @@ class AppDatabase : public sql::Database {
   // below 2 the columns notes, external_event_id and sync_hash are added to
   // local_time_blocks; from a version below 3 local_external_sync_queue is created; any other
   // version (above 3) changes nothing. The step and the version update run in one transaction.
-  // Every opening then checks that the six tables hold all their columns.
+  // Every opening then checks that the six tables hold all their columns, and creates the index
+  // on local_time_blocks.start_at_ms when the file lacks it (a file keeps its version 3 either
+  // way, and an older app goes on using it).
   [[nodiscard]] static sql::Schema migration();
 
   // The schema's entities in order: local_cycles, local_weekly_templates, local_time_blocks,

@@ -35,6 +35,23 @@ LocalCycle LocalCyclesTable::map(const sql::ResultRow& row, const QString& table
   return r;
 }
 
+LocalCycle LocalCyclesTable::read(const sql::StatementRow& row) const {
+  const auto& cols = detail::kLocalCyclesTableColumns;
+  LocalCycle r;
+  r.id = row.text(0, cols[0]);
+  r.cycleIndex = row.integer(1, cols[1]);
+  r.title = row.text(2, cols[2]);
+  r.startDate = row.text(3, cols[3]);
+  r.endDate = row.text(4, cols[4]);
+  r.status = row.text(5, cols[5]);
+  r.goal = row.text(6, cols[6]);
+  r.goalTodos = row.text(7, cols[7]);
+  r.habitItems = row.text(8, cols[8]);
+  r.createdAt = row.text(9, cols[9]);
+  r.updatedAt = row.text(10, cols[10]);
+  return r;
+}
+
 void LocalCyclesTable::validateIntegrity(const LocalCyclesCompanion& values,
                                          bool isInserting) const {
   if (!isInserting) return;

@@ -33,6 +33,17 @@ LocalExternalSyncQueueData LocalExternalSyncQueueTable::map(const sql::ResultRow
   return r;
 }
 
+LocalExternalSyncQueueData LocalExternalSyncQueueTable::read(const sql::StatementRow& row) const {
+  const auto& cols = detail::kLocalExternalSyncQueueTableColumns;
+  LocalExternalSyncQueueData r;
+  r.blockId = row.text(0, cols[0]);
+  r.operation = row.text(1, cols[1]);
+  r.enqueuedAt = row.text(2, cols[2]);
+  r.attempts = row.integer(3, cols[3]);
+  r.lastError = row.optionalText(4, cols[4]);
+  return r;
+}
+
 void LocalExternalSyncQueueTable::validateIntegrity(const LocalExternalSyncQueueCompanion& values,
                                                     bool isInserting) const {
   if (!isInserting) return;

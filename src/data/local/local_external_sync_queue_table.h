@@ -5,6 +5,7 @@
 #include "platform/sql/column.h"
 #include "platform/sql/column_def.h"
 #include "platform/sql/result_row.h"
+#include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
 
 #include <QString>
@@ -53,6 +54,8 @@ class LocalExternalSyncQueueTable {
   // value of another kind.
   [[nodiscard]] LocalExternalSyncQueueData map(const sql::ResultRow& row,
                                                const QString& tablePrefix = {}) const;
+  // The same from a select of the table's columns in order, read in place.
+  [[nodiscard]] LocalExternalSyncQueueData read(const sql::StatementRow& row) const;
 
   // Throws sql::InvalidDataError naming the missing required columns when `isInserting` and
   // required entries are absent. Present entries are accepted as they are.

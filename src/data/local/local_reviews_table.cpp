@@ -28,6 +28,16 @@ LocalReview LocalReviewsTable::map(const sql::ResultRow& row, const QString& tab
   return r;
 }
 
+LocalReview LocalReviewsTable::read(const sql::StatementRow& row) const {
+  const auto& cols = detail::kLocalReviewsTableColumns;
+  LocalReview r;
+  r.id = row.text(0, cols[0]);
+  r.cycleKey = row.text(1, cols[1]);
+  r.data = row.text(2, cols[2]);
+  r.updatedAt = row.text(3, cols[3]);
+  return r;
+}
+
 void LocalReviewsTable::validateIntegrity(const LocalReviewsCompanion& values,
                                           bool isInserting) const {
   if (!isInserting) return;

@@ -5,6 +5,7 @@
 #include "platform/sql/column.h"
 #include "platform/sql/column_def.h"
 #include "platform/sql/result_row.h"
+#include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ class LocalReviewsTable {
   // the name). Throws sql::DataTypeError for a NULL in a non-null column or a value of another
   // kind.
   [[nodiscard]] LocalReview map(const sql::ResultRow& row, const QString& tablePrefix = {}) const;
+  // The same from a select of the table's columns in order, read in place.
+  [[nodiscard]] LocalReview read(const sql::StatementRow& row) const;
 
   // Throws sql::InvalidDataError naming the missing required columns when `isInserting` and
   // required entries are absent. Present entries are accepted as they are.

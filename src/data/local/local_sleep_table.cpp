@@ -28,6 +28,16 @@ LocalSleepData LocalSleepTable::map(const sql::ResultRow& row, const QString& ta
   return r;
 }
 
+LocalSleepData LocalSleepTable::read(const sql::StatementRow& row) const {
+  const auto& cols = detail::kLocalSleepTableColumns;
+  LocalSleepData r;
+  r.id = row.text(0, cols[0]);
+  r.date = row.text(1, cols[1]);
+  r.hours = row.real(2, cols[2]);
+  r.updatedAt = row.text(3, cols[3]);
+  return r;
+}
+
 void LocalSleepTable::validateIntegrity(const LocalSleepCompanion& values, bool isInserting) const {
   if (!isInserting) return;
   QStringList missing;

@@ -12,7 +12,8 @@ LocalTimeBlocksTable::LocalTimeBlocksTable(QString alias)
 
 const sql::TableDef& LocalTimeBlocksTable::definition() {
   static constexpr sql::TableDef def{"local_time_blocks", detail::kLocalTimeBlocksTableColumns,
-                                     detail::kLocalTimeBlocksTableKey};
+                                     detail::kLocalTimeBlocksTableKey,
+                                     detail::kLocalTimeBlocksTableIndexes};
   return def;
 }
 
@@ -36,6 +37,26 @@ LocalTimeBlock LocalTimeBlocksTable::map(const sql::ResultRow& row,
   r.notes = sql::readOptionalText(row, cols[11], 11, tablePrefix);
   r.externalEventId = sql::readOptionalText(row, cols[12], 12, tablePrefix);
   r.syncHash = sql::readOptionalText(row, cols[13], 13, tablePrefix);
+  return r;
+}
+
+LocalTimeBlock LocalTimeBlocksTable::read(const sql::StatementRow& row) const {
+  const auto& cols = detail::kLocalTimeBlocksTableColumns;
+  LocalTimeBlock r;
+  r.id = row.text(0, cols[0]);
+  r.title = row.text(1, cols[1]);
+  r.category = row.text(2, cols[2]);
+  r.priority = row.integer(3, cols[3]);
+  r.startAt = row.text(4, cols[4]);
+  r.endAt = row.text(5, cols[5]);
+  r.startAtMs = row.integer(6, cols[6]);
+  r.endAtMs = row.integer(7, cols[7]);
+  r.status = row.text(8, cols[8]);
+  r.createdAt = row.text(9, cols[9]);
+  r.updatedAt = row.text(10, cols[10]);
+  r.notes = row.optionalText(11, cols[11]);
+  r.externalEventId = row.optionalText(12, cols[12]);
+  r.syncHash = row.optionalText(13, cols[13]);
   return r;
 }
 

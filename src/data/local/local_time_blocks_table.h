@@ -5,6 +5,7 @@
 #include "platform/sql/column.h"
 #include "platform/sql/column_def.h"
 #include "platform/sql/result_row.h"
+#include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ inline constexpr sql::ColumnDef kLocalTimeBlocksTableColumns[] = {
     {"sync_hash", "syncHash", sql::SqlType::Text, true, nullptr},
 };
 inline constexpr const char* kLocalTimeBlocksTableKey[] = {"id"};
+inline constexpr const char* kLocalTimeBlocksStartColumns[] = {"start_at_ms"};
+// Range reads and their ordering go by the start: without it they read the whole table.
+inline constexpr sql::IndexDef kLocalTimeBlocksTableIndexes[] = {
+    {"local_time_blocks_start_at_ms", kLocalTimeBlocksStartColumns}};
 }  // namespace detail
 
 // The table local_time_blocks: one row per time block, deleted blocks included (status "deleted").
@@ -69,6 +74,8 @@ class LocalTimeBlocksTable {
   // another kind.
   [[nodiscard]] LocalTimeBlock map(const sql::ResultRow& row,
                                    const QString& tablePrefix = {}) const;
+  // The same from a select of the table's columns in order, read in place.
+  [[nodiscard]] LocalTimeBlock read(const sql::StatementRow& row) const;
 
   // Throws sql::InvalidDataError naming the missing required columns when `isInserting` and
   // required entries are absent. Present entries are accepted as they are.

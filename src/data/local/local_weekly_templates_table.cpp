@@ -33,6 +33,17 @@ LocalWeeklyTemplate LocalWeeklyTemplatesTable::map(const sql::ResultRow& row,
   return r;
 }
 
+LocalWeeklyTemplate LocalWeeklyTemplatesTable::read(const sql::StatementRow& row) const {
+  const auto& cols = detail::kLocalWeeklyTemplatesTableColumns;
+  LocalWeeklyTemplate r;
+  r.id = row.text(0, cols[0]);
+  r.weekKey = row.text(1, cols[1]);
+  r.data = row.text(2, cols[2]);
+  r.createdAt = row.text(3, cols[3]);
+  r.updatedAt = row.text(4, cols[4]);
+  return r;
+}
+
 void LocalWeeklyTemplatesTable::validateIntegrity(const LocalWeeklyTemplatesCompanion& values,
                                                   bool isInserting) const {
   if (!isInserting) return;
