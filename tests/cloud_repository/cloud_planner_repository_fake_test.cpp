@@ -548,6 +548,33 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QVERIFY2(lines.front().contains('"' + field + '"'), qPrintable(lines.front()));
   }
 
+  // A lone surrogate in a text the store writes becomes U+FFFD and the rest of the text stays;
+  // so does a record map's text that is not UTF-8, which the service would refuse.
+  void brokenCharactersAreStoredAsReplacements() {
+    Backend b;
+    b.auth->signIn(kUid);
+    const QChar replacement(QChar::ReplacementCharacter);
+    const QString title = QString("x") + QChar(0xD800) + "y";
+    wait(b.repo.createTimeBlock(title, "growth", 2, at(2026, 3, 9, 9), at(2026, 3, 9, 10)));
+    const TimeBlockList blocks = wait(b.repo.getTimeBlocksForDay(at(2026, 3, 9)));
+    QCOMPARE(titles(blocks), QStringList{QString("x") + replacement + "y"});
+
+    const QString field = QString("day_1_") + QChar(0xDC00) + "event";
+    wait(b.repo.saveWeeklyTemplateField(field, title, at(2026, 3, 9)));
+    const Json week = wait(b.repo.getWeeklyTemplate(at(2026, 3, 9)));
+    const std::string key = (QString("day_1_") + replacement + "event").toStdString();
+    QVERIFY2(week.contains(key), week.dump().c_str());
+    QCOMPARE(QString::fromStdString(week.at(key).get<std::string>()),
+             QString("x") + replacement + "y");
+
+    Json todos = Json::array({Json{{"text", std::string("a\xed\xa0\x80z")}}});
+    wait(b.repo.saveCycleGoalTodos("cycle_1", std::move(todos)));
+    const auto stored = b.service.document(kUser + "/cycles/cycle_1");
+    QVERIFY(stored);
+    const QString text = stored->at("goalTodos").asArray().at(0).asMap().at("text").asQString();
+    QCOMPARE(text, QString("a") + replacement + replacement + replacement + "z");
+  }
+
   // ---- Documents the store did not write ----
 
   void documentsOfOtherShapes() {

@@ -36,6 +36,57 @@ class FirestoreValuesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A lone surrogate becomes U+FFFD; the characters after it stay.
+  void textsBecomeWellFormedUtf8_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const QChar replacement(QChar::ReplacementCharacter);
+    QTest::newRow("plain") << QString::fromUtf8("Fokus \xec\xa7\x91\xec\xa4\x91")
+                           << QString::fromUtf8("Fokus \xec\xa7\x91\xec\xa4\x91");
+    QTest::newRow("lone high inside")
+        << QString("x") + high + "y" << QString("x") + replacement + "y";
+    QTest::newRow("lone low inside")
+        << QString("x") + low + "y" << QString("x") + replacement + "y";
+    QTest::newRow("high at the end") << QString("x") + high << QString("x") + replacement;
+    QTest::newRow("two highs before a low")
+        << QString(high) + high + low << QString(replacement) + QChar(0xD800) + QChar(0xDC00);
+    QTest::newRow("pair") << QString::fromUtf8("\xf0\x9f\x98\x80")
+                          << QString::fromUtf8("\xf0\x9f\x98\x80");
+  }
+  void textsBecomeWellFormedUtf8() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(QByteArray::fromStdString(utf8Text(text)), expected.toUtf8());
+    QCOMPARE(Value(text).asQString(), expected);
+  }
+
+  // Each maximal ill-formed part becomes one U+FFFD; the well-formed bytes around it stay.
+  void bytesBecomeWellFormedUtf8_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("well-formed") << QByteArray("a\xc3\xa9\xf0\x9f\x98\x80")
+                                 << QByteArray("a\xc3\xa9\xf0\x9f\x98\x80");
+    QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3);
+    QTest::newRow("encoded surrogate")
+        << QByteArray("a\xed\xa0\x80z") << QByteArray("a\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz");
+    QTest::newRow("stray continuation") << QByteArray("a\x80z") << QByteArray("a\xef\xbf\xbdz");
+    QTest::newRow("truncated at the end") << QByteArray("a\xe2\x82") << QByteArray("a\xef\xbf\xbd");
+    QTest::newRow("truncated before a letter")
+        << QByteArray("a\xe2\x82z") << QByteArray("a\xef\xbf\xbdz");
+    QTest::newRow("overlong") << QByteArray("\xc0\xafz") << QByteArray("\xef\xbf\xbd\xef\xbf\xbdz");
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf4\x90\x80\x80z")
+        << QByteArray("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz");
+    QTest::newRow("never a lead byte") << QByteArray("\xffz") << QByteArray("\xef\xbf\xbdz");
+  }
+  void bytesBecomeWellFormedUtf8() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(wellFormedUtf8(bytes.toStdString())), expected);
+  }
+
   void jsonRoundTripKeepsKinds_data() {
     QTest::addColumn<QString>("json");
     QTest::addColumn<int>("type");

@@ -52,7 +52,7 @@ v1::Value toProto(const Value& value) {
       *out.mutable_timestamp_value() = toProto(value.asTimestamp());
       break;
     case Value::Type::String:
-      out.set_string_value(value.asString());
+      out.set_string_value(wellFormedUtf8(value.asString()));
       break;
     case Value::Type::Bytes:
       out.set_bytes_value(value.asString());
@@ -113,7 +113,7 @@ Value fromProto(const v1::Value& value) {
 }
 
 void fieldsToProto(const ValueMap& fields, google::protobuf::Map<std::string, v1::Value>* out) {
-  for (const auto& [name, value] : fields) (*out)[name] = toProto(value);
+  for (const auto& [name, value] : fields) (*out)[wellFormedUtf8(name)] = toProto(value);
 }
 
 ValueMap fieldsFromProto(const google::protobuf::Map<std::string, v1::Value>& fields) {
@@ -134,11 +134,13 @@ v1::Write writeToProto(const Write& write, const DatabaseNames& names) {
   fieldsToProto(write.plainFields(), document->mutable_fields());
   if (write.mode == SetMode::Merge) {
     auto* mask = out.mutable_update_mask();
-    for (const FieldPath& path : write.mergeMask()) mask->add_field_paths(path.canonical());
+    for (const FieldPath& path : write.mergeMask()) {
+      mask->add_field_paths(wellFormedUtf8(path.canonical()));
+    }
   }
   for (const FieldPath& path : write.serverTimestampPaths()) {
     auto* transform = out.add_update_transforms();
-    transform->set_field_path(path.canonical());
+    transform->set_field_path(wellFormedUtf8(path.canonical()));
     transform->set_set_to_server_value(v1::DocumentTransform_FieldTransform::REQUEST_TIME);
   }
   return out;

@@ -36,7 +36,8 @@ struct DatabaseNames {
 [[nodiscard]] google::protobuf::Timestamp toProto(Timestamp timestamp);
 [[nodiscard]] Timestamp fromProto(const google::protobuf::Timestamp& timestamp);
 
-// Throws FirestoreError("invalid-argument") for the write-only kinds.
+// Throws FirestoreError("invalid-argument") for the write-only kinds. Texts and field names that
+// are not well-formed UTF-8 are sent as wellFormedUtf8 makes them.
 [[nodiscard]] v1::Value toProto(const Value& value);
 [[nodiscard]] Value fromProto(const v1::Value& value);
 void fieldsToProto(const ValueMap& fields, google::protobuf::Map<std::string, v1::Value>* out);

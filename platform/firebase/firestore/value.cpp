@@ -9,6 +9,77 @@
 
 namespace vt::firestore {
 
+std::string utf8Text(const QString& text) {
+  QString fixed;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (!c.isSurrogate()) continue;
+    if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (fixed.isNull()) fixed = text;
+    fixed[i] = QChar::ReplacementCharacter;
+  }
+  return (fixed.isNull() ? text : fixed).toStdString();
+}
+
+std::string wellFormedUtf8(std::string_view bytes) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  bool changed = false;
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;  // continuation bytes the lead byte asks for
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // range of the first continuation byte
+    if (lead < 0x80) {
+      length = 0;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 1;
+    } else if (lead == 0xE0) {
+      length = 2;
+      low = 0xA0;
+    } else if (lead == 0xED) {
+      length = 2;
+      high = 0x9F;
+    } else if (lead >= 0xE1 && lead <= 0xEF) {
+      length = 2;
+    } else if (lead == 0xF0) {
+      length = 3;
+      low = 0x90;
+    } else if (lead >= 0xF1 && lead <= 0xF3) {
+      length = 3;
+    } else if (lead == 0xF4) {
+      length = 3;
+      high = 0x8F;
+    } else {
+      length = std::string::npos;  // never starts a character
+    }
+    std::size_t end = i + 1;
+    bool ok = length != std::string::npos;
+    for (std::size_t k = 0; ok && k < length; ++k, ++end) {
+      const auto next = end < n ? static_cast<unsigned char>(bytes[end]) : 0;
+      if (end >= n || next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF)) ok = false;
+      if (!ok) break;
+    }
+    if (ok) {
+      if (changed) out.append(bytes.substr(i, end - i));
+    } else {
+      if (!changed) {
+        out.assign(bytes.substr(0, i));
+        changed = true;
+      }
+      out.append(kReplacement);
+    }
+    i = end;
+  }
+  return changed ? out : std::string(bytes);
+}
+
 namespace {
 
 [[noreturn]] void wrongKind(const char* wanted) {

@@ -10,12 +10,22 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace vt::firestore {
 
 class Value;
+
+// `text` as UTF-8 where every surrogate that is not half of a pair becomes U+FFFD; every other
+// character, the ones after such a surrogate included, stays as it is. (QString::toUtf8 turns a
+// lone surrogate into "?".)
+[[nodiscard]] std::string utf8Text(const QString& text);
+// `bytes` with every ill-formed UTF-8 sequence (a stray byte, a truncated or overlong sequence, an
+// encoded surrogate) replaced by U+FFFD, one for each maximal ill-formed part; well-formed
+// characters, those after it included, stay. The service refuses texts that are not UTF-8.
+[[nodiscard]] std::string wellFormedUtf8(std::string_view bytes);
 
 // A document's fields and every map value: field name (UTF-8) to value, sorted by name.
 using ValueMap = std::map<std::string, Value>;
@@ -57,7 +67,8 @@ class Value {
   Value(double v) : data_(v) {}
   Value(const char* v) : data_(String{v}) {}
   Value(std::string v) : data_(String{std::move(v)}) {}
-  Value(const QString& v) : data_(String{v.toStdString()}) {}
+  // The text as UTF-8, each lone surrogate as U+FFFD (utf8Text).
+  Value(const QString& v) : data_(String{utf8Text(v)}) {}
   Value(vt::firestore::Timestamp v) : data_(v) {}
   Value(vt::firestore::GeoPoint v) : data_(v) {}
   Value(ValueArray v) : data_(std::move(v)) {}

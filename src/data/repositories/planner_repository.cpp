@@ -516,7 +516,7 @@ QCoro::Task<> PlannerRepository::mergeIntoWeek(ValueMap content, DateTime weekSt
 
 QCoro::Task<> PlannerRepository::saveWeeklyTemplateField(QString field, QString value,
                                                          DateTime weekStart) {
-  ValueMap content{{field.toStdString(), Value(value)}};
+  ValueMap content{{firestore::utf8Text(field), Value(value)}};
   co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateField");
 }
 
@@ -531,7 +531,7 @@ QCoro::Task<> PlannerRepository::saveWeeklyTemplateSection(SectionRows items, QS
   firestore::ValueArray rows;
   rows.reserve(items.size());
   for (const SectionRow& item : items) rows.push_back(Value::fromJson(item));
-  ValueMap content{{key.toStdString(), Value(std::move(rows))}};
+  ValueMap content{{firestore::utf8Text(key), Value(std::move(rows))}};
   co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateSection");
 }
 
