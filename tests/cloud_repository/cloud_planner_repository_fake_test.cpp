@@ -575,6 +575,51 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QCOMPARE(text, QString("a") + replacement + replacement + replacement + "z");
   }
 
+  // A record id that does not name one document of its collection is refused before the cloud
+  // is touched.
+  void recordIdsThatAreNoDocumentIdsAreRefused_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("id");
+    const QStringList ops = {"updateTimeBlock", "deleteTimeBlock",    "updateTimeBlockExternalSync",
+                             "saveCycleGoal",   "saveCycleGoalTodos", "saveCycleHabitItems"};
+    for (const QString& op : ops) {
+      for (const char* id : {"", "b1/more/b2", "..", "__b1__"}) {
+        QTest::addRow("%s, \"%s\"", qPrintable(op), id) << op << QString::fromLatin1(id);
+      }
+    }
+  }
+  void recordIdsThatAreNoDocumentIdsAreRefused() {
+    QFETCH(QString, op);
+    QFETCH(QString, id);
+    Backend b;
+    b.auth->signIn(kUid);
+    const DateTime start = at(2026, 3, 9, 9);
+    vt::log::Capture capture;
+    std::string errorCode;
+    try {
+      if (op == "updateTimeBlock") {
+        wait(b.repo.updateTimeBlock(id, "U", "life", 1, start, start.addMinutes(30)));
+      } else if (op == "deleteTimeBlock") {
+        wait(b.repo.deleteTimeBlock(id));
+      } else if (op == "updateTimeBlockExternalSync") {
+        wait(b.repo.updateTimeBlockExternalSync(id, QStringLiteral("e"), std::nullopt));
+      } else if (op == "saveCycleGoal") {
+        wait(b.repo.saveCycleGoal(id, "Goal"));
+      } else if (op == "saveCycleGoalTodos") {
+        wait(b.repo.saveCycleGoalTodos(id, Json::array()));
+      } else {
+        wait(b.repo.saveCycleHabitItems(id, Json::array()));
+      }
+    } catch (const vt::firestore::FirestoreError& error) {
+      errorCode = error.code();
+    }
+    QCOMPARE(QString::fromStdString(errorCode), QStringLiteral("invalid-argument"));
+    QVERIFY2(capture.contains(op + QStringLiteral(" failed: ")),
+             qPrintable(capture.lines().join('\n')));
+    QVERIFY(b.service.commits().empty());
+    QVERIFY(b.service.authorizations().empty());
+  }
+
   // ---- Documents the store did not write ----
 
   void documentsOfOtherShapes() {

@@ -176,6 +176,21 @@ class PlannerRecordsTest : public QObject {
         (void)PlannerCycle::fromMap(QStringLiteral("c"), Json::parse(R"({"cycleIndex": 1.5})")));
   }
 
+  void recordsRefuseAnEmptyId() {
+    try {
+      (void)PlannerTimeBlock::fromMap(QString(), Json::object());
+      QFAIL("a block without an id was read");
+    } catch (const vt::Error& e) {
+      QCOMPARE(e.code(), std::string("invalid-argument"));
+    }
+    try {
+      (void)PlannerCycle::fromMap(QString(), Json::object());
+      QFAIL("a cycle without an id was read");
+    } catch (const vt::Error& e) {
+      QCOMPARE(e.code(), std::string("invalid-argument"));
+    }
+  }
+
   void documentMapsHaveTheirKeysInOrder() {
     const DateTime t = DateTime::utc(2026, 3, 9);
     const vt::TimeBlockDocument block{QStringLiteral("b"),

@@ -1,11 +1,15 @@
 #include "data/models/planner_cycle.h"
 
 #include "data/models/json_fields.h"
+#include "platform/errors/error.h"
 
 namespace vt {
 
 PlannerCycle PlannerCycle::fromMap(const QString& id, const Json& map) {
   using namespace json_fields;
+  if (id.isEmpty()) {
+    throw Error(QStringLiteral("A cycle record needs a non-empty id"), "invalid-argument");
+  }
   PlannerCycle c;
   c.id = id;
   c.title = optionalText(map, "title").value_or(QStringLiteral("Cycle"));

@@ -23,7 +23,8 @@ struct PlannerCycle {
   // beyond the int range throws TypeError naming the key),
   // "startDate"/"endDate" (date-time texts; missing or unparsable gives the current local time),
   // "status" ("planned"), "goal" (""), "goalTodos"/"habitItems" (lists; new empty lists when
-  // missing). Throws TypeError for a value of another kind (a list held as JSON text among them).
+  // missing). Throws vt::Error "invalid-argument" for an empty id, and TypeError for a value of
+  // another kind (a list held as JSON text among them).
   [[nodiscard]] static PlannerCycle fromMap(const QString& id, const Json& map);
 };
 

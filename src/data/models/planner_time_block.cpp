@@ -2,6 +2,7 @@
 
 #include "core/utils/planner_rules.h"
 #include "data/models/json_fields.h"
+#include "platform/errors/error.h"
 
 #include <cmath>
 
@@ -9,6 +10,9 @@ namespace vt {
 
 PlannerTimeBlock PlannerTimeBlock::fromMap(const QString& blockId, const Json& map) {
   using namespace json_fields;
+  if (blockId.isEmpty()) {
+    throw Error(QStringLiteral("A time block record needs a non-empty id"), "invalid-argument");
+  }
   PlannerTimeBlock b;
   b.blockId = blockId;
   b.title = optionalText(map, "title").value_or(QStringLiteral("Untitled"));

@@ -28,8 +28,8 @@ struct PlannerTimeBlock {
   // range, see PlannerRules::storedPriority), "startAt"/"endAt"
   // (date-time texts; an unparsable or missing text becomes the current local time), "status"
   // ("planned"), "notes", "externalEventId", "syncHash" (absent when missing). Other keys are
-  // ignored. Throws TypeError when a key holds a value of another kind (a number for a text, a
-  // real or a text for "priority").
+  // ignored. Throws vt::Error "invalid-argument" for an empty id, and TypeError when a key holds
+  // a value of another kind (a number for a text, a real or a text for "priority").
   [[nodiscard]] static PlannerTimeBlock fromMap(const QString& blockId, const Json& map);
 
   // Whole minutes from start to end, truncated toward zero.

@@ -129,6 +129,17 @@ TimeBlockList blocksFromDocuments(const std::vector<DocumentSnapshot>& documents
   return blocks;
 }
 
+// A record id that names one document of its collection: not empty, no "/", not "." or "..",
+// and not of the service's reserved form "__...__".
+bool isPlainDocumentId(const QString& id) {
+  if (id.isEmpty() || id.contains(QLatin1Char('/')) || id == QLatin1String(".") ||
+      id == QLatin1String("..")) {
+    return false;
+  }
+  return !(id.size() >= 4 && id.startsWith(QLatin1String("__")) &&
+           id.endsWith(QLatin1String("__")));
+}
+
 // The sign-in state of `auth`, keeping the client alive while listened to.
 Stream<std::optional<AuthUser>> signInStates(std::shared_ptr<FirebaseAuth> auth) {
   using State = std::optional<AuthUser>;
@@ -206,6 +217,18 @@ QString PlannerRepository::requireUid() const {
 
 CollectionReference PlannerRepository::userCollection(const QString& uid, const char* name) const {
   return db_->collection(userPath(uid) + QLatin1Char('/') + QLatin1String(name));
+}
+
+DocumentReference PlannerRepository::recordDocument(const QString& uid, const char* collection,
+                                                    const QString& id,
+                                                    const char* operation) const {
+  if (!isPlainDocumentId(id)) {
+    const FirestoreError error(FirestoreError::kInvalidArgument,
+                               "\"" + id.toStdString() + "\" is not a document id");
+    logFailure(operation, error);
+    throw error;
+  }
+  return userCollection(uid, collection).doc(id);
 }
 
 QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMap fields,
@@ -313,6 +336,7 @@ QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category
 
 QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title, QString category,
                                                  int priority, DateTime startAt, DateTime endAt) {
+  const char* operation = "updateTimeBlock";
   const QString uid = requireUid();
   ValueMap fields{{"title", title},
                   {"category", category},
@@ -322,35 +346,37 @@ QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title,
                   {"startAtMs", startAt.millisecondsSinceEpoch()},
                   {"endAt", utcText(endAt)},
                   {"endAtMs", endAt.millisecondsSinceEpoch()}};
-  co_await mergeLogged(userCollection(uid, "timeBlocks").doc(blockId), std::move(fields),
-                       "updateTimeBlock");
+  co_await mergeLogged(recordDocument(uid, "timeBlocks", blockId, operation), std::move(fields),
+                       operation);
 }
 
 QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
+  const char* operation = "deleteTimeBlock";
   const QString uid = requireUid();
-  const DocumentReference block = userCollection(uid, "timeBlocks").doc(blockId);
+  const DocumentReference block = recordDocument(uid, "timeBlocks", blockId, operation);
   DocumentSnapshot snapshot;
   try {
     snapshot = co_await block.get();
   } catch (const FirestoreError& error) {
-    logFailure("deleteTimeBlock", error);
+    logFailure(operation, error);
     throw;
   }
   if (!snapshot.exists()) co_return;
   const QString now = nowIso();
   ValueMap fields{{"status", PlannerRules::kDeletedStatus}, {"deletedAt", now}, {"updatedAt", now}};
-  co_await mergeLogged(block, std::move(fields), "deleteTimeBlock");
+  co_await mergeLogged(block, std::move(fields), operation);
 }
 
 QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,
                                                              std::optional<QString> externalEventId,
                                                              std::optional<QString> syncHash) {
+  const char* operation = "updateTimeBlockExternalSync";
   const QString uid = requireUid();
   ValueMap fields{{"externalEventId", externalEventId ? Value(*externalEventId) : Value()},
                   {"syncHash", syncHash ? Value(*syncHash) : Value()},
                   {"updatedAt", nowIso()}};
-  co_await mergeLogged(userCollection(uid, "timeBlocks").doc(blockId), std::move(fields),
-                       "updateTimeBlockExternalSync");
+  co_await mergeLogged(recordDocument(uid, "timeBlocks", blockId, operation), std::move(fields),
+                       operation);
 }
 
 // ---- Cycles ----
@@ -416,27 +442,30 @@ QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime star
 }
 
 QCoro::Task<> PlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
+  const char* operation = "saveCycleGoal";
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   ValueMap fields{{"goal", goal}, {"updatedAt", nowIso()}};
-  co_await mergeLogged(userCollection(*uid, "cycles").doc(cycleId), std::move(fields),
-                       "saveCycleGoal");
+  co_await mergeLogged(recordDocument(*uid, "cycles", cycleId, operation), std::move(fields),
+                       operation);
 }
 
 QCoro::Task<> PlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
+  const char* operation = "saveCycleGoalTodos";
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   ValueMap fields{{"goalTodos", Value::fromJson(todos)}, {"updatedAt", nowIso()}};
-  co_await mergeLogged(userCollection(*uid, "cycles").doc(cycleId), std::move(fields),
-                       "saveCycleGoalTodos");
+  co_await mergeLogged(recordDocument(*uid, "cycles", cycleId, operation), std::move(fields),
+                       operation);
 }
 
 QCoro::Task<> PlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
+  const char* operation = "saveCycleHabitItems";
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   ValueMap fields{{"habitItems", Value::fromJson(items)}, {"updatedAt", nowIso()}};
-  co_await mergeLogged(userCollection(*uid, "cycles").doc(cycleId), std::move(fields),
-                       "saveCycleHabitItems");
+  co_await mergeLogged(recordDocument(*uid, "cycles", cycleId, operation), std::move(fields),
+                       operation);
 }
 
 // ---- Weekly templates ----

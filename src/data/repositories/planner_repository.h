@@ -27,6 +27,10 @@ class MalformedDocuments;
 // document holding only the saved fields. Template saves write "createdAt" anew each time;
 // saveUserSettings merges into the stored settings map key by key.
 //
+// Record ids: a block or cycle id that is not a plain document id (empty, holding "/", "." or
+// "..", or "__...__") is refused with FirestoreError "invalid-argument" before the cloud is
+// touched, and logged like the writes' cloud failures.
+//
 // Signed out: reads give their empty value, watch streams one empty value; the four block writes
 // fail with vt::Error "User is not authenticated." (code "state_error") before touching the
 // cloud; every other write completes without effect.
@@ -109,6 +113,13 @@ class PlannerRepository final : public PlannerRepositoryInterface {
   [[nodiscard]] QString requireUid() const;
   [[nodiscard]] firestore::CollectionReference userCollection(const QString& uid,
                                                               const char* name) const;
+  // The document of record `id` in the user's collection `collection`. An id that is not a plain
+  // document id is logged as "<operation> failed: " and refused with FirestoreError
+  // "invalid-argument".
+  [[nodiscard]] firestore::DocumentReference recordDocument(const QString& uid,
+                                                            const char* collection,
+                                                            const QString& id,
+                                                            const char* operation) const;
   // Merge-writes `fields`; a FirestoreError is logged as "<operation> failed: " and passed on.
   [[nodiscard]] QCoro::Task<> mergeLogged(firestore::DocumentReference document,
                                           firestore::ValueMap fields, const char* operation);
