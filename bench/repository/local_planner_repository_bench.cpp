@@ -1,8 +1,14 @@
 // The local store's range read and text search over 10,000 and 100,000 stored blocks, each
 // reported beside the same query run directly on SQLite's C API in the same run ("repo_ms",
 // "raw_ms" per call) and as their ratio ("ratio_to_raw").
+//
+// Search is measured four ways: through the store's index once loaded (BM_Search_Repository),
+// the first search of a new store, which loads the index (BM_Search_FirstCall), a block write
+// followed by a search (BM_Search_AfterWrite), and the plain scan the store ran before it had an
+// index: every live row read through the SQL layer, then matched (BM_Search_PlainScan).
 
 #include "core/utils/date_time.h"
+#include "core/utils/planner_rules.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
 #include "tests/support/wait.h"
@@ -156,6 +162,21 @@ struct Store {
     return readRows(range).size();
   }
 
+  // The store's search without its index: every live row through the SQL layer, then matched.
+  std::size_t plainScanSearch() {
+    const QString needle = *vt::PlannerRules::searchNeedle(kSearch);
+    vt::sql::Query all;
+    all.where(vt::LocalTimeBlocksTable::status != QStringLiteral("deleted"));
+    all.orderBy(vt::LocalTimeBlocksTable::startAtMs.asc());
+    vt::TimeBlockList found;
+    for (const auto& row : vt::test::wait(db->select(db->localTimeBlocks(), all))) {
+      if (vt::PlannerRules::matchesSearch(needle, row.title, row.notes)) {
+        found.push_back(vt::LocalPlannerRepository::timeBlockFromRow(row));
+      }
+    }
+    return found.size();
+  }
+
   // The same matching as the repository: Unicode lower-casing of title and notes.
   std::size_t rawSearch() {
     const QString q = kSearch.trimmed().toLower();
@@ -226,9 +247,46 @@ void BM_RangeWeek_RawC(benchmark::State& state) {
 
 void BM_Search_Repository(benchmark::State& state) {
   Store& s = storeOf(static_cast<int>(state.range(0)));
+  (void)vt::test::wait(s.repo->searchTimeBlocksByText(kSearch));  // loads the index
   timeAgainstRaw(
       state, [&s] { return vt::test::wait(s.repo->searchTimeBlocksByText(kSearch)).size(); },
       [&s] { return s.rawSearch(); }, 5);
+}
+
+void BM_Search_FirstCall(benchmark::State& state) {
+  Store& s = storeOf(static_cast<int>(state.range(0)));
+  timeAgainstRaw(
+      state,
+      [&s] {
+        vt::LocalPlannerRepository fresh(*s.db);
+        return vt::test::wait(fresh.searchTimeBlocksByText(kSearch)).size();
+      },
+      [&s] { return s.rawSearch(); }, 3);
+}
+
+void BM_Search_AfterWrite(benchmark::State& state) {
+  Store& s = storeOf(static_cast<int>(state.range(0)));
+  (void)vt::test::wait(s.repo->searchTimeBlocksByText(kSearch));  // loads the index
+  int round = 0;
+  timeAgainstRaw(
+      state,
+      [&s, &round] {
+        ++round;
+        const DateTime start = kWeekStart.addMinutes(round % 600);
+        const QString title =
+            (round % 2 == 0 ? QStringLiteral("Focus edit ") : QStringLiteral("Plain edit ")) +
+            QString::number(round);
+        vt::test::wait(s.repo->updateTimeBlock(QStringLiteral("block-50"), title, "growth", 2,
+                                               start, start.addMinutes(30)));
+        return vt::test::wait(s.repo->searchTimeBlocksByText(kSearch)).size();
+      },
+      [&s] { return s.rawSearch(); }, 5);
+}
+
+void BM_Search_PlainScan(benchmark::State& state) {
+  Store& s = storeOf(static_cast<int>(state.range(0)));
+  timeAgainstRaw(
+      state, [&s] { return s.plainScanSearch(); }, [&s] { return s.rawSearch(); }, 5);
 }
 
 void BM_Search_RawC(benchmark::State& state) {
@@ -239,6 +297,13 @@ void BM_Search_RawC(benchmark::State& state) {
 BENCHMARK(BM_RangeWeek_Repository)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RangeWeek_RawC)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Search_Repository)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_FirstCall)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_AfterWrite)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_PlainScan)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_RawC)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

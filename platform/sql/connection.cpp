@@ -117,6 +117,21 @@ int Connection::readUserVersion() {
   return sqlite3_column_int(p.statement, 0);
 }
 
+std::int64_t Connection::dataVersion() {
+  ensureOpen();
+  const QString sql = QStringLiteral("PRAGMA data_version");
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  const int rc = sqlite3_step(p.statement);
+  if (rc != SQLITE_ROW) fail(rc, sql);
+  return sqlite3_column_int64(p.statement, 0);
+}
+
+std::uint64_t Connection::writeCount(const TableDef& table) const {
+  const auto it = writeCounts_.find(table.name);
+  return it == writeCounts_.end() ? 0 : it->second;
+}
+
 void Connection::runSchemaStep() {
   if (readUserVersion() == schema_.version) return;
   execute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -410,6 +425,7 @@ const QString& Connection::writeSql(int kind, const TableDef& table, const Colum
 }
 
 void Connection::markChanged(const TableDef& table) {
+  ++writeCounts_[table.name];
   for (const std::string& name : changed_) {
     if (name == table.name) return;
   }

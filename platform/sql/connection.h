@@ -114,6 +114,13 @@ class Connection {
   void rollback();
   [[nodiscard]] bool inTransaction() const { return transactionDepth_ > 0; }
 
+  // PRAGMA data_version: a number that differs from an earlier reading on this connection
+  // exactly when another connection has committed to the file in between.
+  [[nodiscard]] std::int64_t dataVersion();
+  // How many writes through this connection have changed rows of `table` (the methods above,
+  // rolled-back ones included; not execute()). Grows only.
+  [[nodiscard]] std::uint64_t writeCount(const TableDef& table) const;
+
   // Runs `watcher` once and keeps it while it goes on.
   void startWatcher(Watcher watcher);
   void removeWatcher(std::uint64_t id);
@@ -165,6 +172,7 @@ class Connection {
   int transactionDepth_ = 0;
   QHash<QString, Prepared> cache_;
   std::vector<std::string> changed_;
+  std::unordered_map<std::string, std::uint64_t> writeCounts_;
   struct WriteKey {
     int kind;
     const TableDef* table;

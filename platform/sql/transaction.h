@@ -67,6 +67,13 @@ class Transaction {
     return detail::countRows(c_, table, where);
   }
 
+  // See Connection::dataVersion and Connection::writeCount.
+  [[nodiscard]] std::int64_t dataVersion() { return c_.dataVersion(); }
+  template <TableClass T>
+  [[nodiscard]] std::uint64_t writeCount(const T& table) const {
+    return c_.writeCount(table.definition());
+  }
+
   // Runs fixed SQL text without parameters. Never pass text built from values.
   void execute(const QString& fixedSql) { c_.execute(fixedSql); }
 

@@ -44,16 +44,18 @@ std::pair<DateTime, DateTime> PlannerRules::dayRange(const DateTime& day) {
   return {from, PlannerDateUtils::localMidnightPlusDays(from, 1)};
 }
 
+QString PlannerRules::searchFold(const QString& text) { return text.toLower(); }
+
 std::optional<QString> PlannerRules::searchNeedle(const QString& query) {
-  QString needle = query.trimmed().toLower();
+  QString needle = searchFold(query.trimmed());
   if (needle.size() < kMinSearchLength) return std::nullopt;
   return needle;
 }
 
 bool PlannerRules::matchesSearch(const QString& needle, const QString& title,
                                  const std::optional<QString>& notes) {
-  if (title.toLower().contains(needle)) return true;
-  return notes && notes->toLower().contains(needle);
+  if (searchFold(title).contains(needle)) return true;
+  return notes && searchFold(*notes).contains(needle);
 }
 
 void PlannerRules::sortByStart(std::vector<PlannerTimeBlock>& blocks) {

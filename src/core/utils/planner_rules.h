@@ -50,8 +50,10 @@ class PlannerRules {
   // The text a search looks for: `query` trimmed and lower-cased; none when it is shorter than
   // two characters (the search is then empty and reads nothing).
   [[nodiscard]] static std::optional<QString> searchNeedle(const QString& query);
-  // True when the lower-cased `title`, or the lower-cased `notes` when present, contains
-  // `needle` (a result of searchNeedle). Lower-casing is QString::toLower (Unicode, no locale).
+  // A text as search compares it: QString::toLower (Unicode, no locale).
+  [[nodiscard]] static QString searchFold(const QString& text);
+  // True when the folded `title`, or the folded `notes` when present, contains `needle` (a
+  // result of searchNeedle).
   [[nodiscard]] static bool matchesSearch(const QString& needle, const QString& title,
                                           const std::optional<QString>& notes);
   // Sorts blocks by start ascending; blocks with the same start keep their order.

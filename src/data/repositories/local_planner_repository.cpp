@@ -1,12 +1,15 @@
 #include "data/repositories/local_planner_repository.h"
 
+#include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
+#include "data/repositories/local_search_index.h"
 
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 namespace vt {
@@ -48,18 +51,44 @@ TimeBlockList blocksFromRows(const std::vector<LocalTimeBlock>& rows) {
   return blocks;
 }
 
+// Runs `write`, a write of the block `blockId`, in one transaction that brings the search index
+// along.
+QCoro::Task<> writeBlock(AppDatabase& db, std::shared_ptr<LocalSearchIndex> index, QString blockId,
+                         std::function<void(sql::Transaction&, const Blocks&)> write) {
+  auto body = [table = db.localTimeBlocks(), index, blockId, write](sql::Transaction& tx) {
+    const bool current = index->beforeWrite(tx, table);
+    write(tx, table);
+    index->afterWrite(tx, table, blockId, current);
+  };
+  auto pending = db.transaction(std::move(body));
+  co_await std::move(pending);
+}
+
 }  // namespace
 
-LocalPlannerRepository::LocalPlannerRepository(AppDatabase& database) : db_(database) {}
+LocalPlannerRepository::LocalPlannerRepository(AppDatabase& database)
+    : db_(database), searchIndex_(std::make_shared<LocalSearchIndex>()) {}
 
 PlannerTimeBlock LocalPlannerRepository::timeBlockFromRow(const LocalTimeBlock& row) {
+  bool timeDependent = false;
+  return timeBlockFromRow(row, timeDependent);
+}
+
+PlannerTimeBlock LocalPlannerRepository::timeBlockFromRow(const LocalTimeBlock& row,
+                                                          bool& timeDependent) {
+  // DateTime::parseOrNow, noting when the result is not a UTC value read from the text.
+  auto instant = [&timeDependent](const QString& text) {
+    const std::optional<DateTime> parsed = DateTime::tryParse(text);
+    if (!parsed || !parsed->isUtc()) timeDependent = true;
+    return parsed ? *parsed : Clock::now();
+  };
   PlannerTimeBlock b;
   b.blockId = row.id;
   b.title = row.title;
   b.category = row.category;
   b.priority = PlannerRules::storedPriority(row.priority);
-  b.startAt = DateTime::parseOrNow(row.startAt);
-  b.endAt = DateTime::parseOrNow(row.endAt);
+  b.startAt = instant(row.startAt);
+  b.endAt = instant(row.endAt);
   b.status = row.status;
   b.notes = row.notes;
   b.externalEventId = row.externalEventId;
@@ -122,19 +151,12 @@ Stream<TimeBlockList> LocalPlannerRepository::watchTimeBlocksForRange(DateTime s
 QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QString query) {
   const std::optional<QString> needle = PlannerRules::searchNeedle(query);
   if (!needle) co_return TimeBlockList();
-  // The text never reaches SQL: matching is done here on Unicode-lowered texts (SQLite's own
-  // case folding covers ASCII only).
-  sql::Query select = whereQuery(Blocks::status != deletedStatus());
-  select.orderBy(Blocks::startAtMs.asc());
-  auto pending = db_.select(db_.localTimeBlocks(), select);
-  const auto rows = co_await std::move(pending);
-  TimeBlockList found;
-  for (const auto& row : rows) {
-    if (PlannerRules::matchesSearch(*needle, row.title, row.notes)) {
-      found.push_back(timeBlockFromRow(row));
-    }
-  }
-  co_return found;
+  // The text never reaches SQL: matching is done on Unicode-lowered texts held in memory
+  // (SQLite's own case folding covers ASCII only).
+  auto body = [table = db_.localTimeBlocks(), index = searchIndex_, needleText = *needle](
+                  sql::Transaction& tx) { return index->search(tx, table, needleText); };
+  auto pending = db_.transaction(std::move(body));
+  co_return co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString category, int priority,
@@ -146,7 +168,8 @@ QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString cat
       startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, title, category,
       std::int64_t(PlannerRules::clampPriority(priority)),
       QString::fromLatin1(PlannerRules::kPlannedStatus));
-  auto pending = db_.insert(db_.localTimeBlocks(), std::move(values));
+  auto write = [values](sql::Transaction& tx, const Blocks& table) { tx.insert(table, values); };
+  auto pending = writeBlock(db_, searchIndex_, id, std::move(write));
   co_await std::move(pending);
 }
 
@@ -161,14 +184,20 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString t
                                   .startAtMs = std::int64_t(startAt.millisecondsSinceEpoch()),
                                   .endAtMs = std::int64_t(endAt.millisecondsSinceEpoch()),
                                   .updatedAt = PlannerRules::changeTimeNow()};
-  auto pending = db_.update(db_.localTimeBlocks(), std::move(values), Blocks::id == blockId);
+  auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
+    tx.update(table, values, Blocks::id == blockId);
+  };
+  auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
   LocalTimeBlocksCompanion values{.status = deletedStatus(),
                                   .updatedAt = PlannerRules::changeTimeNow()};
-  auto pending = db_.update(db_.localTimeBlocks(), std::move(values), Blocks::id == blockId);
+  auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
+    tx.update(table, values, Blocks::id == blockId);
+  };
+  auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
 }
 
@@ -177,7 +206,10 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(
   LocalTimeBlocksCompanion values{.updatedAt = PlannerRules::changeTimeNow(),
                                   .externalEventId = externalEventId,
                                   .syncHash = syncHash};
-  auto pending = db_.update(db_.localTimeBlocks(), std::move(values), Blocks::id == blockId);
+  auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
+    tx.update(table, values, Blocks::id == blockId);
+  };
+  auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
 }
 

@@ -2,9 +2,12 @@
 
 #include "data/repositories/planner_repository_interface.h"
 
+#include <memory>
+
 namespace vt {
 
 class AppDatabase;
+class LocalSearchIndex;
 struct LocalCycle;
 struct LocalTimeBlock;
 
@@ -15,9 +18,12 @@ struct LocalTimeBlock;
 //
 // Saves that read a record and write it back (template saves, review saves, settings,
 // ensureCycleExists) run inside one transaction, so overlapping saves of one record keep each
-// other's keys. Database failures are passed on unchanged; damaged JSON text reads as an empty
-// list or map (a save over it keeps only the new content and the bookkeeping keys); an
-// unparsable date-time text reads as the current local time.
+// other's keys. Search matches against an in-memory copy of the live blocks (LocalSearchIndex),
+// loaded at the first search and reloaded whenever the table was changed other than through
+// this store's block writes, which keep it current; results are those of a scan of the table.
+// Blocks found with the same start are ordered by id. Database failures are passed on unchanged;
+// damaged JSON text reads as an empty list or map (a save over it keeps only the new content and
+// the bookkeeping keys); an unparsable date-time text reads as the current local time.
 //
 // Lifetime: holds a reference to `database`, which must outlive it and every task it returned;
 // never closes it. Thread: the UI thread (the database's statements run on its worker).
@@ -63,6 +69,10 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
 
   // The row conversions, shared with the other readers of the local tables.
   [[nodiscard]] static PlannerTimeBlock timeBlockFromRow(const LocalTimeBlock& row);
+  // timeBlockFromRow; sets `timeDependent` when the result depends on the clock or the time zone
+  // (a start or end text that is not a UTC date-time), and leaves it alone otherwise.
+  [[nodiscard]] static PlannerTimeBlock timeBlockFromRow(const LocalTimeBlock& row,
+                                                         bool& timeDependent);
   [[nodiscard]] static PlannerCycle cycleFromRow(const LocalCycle& row);
   // A JSON array text as a list, anything else (including invalid JSON) as an empty list.
   [[nodiscard]] static Json decodeJsonList(const QString& text);
@@ -77,6 +87,7 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<> mergeIntoWeek(Json content, DateTime weekStart);
 
   AppDatabase& db_;
+  std::shared_ptr<LocalSearchIndex> searchIndex_;
 };
 
 }  // namespace vt

@@ -1,0 +1,161 @@
+#include "data/repositories/local_search_index.h"
+
+#include "core/utils/planner_rules.h"
+#include "data/repositories/local_planner_repository.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <limits>
+
+namespace vt {
+
+namespace {
+
+using Blocks = LocalTimeBlocksTable;
+
+QString deletedStatus() { return QString::fromLatin1(PlannerRules::kDeletedStatus); }
+
+}  // namespace
+
+TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                       const QString& needle) {
+  if (!isCurrent(tx, table)) reload(tx, table);
+  const char16_t* text = text_.data();
+  const QStringView wanted(needle);
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < hot_.size(); ++i) {
+    const Hot& h = hot_[i];
+    if (QStringView(text + h.titleAt, h.titleLength).contains(wanted) ||
+        (h.notesLength >= 0 &&
+         QStringView(text + h.notesAt, qsizetype(h.notesLength)).contains(wanted))) {
+      found.push_back(i);
+    }
+  }
+  std::sort(found.begin(), found.end(), [this](std::size_t a, std::size_t b) {
+    if (hot_[a].startAtMs != hot_[b].startAtMs) return hot_[a].startAtMs < hot_[b].startAtMs;
+    return cold_[a].block.blockId < cold_[b].block.blockId;
+  });
+  TimeBlockList blocks;
+  blocks.reserve(found.size());
+  for (const std::size_t i : found) {
+    const Cold& c = cold_[i];
+    blocks.push_back(c.timeDependentRow
+                         ? LocalPlannerRepository::timeBlockFromRow(*c.timeDependentRow)
+                         : c.block);
+  }
+  return blocks;
+}
+
+bool LocalSearchIndex::beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  return isCurrent(tx, table);
+}
+
+void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                  const QString& blockId, bool wasCurrent) {
+  if (!wasCurrent) return;
+  sql::Query byId;
+  byId.where(Blocks::id == blockId);
+  const std::optional<LocalTimeBlock> row = tx.selectOne(table, byId);
+  if (row && !PlannerRules::isDeleted(row->status)) {
+    put(*row);
+  } else {
+    drop(blockId);
+  }
+  compactWhenWasteful();
+  writeCount_ = tx.writeCount(table);
+}
+
+bool LocalSearchIndex::isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const {
+  return loaded_ && writeCount_ == tx.writeCount(table) && dataVersion_ == tx.dataVersion();
+}
+
+void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  loaded_ = false;
+  hot_.clear();
+  cold_.clear();
+  slots_.clear();
+  text_.clear();
+  unusedText_ = 0;
+  dataVersion_ = tx.dataVersion();
+  writeCount_ = tx.writeCount(table);
+  sql::Query live;
+  live.where(Blocks::status != deletedStatus());
+  const std::vector<LocalTimeBlock> rows = tx.select(table, live);
+  hot_.reserve(rows.size());
+  cold_.reserve(rows.size());
+  slots_.reserve(qsizetype(rows.size()));
+  for (const LocalTimeBlock& row : rows) put(row);
+  loaded_ = true;
+}
+
+std::pair<std::uint32_t, std::uint32_t> LocalSearchIndex::appendFolded(const QString& text) {
+  const QString folded = PlannerRules::searchFold(text);
+  const auto at = static_cast<std::uint32_t>(text_.size());
+  text_.insert(text_.end(), folded.utf16(), folded.utf16() + folded.size());
+  return {at, static_cast<std::uint32_t>(folded.size())};
+}
+
+void LocalSearchIndex::put(const LocalTimeBlock& row) {
+  Hot h;
+  h.startAtMs = row.startAtMs;
+  std::tie(h.titleAt, h.titleLength) = appendFolded(row.title);
+  if (row.notes) {
+    const auto [at, length] = appendFolded(*row.notes);
+    h.notesAt = at;
+    h.notesLength = static_cast<std::int32_t>(length);
+  }
+  Cold c;
+  bool timeDependent = false;
+  c.block = LocalPlannerRepository::timeBlockFromRow(row, timeDependent);
+  if (timeDependent) c.timeDependentRow = row;
+
+  const auto slot = slots_.constFind(row.id);
+  if (slot != slots_.constEnd()) {
+    const Hot& old = hot_[*slot];
+    unusedText_ += old.titleLength + std::size_t(std::max(old.notesLength, 0));
+    hot_[*slot] = h;
+    cold_[*slot] = std::move(c);
+    return;
+  }
+  slots_.insert(row.id, hot_.size());
+  hot_.push_back(h);
+  cold_.push_back(std::move(c));
+}
+
+void LocalSearchIndex::drop(const QString& blockId) {
+  const auto slot = slots_.constFind(blockId);
+  if (slot == slots_.constEnd()) return;
+  const std::size_t index = *slot;
+  slots_.erase(slot);
+  const Hot& old = hot_[index];
+  unusedText_ += old.titleLength + std::size_t(std::max(old.notesLength, 0));
+  if (index + 1 != hot_.size()) {
+    hot_[index] = hot_.back();
+    cold_[index] = std::move(cold_.back());
+    slots_[cold_[index].block.blockId] = index;
+  }
+  hot_.pop_back();
+  cold_.pop_back();
+}
+
+void LocalSearchIndex::compactWhenWasteful() {
+  // Also keeps every position within 32 bits.
+  const bool nearLimit = text_.size() > std::numeric_limits<std::uint32_t>::max() / 2;
+  if (unusedText_ * 2 <= text_.size() && !nearLimit) return;
+  std::vector<char16_t> kept;
+  kept.reserve(text_.size() - unusedText_);
+  auto keep = [this, &kept](std::uint32_t at, std::uint32_t length) {
+    const auto moved = static_cast<std::uint32_t>(kept.size());
+    kept.insert(kept.end(), text_.begin() + at, text_.begin() + at + length);
+    return moved;
+  };
+  for (Hot& h : hot_) {
+    h.titleAt = keep(h.titleAt, h.titleLength);
+    if (h.notesLength >= 0) h.notesAt = keep(h.notesAt, std::uint32_t(h.notesLength));
+  }
+  text_ = std::move(kept);
+  unusedText_ = 0;
+}
+
+}  // namespace vt

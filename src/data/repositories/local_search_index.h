@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/local/local_time_block.h"
+#include "data/local/local_time_blocks_table.h"
+#include "data/repositories/planner_repository_interface.h"
+#include "platform/sql/transaction.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vt {
+
+// The live rows of local_time_blocks held in memory with their lower-cased title and notes, so
+// that a text search matches without reading the table. Results are exactly those of the plain
+// scan: live rows whose lower-cased title or notes contain the needle (PlannerRules), by start
+// then id, each converted at search time as the store converts a row.
+//
+// The copy is kept exact by two readings taken while it matched the table: the file's data
+// version (moves when another connection commits) and the connection's write count of
+// local_time_blocks (moves with every write through the connection, whoever sent it). A search
+// whose readings differ reloads the whole table first. A write through the owning store brings
+// the copy along (beforeWrite / afterWrite) when the copy was current right before the write.
+//
+// Thread: every call runs inside a job of the one database it is used with (on its worker
+// thread, one at a time); the transaction passed in keeps other connections' writes out for the
+// call. Lifetime: shared by the store and the jobs it sent.
+class LocalSearchIndex {
+ public:
+  // The blocks matching `needle` (a result of PlannerRules::searchNeedle); reloads first when
+  // the copy is stale.
+  [[nodiscard]] TimeBlockList search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                     const QString& needle);
+
+  // Whether the copy matches the table before a write: pass the result to afterWrite.
+  [[nodiscard]] bool beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table);
+  // After a write of the block `blockId` inside the same transaction: when `wasCurrent`, reads
+  // that row again and applies it (a new or changed live row is held, a deleted or missing one
+  // dropped), so the copy stays current; otherwise leaves the copy to be reloaded.
+  void afterWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table, const QString& blockId,
+                  bool wasCurrent);
+
+  // Whether a copy is held at all (false before the first search).
+  [[nodiscard]] bool isLoaded() const { return loaded_; }
+
+ private:
+  // What matching reads, kept small and apart from the blocks so that a search runs through
+  // contiguous memory: where the entry's folded title and notes lie in `text_`.
+  struct Hot {
+    std::int64_t startAtMs = 0;
+    std::uint32_t titleAt = 0;
+    std::uint32_t titleLength = 0;
+    std::uint32_t notesAt = 0;
+    std::int32_t notesLength = -1;  // -1: no notes
+  };
+  // The block as a search returns it, converted when loaded; a row whose conversion depends on
+  // the clock or the time zone is kept as well and converted again at every search.
+  struct Cold {
+    PlannerTimeBlock block;
+    std::optional<LocalTimeBlock> timeDependentRow;
+  };
+
+  [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const;
+  void reload(sql::Transaction& tx, const LocalTimeBlocksTable& table);
+  void put(const LocalTimeBlock& row);
+  void drop(const QString& blockId);
+  // Appends `text` folded to text_; returns where it starts and its length.
+  std::pair<std::uint32_t, std::uint32_t> appendFolded(const QString& text);
+  // Copies the texts still in use into a new buffer once most of text_ is unused.
+  void compactWhenWasteful();
+
+  bool loaded_ = false;
+  std::int64_t dataVersion_ = 0;
+  std::uint64_t writeCount_ = 0;
+  // Parallel, unordered (results are sorted after matching); `slots_` maps an id to its index.
+  std::vector<Hot> hot_;
+  std::vector<Cold> cold_;
+  QHash<QString, std::size_t> slots_;
+  std::vector<char16_t> text_;
+  std::size_t unusedText_ = 0;
+};
+
+}  // namespace vt
