@@ -1,5 +1,6 @@
 #include "data/repositories/local_block_lookup.h"
 
+#include "core/utils/planner_rules.h"
 #include "data/local/app_database.h"
 
 namespace vt {
@@ -26,7 +27,7 @@ QCoro::Task<std::optional<LocalTimeBlock>> readNewestBlockAt(std::shared_ptr<App
                                                              bool liveOnly) {
   sql::Query query;
   query.where(Blocks::startAtMs == std::int64_t(startMs) && Blocks::title == title);
-  if (liveOnly) query.where(Blocks::status != QStringLiteral("deleted"));
+  if (liveOnly) query.where(Blocks::status != QString::fromLatin1(PlannerRules::kDeletedStatus));
   query.orderBy(Blocks::createdAt.desc());
   query.orderBy(sql::OrderingTerm{&kRowid, sql::Order::Descending});
   query.limit(1);

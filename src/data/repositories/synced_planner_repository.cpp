@@ -1,24 +1,22 @@
 #include "data/repositories/synced_planner_repository.h"
 
-#include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/planner_rules.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_block_lookup.h"
 #include "data/repositories/local_planner_repository.h"
 #include "data/services/sync_service_interface.h"
 #include "platform/async/task.h"
 
-#include <algorithm>
-
 namespace vt {
 
 namespace {
 
-std::string nowText() { return Clock::nowUtc().toIso8601String().toStdString(); }
-
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-std::string utcText(const DateTime& t) { return utf8(t.toUtc().toIso8601String()); }
+std::string nowText() { return utf8(PlannerRules::changeTimeNow()); }
+
+std::string utcText(const DateTime& t) { return utf8(PlannerRules::instantText(t)); }
 
 // Sets `key` as the last member of `object`.
 void setLast(Json& object, const char* key, Json value) {
@@ -88,7 +86,7 @@ QCoro::Task<> SyncedPlannerRepository::updateTimeBlock(QString blockId, QString 
   Json fields = Json::object();
   fields["title"] = utf8(title);
   fields["category"] = utf8(category);
-  fields["priority"] = std::clamp(priority, 1, 10);
+  fields["priority"] = PlannerRules::clampPriority(priority);
   fields["updatedAt"] = nowText();
   fields["startAt"] = utcText(startAt);
   fields["startAtMs"] = startAt.millisecondsSinceEpoch();
@@ -113,7 +111,7 @@ QCoro::Task<> SyncedPlannerRepository::deleteTimeBlock(QString blockId) {
   fields["endAt"] = utf8(row->endAt);
   fields["startAtMs"] = row->startAtMs;
   fields["endAtMs"] = row->endAtMs;
-  fields["status"] = "deleted";
+  fields["status"] = PlannerRules::kDeletedStatus;
   fields["createdAt"] = utf8(row->createdAt);
   fields["deletedAt"] = now;
   fields["updatedAt"] = now;
@@ -154,7 +152,7 @@ QCoro::Task<> SyncedPlannerRepository::ensureCycleExists(int cycleIndex, DateTim
   fields["cycleIndex"] = cycleIndex;
   fields["startDate"] = utf8(start.toIso8601String());
   fields["endDate"] = utf8(end.toIso8601String());
-  fields["status"] = "planned";
+  fields["status"] = PlannerRules::kPlannedStatus;
   fields["goal"] = "";
   fields["goalTodos"] = Json::array();
   fields["habitItems"] = Json::array();
