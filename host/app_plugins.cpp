@@ -1,14 +1,11 @@
 #include "host/app_plugins.h"
 
+#include "host/plugins/firebase_plugin_registration.h"
 #include "host/plugins/sqlite3_library_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
 
 // Registration functions of plug-ins whose slot is still empty; a slot refers to its function once
 // the plug-in's library is linked into the host (see host/CMakeLists.txt).
-void CloudFirestorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
-void FirebaseAuthPluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
-void FirebaseCorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
-void FirebaseStoragePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
 void PrintingPluginRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
 
 namespace vt::host {

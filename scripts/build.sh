@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $VT_BUILD_DIR).
+#   VT_BUILD_TYPE  CMake build type (RelWithDebInfo)
+#   VT_WERROR      ON: warnings in our code fail the build (scripts/test.sh sets it under CI=true)
+#   VT_SANITIZE    ON: AddressSanitizer and UndefinedBehaviorSanitizer build
+#   VT_TARGET      the target to build (all)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VT_BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VT_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VT_BUILD_TYPE:-RelWithDebInfo}" \
+  -DVT_WERROR="${VT_WERROR:-OFF}" -DVT_SANITIZE="${VT_SANITIZE:-OFF}" >/dev/null
+cmake --build "$build" -j"$(nproc)" ${VT_TARGET:+--target "$VT_TARGET"}

@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite. Services the tests need (emulators, Xvfb) are
-# started here on 127.0.0.1 and stopped on exit.
+# started here on 127.0.0.1 and stopped on exit. Arguments go to ctest.
+#
+# Under CI=true (or with VT_STRICT=1) the gates are stricter: warnings in our code are errors,
+# and a second build in its own folder ($VT_BUILD_DIR-sanitize) with AddressSanitizer and
+# UndefinedBehaviorSanitizer runs the tests of the platform layers and the data core (label
+# core_layers) after the whole suite has passed. VT_SANITIZE=1 runs that second build alone too.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VT_BUILD_DIR:-$here/build}"
+sanitize_build="${build}-sanitize"
+strict=0
+[[ "${CI:-}" == "true" || "${VT_STRICT:-0}" == "1" ]] && strict=1
+sanitize="${VT_SANITIZE:-$strict}"
+[[ "$sanitize" == "ON" ]] && sanitize=1
 
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh"
+python3 "$here/scripts/check_includes.py" "$here"
+
+werror=OFF
+((strict)) && werror=ON
+VT_BUILD_DIR="$build" VT_WERROR="$werror" VT_SANITIZE=OFF bash "$here/scripts/build.sh"
+if [[ "$sanitize" == "1" ]]; then
+  # Debug: assertions and the thread checks are on.
+  VT_BUILD_DIR="$sanitize_build" VT_BUILD_TYPE=Debug VT_WERROR="$werror" VT_SANITIZE=ON \
+    VT_TARGET=vt_core_tests bash "$here/scripts/build.sh"
+fi
 
 pids=()
 cleanup() {
@@ -21,5 +40,12 @@ for svc in "$here"/scripts/services/*.sh; do
   source "$svc"
 done
 
-cd "$build"
-ctest --output-on-failure -j"${VT_TEST_JOBS:-8}" "$@"
+jobs="${VT_TEST_JOBS:-8}"
+(cd "$build" && ctest --output-on-failure -j"$jobs" "$@")
+if [[ "$sanitize" == "1" ]]; then
+  echo "test: the tests of the platform layers and the data core under the sanitizers"
+  # Leak checking is off: coroutine frames still suspended when a test ends count as leaks.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  (cd "$sanitize_build" && ctest --output-on-failure -j"$jobs" -L '^core_layers$' "$@")
+fi

@@ -1,12 +1,10 @@
 // The options file, the default app and the Firebase plug-ins' channel objects.
-#include "engine/plugin_registrar.h"
 #include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/auth/firebase_auth_exception.h"
 #include "platform/firebase/core/firebase_core_client.h"
 #include "platform/firebase/core/firebase_exception.h"
 #include "platform/firebase/core/firebase_options.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
-#include "platform/firebase/plugins/firebase_plugin_registration.h"
 #include "platform/firebase/plugins/firebase_plugins.h"
 #include "platform/logging/log.h"
 #include "tests/firebase_auth/auth_test_support.h"
@@ -256,46 +254,6 @@ class FirebaseCoreTest : public QObject {
     QCOMPARE(settings.projectId, QStringLiteral("demo-vantrel"));
     // Nobody signed in: requests go without authorization.
     QCOMPARE(vt::test::wait(settings.idToken(false)), QString());
-  }
-
-  void registrationFunctionsRegisterTheFourChannels() {
-    struct Case {
-      void (*registerWith)(vt::engine::PluginRegistrar*);
-      const char* plugin;
-      std::string_view channel;
-    };
-    const Case cases[] = {
-        {&CloudFirestorePluginCApiRegisterWithRegistrar, "CloudFirestorePluginCApi",
-         vt::firebase::CloudFirestoreApi::kChannel},
-        {&FirebaseAuthPluginCApiRegisterWithRegistrar, "FirebaseAuthPluginCApi",
-         vt::firebase::FirebaseAuth::kChannel},
-        {&FirebaseCorePluginCApiRegisterWithRegistrar, "FirebaseCorePluginCApi",
-         vt::firebase::FirebaseCore::kChannel},
-        {&FirebaseStoragePluginCApiRegisterWithRegistrar, "FirebaseStoragePluginCApi",
-         vt::firebase::FirebaseStorageApi::kChannel},
-    };
-    for (const Case& c : cases) {
-      vt::engine::PluginRegistrar registrar(c.plugin);
-      c.registerWith(&registrar);
-      QVERIFY2(registrar.findChannel(c.channel), c.plugin);
-      QCOMPARE(registrar.channelNames().size(), std::size_t(1));
-    }
-    // The objects are the process-wide ones, reachable through their interfaces.
-    vt::engine::PluginRegistrar auth("FirebaseAuthPluginCApi");
-    FirebaseAuthPluginCApiRegisterWithRegistrar(&auth);
-    const auto api = std::static_pointer_cast<vt::firebase::FirebaseAuth>(
-        auth.findChannel(vt::firebase::FirebaseAuth::kChannel));
-    QCOMPARE(api.get(),
-             static_cast<vt::firebase::FirebaseAuth*>(FirebasePlugins::process().auth().get()));
-    QVERIFY(!api->currentUser());
-    // The test folder has no data/config beside it: the process-wide core is not configured.
-    vt::engine::PluginRegistrar core("FirebaseCorePluginCApi");
-    FirebaseCorePluginCApiRegisterWithRegistrar(&core);
-    const auto coreApi = std::static_pointer_cast<vt::firebase::FirebaseCore>(
-        core.findChannel(vt::firebase::FirebaseCore::kChannel));
-    QCOMPARE(failureCode([&]() { vt::test::wait(coreApi->initializeDefaultApp()); }),
-             QStringLiteral("not-configured"));
-    QVERIFY(!coreApi->hasDefaultApp());
   }
 };
 

@@ -1,5 +1,9 @@
+#include "host/plugins/firebase_plugin_registration.h"
 #include "host/plugins/sqlite3_library_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
+#include "platform/firebase/core/firebase_exception.h"
+#include "platform/firebase/plugins/firebase_plugins.h"
+#include "tests/support/wait.h"
 
 #include <QTest>
 
@@ -27,6 +31,17 @@ struct RecordingDesktop {
             }};
   }
 };
+
+// The code of the FirebaseException `f` throws ("" when it does not throw).
+template <typename F>
+QString failureCode(F f) {
+  try {
+    f();
+  } catch (const vt::firebase::FirebaseException& e) {
+    return QString::fromStdString(e.code());
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -87,6 +102,46 @@ class HostPluginsTest : public QObject {
     QCOMPARE(library->versionNumber(), sqlite3_libversion_number());
     QCOMPARE(library->sourceId(), QString::fromLatin1(sqlite3_sourceid()));
     QVERIFY(library->versionNumber() >= 3000000);
+  }
+
+  void registrationFunctionsRegisterTheFourChannels() {
+    struct Case {
+      void (*registerWith)(vt::engine::PluginRegistrar*);
+      const char* plugin;
+      std::string_view channel;
+    };
+    const Case cases[] = {
+        {&CloudFirestorePluginCApiRegisterWithRegistrar, "CloudFirestorePluginCApi",
+         vt::firebase::CloudFirestoreApi::kChannel},
+        {&FirebaseAuthPluginCApiRegisterWithRegistrar, "FirebaseAuthPluginCApi",
+         vt::firebase::FirebaseAuth::kChannel},
+        {&FirebaseCorePluginCApiRegisterWithRegistrar, "FirebaseCorePluginCApi",
+         vt::firebase::FirebaseCore::kChannel},
+        {&FirebaseStoragePluginCApiRegisterWithRegistrar, "FirebaseStoragePluginCApi",
+         vt::firebase::FirebaseStorageApi::kChannel},
+    };
+    for (const Case& c : cases) {
+      vt::engine::PluginRegistrar registrar(c.plugin);
+      c.registerWith(&registrar);
+      QVERIFY2(registrar.findChannel(c.channel), c.plugin);
+      QCOMPARE(registrar.channelNames().size(), std::size_t(1));
+    }
+    // The objects are the process-wide ones, reachable through their interfaces.
+    vt::engine::PluginRegistrar auth("FirebaseAuthPluginCApi");
+    FirebaseAuthPluginCApiRegisterWithRegistrar(&auth);
+    const auto api = std::static_pointer_cast<vt::firebase::FirebaseAuth>(
+        auth.findChannel(vt::firebase::FirebaseAuth::kChannel));
+    QCOMPARE(api.get(),
+             static_cast<vt::firebase::FirebaseAuth*>(vt::firebase::FirebasePlugins::process().auth().get()));
+    QVERIFY(!api->currentUser());
+    // The test folder has no data/config beside it: the process-wide core is not configured.
+    vt::engine::PluginRegistrar core("FirebaseCorePluginCApi");
+    FirebaseCorePluginCApiRegisterWithRegistrar(&core);
+    const auto coreApi = std::static_pointer_cast<vt::firebase::FirebaseCore>(
+        core.findChannel(vt::firebase::FirebaseCore::kChannel));
+    QCOMPARE(failureCode([&]() { vt::test::wait(coreApi->initializeDefaultApp()); }),
+             QStringLiteral("not-configured"));
+    QVERIFY(!coreApi->hasDefaultApp());
   }
 };
 

@@ -1,9 +1,7 @@
 #include "platform/firebase/plugins/firebase_plugins.h"
 
-#include "engine/plugin_registrar.h"
 #include "platform/firebase/auth/system_token_store.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
-#include "platform/firebase/plugins/firebase_plugin_registration.h"
 
 namespace vt::firebase {
 
@@ -43,27 +41,3 @@ FirebasePlugins& FirebasePlugins::process() {
 }
 
 }  // namespace vt::firebase
-
-void CloudFirestorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar) {
-  using vt::firebase::CloudFirestoreApi;
-  registrar->addChannel<CloudFirestoreApi>(
-      std::shared_ptr<CloudFirestoreApi>(vt::firebase::FirebasePlugins::process().firestore()));
-}
-
-void FirebaseAuthPluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar) {
-  using vt::firebase::FirebaseAuth;
-  registrar->addChannel<FirebaseAuth>(
-      std::shared_ptr<FirebaseAuth>(vt::firebase::FirebasePlugins::process().auth()));
-}
-
-void FirebaseCorePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar) {
-  using vt::firebase::FirebaseCore;
-  registrar->addChannel<FirebaseCore>(
-      std::shared_ptr<FirebaseCore>(vt::firebase::FirebasePlugins::process().core()));
-}
-
-void FirebaseStoragePluginCApiRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar) {
-  using vt::firebase::FirebaseStorageApi;
-  registrar->addChannel<FirebaseStorageApi>(
-      std::shared_ptr<FirebaseStorageApi>(vt::firebase::FirebasePlugins::process().storage()));
-}

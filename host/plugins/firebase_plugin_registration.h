@@ -1,11 +1,9 @@
 #pragma once
 
-namespace vt::engine {
-class PluginRegistrar;
-}
+#include "engine/plugin_registrar.h"
 
-// The host's registration functions of the Firebase plug-ins. Each registers its channel object
-// of the process-wide FirebasePlugins with `registrar` (UI thread):
+// The registration functions of the Firebase plug-ins. Each registers its channel object of the
+// process-wide vt::firebase::FirebasePlugins with `registrar` (UI thread):
 //   CloudFirestorePluginCApi   vantrel.cloud_firestore   (CloudFirestoreApi)
 //   FirebaseAuthPluginCApi     vantrel.firebase_auth     (FirebaseAuth)
 //   FirebaseCorePluginCApi     vantrel.firebase_core     (FirebaseCore)

@@ -1,0 +1,11 @@
+# VT_SANITIZE=ON builds everything (our code, generated code and the tests) with AddressSanitizer
+# and UndefinedBehaviorSanitizer. Any undefined behaviour found stops the program. The CI runs
+# this build for the tests labelled `core_layers` (see tests/CMakeLists.txt) in a build folder of its own.
+option(VT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(VT_SANITIZE)
+  set(vt_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  add_compile_options(${vt_sanitize_flags} -O1)
+  add_link_options(${vt_sanitize_flags})
+endif()
