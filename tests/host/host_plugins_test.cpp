@@ -131,8 +131,8 @@ class HostPluginsTest : public QObject {
     FirebaseAuthPluginCApiRegisterWithRegistrar(&auth);
     const auto api = std::static_pointer_cast<vt::firebase::FirebaseAuth>(
         auth.findChannel(vt::firebase::FirebaseAuth::kChannel));
-    QCOMPARE(api.get(),
-             static_cast<vt::firebase::FirebaseAuth*>(vt::firebase::FirebasePlugins::process().auth().get()));
+    QCOMPARE(api.get(), static_cast<vt::firebase::FirebaseAuth*>(
+                            vt::firebase::FirebasePlugins::process().auth().get()));
     QVERIFY(!api->currentUser());
     // The test folder has no data/config beside it: the process-wide core is not configured.
     vt::engine::PluginRegistrar core("FirebaseCorePluginCApi");
