@@ -29,7 +29,10 @@ void installDemoPersonas() {
   DemoPersonaTable::install(DemoPersonaTable::fromConfig(config));
 }
 
-Composition::Composition() {
+Composition::Composition(Options options) {
+  if (options.fixedClock) clock.emplace(DateTime::local(2026, 3, 9, 10));
+  timers = std::make_shared<ManualScheduler>(clock ? &*clock : nullptr);
+  if (options.fakeCloud) cloud = std::make_unique<FakeFirestore>();
   installDemoPersonas();
   prefs = wait(SharedPreferences::open(dir.filePath("prefs.json")));
   db = std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
@@ -39,7 +42,7 @@ Composition::Composition() {
   overrides.push_back(appDatabaseProvider.overrideWithValue(db));
   overrides.push_back(
       firebaseAuthProvider.overrideWithValue(std::shared_ptr<firebase::FirebaseAuth>(auth)));
-  overrides.push_back(firestoreProvider.overrideWithValue(cloud->client()));
+  if (cloud) overrides.push_back(firestoreProvider.overrideWithValue(cloud->client()));
   overrides.push_back(
       syncServiceProvider.overrideWithValue(std::shared_ptr<SyncServiceInterface>(sync)));
   overrides.push_back(googleCalendarAdapterFactoryProvider.overrideWithValue(

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace vt::test {
 
@@ -30,7 +31,15 @@ void installDemoPersonas();
 // start-up provider with them.
 class Composition {
  public:
-  Composition();
+  struct Options {
+    // Installs the fixture's own fixed clock (the scheduler then moves it).
+    bool fixedClock = true;
+    // Runs the fake Firestore service (else the cloud client is one that never started).
+    bool fakeCloud = true;
+  };
+
+  Composition() : Composition(Options{}) {}
+  explicit Composition(Options options);
   ~Composition();
 
   [[nodiscard]] std::shared_ptr<PlannerRepositoryInterface> repository();
@@ -47,16 +56,17 @@ class Composition {
   [[nodiscard]] std::vector<LocalExternalSyncQueueData> queueRows();
   [[nodiscard]] std::int64_t rowCount(const char* table);
 
-  Clock::Override clock{DateTime::local(2026, 3, 9, 10)};
+  // 2026-03-09 10:00 local, unless the options say otherwise.
+  std::optional<Clock::Override> clock;
   QTemporaryDir dir;
   std::shared_ptr<SharedPreferences> prefs;
   std::shared_ptr<AppDatabase> db;
   std::shared_ptr<FakeFirebaseAuth> auth = std::make_shared<FakeFirebaseAuth>();
-  std::unique_ptr<FakeFirestore> cloud = std::make_unique<FakeFirestore>();
+  std::unique_ptr<FakeFirestore> cloud;
   std::shared_ptr<FakeSyncService> sync = std::make_shared<FakeSyncService>();
   std::shared_ptr<FakeCalendarAdapter> calendar = std::make_shared<FakeCalendarAdapter>();
   std::shared_ptr<FakeHomeWidgetBridge> tile = std::make_shared<FakeHomeWidgetBridge>();
-  std::shared_ptr<ManualScheduler> timers = std::make_shared<ManualScheduler>(&clock);
+  std::shared_ptr<ManualScheduler> timers;
   std::unique_ptr<ProviderContainer> container;
 
  private:

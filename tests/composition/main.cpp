@@ -6,5 +6,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int failures = 0;
   failures += runCompositionTests(argc, argv);
+  failures += runSyncedRepositoryTests(argc, argv);
+  failures += runDecoratorTests(argc, argv);
+  failures += runExternalSyncTests(argc, argv);
   return failures;
 }
