@@ -88,4 +88,62 @@ Stream<std::optional<QString>> FakeHomeWidgetBridge::widgetClicked() {
   return Stream<std::optional<QString>>::empty();
 }
 
+void FakeTokenAuth::signIn(const QString& uid, const QString& email, Json claims) {
+  firebase::AuthUser user;
+  user.uid = uid;
+  user.email = email;
+  user_ = user;
+  claims_ = std::move(claims);
+  tokens_.add(user_);
+}
+
+void FakeTokenAuth::signOutNow() {
+  user_.reset();
+  claims_ = Json::object();
+  tokens_.add(std::nullopt);
+}
+
+namespace {
+[[noreturn]] void notOffered() { throw Error(QStringLiteral("not offered by the fake")); }
+}  // namespace
+
+QCoro::Task<firebase::UserCredential> FakeTokenAuth::createUserWithEmailAndPassword(QString,
+                                                                                    QString) {
+  notOffered();
+  co_return firebase::UserCredential{};
+}
+QCoro::Task<firebase::UserCredential> FakeTokenAuth::signInWithEmailAndPassword(QString, QString) {
+  notOffered();
+  co_return firebase::UserCredential{};
+}
+QCoro::Task<firebase::UserCredential> FakeTokenAuth::signInWithCustomToken(QString) {
+  notOffered();
+  co_return firebase::UserCredential{};
+}
+QCoro::Task<firebase::UserCredential> FakeTokenAuth::reauthenticateWithCredential(
+    firebase::EmailAuthCredential) {
+  notOffered();
+  co_return firebase::UserCredential{};
+}
+QCoro::Task<> FakeTokenAuth::updatePassword(QString) {
+  notOffered();
+  co_return;
+}
+QCoro::Task<QString> FakeTokenAuth::getIdToken(bool) {
+  notOffered();
+  co_return QString();
+}
+QCoro::Task<firebase::IdTokenResult> FakeTokenAuth::getIdTokenResult(bool) {
+  // Answered on a later turn, as a real token read is.
+  co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+  if (failTokenResults_ || !user_) throw Error(QStringLiteral("token unavailable"));
+  firebase::IdTokenResult result;
+  result.claims = claims_;
+  co_return result;
+}
+QCoro::Task<> FakeTokenAuth::signOut() {
+  signOutNow();
+  co_return;
+}
+
 }  // namespace vt::test

@@ -3,6 +3,7 @@
 #include "core/external_sync/google_calendar_adapter_interface.h"
 #include "core/widget_bridge/home_widget_bridge.h"
 #include "data/services/sync_service_interface.h"
+#include "platform/firebase/auth/firebase_auth.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,41 @@ class FakeHomeWidgetBridge final : public HomeWidgetBridge {
   std::vector<Save> saves_;
   int redraws_ = 0;
   bool failSaves_ = false;
+};
+
+// An authentication client whose ID token carries claims the test sets: signIn and
+// refreshToken announce a token change; `failTokenResults` makes reading the token fail. Other
+// operations fail. UI thread only.
+class FakeTokenAuth final : public firebase::FirebaseAuth {
+ public:
+  FakeTokenAuth() { tokens_.add(std::nullopt); }
+
+  void signIn(const QString& uid, const QString& email, Json claims = Json::object());
+  void signOutNow();
+  void setFailTokenResults(bool fail) { failTokenResults_ = fail; }
+
+  [[nodiscard]] std::optional<firebase::AuthUser> currentUser() const override { return user_; }
+  [[nodiscard]] Stream<std::optional<firebase::AuthUser>> authStateChanges() const override {
+    return tokens_.stream();
+  }
+  [[nodiscard]] Stream<std::optional<firebase::AuthUser>> idTokenChanges() const override {
+    return tokens_.stream();
+  }
+  QCoro::Task<firebase::UserCredential> createUserWithEmailAndPassword(QString, QString) override;
+  QCoro::Task<firebase::UserCredential> signInWithEmailAndPassword(QString, QString) override;
+  QCoro::Task<firebase::UserCredential> signInWithCustomToken(QString) override;
+  QCoro::Task<firebase::UserCredential> reauthenticateWithCredential(
+      firebase::EmailAuthCredential) override;
+  QCoro::Task<> updatePassword(QString) override;
+  QCoro::Task<QString> getIdToken(bool) override;
+  QCoro::Task<firebase::IdTokenResult> getIdTokenResult(bool) override;
+  QCoro::Task<> signOut() override;
+
+ private:
+  std::optional<firebase::AuthUser> user_;
+  Json claims_ = Json::object();
+  bool failTokenResults_ = false;
+  mutable BroadcastController<std::optional<firebase::AuthUser>> tokens_{true};
 };
 
 }  // namespace vt::test

@@ -10,6 +10,7 @@
 #include "data/services/sync_service_provider.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_personas.h"
 #include "platform/state/unimplemented_error.h"
 #include "tests/composition/composition_fixture.h"
 #include "tests/composition/composition_tests.h"
@@ -171,6 +172,94 @@ class SignedOutDesktopTest : public QObject {
   }
 };
 
+// The demo state derived from the ID-token changes.
+class DemoModeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { vt::test::installDemoPersonas(); }
+
+  void statesFollowTheTokenAndItsClaims_data() {
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("claims");
+    QTest::addColumn<bool>("failTokenRead");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("persona");  // slug, empty: none
+    QTest::newRow("real account") << "u1"
+                                  << "u1@example.com"
+                                  << "{}" << false << false << "";
+    QTest::newRow("persona by uid, no claims") << kDemoUid << ""
+                                               << "{}" << false << true << "developer";
+    QTest::newRow("persona by e-mail in capitals")
+        << "x" << kDemoEmail.toUpper() << "{}" << false << true << "developer";
+    QTest::newRow("claims name a persona")
+        << "x"
+        << "x@example.com"
+        << R"({"demoReadOnly":true,"demoPersona":" KR-Academic "})" << false << true
+        << "kr-academic";
+    QTest::newRow("claimed persona over the matched one")
+        << kDemoUid << ""
+        << R"({"demoPersona":"freelancer"})" << false << true << "freelancer";
+    QTest::newRow("read-only claim alone") << "x"
+                                           << ""
+                                           << R"({"demoReadOnly":true})" << false << true << "";
+    QTest::newRow("read-only claim as text does not count")
+        << "x"
+        << ""
+        << R"({"demoReadOnly":"true","demoPersona":7})" << false << false << "";
+    QTest::newRow("token unreadable, persona account")
+        << kDemoUid << ""
+        << R"({"demoPersona":"freelancer"})" << true << true << "developer";
+  }
+
+  void statesFollowTheTokenAndItsClaims() {
+    QFETCH(QString, uid);
+    QFETCH(QString, email);
+    QFETCH(QString, claims);
+    QFETCH(bool, failTokenRead);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, persona);
+    auto auth = std::make_shared<vt::test::FakeTokenAuth>();
+    std::vector<vt::DemoModeState> states;
+    auto subscription = vt::demoModeStates(auth).listen(
+        [&states](const vt::DemoModeState& s) { states.push_back(s); });
+    QTRY_COMPARE(states.size(), std::size_t(1));
+    QCOMPARE(states[0], vt::DemoModeState::signedOut());
+    auth->setFailTokenResults(failTokenRead);
+    auth->signIn(uid, email, vt::Json::parse(claims.toStdString()));
+    QTRY_COMPARE(states.size(), std::size_t(2));
+    QCOMPARE(states[1].isReadOnly, readOnly);
+    QCOMPARE(states[1].persona ? states[1].persona->slug : QString(), persona);
+  }
+
+  void statesKeepTheOrderOfTheTokenChanges() {
+    auto auth = std::make_shared<vt::test::FakeTokenAuth>();
+    std::vector<bool> readOnly;
+    auto subscription = vt::demoModeStates(auth).listen(
+        [&readOnly](const vt::DemoModeState& s) { readOnly.push_back(s.isReadOnly); });
+    auth->signIn(kDemoUid, kDemoEmail);
+    auth->signIn("u1", "u1@example.com");
+    auth->signOutNow();
+    auth->signIn(kDemoUid, kDemoEmail);
+    QTRY_COMPARE(readOnly.size(), std::size_t(5));
+    QCOMPARE(readOnly, (std::vector<bool>{false, true, false, false, true}));
+  }
+
+  void readOnlyMessages() {
+    vt::DemoModeState state;
+    state.isReadOnly = true;
+    QCOMPARE(state.readOnlyMessage(false),
+             QStringLiteral("You are viewing the [Demo] sample. You can explore, but edits are "
+                            "not saved."));
+    QCOMPARE(state.readOnlyMessage(true),
+             QStringLiteral("현재 [샘플] 샘플 모드입니다. 둘러보기만 가능하며 수정은 저장되지 "
+                            "않습니다."));
+    state.persona = vt::demoPersonaForSlug(QStringLiteral("kr-developer"));
+    QVERIFY(state.readOnlyMessage(true).startsWith(QStringLiteral("현재 [개발자] ")));
+  }
+};
+
 int runCompositionTests(int argc, char** argv) {
   int failures = 0;
   {
@@ -179,6 +268,10 @@ int runCompositionTests(int argc, char** argv) {
   }
   {
     SignedOutDesktopTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    DemoModeTest test;
     failures += QTest::qExec(&test, argc, argv);
   }
   return failures;

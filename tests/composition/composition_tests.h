@@ -5,3 +5,4 @@ int runCompositionTests(int argc, char** argv);
 int runSyncedRepositoryTests(int argc, char** argv);
 int runDecoratorTests(int argc, char** argv);
 int runExternalSyncTests(int argc, char** argv);
+int runTileBridgeTests(int argc, char** argv);

@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
   failures += runSyncedRepositoryTests(argc, argv);
   failures += runDecoratorTests(argc, argv);
   failures += runExternalSyncTests(argc, argv);
+  failures += runTileBridgeTests(argc, argv);
   return failures;
 }
