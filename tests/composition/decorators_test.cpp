@@ -59,8 +59,20 @@ struct LocalFirst : Composition {
   bool reconnectFlag() {
     return prefs->getBool(vt::GoogleCalendarReconnectStore::keyForUid(kUid)).value_or(false);
   }
-  // Lets the work started by a write (look-ups, queueing) finish.
+  // Lets the work started by a write run for a while (to show that something does not happen).
   void settle() { vt::test::spin(30); }
+  // Waits until the queue holds `count` rows, the first of them with `operation` and, when
+  // given, enqueued at `at`. Queueing ends by starting the export timer, so that has happened too.
+  [[nodiscard]] bool waitQueued(std::size_t count,
+                                const QString& operation = QStringLiteral("upsert"),
+                                std::optional<DateTime> at = std::nullopt) {
+    return QTest::qWaitFor([&] {
+      const auto rows = queueRows();
+      return rows.size() == count &&
+             (count == 0 || (rows[0].operation == operation &&
+                             (!at || rows[0].enqueuedAt == at->toUtc().toIso8601String())));
+    });
+  }
 };
 
 }  // namespace
@@ -97,7 +109,7 @@ class CalendarDecoratorTest : public QObject {
     QFETCH(bool, exported);
     LocalFirst c;
     c.create("T", start);
-    c.settle();
+    QVERIFY(c.waitQueued(1));
     const QString id = c.idOf("T");
     auto rows = c.queueRows();
     QCOMPARE(rows.size(), std::size_t(1));
@@ -129,14 +141,11 @@ class CalendarDecoratorTest : public QObject {
   void twoMovesWithinThreeSecondsGiveOneExportOfTheLatestState() {
     LocalFirst c;
     c.create("T", localAt(1, 9));
-    c.settle();
+    QVERIFY(c.waitQueued(1));
     const QString id = c.idOf("T");
     c.timers->advance(1s);
     wait(c.repository()->updateTimeBlock(id, "moved", "life", 1, localAt(1, 11), localAt(1, 12)));
-    c.settle();
-    const auto rows = c.queueRows();
-    QCOMPARE(rows.size(), std::size_t(1));
-    QCOMPARE(rows[0].enqueuedAt, localAt(0, 10).addSeconds(1).toUtc().toIso8601String());
+    QVERIFY(c.waitQueued(1, QStringLiteral("upsert"), localAt(0, 10).addSeconds(1)));
     c.timers->advance(2999ms);
     c.settle();
     QVERIFY(c.calendar->exported().empty());
@@ -153,17 +162,14 @@ class CalendarDecoratorTest : public QObject {
   void deletingANearTermBlockQueuesAndExportsTheDeletion() {
     LocalFirst c;
     c.create("T", localAt(1, 9));
-    c.settle();
+    QVERIFY(c.waitQueued(1));
     const QString id = c.idOf("T");
     c.timers->advance(3s);
     QTRY_COMPARE(c.calendar->exported().size(), std::size_t(1));
     QTRY_VERIFY(c.queueRows().empty());
     QTRY_VERIFY(c.blockRows()[0].externalEventId.has_value());
     wait(c.repository()->deleteTimeBlock(id));
-    c.settle();
-    const auto rows = c.queueRows();
-    QCOMPARE(rows.size(), std::size_t(1));
-    QCOMPARE(rows[0].operation, QStringLiteral("delete"));
+    QVERIFY(c.waitQueued(1, QStringLiteral("delete")));
     c.timers->advance(3s);
     QTRY_COMPARE(c.calendar->exported().size(), std::size_t(2));
     QCOMPARE(c.calendar->exported()[1].status, QStringLiteral("deleted"));
@@ -175,8 +181,7 @@ class CalendarDecoratorTest : public QObject {
     LocalFirst c;
     wait(c.prefs->setBool(vt::GoogleCalendarReconnectStore::keyForUid(kUid), true));
     c.create("T", localAt(1, 9));
-    c.settle();
-    QCOMPARE(c.queueRows().size(), std::size_t(1));
+    QVERIFY(c.waitQueued(1));
     QCOMPARE(c.timers->pendingCount(), 1);  // only the tile refresh
     c.timers->advance(10s);
     c.settle();
@@ -207,7 +212,7 @@ class CalendarDecoratorTest : public QObject {
           std::make_exception_ptr(vt::CalendarApiRequestError(status, message)));
     }
     c.create("T", localAt(1, 9));
-    c.settle();
+    QVERIFY(c.waitQueued(1));
     const QString id = c.idOf("T");
     c.timers->advance(3s);
     QTRY_COMPARE(c.queueRows().size() == 1 ? c.queueRows()[0].attempts : -1, std::int64_t(1));
@@ -222,7 +227,7 @@ class CalendarDecoratorTest : public QObject {
   void pendingExportOutlivesARebuild() {
     LocalFirst c;
     c.create("T", localAt(1, 9));
-    c.settle();
+    QVERIFY(c.waitQueued(1));
     c.container->invalidate(vt::plannerRepositoryProvider);
     (void)c.repository();
     c.signOut();
@@ -247,8 +252,7 @@ class CalendarDecoratorTest : public QObject {
     QVERIFY(c.queueRows().empty());
     demo = false;
     wait(decorator->createTimeBlock("U", "growth", 1, localAt(1, 9), localAt(1, 10)));
-    c.settle();
-    QCOMPARE(c.queueRows().size(), std::size_t(1));
+    QVERIFY(c.waitQueued(1));
   }
 
   void desktopAdapterFailsAsNotConnected() {
@@ -261,7 +265,7 @@ class CalendarDecoratorTest : public QObject {
         vt::makeUnavailableGoogleCalendarAdapter(),
         std::make_shared<vt::GoogleCalendarReconnectStore>(c.prefs), account, c.timers);
     wait(decorator->createTimeBlock("T", "growth", 1, localAt(1, 9), localAt(1, 10)));
-    c.settle();
+    QVERIFY(c.waitQueued(1));
     c.timers->advance(3s);
     QTRY_COMPARE(c.queueRows().size() == 1 ? c.queueRows()[0].attempts : -1, std::int64_t(1));
     QCOMPARE(c.queueRows()[0].lastError,
