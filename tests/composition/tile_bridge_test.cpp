@@ -2,6 +2,7 @@
 // repository contract on the composed local-first chain.
 
 #include "core/widget_bridge/home_widget_bridge.h"
+#include "core/widget_bridge/widget_background_task.h"
 #include "core/widget_bridge/widget_bridge_service.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/firebase_bootstrap.h"
@@ -159,6 +160,79 @@ class TileBridgeTest : public QObject {
     wait(refresh());
     QCOMPARE(c.tile->snapshotsWritten(), 1);
     QVERIFY(savedValue(*c.tile, "today_blocks").contains(QStringLiteral("\"t\":\"T\"")));
+  }
+
+  void backgroundCalendarTaskLeavesTheTileAlone() {
+    auto tile = std::make_shared<FakeHomeWidgetBridge>();
+    int calendarRuns = 0;
+    vt::WidgetBackgroundTask::Environment env;
+    env.bridge = tile;
+    env.calendarSync = [&calendarRuns]() -> QCoro::Task<> {
+      ++calendarRuns;
+      co_return;
+    };
+    QVERIFY(wait(vt::WidgetBackgroundTask::run("com.meridel.vantrel.googleCalendarSync", env)));
+    QCOMPARE(calendarRuns, 1);
+    QVERIFY(tile->saves().empty());
+  }
+
+  void backgroundRefreshWithoutBackendDoesNothing() {
+    vt::FirebaseBootstrap::resetForTesting();
+    auto tile = std::make_shared<FakeHomeWidgetBridge>();
+    bool opened = false;
+    vt::WidgetBackgroundTask::Environment env;
+    env.bridge = tile;
+    env.openDatabase = [&opened]() -> std::shared_ptr<vt::AppDatabase> {
+      opened = true;
+      return nullptr;
+    };
+    QVERIFY(wait(vt::WidgetBackgroundTask::run("refresh", env)));
+    QVERIFY(tile->saves().empty());
+    QVERIFY(!opened);
+  }
+
+  void backgroundRefreshUsesADatabaseOfItsOwn() {
+    Composition c;
+    StartedBackend backend;
+    c.signIn("u1");  // not local-first: the local tables are read all the same
+    wait(c.container->read(vt::localPlannerRepositoryProvider)
+             ->createTimeBlock("T", "growth", 1, DateTime::local(2026, 3, 9, 9),
+                               DateTime::local(2026, 3, 9, 10)));
+    std::shared_ptr<vt::AppDatabase> own;
+    vt::WidgetBackgroundTask::Environment env;
+    env.bridge = c.tile;
+    env.auth = [&c]() -> std::shared_ptr<vt::firebase::FirebaseAuth> { return c.auth; };
+    env.openDatabase = [&c, &own]() {
+      own = std::make_shared<vt::AppDatabase>(
+          vt::AppDatabase::openConnectionAt(c.dir.filePath("vantrel.sqlite")));
+      return own;
+    };
+    QVERIFY(wait(vt::WidgetBackgroundTask::run("refresh", env)));
+    QCOMPARE(c.tile->snapshotsWritten(), 1);
+    QVERIFY(savedValue(*c.tile, "today_blocks").contains(QStringLiteral("\"t\":\"T\"")));
+    QVERIFY(own && own->isClosed());
+    // Signed out (or a demo account): the tile data is cleared.
+    c.tile->clear();
+    c.signOut();
+    QVERIFY(wait(vt::WidgetBackgroundTask::run("refresh", env)));
+    QCOMPARE(savedValue(*c.tile, "is_signed_in"), QStringLiteral("false"));
+  }
+
+  void backgroundRefreshLogsAFailureAndStillReportsSuccess() {
+    Composition c;
+    StartedBackend backend;
+    c.signIn("u1");
+    auto closed = std::make_shared<vt::AppDatabase>(
+        vt::AppDatabase::openConnectionAt(c.dir.filePath("other.sqlite")));
+    wait(closed->close());
+    vt::WidgetBackgroundTask::Environment env;
+    env.bridge = c.tile;
+    env.auth = [&c]() -> std::shared_ptr<vt::firebase::FirebaseAuth> { return c.auth; };
+    env.openDatabase = [closed]() { return closed; };
+    vt::log::Capture log;
+    QVERIFY(wait(vt::WidgetBackgroundTask::run("refresh", env)));
+    QVERIFY(c.tile->saves().empty());
+    QVERIFY(log.contains(QStringLiteral("widgetRefreshCallbackDispatcher failed: ")));
   }
 
   void refreshActionPassesOnAFailedRead() {
