@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/external_sync/google_calendar_adapter_interface.h"
+#include "core/external_sync/google_calendar_sync_worker_interface.h"
 #include "core/widget_bridge/home_widget_bridge.h"
 #include "data/services/sync_service_interface.h"
 #include "platform/firebase/auth/firebase_auth.h"
@@ -71,6 +72,19 @@ class FakeCalendarAdapter final : public GoogleCalendarAdapterInterface {
  private:
   std::vector<PlannerTimeBlock> exported_;
   std::exception_ptr failNext_;
+};
+
+// A queue worker that counts its flushes.
+class FakeSyncWorker final : public GoogleCalendarSyncWorkerInterface {
+ public:
+  [[nodiscard]] int flushes() const { return flushes_; }
+  QCoro::Task<> flushQueue() override {
+    ++flushes_;
+    co_return;
+  }
+
+ private:
+  int flushes_ = 0;
 };
 
 // A tile host that records what is saved and each redraw; `failSaves` makes saves fail as the

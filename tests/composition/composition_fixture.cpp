@@ -49,6 +49,8 @@ Composition::Composition(Options options) {
       [adapter]() -> std::shared_ptr<GoogleCalendarAdapterInterface> { return adapter; }));
   overrides.push_back(
       homeWidgetBridgeProvider.overrideWithValue(std::shared_ptr<HomeWidgetBridge>(tile)));
+  overrides.push_back(googleCalendarSyncWorkerProvider.overrideWithValue(
+      std::shared_ptr<GoogleCalendarSyncWorkerInterface>(worker)));
   overrides.push_back(schedulerProvider.overrideWithValue(std::shared_ptr<Scheduler>(timers)));
   container = std::make_unique<ProviderContainer>(std::move(overrides));
   // Starts following the sign-in state.

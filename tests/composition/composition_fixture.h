@@ -66,6 +66,7 @@ class Composition {
   std::shared_ptr<FakeSyncService> sync = std::make_shared<FakeSyncService>();
   std::shared_ptr<FakeCalendarAdapter> calendar = std::make_shared<FakeCalendarAdapter>();
   std::shared_ptr<FakeHomeWidgetBridge> tile = std::make_shared<FakeHomeWidgetBridge>();
+  std::shared_ptr<FakeSyncWorker> worker = std::make_shared<FakeSyncWorker>();
   std::shared_ptr<ManualScheduler> timers;
   std::unique_ptr<ProviderContainer> container;
 

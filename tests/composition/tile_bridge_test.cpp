@@ -1,6 +1,8 @@
 // The home-screen tile data, the desktop's missing tile host, and the tile refresh action; the
 // repository contract on the composed local-first chain.
 
+#include "core/external_sync/google_calendar_providers.h"
+#include "core/external_sync/google_calendar_reconnect_store.h"
 #include "core/widget_bridge/home_widget_bridge.h"
 #include "core/widget_bridge/widget_background_task.h"
 #include "core/widget_bridge/widget_bridge_service.h"
@@ -233,6 +235,36 @@ class TileBridgeTest : public QObject {
     QVERIFY(wait(vt::WidgetBackgroundTask::run("refresh", env)));
     QVERIFY(c.tile->saves().empty());
     QVERIFY(log.contains(QStringLiteral("widgetRefreshCallbackDispatcher failed: ")));
+  }
+
+  void queueFlushRunsOnlyForAConnectedLocalFirstAccount() {
+    Composition c;
+    auto flush = c.container->read(vt::googleCalendarQueueFlushProvider);
+    c.setLocalFirst("u1");
+    c.setCalendarConnected("u1");
+    c.signIn("u1");
+    wait(flush());
+    QCOMPARE(c.worker->flushes(), 0);  // the cloud client has not started
+    StartedBackend backend;
+    c.signIn(kDemoUid, kDemoEmail);
+    wait(flush());
+    QCOMPARE(c.worker->flushes(), 0);
+    c.signIn("cloud-only");
+    wait(c.prefs->setBool(vt::googleCalendarConnectedKeyForUid("cloud-only"), true));
+    wait(flush());
+    QCOMPARE(c.worker->flushes(), 0);
+    c.signIn("u1");
+    wait(c.prefs->setBool(vt::GoogleCalendarReconnectStore::keyForUid("u1"), true));
+    QVERIFY(c.container->read(vt::googleCalendarConnectedProvider));
+    QVERIFY(c.container->read(vt::googleCalendarNeedsReconnectProvider));
+    c.container->notifier(vt::googleCalendarNeedsReconnectProvider)->set(false);
+    wait(flush());
+    QCOMPARE(c.worker->flushes(), 1);
+    // After the flush the state shows the stored flag again.
+    QVERIFY(c.container->read(vt::googleCalendarNeedsReconnectProvider));
+    c.container->notifier(vt::googleCalendarConnectedProvider)->set(false);
+    wait(flush());
+    QCOMPARE(c.worker->flushes(), 1);
   }
 
   void refreshActionPassesOnAFailedRead() {

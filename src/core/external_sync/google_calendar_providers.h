@@ -44,7 +44,8 @@ extern const StateProvider<bool> googleCalendarNeedsReconnectProvider;
 // The queue flush action: does nothing unless the cloud client has started, a non-demo user is
 // signed in, that user is local-first and the export is switched on
 // (googleCalendarConnectedProvider); then waits for the worker's flush and sets
-// googleCalendarNeedsReconnectProvider to the user's stored flag. Catches nothing.
+// googleCalendarNeedsReconnectProvider to the user's stored flag. Catches nothing. The action
+// reads its container's providers when it runs: call it only while that container lives.
 using GoogleCalendarQueueFlush = std::function<QCoro::Task<>()>;
 extern const Provider<GoogleCalendarQueueFlush> googleCalendarQueueFlushProvider;
 

@@ -43,7 +43,8 @@ extern const Provider<std::shared_ptr<PlannerRepositoryInterface>> plannerReposi
 
 // The action that rewrites the home-screen tile data now: nothing before the cloud client has
 // started; clears the tile while nobody or a demo account is signed in; else today's blocks
-// through the current repository. A failure to read the blocks reaches the caller.
+// through the current repository. A failure to read the blocks reaches the caller. The action
+// reads its container's providers when it runs: call it only while that container lives.
 using WidgetBridgeRefresh = std::function<QCoro::Task<>()>;
 extern const Provider<WidgetBridgeRefresh> widgetBridgeRefreshProvider;
 
