@@ -1,10 +1,15 @@
 #include "platform/windowing/desktop_color_scheme.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <thread>
+#include <utility>
 
 namespace vt::windowing {
 namespace {
@@ -74,15 +79,50 @@ std::optional<QString> readGnome() {
 
 }  // namespace
 
-DesktopColorScheme::DesktopColorScheme(QObject* parent) : QObject(parent) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (bus.isConnected()) {
-    bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
-                this, SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+DesktopColorScheme::DesktopColorScheme(QObject* parent) : QObject(parent) {}
+
+DesktopColorScheme::~DesktopColorScheme() = default;
+
+void DesktopColorScheme::refresh() {
+  if (reading_) {
+    rereadWanted_ = true;
+    return;
   }
+  reading_ = true;
+  const bool watch = !watching_;
+  watching_ = true;
+  QPointer<DesktopColorScheme> self(this);
+  std::thread([self, watch] {
+    // Connecting to the session bus may itself block; it happens here, off the UI thread.
+    const bool busConnected = QDBusConnection::sessionBus().isConnected();
+    const std::optional<std::uint32_t> value = readAppsUseLightTheme();
+    // `self` is only touched on the UI thread, in the queued call.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    QMetaObject::invokeMethod(
+        application,
+        [self, value, busConnected, watch] {
+          if (!self) return;
+          if (watch && busConnected) {
+            QDBusConnection::sessionBus().connect(
+                kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
+                self.data(), SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+          }
+          self->finishRead(value);
+        },
+        Qt::QueuedConnection);
+  }).detach();
 }
 
-std::optional<std::uint32_t> DesktopColorScheme::appsUseLightTheme() const {
+void DesktopColorScheme::finishRead(std::optional<std::uint32_t> value) {
+  reading_ = false;
+  cached_ = value;
+  hasRead_ = true;
+  emit read(value);
+  if (std::exchange(rereadWanted_, false)) refresh();
+}
+
+std::optional<std::uint32_t> DesktopColorScheme::readAppsUseLightTheme() {
   const PortalRead portal = readPortal();
   switch (portal.answer) {
     case Answer::kValue:

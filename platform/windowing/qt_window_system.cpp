@@ -71,6 +71,7 @@ struct QtWindowSystem::Private {
   std::vector<QPointer<QWidget>> graveyard;
   QObject context;
   DesktopColorScheme colorScheme;
+  std::optional<std::uint32_t> announcedLightTheme;
 
   Record* find(WindowHandle window) {
     const auto it = windows.find(window);
@@ -247,7 +248,13 @@ QtWindowSystem::QtWindowSystem(int argc, char** argv) : d_(std::make_unique<Priv
   // Ending the process is the host's decision (its quit message), not Qt's.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(&d_->colorScheme, &DesktopColorScheme::changed, &d_->context,
-                   [this] { d_->broadcast(kWmDwmColorizationColorChanged); });
+                   [this] { d_->colorScheme.refresh(); });
+  QObject::connect(&d_->colorScheme, &DesktopColorScheme::read, &d_->context,
+                   [this](std::optional<std::uint32_t> value) {
+                     if (value != std::exchange(d_->announcedLightTheme, value)) {
+                       d_->broadcast(kWmDwmColorizationColorChanged);
+                     }
+                   });
 }
 
 QtWindowSystem::~QtWindowSystem() {
@@ -464,7 +471,10 @@ unsigned QtWindowSystem::dpiForMonitor(MonitorHandle monitor) {
 }
 
 std::optional<std::uint32_t> QtWindowSystem::appsUseLightTheme() {
-  return d_->colorScheme.appsUseLightTheme();
+  // Never blocks: the first call starts the background read, whose result is announced to the
+  // windows as a colour-setting change when it differs from "no setting".
+  if (!d_->colorScheme.hasRead()) d_->colorScheme.refresh();
+  return d_->colorScheme.cached();
 }
 
 void QtWindowSystem::setDarkTitleBar(WindowHandle window, bool dark) {

@@ -190,7 +190,9 @@ class WindowSystem {
   [[nodiscard]] virtual MonitorHandle monitorFromPoint(Point point) = 0;
   [[nodiscard]] virtual unsigned dpiForMonitor(MonitorHandle monitor) = 0;
   // The desktop's light/dark setting as the number "AppsUseLightTheme": 0 dark, 1 light; nullopt
-  // when the desktop has no such setting or it cannot be read.
+  // when the desktop has no such setting or it cannot be read. Never blocks: where reading the
+  // desktop takes time, the answer is nullopt until the value has been read, and its arrival is
+  // announced to every window as kWmDwmColorizationColorChanged.
   [[nodiscard]] virtual std::optional<std::uint32_t> appsUseLightTheme() = 0;
   // Asks for a dark (true) or light (false) title bar.
   virtual void setDarkTitleBar(WindowHandle window, bool dark) = 0;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace vt {
+
+class ProviderContainer;
+class SharedPreferences;
+struct Override;
+
+namespace engine {
+struct EngineContext;
+class PluginChannels;
+}  // namespace engine
+
+namespace app {
+
+class VantrelApp;
+
+// What the start-up may be given instead of its defaults (tests).
+struct AppEntryOptions {
+  // The preference file (SharedPreferences::defaultPath() when empty).
+  QString preferencesPath;
+  // The database file (the user's documents folder when empty).
+  QString databasePath;
+};
+
+// The app's start-up, in its fixed order: log "App bootstrap: begin"; install the two global
+// error handlers; open the preference store ("App bootstrap: SharedPreferences ready"); start the
+// cloud client ("App bootstrap: Firebase ready=" + true/false); create the local database on a
+// lazy connection ("App bootstrap: AppDatabase ready"); start the one-time millisecond-field
+// repair without waiting; register the fonts that ship with the app (nothing is downloaded);
+// then build the state container (the preference store, the database and the plug-ins'
+// services as overrides) and the app root VantrelApp inside `context.rootView`.
+//
+// Completes once the root has been built; a failure before that is logged and leaves the view
+// empty. The container lives as long as the root view. UI thread only.
+[[nodiscard]] QCoro::Task<> runApp(const engine::EngineContext& context,
+                                   AppEntryOptions options = {});
+
+// The repair's start: asks the default cloud app's authentication client for the current user
+// (which fails with FirebaseException "no-app" when the cloud client did not start; that failure
+// is not caught here), then runs StartAtMsMigration::runOnce. Started with vt::spawn.
+[[nodiscard]] QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
+                                                      std::shared_ptr<SharedPreferences> prefs);
+
+// The root built by the last runApp (null before).
+[[nodiscard]] VantrelApp* currentRoot();
+
+}  // namespace app
+}  // namespace vt

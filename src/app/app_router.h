@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/app_routes.h"
+#include "platform/router/router.h"
+#include "platform/state/provider.h"
+
+#include <memory>
+
+namespace vt {
+
+class ProviderContainer;
+
+namespace app {
+
+// The app's one router: created on first read with the route table of app_routes.h and the
+// redirect over readRedirectInputs; it watches nothing, so it lives as long as the container.
+extern const Provider<std::shared_ptr<router::Router>> appRouterProvider;
+
+// The redirect's inputs at this moment: the backend-ready flag, the authentication client's
+// current user (demo persona or not), migrationGateReadyProvider and
+// accountDeletionPendingProvider (read, not watched).
+[[nodiscard]] RedirectInputs readRedirectInputs(ProviderContainer& container);
+
+// The screen of a route. Routes whose screens are not built yet show a plain page with the
+// route's name (PlaceholderPage).
+[[nodiscard]] QWidget* buildScreen(ProviderContainer& container, const QString& name,
+                                   const router::RouteState& state);
+
+}  // namespace app
+}  // namespace vt
