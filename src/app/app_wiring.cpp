@@ -2,27 +2,71 @@
 
 #include "app/app_router.h"
 #include "app/vantrel_app.h"
+#include "core/external_sync/google_calendar_providers.h"
 #include "core/services/url_launcher.h"
+#include "core/sync/migration_gate_ready_provider.h"
+#include "core/widget_bridge/home_widget_bridge.h"
+#include "core/widget_bridge/widget_bridge_providers.h"
 #include "data/local/app_database.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "engine/api/plugin_channels.h"
+#include "features/account/application/account_deletion_pending_provider.h"
+#include "features/demo/data/demo_personas.h"
+#include "platform/firebase/auth/firebase_auth.h"
+#include "platform/firebase/plugins/cloud_firestore_api.h"
 #include "platform/state/provider_container.h"
 
 namespace vt::app {
+namespace {
 
-void appendStartUpOverrides(std::vector<Override>& overrides,
-                            std::shared_ptr<AppDatabase> /*database*/,
-                            const engine::PluginChannels* plugins) {
-  if (plugins)
-    overrides.push_back(urlLauncherProvider.overrideWithValue(UrlLauncher::fromPlugins(*plugins)));
+std::optional<QString> nonEmpty(const QString& text) {
+  return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-RedirectInputs readRedirectInputs(ProviderContainer& /*container*/) {
+}  // namespace
+
+void appendStartUpOverrides(std::vector<Override>& overrides, std::shared_ptr<AppDatabase> database,
+                            const engine::PluginChannels* plugins) {
+  overrides.push_back(appDatabaseProvider.overrideWithValue(std::move(database)));
+  if (!plugins) return;
+  overrides.push_back(urlLauncherProvider.overrideWithValue(UrlLauncher::fromPlugins(*plugins)));
+  // The cloud clients exist only once the cloud client has started; before, the providers'
+  // own values stand for a backend that never started.
+  if (!FirebaseBootstrap::initialized()) return;
+  if (auto auth = plugins->find<firebase::FirebaseAuth>()) {
+    overrides.push_back(firebaseAuthProvider.overrideWithValue(auth));
+  }
+  if (auto firestore = plugins->find<firebase::CloudFirestoreApi>()) {
+    overrides.push_back(firestoreProvider.overrideWithValue(firestore->instance()));
+  }
+}
+
+RedirectInputs readRedirectInputs(ProviderContainer& container) {
   RedirectInputs inputs;
   inputs.backendReady = FirebaseBootstrap::initialized();
+  if (!inputs.backendReady) return inputs;
+  const std::optional<firebase::AuthUser> user =
+      container.read(firebaseAuthProvider)->currentUser();
+  inputs.signedIn = user.has_value();
+  if (user) inputs.demoAccount = isDemoAccount(nonEmpty(user->email), nonEmpty(user->uid));
+  inputs.migrationGateReady = container.read(migrationGateReadyProvider);
+  inputs.deletionPending = container.read(accountDeletionPendingProvider);
   return inputs;
 }
 
-RootHooks rootHooksFromProviders(ProviderContainer& /*container*/) { return {}; }
+RootHooks rootHooksFromProviders(ProviderContainer& container) {
+  ProviderContainer* c = &container;
+  RootHooks hooks;
+  // Each action is read when it runs: the providers may have been rebuilt meanwhile.
+  hooks.refreshTile = [c]() { return c->read(widgetBridgeRefreshProvider)(); };
+  hooks.flushCalendarQueue = [c]() { return c->read(googleCalendarQueueFlushProvider)(); };
+  hooks.initialLaunchLink = [c]() {
+    return c->read(homeWidgetBridgeProvider)->initiallyLaunchedFromHomeWidget();
+  };
+  hooks.tileTaps = [c]() { return c->read(homeWidgetBridgeProvider)->widgetClicked(); };
+  return hooks;
+}
 
 }  // namespace vt::app

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <coroutine>
@@ -151,7 +152,10 @@ QCoro::Task<int> DialogFrame::run(DialogFrame* dialog) {
   QPointer<DialogFrame> guard(dialog);
   if (!guard) co_return QDialog::Rejected;
   dialog->open();
-  const int result = co_await FinishedAwaiter{QPointer<QDialog>(dialog)};
+  // Named, not a temporary inside the co_await (g++ 12 destroys such temporaries twice).
+  FinishedAwaiter awaiter{QPointer<QDialog>(dialog)};
+  const int result = co_await awaiter;
+  // The awaiter resumes from a fresh turn of the event loop, outside every signal of the dialog.
   if (guard) guard->deleteLater();
   co_return result;
 }

@@ -1,0 +1,375 @@
+// The shell's shared widgets: the inline section text field, the message bar, the dialog frame,
+// the legal page, the footer and the reconnect banner.
+#include "core/locale/locale_provider.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/services/url_launcher.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/widgets/copyright_footer.h"
+#include "core/widgets/dialog_frame.h"
+#include "core/widgets/google_calendar_reconnect_banner.h"
+#include "core/widgets/ime_safe_text_editing_controller.h"
+#include "core/widgets/legal_page.h"
+#include "core/widgets/message_bar.h"
+#include "core/widgets/section_text_item.h"
+#include "platform/errors/error.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/state/provider_container.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vt;
+
+namespace {
+
+class FakeUrlLauncher final : public UrlLauncher {
+ public:
+  bool can = true;
+  bool throws = false;
+  QStringList asked;
+  QStringList opened;
+  QCoro::Task<bool> canLaunchUrl(QUrl url) override {
+    asked << url.toString();
+    if (throws) throw Error(std::string("no browser"));
+    co_return can;
+  }
+  QCoro::Task<bool> launchUrl(QUrl url) override {
+    opened << url.toString();
+    co_return true;
+  }
+};
+
+// A window with a field and a second widget to move the focus to.
+struct FieldFixture {
+  QWidget window;
+  QLineEdit other{&window};
+  QStringList saved;
+  QPointer<SectionTextItem> field;
+
+  explicit FieldFixture(const QString& text, int maxLines = 1) {
+    field = new SectionTextItem(
+        text, [this](const QString& t) { saved << t; }, {maxLines, {}, {}}, &window);
+    field->setGeometry(0, 0, 200, 20);
+    other.setGeometry(0, 40, 200, 20);
+    window.resize(220, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+  }
+  void focusField() {
+    field->editor()->setFocus();
+    QTRY_VERIFY(field->editor()->hasFocus());
+  }
+  void focusAway() {
+    other.setFocus();
+    QTRY_VERIFY(other.hasFocus());
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+  QLineEdit* line() { return qobject_cast<QLineEdit*>(field->editor()); }
+};
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void focusOutWithoutTypingSavesNothing() {
+    FieldFixture f("plan");
+    f.focusField();
+    f.focusAway();
+    QVERIFY(f.saved.isEmpty());
+  }
+
+  void focusOutHandsOverTheTrimmedText() {
+    FieldFixture f("plan");
+    f.focusField();
+    f.line()->selectAll();
+    QTest::keyClicks(f.line(), "  run 5k  ");
+    f.focusAway();
+    QCOMPARE(f.saved, QStringList{"run 5k"});
+    // The field keeps the blanks until the owner sends the trimmed text back.
+    QCOMPARE(f.field->currentText(), QString("  run 5k  "));
+    f.line()->setCursorPosition(10);
+    f.field->setText("run 5k");
+    QCOMPARE(f.field->currentText(), QString("run 5k"));
+    QCOMPARE(f.field->caretPosition(), 6);
+    QCOMPARE(f.saved.size(), 1);
+  }
+
+  void typingBackToTheSavedTextSavesNothingAndDropsAPendingText() {
+    FieldFixture f("plan");
+    f.focusField();
+    f.line()->end(false);
+    QTest::keyClicks(f.line(), "s");
+    QTest::keyClick(f.line(), Qt::Key_Backspace);
+    f.field->setText("from outside");
+    QCOMPARE(f.field->currentText(), QString("plan"));
+    f.focusAway();
+    QVERIFY(f.saved.isEmpty());
+    QVERIFY(f.field->edited());
+    QCOMPARE(f.field->currentText(), QString("plan"));
+    QVERIFY(!f.field->pendingExternalText());
+  }
+
+  void anOutsideTextWaitsWhileFocusedAndFollowsTheSave() {
+    FieldFixture f("a");
+    f.focusField();
+    f.line()->end(false);
+    QTest::keyClicks(f.line(), "b");
+    f.field->setText("echo");
+    QCOMPARE(f.field->currentText(), QString("ab"));
+    QCOMPARE(f.field->pendingExternalText(), std::optional<QString>("echo"));
+    f.focusAway();
+    // The edit is saved first; the pending text then replaces it (no unsaved edit remains).
+    QCOMPARE(f.saved, QStringList{"ab"});
+    QCOMPARE(f.field->currentText(), QString("echo"));
+  }
+
+  void anOutsideTextWaitsWhileComposing() {
+    FieldFixture f("가");
+    f.focusField();
+    f.line()->end(false);
+    QInputMethodEvent preedit("ㄴ", {});
+    QApplication::sendEvent(f.line(), &preedit);
+    QVERIFY(f.field->composing());
+    f.field->setText("outside");
+    QCOMPARE(f.field->pendingExternalText(), std::optional<QString>("outside"));
+    QInputMethodEvent commit;
+    commit.setCommitString("나");
+    QApplication::sendEvent(f.line(), &commit);
+    QVERIFY(!f.field->composing());
+  }
+
+  void anOutsideTextWhileUnfocusedReplacesAtOnceKeepingTheCaret() {
+    FieldFixture f("abcdef");
+    // Never focused: the caret goes to the end.
+    f.field->setText("xy");
+    QCOMPARE(f.field->caretPosition(), 2);
+    f.focusField();
+    f.line()->setCursorPosition(1);
+    f.focusAway();
+    f.field->setText("longer text");
+    QCOMPARE(f.field->currentText(), QString("longer text"));
+    QCOMPARE(f.field->caretPosition(), 1);
+    QVERIFY(f.saved.isEmpty());
+  }
+
+  void submitSavesAtOnce() {
+    FieldFixture f("");
+    f.focusField();
+    QTest::keyClicks(f.line(), "goal ");
+    QTest::keyClick(f.line(), Qt::Key_Return);
+    QCOMPARE(f.saved, QStringList{"goal"});
+    f.focusAway();
+    QCOMPARE(f.saved.size(), 1);
+  }
+
+  void destructionSavesAnUnsavedEdit() {
+    QStringList saved;
+    {
+      FieldFixture f("x");
+      f.focusField();
+      f.line()->end(false);
+      QTest::keyClicks(f.line(), "yz ");
+      delete f.field;
+      saved = f.saved;
+    }
+    QCOMPARE(saved, QStringList{"xyz"});
+  }
+
+  void theFocusLossWorkDoesNotOutliveTheField() {
+    FieldFixture f("x");
+    f.focusField();
+    QTest::keyClicks(f.line(), "y");
+    f.other.setFocus();
+    // Deleted before the deferred focus-loss work runs: only the destruction saves.
+    delete f.field;
+    QApplication::processEvents();
+    QCOMPARE(f.saved.size(), 1);
+  }
+
+  void multiLineFieldSavesOnFocusLoss() {
+    FieldFixture f("one", 4);
+    f.focusField();
+    QTest::keyClicks(f.field->editor(), " two");
+    f.focusAway();
+    QCOMPARE(f.saved.size(), 1);
+  }
+
+  void imeSafeValueSetter_data() {
+    QTest::addColumn<int>("selBase");
+    QTest::addColumn<int>("selExtent");
+    QTest::addColumn<int>("compStart");
+    QTest::addColumn<int>("compEnd");
+    QTest::addColumn<bool>("keepsComposing");
+    QTest::newRow("selection covers composing and more") << 0 << 5 << 1 << 3 << false;
+    QTest::newRow("selection starts before") << 0 << 3 << 1 << 3 << false;
+    QTest::newRow("collapsed caret") << 2 << 2 << 1 << 3 << true;
+    QTest::newRow("selection inside") << 1 << 3 << 1 << 3 << true;
+    QTest::newRow("empty composing") << 0 << 5 << 2 << 2 << true;
+  }
+  void imeSafeValueSetter() {
+    QFETCH(int, selBase);
+    QFETCH(int, selExtent);
+    QFETCH(int, compStart);
+    QFETCH(int, compEnd);
+    QFETCH(bool, keepsComposing);
+    ImeSafeTextEditingController controller;
+    controller.setValue({"hello", selBase, selExtent, compStart, compEnd});
+    QCOMPARE(controller.value().composingStart == compStart, keepsComposing);
+    QCOMPARE(controller.value().text, QString("hello"));
+  }
+
+  void timedMessageBarGoesAway() {
+    QWidget host;
+    host.resize(600, 400);
+    MessageBar::markHost(&host);
+    QWidget child(&host);
+    host.show();
+    QPointer<MessageBar> bar = MessageBar::show(&child, "Saved", 100);
+    QVERIFY(bar);
+    QCOMPARE(bar->parentWidget(), &host);
+    QVERIFY(bar->geometry().bottom() < host.height());
+    QCOMPARE(MessageBar::current(&child), bar.data());
+    QTRY_VERIFY(!bar);
+    QVERIFY(!MessageBar::current(&child));
+  }
+
+  void persistentMessageBarStaysUntilItsAction() {
+    QWidget host;
+    host.resize(600, 400);
+    host.show();
+    int actions = 0;
+    QPointer<MessageBar> bar =
+        MessageBar::showPersistent(&host, "Read only", "Sign Up", [&] { ++actions; });
+    QTest::qWait(300);
+    QVERIFY(bar);
+    // A new message replaces it.
+    QPointer<MessageBar> second =
+        MessageBar::showPersistent(&host, "Again", "Go", [&] { actions += 10; });
+    QTRY_VERIFY(!bar);
+    second->findChild<QPushButton*>("shell.messageBar.action")->click();
+    QTRY_COMPARE(actions, 10);
+    QTRY_VERIFY(!second);
+  }
+
+  void dialogFrameReportsItsResult() {
+    QWidget parent;
+    parent.show();
+    auto* dialog = new DialogFrame(&parent, "Delete?");
+    dialog->setMessage("This cannot be undone.");
+    dialog->addButton("Cancel", DialogFrame::Role::cancel);
+    dialog->addButton("Delete", DialogFrame::Role::destructive);
+    QPointer<DialogFrame> guard(dialog);
+    QTimer::singleShot(
+        50, [dialog] { dialog->findChild<QPushButton*>("shell.dialog.button.1")->click(); });
+    QCOMPARE(test::wait(DialogFrame::run(dialog)), int(QDialog::Accepted));
+    QVERIFY(!guard || guard->isHidden());
+    // Escape (reject) and a dialog deleted while open both give Rejected.
+    auto* second = new DialogFrame(&parent, "Leave?");
+    QTimer::singleShot(50, [second] { second->reject(); });
+    QCOMPARE(test::wait(DialogFrame::run(second)), int(QDialog::Rejected));
+    auto* third = new DialogFrame(&parent, "Gone");
+    QTimer::singleShot(50, [third] { delete third; });
+    QCOMPARE(test::wait(DialogFrame::run(third)), int(QDialog::Rejected));
+  }
+
+  void legalPageInBothLanguages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ko") << "ko"
+                        << "이 페이지는 외부 웹 브라우저에서 표시됩니다."
+                        << "브라우저에서 다시 열기";
+    QTest::newRow("en") << "en"
+                        << "This page is opened in your web browser."
+                        << "Open in Browser";
+  }
+  void legalPageInBothLanguages() {
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    auto prefs = test::wait(SharedPreferences::open(dir.filePath("p.json")));
+    test::wait(prefs->setString("app_locale", locale));
+    auto launcher = std::make_shared<FakeUrlLauncher>();
+    ProviderContainer container(
+        {sharedPrefsProvider.overrideWithValue(prefs),
+         urlLauncherProvider.overrideWithValue(std::shared_ptr<UrlLauncher>(launcher))});
+    LegalPage page(container, "https://site.example/manual_ko.html?theme=dark", "사용 설명서");
+    page.resize(620, 720);
+    page.show();
+    QCOMPARE(page.findChild<QLabel*>("legal.message")->text(), message);
+    QCOMPARE(page.findChild<QPushButton*>("legal.open")->text(), button);
+    QCOMPARE(page.findChild<QLabel*>("legal.title")->text(), QString("사용 설명서"));
+    // Opened once after the first frame, and again at every press.
+    QTRY_COMPARE(launcher->opened.size(), 1);
+    QCOMPARE(launcher->opened.first(), QString("https://site.example/manual_ko.html?theme=dark"));
+    page.findChild<QPushButton*>("legal.open")->click();
+    QTRY_COMPARE(launcher->opened.size(), 2);
+    // An opener that cannot open, or fails, changes nothing on the page.
+    launcher->can = false;
+    page.findChild<QPushButton*>("legal.open")->click();
+    QTRY_COMPARE(launcher->asked.size(), 3);
+    launcher->throws = true;
+    page.findChild<QPushButton*>("legal.open")->click();
+    QTRY_COMPARE(page.launchCount(), 4);
+    QCOMPARE(launcher->opened.size(), 2);
+    QCOMPARE(page.findChild<QPushButton*>("legal.open")->text(), button);
+  }
+
+  void footerFollowsTheLanguage() {
+    QTemporaryDir dir;
+    auto prefs = test::wait(SharedPreferences::open(dir.filePath("p.json")));
+    auto launcher = std::make_shared<FakeUrlLauncher>();
+    WebSite::setBaseUrlForTesting("https://site.example/");
+    ProviderContainer container(
+        {sharedPrefsProvider.overrideWithValue(prefs),
+         urlLauncherProvider.overrideWithValue(std::shared_ptr<UrlLauncher>(launcher))});
+    test::wait(container.notifier(localeProvider)->setLocale("en"));
+    CopyrightFooter footer(container);
+    footer.show();
+    auto* terms = footer.findChild<QLabel*>("footer.terms");
+    QCOMPARE(terms->text(), QString("Terms of Service"));
+    QCOMPARE(footer.pageUrl("terms"), QString("https://site.example/terms_en.html"));
+    test::wait(container.notifier(localeProvider)->toggle());
+    QCOMPARE(terms->text(), QString("이용약관"));
+    QCOMPARE(footer.findChild<QLabel*>("footer.privacy")->text(), QString("개인정보처리방침"));
+    QTest::mouseClick(terms, Qt::LeftButton);
+    QTRY_COMPARE(launcher->opened, QStringList{"https://site.example/terms_ko.html"});
+    launcher->can = false;
+    QTest::mouseClick(footer.findChild<QLabel*>("footer.privacy"), Qt::LeftButton);
+    QTRY_COMPARE(launcher->asked.size(), 2);
+    QCOMPARE(launcher->opened.size(), 1);
+  }
+
+  void reconnectBannerTextsAndAmber() {
+    GoogleCalendarReconnectBanner ko(true);
+    QCOMPARE(ko.findChild<QLabel*>("reconnectBanner.title")->text(),
+             QString("Google Calendar 연동이 끊어졌어요"));
+    QCOMPARE(ko.findChild<QPushButton*>("reconnectBanner.button")->text(),
+             QString("지금 다시 연결하기 →"));
+    GoogleCalendarReconnectBanner en(false);
+    QCOMPARE(en.findChild<QLabel*>("reconnectBanner.title")->text(),
+             QString("Google Calendar connection needs attention"));
+    QCOMPARE(GoogleCalendarReconnectBanner::amber(true).rgba(), 0xFFFFD54Fu);
+    QCOMPARE(GoogleCalendarReconnectBanner::amber(false).rgba(), 0xFFFF8F00u);
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  WidgetsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "widgets_test.moc"
