@@ -1,0 +1,172 @@
+// The app's start-up: the built executable run offscreen, and the entry run in-process over a
+// root view of the test's own.
+#include "app/app_entry.h"
+#include "app/vantrel_app.h"
+#include "data/services/firebase_bootstrap.h"
+#include "engine/api/engine_context.h"
+#include "engine/api/plugin_channels.h"
+#include "platform/async/error_routing_application.h"
+#include "platform/errors/error.h"
+#include "platform/logging/log.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class NoPlugins final : public vt::engine::PluginChannels {
+ public:
+  std::shared_ptr<void> findChannel(std::string_view) const override { return nullptr; }
+};
+
+// A copy of the built executable with its data folder but without the cloud project's options.
+struct Installation {
+  QTemporaryDir folder;
+  QString executable;
+
+  Installation() {
+    executable = folder.filePath("vantrel");
+    QFile::copy(VT_VANTREL_EXE, executable);
+    QFile::setPermissions(executable, QFile::permissions(VT_VANTREL_EXE));
+    const QString runtime = QFileInfo(VT_VANTREL_EXE).absolutePath();
+    for (const QString& lib : QDir(runtime).entryList({"*.so"}, QDir::Files)) {
+      QFile::copy(runtime + "/" + lib, folder.filePath(lib));
+    }
+    QDir(folder.path()).mkpath("data/app_assets/fonts");
+    const QString data = runtime + "/data";
+    QFile::copy(data + "/app.so", folder.filePath("data/app.so"));
+    QFile::copy(data + "/icudtl.dat", folder.filePath("data/icudtl.dat"));
+    for (const QString& font : QDir(data + "/app_assets/fonts").entryList(QDir::Files)) {
+      QFile::link(data + "/app_assets/fonts/" + font,
+                  folder.filePath("data/app_assets/fonts/" + font));
+    }
+  }
+};
+
+int indexOf(const QStringList& lines, const QString& fragment, int from = 0) {
+  for (int i = from; i < lines.size(); ++i) {
+    if (lines[i].contains(fragment)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+class AppStartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theBuiltAppLogsItsStartUpInOrderAndKeepsRunning() {
+    Installation installation;
+    QTemporaryDir home;
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DOCUMENTS_DIR", home.filePath("Documents"));
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    app.setProcessEnvironment(env);
+    app.start(installation.executable, {});
+    QVERIFY(app.waitForStarted());
+    QByteArray err;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && !err.contains(">>> Stack: ")) {
+      app.waitForReadyRead(100);
+      err += app.readAllStandardError();
+    }
+    // Still running a moment later: the failed look-up is handled.
+    QTest::qWait(500);
+    err += app.readAllStandardError();
+    QCOMPARE(app.state(), QProcess::Running);
+    app.kill();
+    app.waitForFinished();
+    const QStringList lines = QString::fromUtf8(err).split('\n');
+    const int begin = indexOf(lines, "App bootstrap: begin");
+    const int prefs = indexOf(lines, "App bootstrap: SharedPreferences ready", begin);
+    const int firebase = indexOf(lines, "App bootstrap: Firebase ready=false", prefs);
+    const int database = indexOf(lines, "App bootstrap: AppDatabase ready", firebase);
+    const int handler = indexOf(lines, ">>> Uncaught asynchronous error: ", database);
+    QVERIFY2(begin >= 0 && prefs > begin && firebase > prefs && database > firebase,
+             err.constData());
+    QVERIFY2(handler > database, err.constData());
+    QVERIFY(lines[handler].contains("No Firebase App"));
+    QVERIFY(lines.value(handler + 1).startsWith(">>> Stack: "));
+  }
+
+  void withoutTheBackendTheLocationStaysAtRoot() {
+    vt::FirebaseBootstrap::resetForTesting();
+    QTemporaryDir dir;
+    QWidget rootView;
+    rootView.resize(1280, 720);
+    NoPlugins plugins;
+    vt::engine::EngineContext context;
+    context.rootView = &rootView;
+    context.plugins = &plugins;
+    vt::log::Capture log;
+    vt::test::wait(
+        vt::app::runApp(context, {dir.filePath("prefs.json"), dir.filePath("vantrel.sqlite")}));
+    QVERIFY(log.contains("App bootstrap: Firebase ready=false"));
+    vt::app::VantrelApp* root = vt::app::currentRoot();
+    QVERIFY(root);
+    QCOMPARE(root->window()->windowTitle(), QString("Vantrel"));
+    rootView.show();
+    QTRY_VERIFY(root->firstFrameDone());
+    QCOMPARE(root->router().location(), QString("/"));
+    // Every other location leads to the setup page while the backend is not ready.
+    root->router().go("/home");
+    QCOMPARE(root->router().location(), QString("/firebase-setup"));
+    root->router().go("/nowhere");
+    QCOMPARE(root->router().location(), QString("/firebase-setup"));
+    // Tile links: the daily page's redirect leads to the setup page too; other links change
+    // nothing.
+    root->router().go("/");
+    root->handleWidgetUri(QString("https://example.com/x"));
+    QCOMPARE(root->router().location(), QString("/"));
+    root->handleWidgetUri(QString("vantrel://anything"));
+    QCOMPARE(root->router().location(), QString("/firebase-setup"));
+  }
+
+  void tileLinks_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("scheme") << "vantrel://open" << true;
+    QTest::newRow("host today") << "https://today/x" << true;
+    QTest::newRow("both") << "vantrel://today" << true;
+    QTest::newRow("other") << "https://example.com/today" << false;
+    QTest::newRow("not a link") << "%%%" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void tileLinks() {
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    QCOMPARE(vt::app::opensDailyPage(link), opens);
+  }
+
+  void anExceptionInASlotIsLoggedAndTheAppGoesOn() {
+    vt::log::Capture log;
+    QObject sender;
+    bool after = false;
+    QTimer::singleShot(0, &sender, [] { throw vt::Error(std::string("slot exploded")); });
+    QTimer::singleShot(20, &sender, [&after] { after = true; });
+    QTRY_VERIFY(after);
+    const QStringList lines = log.lines();
+    const int first = indexOf(lines, ">>> UI error: slot exploded");
+    QVERIFY2(first >= 0, qPrintable(lines.join('\n')));
+    QVERIFY(lines.value(first + 1).startsWith(">>> Stack: "));
+  }
+};
+
+int main(int argc, char** argv) {
+  vt::ErrorRoutingApplication<QApplication> application(argc, argv);
+  AppStartTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "app_start_test.moc"

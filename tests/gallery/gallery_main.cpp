@@ -1,0 +1,128 @@
+// The gallery: every registered screen rendered offscreen with fixture data in both sizes, both
+// themes and both languages. Fails when a screen cannot be built or renders blank.
+#include "tests/gallery/gallery.h"
+
+#include "core/services/shared_prefs_provider.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "core/widgets/message_bar.h"
+#include "platform/errors/error.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/state/provider_container.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <vector>
+
+namespace vt::gallery {
+namespace {
+
+struct Screen {
+  QString feature;
+  QString state;
+  Builder builder;
+};
+
+std::vector<Screen>& screens() {
+  static std::vector<Screen> all;
+  return all;
+}
+
+}  // namespace
+
+// True when the picture has at most one colour.
+bool blank(const QImage& image) {
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); y += 3) {
+    for (int x = 0; x < image.width(); x += 3) {
+      if (image.pixel(x, y) != first) return false;
+    }
+  }
+  return true;
+}
+
+namespace {}  // namespace
+
+bool registerScreen(const QString& feature, const QString& state, Builder builder) {
+  screens().push_back({feature, state, std::move(builder)});
+  return true;
+}
+
+}  // namespace vt::gallery
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  vt::AppFonts::loadBundledFonts();
+  vt::Clock::Override clock(vt::DateTime::local(2026, 3, 4, 10, 30));
+  const QString out = QStringLiteral(VT_GALLERY_OUTPUT_DIR);
+  QDir().mkpath(out);
+  int failures = 0;
+  int pictures = 0;
+  const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  for (const auto& screen : vt::gallery::screens()) {
+    if (!only.isEmpty() && screen.feature != only) continue;
+    for (const QSize size : {QSize(1280, 720), QSize(620, 720)}) {
+      for (const bool dark : {false, true}) {
+        for (const char* code : {"ko", "en"}) {
+          const QString locale = QString::fromLatin1(code);
+          const QString name = QStringLiteral("%1-%2-%3x%4-%5-%6.png")
+                                   .arg(screen.feature, screen.state)
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(dark ? "dark" : "light", locale);
+          try {
+            QTemporaryDir dir;
+            auto prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+            vt::test::wait(prefs->setString("app_locale", locale));
+            vt::test::wait(prefs->setString("theme_mode", dark ? "dark" : "light"));
+            vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs)});
+            vt::gallery::Fixture fixture{container, locale, dark, size};
+            // The root the screen sits in, as the app root gives it: theme and message-bar host.
+            QWidget root;
+            root.setAttribute(Qt::WA_DontShowOnScreen);
+            root.setAutoFillBackground(true);
+            vt::ThemeScope scope(&root,
+                                 dark ? vt::AppTheme::darkTheme() : vt::AppTheme::lightTheme());
+            vt::MessageBar::markHost(&root);
+            auto* layout = new QVBoxLayout(&root);
+            layout->setContentsMargins(0, 0, 0, 0);
+            root.resize(size);
+            QWidget* widget = screen.builder(fixture);
+            if (!widget) throw vt::Error(std::string("the builder returned no widget"));
+            if (!widget->parentWidget() || widget->window() != &root) layout->addWidget(widget);
+            root.show();
+            vt::test::spin(60);
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            root.render(&image);
+            if (vt::gallery::blank(image)) {
+              std::fprintf(stderr, "gallery: %s renders blank\n", qPrintable(name));
+              ++failures;
+            }
+            image.save(out + "/" + name);
+            ++pictures;
+          } catch (...) {
+            std::fprintf(stderr, "gallery: %s cannot be built: %s\n", qPrintable(name),
+                         qPrintable(vt::describeError(std::current_exception())));
+            ++failures;
+          }
+        }
+      }
+    }
+  }
+  std::fprintf(stderr, "gallery: %d pictures in %s, %d failures\n", pictures, qPrintable(out),
+               failures);
+  return failures == 0 && pictures > 0 ? 0 : 1;
+}
