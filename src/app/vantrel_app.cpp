@@ -11,10 +11,13 @@
 #include "platform/state/widget_subscription.h"
 
 #include <QGuiApplication>
+
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vt::app {
 
@@ -72,6 +75,11 @@ void VantrelApp::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
+  // The start-up benchmark measures a run to the first painted frame.
+  if (qEnvironmentVariableIsSet("VT_EXIT_AFTER_FIRST_FRAME")) {
+    std::fflush(stderr);
+    std::_Exit(0);
+  }
   QTimer::singleShot(0, this, &VantrelApp::onFirstFrame);
 }
 
