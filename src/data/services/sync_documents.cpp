@@ -1,0 +1,464 @@
+#include "data/services/sync_documents.h"
+
+#include "core/utils/date_time.h"
+#include "data/local/app_database.h"
+#include "data/repositories/local_planner_repository.h"
+
+#include <cmath>
+
+namespace vt::sync {
+
+namespace {
+
+using firestore::Value;
+using firestore::ValueMap;
+using Blocks = LocalTimeBlocksTable;
+using Cycles = LocalCyclesTable;
+using Templates = LocalWeeklyTemplatesTable;
+using Reviews = LocalReviewsTable;
+using Sleep = LocalSleepTable;
+
+constexpr const char* kSettingsRowId = LocalPlannerRepository::kSettingsRowId;
+
+sql::Query byId(const sql::Expr& condition) {
+  sql::Query q;
+  q.where(condition);
+  return q;
+}
+
+// A field's value, or nullptr when it is missing or null.
+const Value* present(const ValueMap& fields, const char* key) {
+  auto it = fields.find(key);
+  if (it == fields.end() || it->second.isNull()) return nullptr;
+  return &it->second;
+}
+
+std::optional<QString> textField(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  if (!v) return std::nullopt;
+  if (!v->isString()) {
+    throw MalformedDocumentError(QStringLiteral("field \"") + QLatin1String(key) +
+                                 QStringLiteral("\" is not a text"));
+  }
+  return v->asQString();
+}
+
+std::optional<double> numberField(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  if (!v) return std::nullopt;
+  if (!v->isNumber()) {
+    throw MalformedDocumentError(QStringLiteral("field \"") + QLatin1String(key) +
+                                 QStringLiteral("\" is not a number"));
+  }
+  return v->asDouble();
+}
+
+std::optional<std::int64_t> integerField(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  if (v && v->isInteger()) return v->asInteger();
+  const auto number = numberField(fields, key);
+  if (!number) return std::nullopt;
+  if (!std::isfinite(*number)) {
+    throw MalformedDocumentError(QStringLiteral("field \"") + QLatin1String(key) +
+                                 QStringLiteral("\" is not a finite number"));
+  }
+  return static_cast<std::int64_t>(std::trunc(*number));
+}
+
+// The JSON text of a list field, or none when the field is not a list.
+std::optional<QString> listText(const ValueMap& fields, const char* key) {
+  auto it = fields.find(key);
+  if (it == fields.end() || !it->second.isArray()) return std::nullopt;
+  return QString::fromStdString(it->second.toJson().dump());
+}
+
+Json documentJson(const ValueMap& fields) {
+  try {
+    return Value::mapToJson(fields);
+  } catch (const Error& error) {
+    throw MalformedDocumentError(QStringLiteral("a value has no JSON form: ") + error.message());
+  }
+}
+
+std::int64_t millisOf(const std::optional<std::int64_t>& ms, const QString& text) {
+  if (ms) return *ms;
+  const auto parsed = DateTime::tryParse(text);
+  return parsed ? parsed->millisecondsSinceEpoch() : 0;
+}
+
+// True when the local time text is not older than the remote one (compared as texts).
+bool notOlder(const QString& local, const QString& remote) { return local >= remote; }
+
+QString maxText(const QString& a, const QString& b) { return a >= b ? a : b; }
+
+std::string jsonUpdatedAt(const Json& record) {
+  auto it = record.find("updatedAt");
+  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Merges `remote` over `local`: remote keys win, local-only keys stay, "updatedAt" takes the
+// later text. `changed` tells whether any key but "updatedAt" (and, with `countUpdatedAt`, that
+// one too) differs from `local`.
+Json mergeRecords(const Json& local, const Json& remote, bool countUpdatedAt, bool& changed) {
+  Json merged = local.is_object() ? local : Json::object();
+  changed = false;
+  for (auto it = remote.begin(); it != remote.end(); ++it) {
+    if (it.key() == "updatedAt") continue;
+    auto existing = merged.find(it.key());
+    if (existing == merged.end() || !sameJson(*existing, it.value())) {
+      merged[it.key()] = it.value();
+      changed = true;
+    }
+  }
+  const std::string localTime = jsonUpdatedAt(merged);
+  const std::string remoteTime = jsonUpdatedAt(remote);
+  if (!remoteTime.empty() && remoteTime > localTime) {
+    merged["updatedAt"] = remoteTime;
+    if (countUpdatedAt) changed = true;
+  }
+  return merged;
+}
+
+QString jsonText(const Json& value) { return QString::fromStdString(value.dump()); }
+
+QCoro::Task<bool> upsertCycle(AppDatabase& db, QString id, ValueMap f, QString now) {
+  const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
+  const std::int64_t cycleIndex = integerField(f, "cycleIndex").value_or(1);
+  const QString title = textField(f, "title").value_or(QStringLiteral("Cycle"));
+  const QString startDate = textField(f, "startDate").value_or(now);
+  const QString endDate = textField(f, "endDate").value_or(now);
+  const QString status = textField(f, "status").value_or(QStringLiteral("planned"));
+  const bool hasGoal = f.count("goal") > 0;
+  const QString goal = textField(f, "goal").value_or(QString());
+  const auto todos = listText(f, "goalTodos");
+  const auto habits = listText(f, "habitItems");
+  const QString createdAt = textField(f, "createdAt").value_or(now);
+
+  LocalCyclesCompanion values{.id = id,
+                              .cycleIndex = cycleIndex,
+                              .title = title,
+                              .startDate = startDate,
+                              .endDate = endDate,
+                              .status = status,
+                              .createdAt = createdAt,
+                              .updatedAt = remoteUpdated};
+  const Cycles table = db.localCycles();
+  auto body = [table, id, values, hasGoal, goal, todos, habits,
+               remoteUpdated](sql::Transaction& tx) mutable {
+    const auto row = tx.selectOne(table, byId(Cycles::id == id));
+    if (row && notOlder(row->updatedAt, remoteUpdated)) return false;
+    if (!row) {
+      values.goal = goal;
+      values.goalTodos = todos.value_or(QStringLiteral("[]"));
+      values.habitItems = habits.value_or(QStringLiteral("[]"));
+      tx.insert(table, values);
+    } else {
+      if (hasGoal) values.goal = goal;
+      if (todos) values.goalTodos = *todos;
+      if (habits) values.habitItems = *habits;
+      tx.update(table, values, Cycles::id == id);
+    }
+    return true;
+  };
+  co_return co_await db.transaction(std::move(body));
+}
+
+QCoro::Task<bool> upsertBlock(AppDatabase& db, QString id, ValueMap f, QString now) {
+  const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
+  const QString title = textField(f, "title").value_or(QString());
+  const QString category = textField(f, "category").value_or(QString());
+  const std::int64_t priority = integerField(f, "priority").value_or(5);
+  const QString startAt = textField(f, "startAt").value_or(now);
+  const QString endAt = textField(f, "endAt").value_or(now);
+  const std::int64_t startAtMs = millisOf(integerField(f, "startAtMs"), startAt);
+  const std::int64_t endAtMs = millisOf(integerField(f, "endAtMs"), endAt);
+  const QString status = textField(f, "status").value_or(QStringLiteral("planned"));
+  const QString createdAt = textField(f, "createdAt").value_or(now);
+  const bool remoteDeleted = status == QLatin1String("deleted");
+
+  LocalTimeBlocksCompanion values{.id = id,
+                                  .title = title,
+                                  .category = category,
+                                  .priority = priority,
+                                  .startAt = startAt,
+                                  .endAt = endAt,
+                                  .startAtMs = startAtMs,
+                                  .endAtMs = endAtMs,
+                                  .status = status,
+                                  .createdAt = createdAt,
+                                  .updatedAt = remoteUpdated};
+  const Blocks table = db.localTimeBlocks();
+  auto body = [table, id, values, remoteDeleted, remoteUpdated](sql::Transaction& tx) {
+    const auto row = tx.selectOne(table, byId(Blocks::id == id));
+    if (!row) {
+      tx.insert(table, values);
+      return true;
+    }
+    const bool localDeleted = row->status == QLatin1String("deleted");
+    const bool alwaysWrite = remoteDeleted && !localDeleted;
+    if (!alwaysWrite && notOlder(row->updatedAt, remoteUpdated)) return false;
+    tx.update(table, values, Blocks::id == id);
+    return true;
+  };
+  co_return co_await db.transaction(std::move(body));
+}
+
+QCoro::Task<bool> upsertSleep(AppDatabase& db, QString id, ValueMap f, QString now) {
+  const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
+  const QString date = textField(f, "date").value_or(id);
+  const double hours = numberField(f, "hours").value_or(0.0);
+  const Sleep table = db.localSleep();
+  auto body = [table, id, date, hours, remoteUpdated](sql::Transaction& tx) {
+    const auto row = tx.selectOne(table, byId(Sleep::id == id));
+    if (!row) {
+      tx.insert(table, LocalSleepCompanion::insert(id, date, remoteUpdated, hours));
+      return true;
+    }
+    if (notOlder(row->updatedAt, remoteUpdated)) return false;
+    tx.update(table, LocalSleepCompanion{.hours = hours, .updatedAt = remoteUpdated},
+              Sleep::id == id);
+    return true;
+  };
+  co_return co_await db.transaction(std::move(body));
+}
+
+QCoro::Task<bool> upsertTemplate(AppDatabase& db, QString id, ValueMap f, MapMerge mapMerge,
+                                 QString now) {
+  const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
+  const QString weekKey = textField(f, "weekKey").value_or(id);
+  const QString createdAt = textField(f, "createdAt").value_or(now);
+  const Json remote = documentJson(f);
+  const Templates table = db.localWeeklyTemplates();
+  auto body = [table, id, weekKey, createdAt, remote, remoteUpdated,
+               mapMerge](sql::Transaction& tx) {
+    const auto row = tx.selectOne(table, byId(Templates::id == id));
+    if (!row) {
+      tx.insert(table, LocalWeeklyTemplatesCompanion::insert(id, weekKey, createdAt,
+                                                             remoteUpdated, jsonText(remote)));
+      return true;
+    }
+    if (mapMerge == MapMerge::NewerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
+    bool changed = false;
+    const Json merged = mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote,
+                                     mapMerge == MapMerge::NewerWins, changed);
+    if (!changed) return false;
+    tx.update(table,
+              LocalWeeklyTemplatesCompanion{.data = jsonText(merged),
+                                            .updatedAt = maxText(row->updatedAt, remoteUpdated)},
+              Templates::id == id);
+    return true;
+  };
+  co_return co_await db.transaction(std::move(body));
+}
+
+QCoro::Task<bool> upsertReview(AppDatabase& db, QString id, ValueMap f, MapMerge mapMerge,
+                               QString now) {
+  const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
+  const QString cycleKey = textField(f, "cycleKey").value_or(id);
+  const Json remote = documentJson(f);
+  const Reviews table = db.localReviews();
+  auto body = [table, id, cycleKey, remote, remoteUpdated, mapMerge](sql::Transaction& tx) {
+    const auto row = tx.selectOne(table, byId(Reviews::id == id));
+    if (!row) {
+      tx.insert(table, LocalReviewsCompanion::insert(id, cycleKey, remoteUpdated, jsonText(remote)));
+      return true;
+    }
+    if (mapMerge == MapMerge::NewerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
+    bool changed = false;
+    const Json merged = mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote,
+                                     mapMerge == MapMerge::NewerWins, changed);
+    if (!changed) return false;
+    tx.update(table,
+              LocalReviewsCompanion{.data = jsonText(merged),
+                                    .updatedAt = maxText(row->updatedAt, remoteUpdated)},
+              Reviews::id == id);
+    return true;
+  };
+  co_return co_await db.transaction(std::move(body));
+}
+
+Json decodeStrictList(const QString& text, const char* what) {
+  const QByteArray bytes = text.toUtf8();
+  Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (value.is_discarded()) {
+    throw TypeError(QStringLiteral("Stored ") + QLatin1String(what) +
+                    QStringLiteral(" is not valid JSON"));
+  }
+  return value;
+}
+
+}  // namespace
+
+const char* collectionName(Collection collection) {
+  switch (collection) {
+    case Collection::cycles:
+      return "cycles";
+    case Collection::weeklyTemplates:
+      return "weeklyTemplates";
+    case Collection::timeBlocks:
+      return "timeBlocks";
+    case Collection::sleep:
+      return "sleep";
+    case Collection::reviews:
+      return "reviews";
+  }
+  return "";
+}
+
+bool isMapCollection(Collection collection) {
+  return collection == Collection::weeklyTemplates || collection == Collection::reviews;
+}
+
+bool sameJson(const Json& a, const Json& b) {
+  if (a.is_object() && b.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      auto other = b.find(it.key());
+      if (other == b.end() || !sameJson(it.value(), *other)) return false;
+    }
+    return true;
+  }
+  if (a.is_array() && b.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!sameJson(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
+QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, Collection collection, QString id,
+                                      ValueMap fields, MapMerge mapMerge, QString now) {
+  switch (collection) {
+    case Collection::cycles:
+      co_return co_await upsertCycle(database, id, std::move(fields), now);
+    case Collection::weeklyTemplates:
+      co_return co_await upsertTemplate(database, id, std::move(fields), mapMerge, now);
+    case Collection::timeBlocks:
+      co_return co_await upsertBlock(database, id, std::move(fields), now);
+    case Collection::sleep:
+      co_return co_await upsertSleep(database, id, std::move(fields), now);
+    case Collection::reviews:
+      co_return co_await upsertReview(database, id, std::move(fields), mapMerge, now);
+  }
+  co_return false;
+}
+
+QCoro::Task<> deleteLocalRow(AppDatabase& db, Collection collection, QString id) {
+  switch (collection) {
+    case Collection::cycles:
+      co_await db.remove(db.localCycles(), Cycles::id == id);
+      break;
+    case Collection::weeklyTemplates:
+      co_await db.remove(db.localWeeklyTemplates(), Templates::id == id);
+      break;
+    case Collection::timeBlocks:
+      co_await db.remove(db.localTimeBlocks(), Blocks::id == id);
+      break;
+    case Collection::sleep:
+      co_await db.remove(db.localSleep(), Sleep::id == id);
+      break;
+    case Collection::reviews:
+      co_await db.remove(db.localReviews(), Reviews::id == id);
+      break;
+  }
+}
+
+QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Collection collection) {
+  std::vector<LocalDocument> docs;
+  switch (collection) {
+    case Collection::cycles: {
+      const auto rows = co_await db.select(db.localCycles());
+      for (const auto& r : rows) {
+        ValueMap f{{"cycleId", r.id},
+                   {"title", r.title},
+                   {"cycleIndex", r.cycleIndex},
+                   {"startDate", r.startDate},
+                   {"endDate", r.endDate},
+                   {"status", r.status},
+                   {"goal", r.goal},
+                   {"goalTodos", Value::fromJson(decodeStrictList(r.goalTodos, "goal to-dos"))},
+                   {"habitItems", Value::fromJson(decodeStrictList(r.habitItems, "habit items"))},
+                   {"createdAt", r.createdAt},
+                   {"updatedAt", r.updatedAt}};
+        docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
+      }
+      break;
+    }
+    case Collection::weeklyTemplates: {
+      const auto rows = co_await db.select(db.localWeeklyTemplates());
+      for (const auto& r : rows) {
+        docs.push_back({collection, r.id, r.updatedAt,
+                        Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
+      }
+      break;
+    }
+    case Collection::timeBlocks: {
+      const auto rows = co_await db.select(db.localTimeBlocks());
+      for (const auto& r : rows) {
+        ValueMap f{{"blockId", r.id},       {"title", r.title},         {"category", r.category},
+                   {"priority", r.priority}, {"startAt", r.startAt},     {"endAt", r.endAt},
+                   {"startAtMs", r.startAtMs}, {"endAtMs", r.endAtMs},   {"status", r.status},
+                   {"createdAt", r.createdAt}, {"updatedAt", r.updatedAt}};
+        docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
+      }
+      break;
+    }
+    case Collection::sleep: {
+      const auto rows = co_await db.select(db.localSleep());
+      for (const auto& r : rows) {
+        ValueMap f{{"date", r.date}, {"hours", r.hours}, {"updatedAt", r.updatedAt}};
+        docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
+      }
+      break;
+    }
+    case Collection::reviews: {
+      const auto rows = co_await db.select(db.localReviews());
+      for (const auto& r : rows) {
+        if (r.id == QLatin1String(kSettingsRowId)) continue;
+        docs.push_back({collection, r.id, r.updatedAt,
+                        Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
+      }
+      break;
+    }
+  }
+  co_return docs;
+}
+
+QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {
+  const auto row = co_await db.selectOne(
+      db.localReviews(), byId(Reviews::id == QString::fromLatin1(kSettingsRowId)));
+  if (!row) co_return std::nullopt;
+  LocalSettings settings;
+  settings.updatedAt = row->updatedAt;
+  const Json stored = LocalPlannerRepository::decodeJsonMap(row->data);
+  auto it = stored.find("settings");
+  if (it != stored.end() && it->is_object()) settings.settings = *it;
+  co_return settings;
+}
+
+QCoro::Task<bool> writeSettingsFromFirestore(AppDatabase& db, Json settings,
+                                             std::optional<QString> remoteTime, QString now) {
+  Json stored = Json::object();
+  stored["settings"] = std::move(settings);
+  const QString data = jsonText(stored);
+  const QString id = QString::fromLatin1(kSettingsRowId);
+  const QString updatedAt = remoteTime.value_or(now);
+  const Reviews table = db.localReviews();
+  auto body = [table, id, data, remoteTime, updatedAt](sql::Transaction& tx) {
+    const auto row = tx.selectOne(table, byId(Reviews::id == id));
+    if (!row) {
+      tx.insert(table, LocalReviewsCompanion::insert(id, id, updatedAt, data));
+      return true;
+    }
+    // A local change made after the cloud copy was written is kept (and pushed later).
+    if (remoteTime && row->updatedAt > *remoteTime) return false;
+    tx.update(table, LocalReviewsCompanion{.data = data, .updatedAt = updatedAt},
+              Reviews::id == id);
+    return true;
+  };
+  co_return co_await db.transaction(std::move(body));
+}
+
+}  // namespace vt::sync

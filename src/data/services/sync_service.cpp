@@ -1,0 +1,732 @@
+#include "data/services/sync_service.h"
+
+#include "core/utils/clock.h"
+#include "data/local/app_database.h"
+#include "data/services/sync_download_exception.h"
+#include "platform/async/task.h"
+#include "platform/firebase/auth/firebase_auth.h"
+#include "platform/firebase/firestore/firestore_error.h"
+#include "platform/logging/log.h"
+#include "platform/prefs/shared_preferences.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+
+using firestore::DocumentChange;
+using firestore::DocumentSnapshot;
+using firestore::QuerySnapshot;
+using firestore::SetMode;
+using firestore::Value;
+using firestore::ValueMap;
+using sync::Collection;
+
+constexpr const char* kOwnerKey = "current_db_owner_uid";
+constexpr const char* kUserDocKey = "__user_doc__";
+
+QString nowText() { return Clock::nowUtc().toIso8601String(); }
+
+QString userPath(const QString& uid) { return QStringLiteral("users/") + uid; }
+
+QString collectionPath(const QString& uid, Collection collection) {
+  return userPath(uid) + QLatin1Char('/') + QLatin1String(sync::collectionName(collection));
+}
+
+QString errorText(const std::exception_ptr& error) { return describeError(error); }
+
+// The text of a field, or an empty text when it is missing or not a text.
+QString textOf(const ValueMap& fields, const char* key) {
+  auto it = fields.find(key);
+  return it != fields.end() && it->second.isString() ? it->second.asQString() : QString();
+}
+
+void overlay(ValueMap& base, const ValueMap& top) {
+  for (const auto& [key, value] : top) base[key] = value;
+}
+
+// Whether retrying can help: everything but a write the service refuses as such.
+bool retryable(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const firestore::FirestoreError& e) {
+    return e.code() != firestore::FirestoreError::kInvalidArgument;
+  } catch (...) {
+    return true;
+  }
+}
+
+// Counts a download, upload or live change for waitForRuns while it lives.
+class RunGuard {
+ public:
+  RunGuard(std::shared_ptr<bool> alive, WorkCounter& counter)
+      : alive_(std::move(alive)), counter_(&counter) {
+    counter_->begin();
+  }
+  ~RunGuard() {
+    if (*alive_) counter_->end();
+  }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+
+ private:
+  std::shared_ptr<bool> alive_;
+  WorkCounter* counter_;
+};
+
+}  // namespace
+
+// One collection's live listener and the queue of its snapshots, applied one after the other.
+struct SyncService::Listener {
+  Collection collection = Collection::cycles;
+  QString uid;
+  QString path;
+  std::uint64_t generation = 0;
+  Subscription subscription;
+  std::vector<QuerySnapshot> queue;
+  bool draining = false;
+  bool first = true;
+};
+
+SyncService::SyncService(AppDatabase& database, std::shared_ptr<firestore::Firestore> firestore,
+                         std::shared_ptr<firebase::FirebaseAuth> auth,
+                         std::shared_ptr<SharedPreferences> prefs, Options options)
+    : db_(database),
+      firestore_(std::move(firestore)),
+      auth_(std::move(auth)),
+      prefs_(std::move(prefs)),
+      options_(options),
+      timers_(options.pushDelay) {
+  if (auto* app = QCoreApplication::instance()) {
+    std::weak_ptr<bool> alive = alive_;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this, alive]() {
+      if (alive.lock()) flushBeforeExit();
+    });
+  }
+}
+
+SyncService::~SyncService() {
+  stopRealtimeSync();
+  *alive_ = false;
+}
+
+// ---- Identity and owner ----
+
+SyncService::Target SyncService::documentTarget(const QString& uid, const QString& collection,
+                                                const QString& docId) {
+  Target t;
+  t.key = uid + QLatin1Char('/') + collection + QLatin1Char('/') + docId;
+  t.path = userPath(uid) + QLatin1Char('/') + collection + QLatin1Char('/') + docId;
+  t.uid = uid;
+  return t;
+}
+
+SyncService::Target SyncService::userDocTarget(const QString& uid) {
+  Target t;
+  t.key = uid + QLatin1Char('/') + QLatin1String(kUserDocKey);
+  t.path = userPath(uid);
+  t.uid = uid;
+  t.userDoc = true;
+  return t;
+}
+
+bool SyncService::runMayWrite(const QString& uid) const {
+  const auto user = auth_ ? auth_->currentUser() : std::nullopt;
+  if (!user || user->uid != uid) return false;
+  if (!prefs_) return true;
+  return prefs_->getString(QString::fromLatin1(kOwnerKey)) == uid;
+}
+
+bool SyncService::isActiveForUid(const QString& uid) const {
+  return active_ && activeUid_ && *activeUid_ == uid;
+}
+
+Stream<std::optional<QString>> SyncService::realtimeErrorChanges() const {
+  return realtimeErrors_.stream();
+}
+
+void SyncService::setRealtimeError(std::optional<QString> error) {
+  if (realtimeError_ == error) return;
+  realtimeError_ = std::move(error);
+  realtimeErrors_.add(realtimeError_);
+}
+
+// ---- Remembered writes (echoes) ----
+
+std::uint64_t SyncService::remember(const QString& path, const ValueMap& fields) {
+  Remembered entry;
+  entry.id = ++nextRememberedId_;
+  entry.updatedAt = textOf(fields, "updatedAt");
+  entry.fields = fields;
+  remembered_[path].push_back(std::move(entry));
+  return nextRememberedId_;
+}
+
+void SyncService::markWritten(const QString& path, std::uint64_t id) {
+  auto it = remembered_.find(path);
+  if (it == remembered_.end()) return;
+  for (auto& entry : it->second) {
+    if (entry.id == id) entry.expiresAt = std::chrono::steady_clock::now() + options_.echoLifetime;
+  }
+}
+
+void SyncService::forget(const QString& path, std::uint64_t id) {
+  auto it = remembered_.find(path);
+  if (it == remembered_.end()) return;
+  std::erase_if(it->second, [id](const Remembered& e) { return e.id == id; });
+  if (it->second.empty()) remembered_.erase(it);
+}
+
+bool SyncService::takeEcho(const QString& path, const QString& updatedAt) {
+  if (updatedAt.isEmpty()) return false;
+  auto it = remembered_.find(path);
+  if (it == remembered_.end()) return false;
+  auto& entries = it->second;
+  auto match = std::find_if(entries.begin(), entries.end(),
+                            [&](const Remembered& e) { return e.updatedAt == updatedAt; });
+  if (match == entries.end()) return false;
+  entries.erase(match);
+  if (entries.empty()) remembered_.erase(it);
+  return true;
+}
+
+ValueMap SyncService::overlayFor(const QString& path, const QString& key) {
+  ValueMap fields;
+  auto it = remembered_.find(path);
+  if (it != remembered_.end()) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(it->second, [now](const Remembered& e) { return e.expiresAt && *e.expiresAt < now; });
+    for (const auto& entry : it->second) overlay(fields, entry.fields);
+    if (it->second.empty()) remembered_.erase(it);
+  }
+  auto pending = pending_.find(key);
+  if (pending != pending_.end()) overlay(fields, pending->second.fields);
+  return fields;
+}
+
+ValueMap SyncService::effectiveDocument(const ValueMap& remote, const QString& path,
+                                        const QString& key) {
+  const ValueMap mine = overlayFor(path, key);
+  if (mine.empty()) return remote;
+  ValueMap effective = remote;
+  overlay(effective, mine);
+  // The later change time of the two stands for the document.
+  const QString remoteTime = textOf(remote, "updatedAt");
+  if (remoteTime > textOf(effective, "updatedAt")) effective["updatedAt"] = remoteTime;
+  return effective;
+}
+
+// ---- Pushes ----
+
+void SyncService::pushToFirestore(const QString& collection, const Json& fields,
+                                  const QString& docId, const QString& uid) {
+  if (!isActiveForUid(uid)) return;
+  enqueue(documentTarget(uid, collection, docId), Value::mapFromJson(fields), 0,
+          options_.pushDelay);
+}
+
+void SyncService::pushUserDocToFirestore(const Json& fields, const QString& uid) {
+  if (!isActiveForUid(uid)) return;
+  enqueue(userDocTarget(uid), Value::mapFromJson(fields), 0, options_.pushDelay);
+}
+
+QCoro::Task<void> SyncService::pushToFirestoreNow(Json fields, QString blockId, QString uid) {
+  if (!isActiveForUid(uid)) co_return;
+  const Target target = documentTarget(uid, QStringLiteral("timeBlocks"), blockId);
+  timers_.cancel(target.key);
+  ValueMap payload;
+  int attempts = 0;
+  if (auto it = pending_.find(target.key); it != pending_.end()) {
+    payload = std::move(it->second.fields);
+    attempts = it->second.attempts;
+    pending_.erase(it);
+  }
+  overlay(payload, Value::mapFromJson(fields));
+  co_await write(target, std::move(payload), attempts, true, "pushToFirestoreNow");
+}
+
+void SyncService::enqueue(const Target& target, ValueMap fields, int attempts,
+                          std::chrono::milliseconds delay) {
+  auto [it, inserted] = pending_.try_emplace(target.key);
+  Pending& pending = it->second;
+  pending.target = target;
+  overlay(pending.fields, fields);
+  pending.attempts = std::max(pending.attempts, attempts);
+  const QString key = target.key;
+  timers_.schedule(key, delay, [this, key]() { fire(key); });
+}
+
+void SyncService::fire(const QString& key) {
+  auto it = pending_.find(key);
+  if (it == pending_.end()) return;
+  Pending pending = std::move(it->second);
+  pending_.erase(it);
+  spawn(write(pending.target, std::move(pending.fields), pending.attempts, false,
+              pending.target.userDoc ? "pushUserDocToFirestore" : "pushToFirestore"));
+}
+
+std::chrono::milliseconds SyncService::retryDelay(int attempts) const {
+  auto delay = options_.retryInitialDelay;
+  for (int i = 1; i < attempts && delay < options_.retryMaxDelay; ++i) delay *= 2;
+  return std::min(delay, options_.retryMaxDelay);
+}
+
+void SyncService::retryLater(const Target& target, ValueMap fields, int attempts) {
+  // A newer hand-over for the document wins over the failed fields.
+  if (auto it = pending_.find(target.key); it != pending_.end()) {
+    overlay(fields, it->second.fields);
+    it->second.fields = std::move(fields);
+    it->second.attempts = attempts;
+    const QString key = target.key;
+    timers_.schedule(key, retryDelay(attempts), [this, key]() { fire(key); });
+    return;
+  }
+  Pending pending;
+  pending.target = target;
+  pending.fields = std::move(fields);
+  pending.attempts = attempts;
+  pending_[target.key] = std::move(pending);
+  const QString key = target.key;
+  timers_.schedule(key, retryDelay(attempts), [this, key]() { fire(key); });
+}
+
+QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, bool passOnFailure,
+                                 const char* operation) {
+  std::shared_ptr<bool> alive = alive_;
+  std::shared_ptr<firestore::Firestore> db = firestore_;
+  writes_.begin();
+  std::uint64_t remembered = 0;
+  std::exception_ptr failure;
+  try {
+    if (target.userDoc) {
+      std::vector<firestore::Write> writes;
+      if (fields.count("settings")) {
+        // The whole settings map is replaced: a key removed locally is removed in the cloud.
+        fields["settingsUpdatedAt"] = nowText();
+        writes.push_back({target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::Merge});
+      }
+      writes.push_back({target.path, fields, SetMode::Merge});
+      co_await db->commit(std::move(writes));
+    } else {
+      remembered = remember(target.path, fields);
+      co_await db->doc(target.path).set(fields, SetMode::Merge);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!*alive) co_return;
+  if (!failure) {
+    if (remembered) markWritten(target.path, remembered);
+    writes_.end();
+    co_return;
+  }
+  if (remembered) forget(target.path, remembered);
+  const QString text = errorText(failure);
+  if (target.userDoc) {
+    log::debug(QStringLiteral("SyncService: pushUserDocToFirestore failed: ") + text);
+  } else {
+    log::debug(QStringLiteral("SyncService: ") + QLatin1String(operation) +
+               QStringLiteral(" failed for ") + target.key + QStringLiteral(": ") + text);
+  }
+  if (isActiveForUid(target.uid) && retryable(failure)) {
+    retryLater(target, std::move(fields), attempts + 1);
+  }
+  writes_.end();
+  if (passOnFailure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<> SyncService::writeReconciled(QString uid, std::vector<sync::LocalDocument> docs) {
+  std::shared_ptr<bool> alive = alive_;
+  std::shared_ptr<firestore::Firestore> db = firestore_;
+  writes_.begin();
+  for (std::size_t start = 0; start < docs.size(); start += firestore::kMaxWritesPerBatch) {
+    const std::size_t end = std::min(docs.size(), start + firestore::kMaxWritesPerBatch);
+    std::vector<firestore::Write> writes;
+    std::vector<std::pair<Target, std::uint64_t>> entries;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto& doc = docs[i];
+      Target target = documentTarget(uid, QLatin1String(sync::collectionName(doc.collection)), doc.id);
+      entries.emplace_back(target, remember(target.path, doc.fields));
+      writes.push_back({target.path, doc.fields, SetMode::Merge});
+    }
+    std::exception_ptr failure;
+    try {
+      co_await db->commit(std::move(writes));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!*alive) co_return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto& [target, id] = entries[i];
+      if (!failure) {
+        markWritten(target.path, id);
+        continue;
+      }
+      forget(target.path, id);
+      log::debug(QStringLiteral("SyncService: pushToFirestore failed for ") + target.key +
+                 QStringLiteral(": ") + errorText(failure));
+      if (isActiveForUid(uid) && retryable(failure)) {
+        retryLater(target, docs[start + i].fields, 1);
+      }
+    }
+  }
+  writes_.end();
+}
+
+QCoro::Task<> SyncService::waitForWrites() { co_await writes_.idle(); }
+
+QCoro::Task<> SyncService::waitForRuns() { co_await runs_.idle(); }
+
+bool SyncService::flushBeforeExit(std::chrono::milliseconds limit) {
+  stopRealtimeSync();
+  if (writes_.count() == 0) return true;
+  QEventLoop loop;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (writes_.count() > 0 && elapsed.elapsed() < limit.count()) {
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return writes_.count() == 0;
+}
+
+// ---- Start and stop ----
+
+void SyncService::startRealtimeSync(const QString& uid) {
+  if (isActiveForUid(uid)) return;
+  if (active_) stopRealtimeSync();
+  active_ = true;
+  activeUid_ = uid;
+  ++generation_;
+  setRealtimeError(std::nullopt);
+  for (Collection collection : sync::kAllCollections) attach(collection, uid);
+  spawn(reconcileSettings(uid, generation_));
+  log::debug(QStringLiteral("SyncService: realtime sync started for uid=") + uid);
+}
+
+void SyncService::stopRealtimeSync() {
+  ++generation_;
+  auto listeners = std::move(listeners_);
+  listeners_.clear();
+  for (auto& listener : listeners) listener->subscription.cancel();
+  const bool wasActive = active_;
+  active_ = false;
+  activeUid_.reset();
+  // Hand-overs still waiting are written now, not dropped.
+  timers_.flushAll();
+  remembered_.clear();
+  setRealtimeError(std::nullopt);
+  if (wasActive) log::debug(QStringLiteral("SyncService: realtime sync stopped"));
+}
+
+// ---- Listeners ----
+
+void SyncService::attach(Collection collection, const QString& uid) {
+  auto listener = std::make_shared<Listener>();
+  listener->collection = collection;
+  listener->uid = uid;
+  listener->path = collectionPath(uid, collection);
+  listener->generation = generation_;
+  std::weak_ptr<Listener> weak = listener;
+  listener->subscription = firestore_->collection(listener->path)
+                               .snapshots()
+                               .listen(
+                                   [this, weak](const QuerySnapshot& snapshot) {
+                                     if (auto l = weak.lock()) deliver(l, snapshot);
+                                   },
+                                   [this, weak](std::exception_ptr error) {
+                                     if (auto l = weak.lock()) listenerFailed(l, error);
+                                   });
+  listeners_.push_back(std::move(listener));
+}
+
+void SyncService::listenerFailed(const std::shared_ptr<Listener>& listener,
+                                 std::exception_ptr error) {
+  if (listener->generation != generation_) return;
+  const QString text = errorText(error);
+  log::debug(QStringLiteral("SyncService: listener error on ") + listener->path +
+             QStringLiteral(": ") + text);
+  setRealtimeError(QStringLiteral("Realtime sync of ") + listener->path +
+                   QStringLiteral(" stopped: ") + text);
+}
+
+void SyncService::deliver(const std::shared_ptr<Listener>& listener,
+                          const QuerySnapshot& snapshot) {
+  if (listener->generation != generation_) return;
+  listener->queue.push_back(snapshot);
+  if (listener->draining) return;
+  listener->draining = true;
+  spawn(drain(listener));
+}
+
+QCoro::Task<> SyncService::drain(std::shared_ptr<Listener> listener) {
+  std::shared_ptr<bool> alive = alive_;
+  RunGuard run(alive, runs_);
+  while (*alive && listener->generation == generation_ && !listener->queue.empty()) {
+    QuerySnapshot snapshot = std::move(listener->queue.front());
+    listener->queue.erase(listener->queue.begin());
+    co_await applySnapshot(listener, std::move(snapshot));
+  }
+  if (*alive) listener->draining = false;
+}
+
+QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
+                                         QuerySnapshot snapshot) {
+  std::shared_ptr<bool> alive = alive_;
+  const Collection collection = listener->collection;
+  const QString uid = listener->uid;
+  const QString name = QLatin1String(sync::collectionName(collection));
+  std::set<QString> reconciled;
+  if (listener->first) {
+    listener->first = false;
+    if (!runMayWrite(uid)) {
+      log::debug(SyncRunAbandoned(uid).message());
+      stopRealtimeSync();
+      co_return;
+    }
+    reconciled = co_await reconcile(listener, snapshot.docs);
+    if (!*alive) co_return;
+  }
+  for (const DocumentChange& change : snapshot.changes) {
+    if (!*alive || listener->generation != generation_) co_return;
+    const QString id = change.document.id();
+    if (reconciled.count(id)) continue;
+    const Target target = documentTarget(uid, name, id);
+    if (!runMayWrite(uid)) {
+      log::debug(SyncRunAbandoned(uid).message());
+      stopRealtimeSync();
+      co_return;
+    }
+    if (change.type == DocumentChange::Type::Removed) {
+      try {
+        co_await sync::deleteLocalRow(db_, collection, id);
+      } catch (...) {
+        log::debug(QStringLiteral("SyncService: realtime delete failed for ") + id +
+                   QStringLiteral(": ") + errorText(std::current_exception()));
+      }
+      continue;
+    }
+    if (!change.document.exists()) continue;
+    const ValueMap& remote = change.document.data();
+    if (takeEcho(target.path, textOf(remote, "updatedAt")) && !sync::isMapCollection(collection)) {
+      continue;
+    }
+    try {
+      ValueMap effective = effectiveDocument(remote, target.path, target.key);
+      co_await sync::upsertFromFirestore(db_, collection, id, std::move(effective),
+                                         sync::MapMerge::KeyWise, nowText());
+    } catch (...) {
+      log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
+                 QStringLiteral(": ") + errorText(std::current_exception()));
+    }
+  }
+}
+
+QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> listener,
+                                                      std::vector<DocumentSnapshot> docs) {
+  std::shared_ptr<bool> alive = alive_;
+  std::set<QString> pushed;
+  std::map<QString, QString> remoteTimes;
+  for (const auto& doc : docs) remoteTimes[doc.id()] = textOf(doc.data(), "updatedAt");
+  std::vector<sync::LocalDocument> local;
+  try {
+    local = co_await sync::readLocalDocuments(db_, listener->collection);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
+                 QStringLiteral(": ") + errorText(std::current_exception()));
+    }
+    co_return pushed;
+  }
+  if (!*alive || listener->generation != generation_) co_return pushed;
+  std::vector<sync::LocalDocument> toPush;
+  for (auto& doc : local) {
+    auto it = remoteTimes.find(doc.id);
+    if (it != remoteTimes.end() && !(doc.updatedAt > it->second)) continue;
+    pushed.insert(doc.id);
+    toPush.push_back(std::move(doc));
+  }
+  if (!toPush.empty()) {
+    log::debug(QStringLiteral("SyncService: pushing ") + QString::number(toPush.size()) +
+               QStringLiteral(" local documents that ") + listener->path +
+               QStringLiteral(" lacks or holds older"));
+    spawn(writeReconciled(listener->uid, std::move(toPush)));
+  }
+  co_return pushed;
+}
+
+QCoro::Task<> SyncService::reconcileSettings(QString uid, std::uint64_t generation) {
+  std::shared_ptr<bool> alive = alive_;
+  RunGuard run(alive, runs_);
+  try {
+    const DocumentSnapshot userDoc = co_await firestore_->doc(userPath(uid)).get();
+    if (!*alive || generation != generation_) co_return;
+    const auto local = co_await sync::readLocalSettings(db_);
+    if (!*alive || generation != generation_ || !local || !local->settings) co_return;
+    const Value* remote = userDoc.get("settings");
+    QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
+    if (remoteTime.isEmpty()) remoteTime = textOf(userDoc.data(), "updatedAt");
+    const bool cloudLacks = !remote || !remote->isMap();
+    const bool localNewer = !remoteTime.isEmpty() && local->updatedAt > remoteTime;
+    if (!cloudLacks && !localNewer) co_return;
+    Json fields = Json::object();
+    fields["settings"] = *local->settings;
+    pushUserDocToFirestore(fields, uid);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: settings check failed for uid=") + uid +
+                 QStringLiteral(": ") + errorText(std::current_exception()));
+    }
+  }
+}
+
+// ---- Download ----
+
+QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QString uid,
+                                                                              Progress progress) {
+  std::shared_ptr<bool> alive = alive_;
+  RunGuard run(alive, runs_);
+  QElapsedTimer watch;
+  watch.start();
+  FirestoreToLocalSyncResult result;
+  result.uid = uid;
+  result.operation = QStringLiteral("sync_download");
+  result.localBefore = co_await readLocalPlannerCounts(db_);
+
+  int done = 0;
+  int total = 0;
+  auto abandonUnlessOwner = [this, &uid]() {
+    if (runMayWrite(uid)) return;
+    SyncRunAbandoned abandoned(uid);
+    log::debug(QStringLiteral("[SyncDownload] ") + abandoned.message());
+    throw abandoned;
+  };
+  for (Collection collection : sync::kAllCollections) {
+    QElapsedTimer collectionWatch;
+    collectionWatch.start();
+    SyncCollectionResult entry;
+    entry.collection = QLatin1String(sync::collectionName(collection));
+    const QString path = collectionPath(uid, collection);
+    const QuerySnapshot snapshot = co_await firestore_->collection(path).get();
+    entry.serverCount = static_cast<int>(snapshot.size());
+    total += entry.serverCount;
+    for (const DocumentSnapshot& doc : snapshot.docs) {
+      abandonUnlessOwner();
+      const QString id = doc.id();
+      try {
+        if (!doc.exists()) throw Error(QStringLiteral("document has no data"));
+        const Target target = documentTarget(uid, entry.collection, id);
+        ValueMap effective = effectiveDocument(doc.data(), target.path, target.key);
+        const bool written =
+            co_await sync::upsertFromFirestore(db_, collection, id, std::move(effective),
+                                               sync::MapMerge::NewerWins, nowText());
+        if (written) ++entry.localWrittenCount;
+      } catch (const sync::MalformedDocumentError& error) {
+        log::debug(QStringLiteral("[SyncDownload] skipped malformed document ") + doc.path() +
+                   QStringLiteral(": ") + error.message());
+      } catch (const std::exception& error) {
+        entry.failures << id + QStringLiteral(": ") + QString::fromUtf8(error.what());
+      }
+      ++done;
+      if (progress) progress(done, total);
+    }
+    entry.duration = std::chrono::milliseconds(collectionWatch.elapsed());
+    result.collections.push_back(std::move(entry));
+  }
+
+  const DocumentSnapshot userDoc = co_await firestore_->doc(userPath(uid)).get();
+  if (const Value* settings = userDoc.exists() ? userDoc.get("settings") : nullptr;
+      settings && !settings->isNull()) {
+    if (!settings->isMap()) {
+      log::debug(QStringLiteral("[SyncDownload] skipped malformed settings of ") +
+                 userPath(uid) + QStringLiteral(": \"settings\" is not a map"));
+    } else {
+      abandonUnlessOwner();
+      QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
+      if (remoteTime.isEmpty()) remoteTime = textOf(userDoc.data(), "updatedAt");
+      co_await sync::writeSettingsFromFirestore(
+          db_, settings->toJson(),
+          remoteTime.isEmpty() ? std::nullopt : std::optional<QString>(remoteTime), nowText());
+    }
+  }
+
+  result.localAfter = co_await readLocalPlannerCounts(db_);
+  result.duration = std::chrono::milliseconds(watch.elapsed());
+  log::debug(QStringLiteral("[SyncDownload] ") + result.toLogLine());
+  if (result.hasFailures()) throw SyncDownloadException(result);
+  co_return result;
+}
+
+// ---- Upload ----
+
+QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress progress) {
+  std::shared_ptr<bool> alive = alive_;
+  RunGuard run(alive, runs_);
+  struct Item {
+    QString path;
+    ValueMap fields;
+    bool settings = false;
+  };
+  std::vector<Item> items;
+  for (Collection collection : sync::kAllCollections) {
+    const auto docs = co_await sync::readLocalDocuments(db_, collection);
+    const QString base = collectionPath(uid, collection) + QLatin1Char('/');
+    for (const auto& doc : docs) items.push_back({base + doc.id, doc.fields, false});
+  }
+  if (const auto settings = co_await sync::readLocalSettings(db_); settings && settings->settings) {
+    items.push_back({userPath(uid),
+                     ValueMap{{"settings", Value::fromJson(*settings->settings)},
+                              {"settingsUpdatedAt", settings->updatedAt}},
+                     true});
+  }
+  const int count = static_cast<int>(items.size());
+  if (progress) progress(0, count);
+  int done = 0;
+  for (std::size_t start = 0; start < items.size(); start += firestore::kMaxWritesPerBatch) {
+    if (!runMayWrite(uid)) {
+      SyncRunAbandoned abandoned(uid);
+      log::debug(abandoned.message());
+      throw abandoned;
+    }
+    const std::size_t end = std::min(items.size(), start + firestore::kMaxWritesPerBatch);
+    std::vector<std::vector<firestore::Write>> commits(1);
+    for (std::size_t i = start; i < end; ++i) {
+      if (items[i].settings) {
+        // The settings map is replaced whole; kept in its slice's commit when it fits.
+        std::vector<firestore::Write> pair{
+            {items[i].path, ValueMap{{"settings", Value::deleteField()}}, SetMode::Merge},
+            {items[i].path, items[i].fields, SetMode::Merge}};
+        if ((end - start) + 1 <= static_cast<std::size_t>(firestore::kMaxWritesPerBatch)) {
+          for (auto& w : pair) commits[0].push_back(std::move(w));
+        } else {
+          commits.push_back(std::move(pair));
+        }
+        continue;
+      }
+      commits[0].push_back({items[i].path, items[i].fields, SetMode::Merge});
+    }
+    for (auto& writes : commits) {
+      try {
+        co_await firestore_->commit(std::move(writes));
+      } catch (...) {
+        if (!*alive) co_return;
+        log::debug(QStringLiteral("SyncService upload batch failed at ") + QString::number(done) +
+                   QLatin1Char('/') + QString::number(count) + QStringLiteral(": ") +
+                   errorText(std::current_exception()));
+      }
+      if (!*alive) co_return;
+    }
+    done += static_cast<int>(end - start);
+    if (progress) progress(done, count);
+  }
+  log::debug(QStringLiteral("SyncService: uploaded ") + QString::number(done) + QLatin1Char('/') +
+             QString::number(count) + QStringLiteral(" items for uid=") + uid);
+}
+
+}  // namespace vt
