@@ -94,10 +94,10 @@ struct SyncService::Listener {
   bool first = true;
 };
 
-SyncService::SyncService(AppDatabase& database, std::shared_ptr<firestore::Firestore> firestore,
+SyncService::SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<firestore::Firestore> firestore,
                          std::shared_ptr<firebase::FirebaseAuth> auth,
                          std::shared_ptr<SharedPreferences> prefs, Options options)
-    : db_(database),
+    : db_(std::move(database)),
       firestore_(std::move(firestore)),
       auth_(std::move(auth)),
       prefs_(std::move(prefs)),
@@ -196,12 +196,17 @@ bool SyncService::takeEcho(const QString& path, const QString& updatedAt) {
   return true;
 }
 
-ValueMap SyncService::overlayFor(const QString& path, const QString& key) {
+ValueMap SyncService::overlayFor(const QString& path, const QString& key,
+                                const QString& remoteUpdatedAt) {
   ValueMap fields;
   auto it = remembered_.find(path);
   if (it != remembered_.end()) {
+    // A remote copy changed after one of this engine's writes already holds that write.
     const auto now = std::chrono::steady_clock::now();
-    std::erase_if(it->second, [now](const Remembered& e) { return e.expiresAt && *e.expiresAt < now; });
+    std::erase_if(it->second, [&](const Remembered& e) {
+      return (e.expiresAt && *e.expiresAt < now) ||
+             (!e.updatedAt.isEmpty() && e.updatedAt < remoteUpdatedAt);
+    });
     for (const auto& entry : it->second) overlay(fields, entry.fields);
     if (it->second.empty()) remembered_.erase(it);
   }
@@ -210,14 +215,15 @@ ValueMap SyncService::overlayFor(const QString& path, const QString& key) {
   return fields;
 }
 
-ValueMap SyncService::effectiveDocument(const ValueMap& remote, const QString& path,
-                                        const QString& key) {
-  const ValueMap mine = overlayFor(path, key);
+ValueMap SyncService::effectiveDocument(Collection collection, const ValueMap& remote,
+                                        const Target& target) {
+  if (!sync::isMapCollection(collection)) return remote;
+  const QString remoteTime = textOf(remote, "updatedAt");
+  const ValueMap mine = overlayFor(target.path, target.key, remoteTime);
   if (mine.empty()) return remote;
   ValueMap effective = remote;
   overlay(effective, mine);
   // The later change time of the two stands for the document.
-  const QString remoteTime = textOf(remote, "updatedAt");
   if (remoteTime > textOf(effective, "updatedAt")) effective["updatedAt"] = remoteTime;
   return effective;
 }
@@ -505,7 +511,7 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
     }
     if (change.type == DocumentChange::Type::Removed) {
       try {
-        co_await sync::deleteLocalRow(db_, collection, id);
+        co_await sync::deleteLocalRow(*db_, collection, id);
       } catch (...) {
         log::debug(QStringLiteral("SyncService: realtime delete failed for ") + id +
                    QStringLiteral(": ") + errorText(std::current_exception()));
@@ -518,8 +524,8 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
       continue;
     }
     try {
-      ValueMap effective = effectiveDocument(remote, target.path, target.key);
-      co_await sync::upsertFromFirestore(db_, collection, id, std::move(effective),
+      ValueMap effective = effectiveDocument(collection, remote, target);
+      co_await sync::upsertFromFirestore(*db_, collection, id, std::move(effective),
                                          sync::MapMerge::KeyWise, nowText());
     } catch (...) {
       log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
@@ -536,7 +542,7 @@ QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> 
   for (const auto& doc : docs) remoteTimes[doc.id()] = textOf(doc.data(), "updatedAt");
   std::vector<sync::LocalDocument> local;
   try {
-    local = co_await sync::readLocalDocuments(db_, listener->collection);
+    local = co_await sync::readLocalDocuments(*db_, listener->collection);
   } catch (...) {
     if (*alive) {
       log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
@@ -567,7 +573,7 @@ QCoro::Task<> SyncService::reconcileSettings(QString uid, std::uint64_t generati
   try {
     const DocumentSnapshot userDoc = co_await firestore_->doc(userPath(uid)).get();
     if (!*alive || generation != generation_) co_return;
-    const auto local = co_await sync::readLocalSettings(db_);
+    const auto local = co_await sync::readLocalSettings(*db_);
     if (!*alive || generation != generation_ || !local || !local->settings) co_return;
     const Value* remote = userDoc.get("settings");
     QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
@@ -597,7 +603,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
   FirestoreToLocalSyncResult result;
   result.uid = uid;
   result.operation = QStringLiteral("sync_download");
-  result.localBefore = co_await readLocalPlannerCounts(db_);
+  result.localBefore = co_await readLocalPlannerCounts(*db_);
 
   int done = 0;
   int total = 0;
@@ -622,9 +628,9 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
       try {
         if (!doc.exists()) throw Error(QStringLiteral("document has no data"));
         const Target target = documentTarget(uid, entry.collection, id);
-        ValueMap effective = effectiveDocument(doc.data(), target.path, target.key);
+        ValueMap effective = effectiveDocument(collection, doc.data(), target);
         const bool written =
-            co_await sync::upsertFromFirestore(db_, collection, id, std::move(effective),
+            co_await sync::upsertFromFirestore(*db_, collection, id, std::move(effective),
                                                sync::MapMerge::NewerWins, nowText());
         if (written) ++entry.localWrittenCount;
       } catch (const sync::MalformedDocumentError& error) {
@@ -650,13 +656,14 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
       abandonUnlessOwner();
       QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
       if (remoteTime.isEmpty()) remoteTime = textOf(userDoc.data(), "updatedAt");
-      co_await sync::writeSettingsFromFirestore(
-          db_, settings->toJson(),
-          remoteTime.isEmpty() ? std::nullopt : std::optional<QString>(remoteTime), nowText());
+      std::optional<QString> knownTime;
+      if (!remoteTime.isEmpty()) knownTime = remoteTime;
+      auto write = sync::writeSettingsFromFirestore(*db_, settings->toJson(), knownTime, nowText());
+      co_await std::move(write);
     }
   }
 
-  result.localAfter = co_await readLocalPlannerCounts(db_);
+  result.localAfter = co_await readLocalPlannerCounts(*db_);
   result.duration = std::chrono::milliseconds(watch.elapsed());
   log::debug(QStringLiteral("[SyncDownload] ") + result.toLogLine());
   if (result.hasFailures()) throw SyncDownloadException(result);
@@ -675,11 +682,11 @@ QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress prog
   };
   std::vector<Item> items;
   for (Collection collection : sync::kAllCollections) {
-    const auto docs = co_await sync::readLocalDocuments(db_, collection);
+    const auto docs = co_await sync::readLocalDocuments(*db_, collection);
     const QString base = collectionPath(uid, collection) + QLatin1Char('/');
     for (const auto& doc : docs) items.push_back({base + doc.id, doc.fields, false});
   }
-  if (const auto settings = co_await sync::readLocalSettings(db_); settings && settings->settings) {
+  if (const auto settings = co_await sync::readLocalSettings(*db_); settings && settings->settings) {
     items.push_back({userPath(uid),
                      ValueMap{{"settings", Value::fromJson(*settings->settings)},
                               {"settingsUpdatedAt", settings->updatedAt}},

@@ -46,10 +46,12 @@ class FirebaseAuth;
 //   fields) until the change comes back or `echoLifetime` after the write. A change carrying
 //   exactly that "updatedAt" is this engine's own echo: it is ignored (weekly templates and
 //   reviews are merged key by key instead, so a key another device changed in the same version is
-//   kept). Until then the remembered fields, and those still waiting, are laid over every remote
-//   copy of the document, so an older remote copy never undoes a local edit on its way out.
+//   kept). Any other change is applied, also while an echo is awaited.
 // - Weekly templates and reviews arriving live are merged key by key (remote keys win, local-only
-//   keys stay): two devices editing different keys of one week both keep both edits.
+//   keys stay), with this device's keys still waiting or on their way laid over the remote copy
+//   (until a remote copy changed after them arrives): two devices editing different keys of one
+//   week both keep both edits, and an older copy never undoes a local edit on its way out. Every
+//   other record keeps newer-wins.
 // - Before every local write of a download, a live change or an upload batch, the run checks that
 //   its user is still the signed-in user and the local database's owner (preference
 //   "current_db_owner_uid"); otherwise it stops and writes nothing more (SyncRunAbandoned for
@@ -57,8 +59,8 @@ class FirebaseAuth;
 // - A listener that fails for good (after the Firestore layer's own reconnects) is logged and
 //   reported through realtimeError(); the engine does not attach it again.
 //
-// Thread: UI thread only. Lifetime: one instance for the app; it holds references to the
-// database (which must outlive it) and shares the clients. Destroying it stops the mirror and
+// Thread: UI thread only. Lifetime: one instance for the app; it shares the database and the
+// clients and never closes them. Destroying it stops the mirror and
 // starts the waiting writes; use flushBeforeExit to wait for them at shutdown. Tasks it returned
 // must end before it is destroyed. Non-copyable.
 class SyncService final : public SyncServiceInterface {
@@ -76,13 +78,13 @@ class SyncService final : public SyncServiceInterface {
   using Progress = std::function<void(int done, int total)>;
 
   // `prefs` may be null (then only the signed-in user is checked, not the database owner).
-  SyncService(AppDatabase& database, std::shared_ptr<firestore::Firestore> firestore,
+  SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<firestore::Firestore> firestore,
               std::shared_ptr<firebase::FirebaseAuth> auth,
               std::shared_ptr<SharedPreferences> prefs, Options options);
-  SyncService(AppDatabase& database, std::shared_ptr<firestore::Firestore> firestore,
+  SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<firestore::Firestore> firestore,
               std::shared_ptr<firebase::FirebaseAuth> auth,
               std::shared_ptr<SharedPreferences> prefs)
-      : SyncService(database, std::move(firestore), std::move(auth), std::move(prefs),
+      : SyncService(std::move(database), std::move(firestore), std::move(auth), std::move(prefs),
                     Options()) {}
   ~SyncService() override;
 
@@ -169,10 +171,13 @@ class SyncService final : public SyncServiceInterface {
   void forget(const QString& path, std::uint64_t id);
   // Removes the remembered write of `path` that carried `updatedAt`; true when there was one.
   bool takeEcho(const QString& path, const QString& updatedAt);
-  // The fields this engine wrote or will write to `path` and the cloud may not show yet.
-  [[nodiscard]] firestore::ValueMap overlayFor(const QString& path, const QString& key);
-  [[nodiscard]] firestore::ValueMap effectiveDocument(const firestore::ValueMap& remote,
-                                                      const QString& path, const QString& key);
+  // For weekly templates and reviews: the fields this engine wrote or will write to the
+  // document and that a remote copy of `remoteUpdatedAt` may not hold yet, laid over it.
+  [[nodiscard]] firestore::ValueMap overlayFor(const QString& path, const QString& key,
+                                               const QString& remoteUpdatedAt);
+  [[nodiscard]] firestore::ValueMap effectiveDocument(sync::Collection collection,
+                                                      const firestore::ValueMap& remote,
+                                                      const Target& target);
 
   void attach(sync::Collection collection, const QString& uid);
   void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
@@ -185,7 +190,7 @@ class SyncService final : public SyncServiceInterface {
   void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
   void setRealtimeError(std::optional<QString> error);
 
-  AppDatabase& db_;
+  std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<firestore::Firestore> firestore_;
   std::shared_ptr<firebase::FirebaseAuth> auth_;
   std::shared_ptr<SharedPreferences> prefs_;

@@ -1,0 +1,672 @@
+// The mirror engine against the in-process fake Firestore service and a fake authentication
+// client: the counts, result line and repair rule; the download's newer-wins rules, progress and
+// failures; pushes, echoes, deletes, the full upload; and each mended fault where a fault must be
+// injected (a refused commit, a dropped stream, a malformed document, a change of user mid-run).
+
+#include "core/utils/clock.h"
+#include "data/services/firestore_to_local_sync_result.h"
+#include "data/services/local_planner_reset.h"
+#include "data/services/planner_data_counts.h"
+#include "data/services/startup_repair.h"
+#include "data/services/sync_download_exception.h"
+#include "data/services/sync_documents.h"
+#include "platform/async/task.h"
+#include "platform/firebase/firestore/timestamp.h"
+#include "platform/logging/log.h"
+#include "tests/cloud_repository/fake_firebase_auth.h"
+#include "tests/firestore/fake/fake_firestore.h"
+#include "tests/repository/planner_repository_contract.h"
+#include "tests/support/raw_sqlite.h"
+#include "tests/support/wait.h"
+#include "tests/sync/sync_device.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(vt::firestore::Value)
+
+using vt::DateTime;
+using vt::FirestoreToLocalSyncResult;
+using vt::Json;
+using vt::PlannerDataCounts;
+using vt::SyncCollectionResult;
+using vt::SyncService;
+using vt::firestore::Value;
+using vt::firestore::ValueArray;
+using vt::firestore::ValueMap;
+using vt::test::at;
+using vt::test::docPath;
+using vt::test::FakeFirebaseAuth;
+using vt::test::FakeFirestore;
+using vt::test::SyncDevice;
+using vt::test::wait;
+
+namespace {
+
+const QString kUid = QStringLiteral("u1");
+const QString kOther = QStringLiteral("u2");
+
+SyncService::Options quickOptions() {
+  SyncService::Options o;
+  o.retryInitialDelay = std::chrono::milliseconds(200);
+  o.retryMaxDelay = std::chrono::milliseconds(400);
+  return o;
+}
+
+ValueMap blockDoc(const QString& title, const QString& updatedAt, const QString& status = "planned") {
+  const DateTime start = at(2026, 3, 9, 9);
+  return ValueMap{{"blockId", "b"},
+                  {"title", title},
+                  {"category", "growth"},
+                  {"priority", 2},
+                  {"startAt", start.toUtc().toIso8601String()},
+                  {"endAt", start.toUtc().toIso8601String()},
+                  {"startAtMs", start.millisecondsSinceEpoch()},
+                  {"endAtMs", start.millisecondsSinceEpoch()},
+                  {"status", status},
+                  {"createdAt", "2026-03-01T00:00:00.000Z"},
+                  {"updatedAt", updatedAt}};
+}
+
+// A fake service, a fake signed-in user and one device owned by that user.
+struct Fixture {
+  FakeFirestore service;
+  std::shared_ptr<FakeFirebaseAuth> auth = std::make_shared<FakeFirebaseAuth>();
+  std::shared_ptr<vt::firestore::Firestore> client = service.client();
+  std::unique_ptr<SyncDevice> device;
+
+  explicit Fixture(SyncService::Options options = quickOptions()) {
+    auth->signIn(kUid, QStringLiteral("u1@example.com"));
+    device = std::make_unique<SyncDevice>(client, auth, options);
+    device->own(kUid);
+  }
+
+  std::size_t commitCount() const { return service.commits().size(); }
+
+  // Starts the listeners and waits until every collection delivered its first snapshot.
+  void startAndSettle() {
+    const int before = service.listenStreamsOpened();
+    device->engine->startRealtimeSync(kUid);
+    QVERIFY(QTest::qWaitFor([&] { return service.listenStreamsOpened() >= before + 5; }, 5000));
+    vt::test::spin(300);
+    wait(device->engine->waitForRuns());
+  }
+};
+
+}  // namespace
+
+class SyncServiceFakeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // ---- Counts, result line, repair rule ----
+
+  void countsAndResultLine() {
+    PlannerDataCounts counts{.cycles = 2, .timeBlocks = 5};
+    QCOMPARE(counts.toString(),
+             QStringLiteral("{cycles: 2, weeklyTemplates: 0, timeBlocks: 5, sleep: 0, reviews: "
+                            "0, total: 7}"));
+    FirestoreToLocalSyncResult result;
+    result.uid = kUid;
+    result.operation = QStringLiteral("sync_download");
+    result.collections.push_back(SyncCollectionResult{QStringLiteral("cycles"), 2, 1,
+                                                      std::chrono::milliseconds(12),
+                                                      {QStringLiteral("c9: bad")}});
+    result.collections.push_back(
+        SyncCollectionResult{QStringLiteral("timeBlocks"), 5, 5, std::chrono::milliseconds(3), {}});
+    result.localAfter = counts;
+    result.duration = std::chrono::milliseconds(40);
+    QCOMPARE(result.serverCounts(), (PlannerDataCounts{.cycles = 2, .timeBlocks = 5}));
+    QCOMPARE(result.toLogLine(),
+             QStringLiteral("operation=sync_download uid=u1 skipped=false totalServer=7 "
+                            "totalLocalWritten=6 localBefore={cycles: 0, weeklyTemplates: 0, "
+                            "timeBlocks: 0, sleep: 0, reviews: 0, total: 0} localAfter={cycles: 2, "
+                            "weeklyTemplates: 0, timeBlocks: 5, sleep: 0, reviews: 0, total: 7} "
+                            "durationMs=40 collections=[cycles:server=2,localWritten=1,ms=12,"
+                            "failures=1 | timeBlocks:server=5,localWritten=5,ms=3,failures=0]"));
+    FirestoreToLocalSyncResult skipped;
+    skipped.uid = kUid;
+    skipped.operation = QStringLiteral("migration_skipped_complete");
+    skipped.skipped = true;
+    QVERIFY(skipped.toLogLine().contains(QStringLiteral(" totalServer=0 totalLocalWritten=0 ")));
+    QVERIFY(skipped.toLogLine().endsWith(QStringLiteral(" collections=[]")));
+  }
+
+  void repairRule_data() {
+    QTest::addColumn<int>("local");
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("settings row only over cloud data") << 1 << 9 << false;
+    QTest::newRow("empty cloud, empty local") << 0 << 0 << false;
+    QTest::newRow("empty cloud, local data") << 4 << 0 << false;
+    QTest::newRow("one cloud document, empty local") << 0 << 1 << true;
+  }
+  void repairRule() {
+    QFETCH(int, local);
+    QFETCH(int, server);
+    QFETCH(bool, blocked);
+    const auto decision = vt::decideStartupRepair(PlannerDataCounts{.reviews = local},
+                                                  PlannerDataCounts{.timeBlocks = server});
+    QCOMPARE(decision == vt::SyncRepairDecision::blockBlankLocal, blocked);
+  }
+
+  void localAndCloudCounts() {
+    Fixture f;
+    auto& d = *f.device;
+    const QString id = d.createBlock(kUid, "gone", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    wait(d.local->deleteTimeBlock(id));
+    wait(d.local->saveUserSettings(Json{{"visibleStartHour", 6}}));
+    QCOMPARE(wait(vt::readLocalPlannerCounts(*d.db)),
+             (PlannerDataCounts{.timeBlocks = 1, .reviews = 1}));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "x"), blockDoc("x", "t", "deleted"));
+    f.service.deliverChange(docPath(kUid, "sleep", "2026-03-09"), ValueMap{{"hours", 7}});
+    QCOMPARE(wait(vt::readFirestorePlannerCounts(f.client, kUid)),
+             (PlannerDataCounts{.timeBlocks = 1, .sleep = 1}));
+    f.service.delayNext(600);
+    try {
+      (void)wait(vt::readFirestorePlannerCounts(f.client, kUid, std::chrono::milliseconds(100)));
+      QFAIL("no time-out");
+    } catch (const vt::Error& e) {
+      QCOMPARE(e.code(), std::string("timeout"));
+    }
+  }
+
+  // ---- Download ----
+
+  void downloadNewerWins_data() {
+    QTest::addColumn<QString>("localUpdatedAt");
+    QTest::addColumn<QString>("localStatus");
+    QTest::addColumn<QString>("remoteUpdatedAt");
+    QTest::addColumn<QString>("remoteStatus");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("equal times skip") << "2026-03-09T10:00:00.000Z" << "planned"
+                                      << "2026-03-09T10:00:00.000Z" << "planned" << false;
+    QTest::newRow("older remote skips") << "2026-03-09T10:00:00.000Z" << "planned"
+                                        << "2026-03-09T09:00:00.000Z" << "planned" << false;
+    QTest::newRow("newer remote writes") << "2026-03-09T10:00:00.000Z" << "planned"
+                                         << "2026-03-09T11:00:00.000Z" << "planned" << true;
+    QTest::newRow("deletion marker beats newer live row")
+        << "2026-03-09T10:00:00.000Z" << "planned" << "2026-03-09T09:00:00.000Z" << "deleted"
+        << true;
+    QTest::newRow("older marker over deleted row skips")
+        << "2026-03-09T10:00:00.000Z" << "deleted" << "2026-03-09T09:00:00.000Z" << "deleted"
+        << false;
+  }
+  void downloadNewerWins() {
+    QFETCH(QString, localUpdatedAt);
+    QFETCH(QString, localStatus);
+    QFETCH(QString, remoteUpdatedAt);
+    QFETCH(QString, remoteStatus);
+    QFETCH(bool, written);
+    Fixture f;
+    auto& d = *f.device;
+    wait(d.db->insert(d.db->localTimeBlocks(),
+                      vt::LocalTimeBlocksCompanion::insert("b", "s", "e", 1, 2, "c", localUpdatedAt,
+                                                           QStringLiteral("local"), {}, {},
+                                                           localStatus)));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "b"),
+                            blockDoc("remote", remoteUpdatedAt, remoteStatus));
+    const auto result = wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(result.collections[2].serverCount, 1);
+    QCOMPARE(result.collections[2].localWrittenCount, written ? 1 : 0);
+    QCOMPARE(d.block("b")->title, written ? QStringLiteral("remote") : QStringLiteral("local"));
+  }
+
+  void downloadFieldRules() {
+    Fixture f;
+    auto& d = *f.device;
+    // A cycle without goal and lists: kept on update, defaults on insert.
+    wait(d.db->insert(d.db->localCycles(),
+                      vt::LocalCyclesCompanion::insert("cycle_1", 1, "s", "e", "c", "2026-01-01",
+                                                       QStringLiteral("Cycle 1"), {},
+                                                       QStringLiteral("my goal"),
+                                                       QStringLiteral("[1]"), QStringLiteral("[2]"))));
+    f.service.deliverChange(docPath(kUid, "cycles", "cycle_1"),
+                            ValueMap{{"title", "Renamed"}, {"habitItems", "not a list"},
+                                     {"updatedAt", "2026-02-01"}});
+    f.service.deliverChange(docPath(kUid, "cycles", "cycle_2"),
+                            ValueMap{{"cycleIndex", 2.7}, {"updatedAt", "2026-02-01"}});
+    // A template without "updatedAt" whose content equals the stored data is skipped.
+    wait(d.db->insert(d.db->localWeeklyTemplates(),
+                      vt::LocalWeeklyTemplatesCompanion::insert(
+                          "2026-03-09", "2026-03-09", "c", "2026-03-09T00:00:00.000Z",
+                          QStringLiteral("{\"dontForget\":[],\"weekKey\":\"2026-03-09\"}"))));
+    f.service.deliverChange(docPath(kUid, "weeklyTemplates", "2026-03-09"),
+                            ValueMap{{"weekKey", "2026-03-09"}, {"dontForget", ValueArray{}}});
+    // A block without "startAtMs" whose "startAt" does not parse.
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "odd"),
+                            ValueMap{{"startAt", "soon"}, {"updatedAt", "2026-02-01"}});
+    const auto result = wait(d.engine->downloadFirestoreToLocal(kUid));
+    const auto cycles = wait(d.local->getAllCycles());
+    QCOMPARE(cycles.size(), std::size_t(2));
+    QCOMPARE(cycles[0].title, QStringLiteral("Renamed"));
+    QCOMPARE(cycles[0].goal, QStringLiteral("my goal"));
+    QCOMPARE(cycles[0].goalTodos.dump(), std::string("[1]"));
+    QCOMPARE(cycles[0].habitItems.dump(), std::string("[2]"));
+    QCOMPARE(cycles[1].cycleIndex, 2);
+    QCOMPARE(cycles[1].title, QStringLiteral("Cycle"));
+    QCOMPARE(cycles[1].goal, QString());
+    QCOMPARE(cycles[1].goalTodos.dump(), std::string("[]"));
+    QCOMPARE(result.collections[1].localWrittenCount, 0);
+    QCOMPARE(d.block("odd")->startAtMs, std::int64_t(0));
+    QCOMPARE(d.block("odd")->priority, std::int64_t(5));
+  }
+
+  void downloadProgressAndSettings() {
+    Fixture f;
+    auto& d = *f.device;
+    for (const char* id : {"c1", "c2"}) {
+      f.service.deliverChange(docPath(kUid, "cycles", id), ValueMap{{"updatedAt", "2026"}});
+    }
+    for (const char* id : {"2026-03-01", "2026-03-02", "2026-03-03"}) {
+      f.service.deliverChange(docPath(kUid, "sleep", id), ValueMap{{"hours", 7.5}});
+    }
+    wait(d.local->saveUserSettings(Json{{"kept", true}}));
+    std::vector<std::pair<int, int>> steps;
+    auto progress = [&steps](int done, int total) { steps.emplace_back(done, total); };
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid, progress));
+    const std::vector<std::pair<int, int>> expected{{1, 2}, {2, 2}, {3, 5}, {4, 5}, {5, 5}};
+    QCOMPARE(steps, expected);
+    // No user document: the settings row stays.
+    QCOMPARE(d.settings().dump(), (Json{{"kept", true}}).dump());
+    f.service.deliverChange(QStringLiteral("users/u1"), ValueMap{{"settings", nullptr}});
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(d.settings().dump(), (Json{{"kept", true}}).dump());
+    f.service.deliverChange(QStringLiteral("users/u1"),
+                            ValueMap{{"settings", ValueMap{{"visibleStartHour", 6}}}});
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(d.settings().dump(), (Json{{"visibleStartHour", 6}}).dump());
+  }
+
+  // A document the table refuses is a failure: the rest is written, then the download throws.
+  void downloadWriteFailureThrowsAfterTheRest() {
+    Fixture f;
+    auto& d = *f.device;
+    (void)wait(vt::readLocalPlannerCounts(*d.db));  // creates the schema
+    QVERIFY(vt::test::rawExec(d.dbPath,
+                              "CREATE TRIGGER refuse BEFORE INSERT ON local_sleep WHEN NEW.id = "
+                              "'2026-03-02' BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    for (const char* id : {"2026-03-01", "2026-03-02", "2026-03-03"}) {
+      f.service.deliverChange(docPath(kUid, "sleep", id), ValueMap{{"hours", 7}});
+    }
+    vt::log::Capture log;
+    try {
+      (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+      QFAIL("no SyncDownloadException");
+    } catch (const vt::SyncDownloadException& e) {
+      QVERIFY(e.message().startsWith(QStringLiteral("SyncDownloadException(operation=sync_download")));
+      QCOMPARE(e.result().collections[3].failures.size(), qsizetype(1));
+      QVERIFY(e.result().collections[3].failures[0].startsWith(QStringLiteral("2026-03-02: ")));
+    }
+    QVERIFY(d.sleepHours(at(2026, 3, 1)).has_value());
+    QVERIFY(d.sleepHours(at(2026, 3, 3)).has_value());
+    QVERIFY(log.contains(QStringLiteral("[SyncDownload] operation=sync_download uid=u1")));
+  }
+
+  // Mended: a malformed document is logged and skipped; the rest arrive and the download
+  // succeeds (so the listeners can start).
+  void malformedDocumentSkipped_data() {
+    QTest::addColumn<QString>("collection");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Value>("value");
+    QTest::newRow("timestamp updatedAt") << "timeBlocks" << "updatedAt"
+                                         << Value(vt::firestore::Timestamp{1, 0});
+    QTest::newRow("numeric title") << "timeBlocks" << "title" << Value(7);
+    QTest::newRow("text hours") << "sleep" << "hours" << Value("seven");
+    QTest::newRow("list cycle index") << "cycles" << "cycleIndex" << Value(ValueArray{});
+  }
+  void malformedDocumentSkipped() {
+    QFETCH(QString, collection);
+    QFETCH(QString, field);
+    QFETCH(Value, value);
+    Fixture f;
+    auto& d = *f.device;
+    const std::string name = collection.toStdString();
+    f.service.deliverChange(docPath(kUid, name.c_str(), "bad"),
+                            ValueMap{{field.toStdString(), value}});
+    f.service.deliverChange(docPath(kUid, name.c_str(), "good"), ValueMap{{"updatedAt", "2026"}});
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "other"), blockDoc("other", "2026"));
+    vt::log::Capture log;
+    const auto result = wait(d.engine->downloadFirestoreToLocal(kUid));
+    QVERIFY(!result.hasFailures());
+    QVERIFY(log.contains(QStringLiteral("[SyncDownload] skipped malformed document users/u1/") +
+                         collection + QStringLiteral("/bad")));
+    QVERIFY(d.block("other").has_value());
+    const auto counts = wait(vt::readLocalPlannerCounts(*d.db));
+    QCOMPARE(counts.total(), 2);
+  }
+
+  // Mended: the run's user is checked before every local write; after a switch of user the
+  // old user's download writes nothing more.
+  void downloadStopsWhenTheUserChanges() {
+    Fixture f;
+    auto& d = *f.device;
+    for (int i = 0; i < 3; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("a", "2026"));
+    }
+    f.service.delayNext(400);
+    auto download = d.engine->downloadFirestoreToLocal(kUid);
+    QTimer::singleShot(100, [&f] { f.auth->signIn(kOther); });
+    try {
+      (void)wait(std::move(download));
+      QFAIL("the download went on for the old user");
+    } catch (const vt::SyncRunAbandoned&) {
+    }
+    QCOMPARE(d.blockCount(), 0);
+  }
+
+  // Mended: a newer-wins upsert reads and writes in one transaction; a local edit sent right
+  // after the upsert started is never overwritten by the older remote copy.
+  void upsertIsAtomicAgainstALocalEdit() {
+    vt::Clock::Override clock(DateTime::utc(2026, 3, 9, 10));
+    Fixture f;
+    auto& d = *f.device;
+    const QString id = d.createBlock(kUid, "mine", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    // The remote copy is newer than the row as it is, older than the edit that follows.
+    auto upsert = vt::sync::upsertFromFirestore(*d.db, vt::sync::Collection::timeBlocks, id,
+                                                blockDoc("remote", "2026-03-09T10:30:00.000Z"),
+                                                vt::sync::MapMerge::NewerWins, "now");
+    clock.set(DateTime::utc(2026, 3, 9, 11));
+    auto edit = d.local->updateTimeBlock(id, "edited", "growth", 1, at(2026, 3, 9, 9),
+                                         at(2026, 3, 9, 10));
+    QVERIFY(wait(std::move(upsert)));
+    wait(std::move(edit));
+    QCOMPARE(d.block(id)->title, QStringLiteral("edited"));
+  }
+
+  // ---- Pushes ----
+
+  void burstBecomesOneMergeWrite() {
+    Fixture f;
+    auto& d = *f.device;
+    f.startAndSettle();
+    const std::size_t before = f.commitCount();
+    d.engine->pushToFirestore("cycles", Json{{"goal", "a"}, {"title", "T"}}, "cycle_1", kUid);
+    vt::test::spin(200);
+    d.engine->pushToFirestore("cycles", Json{{"goal", "b"}}, "cycle_1", kUid);
+    vt::test::spin(350);
+    QCOMPARE(f.commitCount(), before);  // still within 500 ms of the second
+    QVERIFY(QTest::qWaitFor([&] { return f.commitCount() == before + 1; }, 2000));
+    vt::test::spin(600);
+    const auto commits = f.service.commits();
+    QCOMPARE(commits.size(), before + 1);
+    const auto& w = commits.back().at(0);
+    QVERIFY(w.merge);
+    QCOMPARE(w.fields.at("goal"), Value("b"));
+    QCOMPARE(w.fields.at("title"), Value("T"));
+  }
+
+  void pushesDroppedUnlessActiveForTheUser() {
+    Fixture f;
+    auto& d = *f.device;
+    d.engine->pushToFirestore("cycles", Json{{"goal", "a"}}, "cycle_1", kUid);
+    wait(d.engine->pushToFirestoreNow(Json{{"status", "deleted"}}, "b", kUid));
+    f.startAndSettle();
+    d.engine->pushToFirestore("cycles", Json{{"goal", "a"}}, "cycle_1", kOther);
+    d.engine->pushUserDocToFirestore(Json{{"settings", Json::object()}}, kOther);
+    wait(d.engine->pushToFirestoreNow(Json{{"status", "deleted"}}, "b", kOther));
+    vt::test::spin(700);
+    QCOMPARE(f.commitCount(), std::size_t(0));
+  }
+
+  // The echo of this engine's write is ignored: no local re-write; a later genuine change of the
+  // same document is applied, also one that arrives while the echo is still remembered.
+  void echoIgnoredGenuineChangeApplied() {
+    Fixture f;
+    auto& d = *f.device;
+    f.startAndSettle();
+    const QString id = d.createBlock(kUid, "mine", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    const QString localTime = d.block(id)->updatedAt;
+    QVERIFY(QTest::qWaitFor([&] { return f.service.document(docPath(kUid, "timeBlocks", id)).has_value(); }));
+    vt::test::spin(300);
+    QCOMPARE(d.block(id)->updatedAt, localTime);  // the echo wrote nothing
+    QCOMPARE(f.commitCount(), std::size_t(1));     // and pushed nothing again
+
+    // Another device changes the block while this device's next write is on its way.
+    d.updateBlock(kUid, id, "mine 2", at(2026, 3, 9, 9), at(2026, 3, 9, 11));
+    QVERIFY(QTest::qWaitFor([&] { return f.commitCount() == 2; }));
+    ValueMap other = *f.service.document(docPath(kUid, "timeBlocks", id));
+    other["title"] = "from B";
+    other["updatedAt"] = "2099-01-01T00:00:00.000Z";
+    f.service.deliverChange(docPath(kUid, "timeBlocks", id), other);
+    QVERIFY(QTest::qWaitFor([&] { return d.block(id)->title == QLatin1String("from B"); }));
+  }
+
+  void remoteRemovalDeletesTheRow() {
+    Fixture f;
+    auto& d = *f.device;
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "b"), blockDoc("b", "2026"));
+    f.service.deliverChange(docPath(kUid, "sleep", "2026-03-09"), ValueMap{{"hours", 6}});
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    f.startAndSettle();
+    f.service.deliverRemoval(docPath(kUid, "timeBlocks", "b"));
+    f.service.deliverRemoval(docPath(kUid, "sleep", "2026-03-09"));
+    QVERIFY(QTest::qWaitFor([&] { return !d.block("b") && !d.sleepHours(at(2026, 3, 9)); }));
+  }
+
+  // Mended: stopping (sign-out) writes the hand-overs still waiting instead of dropping them.
+  void stopWritesWaitingPushes() {
+    Fixture f;
+    auto& d = *f.device;
+    f.startAndSettle();
+    d.setSleep(kUid, at(2026, 3, 9), 6.5);
+    vt::test::spin(100);
+    d.engine->stopRealtimeSync();
+    wait(d.engine->waitForWrites());
+    const auto doc = f.service.document(docPath(kUid, "sleep", "2026-03-09"));
+    QVERIFY(doc.has_value());
+    QCOMPARE(doc->at("hours"), Value(6.5));
+    QCOMPARE(d.engine->pendingPushCount(), 0);
+  }
+
+  // Mended: a refused write is retried while the engine runs; a deletion written at once passes
+  // the refusal on and is retried as well.
+  void failedPushRetried() {
+    Fixture f;
+    auto& d = *f.device;
+    f.startAndSettle();
+    f.service.failNextWrite();
+    vt::log::Capture log;
+    d.engine->pushToFirestore("sleep", Json{{"hours", 5}, {"updatedAt", "2026"}}, "2026-03-09",
+                              kUid);
+    QVERIFY(QTest::qWaitFor([&] { return f.service.document(docPath(kUid, "sleep", "2026-03-09")).has_value(); },
+                            5000));
+    QVERIFY(log.contains(
+        QStringLiteral("SyncService: pushToFirestore failed for u1/sleep/2026-03-09: ")));
+
+    f.service.failNextWrite();
+    bool failed = false;
+    try {
+      wait(d.engine->pushToFirestoreNow(Json{{"status", "deleted"}, {"updatedAt", "2027"}}, "b",
+                                        kUid));
+    } catch (const vt::Error&) {
+      failed = true;
+    }
+    QVERIFY(failed);
+    QVERIFY(log.contains(QStringLiteral("SyncService: pushToFirestoreNow failed for u1/timeBlocks/b: ")));
+    QVERIFY(QTest::qWaitFor([&] { return f.service.document(docPath(kUid, "timeBlocks", "b")).has_value(); },
+                            5000));
+  }
+
+  // Mended: a local settings key removed stays removed in the cloud (the whole map is replaced),
+  // and a local change is not reverted by an older cloud copy at the next download.
+  void settingsReplacedWholeAndNotReverted() {
+    Fixture f;
+    auto& d = *f.device;
+    f.service.deliverChange(QStringLiteral("users/u1"),
+                            ValueMap{{"settings", ValueMap{{"a", 1}, {"b", 2}}},
+                                     {"settingsUpdatedAt", "2026-01-01T00:00:00.000Z"}});
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(d.settings().dump(), (Json{{"a", 1}, {"b", 2}}).dump());
+    f.startAndSettle();
+    d.saveSettings(kUid, Json{{"a", 1}});
+    QVERIFY(QTest::qWaitFor([&] {
+      const auto user = f.service.document(QStringLiteral("users/u1"));
+      return user && user->at("settings").asMap().size() == 1;
+    }));
+    // Offline: a local change the cloud has not seen; the cloud copy is older.
+    d.engine->stopRealtimeSync();
+    wait(d.local->saveUserSettings(Json{{"a", 5}}));
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(d.settings().dump(), (Json{{"a", 5}}).dump());
+    // The start pushes it.
+    f.startAndSettle();
+    QVERIFY(QTest::qWaitFor([&] {
+      return f.service.document(QStringLiteral("users/u1"))->at("settings").asMap().at("a") ==
+             Value(5);
+    }));
+  }
+
+  void uploadInBatchesOf500() {
+    Fixture f;
+    auto& d = *f.device;
+    wait(d.db->transaction([table = d.db->localTimeBlocks()](vt::sql::Transaction& tx) {
+      for (int i = 0; i < 1200; ++i) {
+        const QString id = QStringLiteral("b%1").arg(i, 4, 10, QLatin1Char('0'));
+        tx.insert(table, vt::LocalTimeBlocksCompanion::insert(id, "s", "e", i, i + 1, "c", "u"));
+      }
+    }));
+    std::vector<std::pair<int, int>> steps;
+    wait(d.engine->uploadLocalDataToFirestore(
+        kUid, [&steps](int done, int total) { steps.emplace_back(done, total); }));
+    const auto commits = f.service.commits();
+    QCOMPARE(commits.size(), std::size_t(3));
+    QCOMPARE(commits[0].size(), std::size_t(500));
+    QCOMPARE(commits[1].size(), std::size_t(500));
+    QCOMPARE(commits[2].size(), std::size_t(200));
+    const std::vector<std::pair<int, int>> expected{{0, 1200}, {500, 1200}, {1000, 1200}, {1200, 1200}};
+    QCOMPARE(steps, expected);
+    QCOMPARE(commits[0][0].fields.at("blockId"), Value("b0000"));
+  }
+
+  // Mended: writes made while the mirror was not running (during the start's download) reach
+  // the cloud when the listeners start: the local rows the cloud lacks or holds older.
+  void startPushesRowsTheCloudLacksOrHoldsOlder() {
+    Fixture f;
+    auto& d = *f.device;
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "old"), blockDoc("old", "2026-01-01"));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "same"), blockDoc("same", "2026-01-01"));
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    wait(d.local->updateTimeBlock("old", "edited offline", "growth", 1, at(2026, 3, 9, 9),
+                                  at(2026, 3, 9, 10)));
+    const QString fresh = d.createBlock(kUid, "new offline", at(2026, 3, 10, 9), at(2026, 3, 10, 10));
+    f.startAndSettle();
+    QVERIFY(QTest::qWaitFor([&] {
+      const auto doc = f.service.document(docPath(kUid, "timeBlocks", "old"));
+      return doc && doc->at("title") == Value("edited offline") &&
+             f.service.document(docPath(kUid, "timeBlocks", fresh));
+    }));
+    for (const auto& commit : f.service.commits()) {
+      for (const auto& w : commit) QVERIFY(!w.path.endsWith(QLatin1String("/same")));
+    }
+    vt::test::spin(300);
+    QCOMPARE(d.block("old")->title, QStringLiteral("edited offline"));
+  }
+
+  // Mended: a stream cut mid-way resumes; changes made meanwhile arrive and nothing is deleted.
+  void droppedStreamResumesWithoutLoss() {
+    Fixture f;
+    auto& d = *f.device;
+    for (int i = 0; i < 5; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)), blockDoc("b", "2026"));
+    }
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    f.startAndSettle();
+    f.service.dropListenStreams();
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "late"), blockDoc("late", "2026"));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "0"), blockDoc("changed", "2027"));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("late") && d.block("0")->title == "changed"; },
+                            8000));
+    QCOMPARE(d.blockCount(), 6);
+    QVERIFY(!d.engine->realtimeError());
+  }
+
+  // Mended: a listener that ends for good shows as the engine's error; a malformed live change
+  // is logged and the others still apply.
+  void listenerFailureIsAnErrorMalformedChangeIsSkipped() {
+    Fixture f;
+    auto& d = *f.device;
+    f.startAndSettle();
+    vt::log::Capture log;
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "bad"), ValueMap{{"title", 5}});
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "good"), blockDoc("good", "2026"));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("good").has_value(); }));
+    QVERIFY(log.contains(QStringLiteral("SyncService: realtime upsert failed for bad: ")));
+    QVERIFY(!d.engine->realtimeError());
+    f.service.removeListenTargets(7, "denied");
+    QVERIFY(QTest::qWaitFor([&] { return d.engine->realtimeError().has_value(); }, 5000));
+    QVERIFY(log.contains(QStringLiteral("SyncService: listener error on users/u1/")));
+    d.engine->stopRealtimeSync();
+    QVERIFY(!d.engine->realtimeError());
+  }
+
+  // Mended: the reset for a new owner waits for a running download; after it, the old user's
+  // rows are gone and the download wrote nothing into the new owner's database.
+  void resetWaitsForARunningDownload() {
+    Fixture f;
+    auto& d = *f.device;
+    for (int i = 0; i < 3; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)), blockDoc("a", "2026"));
+    }
+    f.service.delayNext(300);
+    bool downloadEnded = false;
+    auto download = [](SyncService& engine, bool& ended) -> QCoro::Task<> {
+      try {
+        (void)co_await engine.downloadFirestoreToLocal(kUid);
+      } catch (...) {
+      }
+      ended = true;
+    };
+    vt::spawn(download(*d.engine, downloadEnded));
+    vt::test::spin(50);
+    f.auth->signIn(kOther);
+    wait(vt::resetLocalPlannerStateForUser(*d.db, *d.prefs, kOther, d.engine.get()));
+    QVERIFY(downloadEnded);
+    QCOMPARE(d.blockCount(), 0);
+    QCOMPARE(d.prefs->getString("current_db_owner_uid"), std::optional<QString>(kOther));
+  }
+
+  // Two devices on one fake service: concurrent edits of one week's template or review keep
+  // both devices' keys on both devices.
+  void concurrentTemplateEditsKeepBothKeys() {
+    FakeFirestore service;
+    auto auth = std::make_shared<FakeFirebaseAuth>();
+    auth->signIn(kUid);
+    SyncDevice a(service.client(), auth, quickOptions());
+    SyncDevice b(service.client(), auth, quickOptions());
+    a.own(kUid);
+    b.own(kUid);
+    a.engine->startRealtimeSync(kUid);
+    b.engine->startRealtimeSync(kUid);
+    vt::test::spin(500);
+    const DateTime week = at(2026, 3, 9);
+    // B's edit reaches the cloud first; A's own edit is still waiting when B's copy arrives.
+    b.saveTemplateField(kUid, week, "weeklyMeeting", "from B");
+    vt::test::spin(100);
+    a.saveTemplateField(kUid, week, "dontForget", "from A");
+    auto both = [&](SyncDevice& d) {
+      const Json t = d.templateData(week);
+      return t.value("dontForget", "") == "from A" && t.value("weeklyMeeting", "") == "from B";
+    };
+    QVERIFY(QTest::qWaitFor([&] { return both(a) && both(b); }, 8000));
+    // Reviews too: different keys saved on both devices at once.
+    a.saveReview(kUid, week, Json{{"overallAchievement", "good"}});
+    b.saveReview(kUid, week, Json{{"nextCycleGoal", "better"}});
+    auto bothReview = [&](SyncDevice& d) {
+      const Json r = d.reviewData(week);
+      return r.value("overallAchievement", "") == "good" && r.value("nextCycleGoal", "") == "better";
+    };
+    QVERIFY(QTest::qWaitFor([&] { return bothReview(a) && bothReview(b); }, 8000));
+  }
+};
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  SyncServiceFakeTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "sync_service_fake_test.moc"
