@@ -48,8 +48,9 @@ void SyncDevice::own(const QString& uid) {
 QString SyncDevice::createBlock(const QString& uid, const QString& title, const DateTime& start,
                                 const DateTime& end) {
   wait(local->createTimeBlock(title, QStringLiteral("growth"), 1, start, end));
-  sql::Query q = byId(LocalTimeBlocksTable::title == title &&
-                      LocalTimeBlocksTable::startAtMs == std::int64_t(start.millisecondsSinceEpoch()));
+  sql::Query q =
+      byId(LocalTimeBlocksTable::title == title &&
+           LocalTimeBlocksTable::startAtMs == std::int64_t(start.millisecondsSinceEpoch()));
   q.orderBy(LocalTimeBlocksTable::createdAt.desc());
   const auto row = wait(db->selectOne(db->localTimeBlocks(), q));
   const QString now = nowText();
@@ -126,7 +127,8 @@ void SyncDevice::saveReview(const QString& uid, const DateTime& cycleStart, cons
 void SyncDevice::setSleep(const QString& uid, const DateTime& day, double hours) {
   wait(local->setSleepHoursForDay(day, hours));
   const QString key = PlannerDateUtils::dateKey(day);
-  Json fields{{"date", key.toStdString()}, {"hours", hours}, {"updatedAt", nowText().toStdString()}};
+  Json fields{
+      {"date", key.toStdString()}, {"hours", hours}, {"updatedAt", nowText().toStdString()}};
   engine->pushToFirestore(QStringLiteral("sleep"), fields, key, uid);
 }
 
@@ -140,9 +142,9 @@ std::optional<LocalTimeBlock> SyncDevice::block(const QString& id) {
 }
 
 Json SyncDevice::templateData(const DateTime& week) {
-  const auto row = wait(db->selectOne(
-      db->localWeeklyTemplates(),
-      byId(LocalWeeklyTemplatesTable::id == PlannerDateUtils::dateKey(week))));
+  const auto row =
+      wait(db->selectOne(db->localWeeklyTemplates(),
+                         byId(LocalWeeklyTemplatesTable::id == PlannerDateUtils::dateKey(week))));
   return row ? LocalPlannerRepository::decodeJsonMap(row->data) : Json::object();
 }
 
@@ -151,16 +153,14 @@ Json SyncDevice::reviewData(const DateTime& cycleStart) {
 }
 
 std::optional<double> SyncDevice::sleepHours(const DateTime& day) {
-  const auto row = wait(db->selectOne(
-      db->localSleep(), byId(LocalSleepTable::id == PlannerDateUtils::dateKey(day))));
+  const auto row = wait(
+      db->selectOne(db->localSleep(), byId(LocalSleepTable::id == PlannerDateUtils::dateKey(day))));
   if (!row) return std::nullopt;
   return row->hours;
 }
 
 Json SyncDevice::settings() { return wait(local->getUserSettings()); }
 
-int SyncDevice::blockCount() {
-  return static_cast<int>(wait(db->count(db->localTimeBlocks())));
-}
+int SyncDevice::blockCount() { return static_cast<int>(wait(db->count(db->localTimeBlocks()))); }
 
 }  // namespace vt::test

@@ -8,8 +8,8 @@
 #include "data/services/local_planner_reset.h"
 #include "data/services/planner_data_counts.h"
 #include "data/services/startup_repair.h"
-#include "data/services/sync_download_exception.h"
 #include "data/services/sync_documents.h"
+#include "data/services/sync_download_exception.h"
 #include "platform/async/task.h"
 #include "platform/firebase/firestore/timestamp.h"
 #include "platform/logging/log.h"
@@ -55,7 +55,8 @@ SyncService::Options quickOptions() {
   return o;
 }
 
-ValueMap blockDoc(const QString& title, const QString& updatedAt, const QString& status = "planned") {
+ValueMap blockDoc(const QString& title, const QString& updatedAt,
+                  const QString& status = "planned") {
   const DateTime start = at(2026, 3, 9, 9);
   return ValueMap{{"blockId", "b"},
                   {"title", title},
@@ -111,7 +112,9 @@ class SyncServiceFakeTest : public QObject {
     FirestoreToLocalSyncResult result;
     result.uid = kUid;
     result.operation = QStringLiteral("sync_download");
-    result.collections.push_back(SyncCollectionResult{QStringLiteral("cycles"), 2, 1,
+    result.collections.push_back(SyncCollectionResult{QStringLiteral("cycles"),
+                                                      2,
+                                                      1,
                                                       std::chrono::milliseconds(12),
                                                       {QStringLiteral("c9: bad")}});
     result.collections.push_back(
@@ -181,18 +184,26 @@ class SyncServiceFakeTest : public QObject {
     QTest::addColumn<QString>("remoteUpdatedAt");
     QTest::addColumn<QString>("remoteStatus");
     QTest::addColumn<bool>("written");
-    QTest::newRow("equal times skip") << "2026-03-09T10:00:00.000Z" << "planned"
-                                      << "2026-03-09T10:00:00.000Z" << "planned" << false;
-    QTest::newRow("older remote skips") << "2026-03-09T10:00:00.000Z" << "planned"
-                                        << "2026-03-09T09:00:00.000Z" << "planned" << false;
-    QTest::newRow("newer remote writes") << "2026-03-09T10:00:00.000Z" << "planned"
-                                         << "2026-03-09T11:00:00.000Z" << "planned" << true;
-    QTest::newRow("deletion marker beats newer live row")
-        << "2026-03-09T10:00:00.000Z" << "planned" << "2026-03-09T09:00:00.000Z" << "deleted"
-        << true;
-    QTest::newRow("older marker over deleted row skips")
-        << "2026-03-09T10:00:00.000Z" << "deleted" << "2026-03-09T09:00:00.000Z" << "deleted"
-        << false;
+    QTest::newRow("equal times skip") << "2026-03-09T10:00:00.000Z"
+                                      << "planned"
+                                      << "2026-03-09T10:00:00.000Z"
+                                      << "planned" << false;
+    QTest::newRow("older remote skips") << "2026-03-09T10:00:00.000Z"
+                                        << "planned"
+                                        << "2026-03-09T09:00:00.000Z"
+                                        << "planned" << false;
+    QTest::newRow("newer remote writes") << "2026-03-09T10:00:00.000Z"
+                                         << "planned"
+                                         << "2026-03-09T11:00:00.000Z"
+                                         << "planned" << true;
+    QTest::newRow("deletion marker beats newer live row") << "2026-03-09T10:00:00.000Z"
+                                                          << "planned"
+                                                          << "2026-03-09T09:00:00.000Z"
+                                                          << "deleted" << true;
+    QTest::newRow("older marker over deleted row skips") << "2026-03-09T10:00:00.000Z"
+                                                         << "deleted"
+                                                         << "2026-03-09T09:00:00.000Z"
+                                                         << "deleted" << false;
   }
   void downloadNewerWins() {
     QFETCH(QString, localUpdatedAt);
@@ -202,10 +213,9 @@ class SyncServiceFakeTest : public QObject {
     QFETCH(bool, written);
     Fixture f;
     auto& d = *f.device;
-    wait(d.db->insert(d.db->localTimeBlocks(),
-                      vt::LocalTimeBlocksCompanion::insert("b", "s", "e", 1, 2, "c", localUpdatedAt,
-                                                           QStringLiteral("local"), {}, {},
-                                                           localStatus)));
+    wait(d.db->insert(d.db->localTimeBlocks(), vt::LocalTimeBlocksCompanion::insert(
+                                                   "b", "s", "e", 1, 2, "c", localUpdatedAt,
+                                                   QStringLiteral("local"), {}, {}, localStatus)));
     f.service.deliverChange(docPath(kUid, "timeBlocks", "b"),
                             blockDoc("remote", remoteUpdatedAt, remoteStatus));
     const auto result = wait(d.engine->downloadFirestoreToLocal(kUid));
@@ -218,14 +228,14 @@ class SyncServiceFakeTest : public QObject {
     Fixture f;
     auto& d = *f.device;
     // A cycle without goal and lists: kept on update, defaults on insert.
-    wait(d.db->insert(d.db->localCycles(),
-                      vt::LocalCyclesCompanion::insert("cycle_1", 1, "s", "e", "c", "2026-01-01",
-                                                       QStringLiteral("Cycle 1"), {},
-                                                       QStringLiteral("my goal"),
-                                                       QStringLiteral("[1]"), QStringLiteral("[2]"))));
-    f.service.deliverChange(docPath(kUid, "cycles", "cycle_1"),
-                            ValueMap{{"title", "Renamed"}, {"habitItems", "not a list"},
-                                     {"updatedAt", "2026-02-01"}});
+    wait(d.db->insert(
+        d.db->localCycles(),
+        vt::LocalCyclesCompanion::insert("cycle_1", 1, "s", "e", "c", "2026-01-01",
+                                         QStringLiteral("Cycle 1"), {}, QStringLiteral("my goal"),
+                                         QStringLiteral("[1]"), QStringLiteral("[2]"))));
+    f.service.deliverChange(
+        docPath(kUid, "cycles", "cycle_1"),
+        ValueMap{{"title", "Renamed"}, {"habitItems", "not a list"}, {"updatedAt", "2026-02-01"}});
     f.service.deliverChange(docPath(kUid, "cycles", "cycle_2"),
                             ValueMap{{"cycleIndex", 2.7}, {"updatedAt", "2026-02-01"}});
     // A template without "updatedAt" whose content equals the stored data is skipped.
@@ -296,7 +306,8 @@ class SyncServiceFakeTest : public QObject {
       (void)wait(d.engine->downloadFirestoreToLocal(kUid));
       QFAIL("no SyncDownloadException");
     } catch (const vt::SyncDownloadException& e) {
-      QVERIFY(e.message().startsWith(QStringLiteral("SyncDownloadException(operation=sync_download")));
+      QVERIFY(
+          e.message().startsWith(QStringLiteral("SyncDownloadException(operation=sync_download")));
       QCOMPARE(e.result().collections[3].failures.size(), qsizetype(1));
       QVERIFY(e.result().collections[3].failures[0].startsWith(QStringLiteral("2026-03-02: ")));
     }
@@ -311,11 +322,14 @@ class SyncServiceFakeTest : public QObject {
     QTest::addColumn<QString>("collection");
     QTest::addColumn<QString>("field");
     QTest::addColumn<Value>("value");
-    QTest::newRow("timestamp updatedAt") << "timeBlocks" << "updatedAt"
-                                         << Value(vt::firestore::Timestamp{1, 0});
-    QTest::newRow("numeric title") << "timeBlocks" << "title" << Value(7);
-    QTest::newRow("text hours") << "sleep" << "hours" << Value("seven");
-    QTest::newRow("list cycle index") << "cycles" << "cycleIndex" << Value(ValueArray{});
+    QTest::newRow("timestamp updatedAt") << "timeBlocks"
+                                         << "updatedAt" << Value(vt::firestore::Timestamp{1, 0});
+    QTest::newRow("numeric title") << "timeBlocks"
+                                   << "title" << Value(7);
+    QTest::newRow("text hours") << "sleep"
+                                << "hours" << Value("seven");
+    QTest::newRow("list cycle index") << "cycles"
+                                      << "cycleIndex" << Value(ValueArray{});
   }
   void malformedDocumentSkipped() {
     QFETCH(QString, collection);
@@ -370,8 +384,8 @@ class SyncServiceFakeTest : public QObject {
                                                 blockDoc("remote", "2026-03-09T10:30:00.000Z"),
                                                 vt::sync::MapMerge::NewerWins, "now");
     clock.set(DateTime::utc(2026, 3, 9, 11));
-    auto edit = d.local->updateTimeBlock(id, "edited", "growth", 1, at(2026, 3, 9, 9),
-                                         at(2026, 3, 9, 10));
+    auto edit =
+        d.local->updateTimeBlock(id, "edited", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10));
     QVERIFY(wait(std::move(upsert)));
     wait(std::move(edit));
     QCOMPARE(d.block(id)->title, QStringLiteral("edited"));
@@ -420,10 +434,11 @@ class SyncServiceFakeTest : public QObject {
     f.startAndSettle();
     const QString id = d.createBlock(kUid, "mine", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
     const QString localTime = d.block(id)->updatedAt;
-    QVERIFY(QTest::qWaitFor([&] { return f.service.document(docPath(kUid, "timeBlocks", id)).has_value(); }));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.service.document(docPath(kUid, "timeBlocks", id)).has_value(); }));
     vt::test::spin(300);
     QCOMPARE(d.block(id)->updatedAt, localTime);  // the echo wrote nothing
-    QCOMPARE(f.commitCount(), std::size_t(1));     // and pushed nothing again
+    QCOMPARE(f.commitCount(), std::size_t(1));    // and pushed nothing again
 
     // Another device changes the block while this device's next write is on its way.
     d.updateBlock(kUid, id, "mine 2", at(2026, 3, 9, 9), at(2026, 3, 9, 11));
@@ -472,8 +487,9 @@ class SyncServiceFakeTest : public QObject {
     vt::log::Capture log;
     d.engine->pushToFirestore("sleep", Json{{"hours", 5}, {"updatedAt", "2026"}}, "2026-03-09",
                               kUid);
-    QVERIFY(QTest::qWaitFor([&] { return f.service.document(docPath(kUid, "sleep", "2026-03-09")).has_value(); },
-                            5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.service.document(docPath(kUid, "sleep", "2026-03-09")).has_value(); },
+        5000));
     QVERIFY(log.contains(
         QStringLiteral("SyncService: pushToFirestore failed for u1/sleep/2026-03-09: ")));
 
@@ -486,9 +502,10 @@ class SyncServiceFakeTest : public QObject {
       failed = true;
     }
     QVERIFY(failed);
-    QVERIFY(log.contains(QStringLiteral("SyncService: pushToFirestoreNow failed for u1/timeBlocks/b: ")));
-    QVERIFY(QTest::qWaitFor([&] { return f.service.document(docPath(kUid, "timeBlocks", "b")).has_value(); },
-                            5000));
+    QVERIFY(log.contains(
+        QStringLiteral("SyncService: pushToFirestoreNow failed for u1/timeBlocks/b: ")));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.service.document(docPath(kUid, "timeBlocks", "b")).has_value(); }, 5000));
   }
 
   // Mended: a local settings key removed stays removed in the cloud (the whole map is replaced),
@@ -537,7 +554,8 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(commits[0].size(), std::size_t(500));
     QCOMPARE(commits[1].size(), std::size_t(500));
     QCOMPARE(commits[2].size(), std::size_t(200));
-    const std::vector<std::pair<int, int>> expected{{0, 1200}, {500, 1200}, {1000, 1200}, {1200, 1200}};
+    const std::vector<std::pair<int, int>> expected{
+        {0, 1200}, {500, 1200}, {1000, 1200}, {1200, 1200}};
     QCOMPARE(steps, expected);
     QCOMPARE(commits[0][0].fields.at("blockId"), Value("b0000"));
   }
@@ -552,7 +570,8 @@ class SyncServiceFakeTest : public QObject {
     (void)wait(d.engine->downloadFirestoreToLocal(kUid));
     wait(d.local->updateTimeBlock("old", "edited offline", "growth", 1, at(2026, 3, 9, 9),
                                   at(2026, 3, 9, 10)));
-    const QString fresh = d.createBlock(kUid, "new offline", at(2026, 3, 10, 9), at(2026, 3, 10, 10));
+    const QString fresh =
+        d.createBlock(kUid, "new offline", at(2026, 3, 10, 9), at(2026, 3, 10, 10));
     f.startAndSettle();
     QVERIFY(QTest::qWaitFor([&] {
       const auto doc = f.service.document(docPath(kUid, "timeBlocks", "old"));
@@ -571,15 +590,16 @@ class SyncServiceFakeTest : public QObject {
     Fixture f;
     auto& d = *f.device;
     for (int i = 0; i < 5; ++i) {
-      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)), blockDoc("b", "2026"));
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("b", "2026"));
     }
     (void)wait(d.engine->downloadFirestoreToLocal(kUid));
     f.startAndSettle();
     f.service.dropListenStreams();
     f.service.deliverChange(docPath(kUid, "timeBlocks", "late"), blockDoc("late", "2026"));
     f.service.deliverChange(docPath(kUid, "timeBlocks", "0"), blockDoc("changed", "2027"));
-    QVERIFY(QTest::qWaitFor([&] { return d.block("late") && d.block("0")->title == "changed"; },
-                            8000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return d.block("late") && d.block("0")->title == "changed"; }, 8000));
     QCOMPARE(d.blockCount(), 6);
     QVERIFY(!d.engine->realtimeError());
   }
@@ -609,7 +629,8 @@ class SyncServiceFakeTest : public QObject {
     Fixture f;
     auto& d = *f.device;
     for (int i = 0; i < 3; ++i) {
-      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)), blockDoc("a", "2026"));
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("a", "2026"));
     }
     f.service.delayNext(300);
     bool downloadEnded = false;
@@ -657,7 +678,8 @@ class SyncServiceFakeTest : public QObject {
     b.saveReview(kUid, week, Json{{"nextCycleGoal", "better"}});
     auto bothReview = [&](SyncDevice& d) {
       const Json r = d.reviewData(week);
-      return r.value("overallAchievement", "") == "good" && r.value("nextCycleGoal", "") == "better";
+      return r.value("overallAchievement", "") == "good" &&
+             r.value("nextCycleGoal", "") == "better";
     };
     QVERIFY(QTest::qWaitFor([&] { return bothReview(a) && bothReview(b); }, 8000));
   }

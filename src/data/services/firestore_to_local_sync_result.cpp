@@ -51,7 +51,8 @@ QString FirestoreToLocalSyncResult::toLogLine() const {
                  QStringLiteral(",failures=") + QString::number(c.failures.size());
   }
   return QStringLiteral("operation=") + operation + QStringLiteral(" uid=") + uid +
-         QStringLiteral(" skipped=") + (skipped ? QStringLiteral("true") : QStringLiteral("false")) +
+         QStringLiteral(" skipped=") +
+         (skipped ? QStringLiteral("true") : QStringLiteral("false")) +
          QStringLiteral(" totalServer=") + QString::number(totalServerCount()) +
          QStringLiteral(" totalLocalWritten=") + QString::number(totalLocalWrittenCount()) +
          QStringLiteral(" localBefore=") + localBefore.toString() + QStringLiteral(" localAfter=") +

@@ -12,7 +12,7 @@ namespace vt {
 
 // The outcome of one collection of a download or migration run. A plain immutable value.
 struct SyncCollectionResult {
-  QString collection;  // "cycles", "weeklyTemplates", "timeBlocks", "sleep" or "reviews"
+  QString collection;         // "cycles", "weeklyTemplates", "timeBlocks", "sleep" or "reviews"
   int serverCount = 0;        // documents the run read
   int localWrittenCount = 0;  // documents written into the local table
   std::chrono::milliseconds duration{0};
@@ -40,7 +40,8 @@ struct FirestoreToLocalSyncResult {
   [[nodiscard]] bool hasFailures() const;
 
   // "operation=... uid=... skipped=... totalServer=... totalLocalWritten=... localBefore={...}
-  // localAfter={...} durationMs=... collections=[name:server=N,localWritten=N,ms=N,failures=N | ...]".
+  // localAfter={...} durationMs=... collections=[name:server=N,localWritten=N,ms=N,failures=N |
+  // ...]".
   [[nodiscard]] QString toLogLine() const;
 };
 

@@ -64,7 +64,8 @@ QCoro::Task<PlannerDataCounts> readFirestorePlannerCounts(
     std::chrono::milliseconds perCollection) {
   const QString base = QStringLiteral("users/") + uid + QLatin1Char('/');
   PlannerDataCounts counts;
-  counts.cycles = co_await countCollection(firestore, base + QStringLiteral("cycles"), perCollection);
+  counts.cycles =
+      co_await countCollection(firestore, base + QStringLiteral("cycles"), perCollection);
   counts.weeklyTemplates =
       co_await countCollection(firestore, base + QStringLiteral("weeklyTemplates"), perCollection);
   counts.timeBlocks =

@@ -26,7 +26,9 @@ struct PlannerDataCounts {
   int sleep = 0;
   int reviews = 0;
 
-  [[nodiscard]] int total() const { return cycles + weeklyTemplates + timeBlocks + sleep + reviews; }
+  [[nodiscard]] int total() const {
+    return cycles + weeklyTemplates + timeBlocks + sleep + reviews;
+  }
   // {"cycles", "weeklyTemplates", "timeBlocks", "sleep", "reviews", "total"}, in this order.
   [[nodiscard]] Json toMap() const;
   // "{cycles: 2, weeklyTemplates: 0, timeBlocks: 5, sleep: 0, reviews: 0, total: 7}".

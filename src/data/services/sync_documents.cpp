@@ -233,8 +233,8 @@ QCoro::Task<bool> upsertTemplate(AppDatabase& db, QString id, ValueMap f, MapMer
                mapMerge](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, byId(Templates::id == id));
     if (!row) {
-      tx.insert(table, LocalWeeklyTemplatesCompanion::insert(id, weekKey, createdAt,
-                                                             remoteUpdated, jsonText(remote)));
+      tx.insert(table, LocalWeeklyTemplatesCompanion::insert(id, weekKey, createdAt, remoteUpdated,
+                                                             jsonText(remote)));
       return true;
     }
     if (mapMerge == MapMerge::NewerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
@@ -260,7 +260,8 @@ QCoro::Task<bool> upsertReview(AppDatabase& db, QString id, ValueMap f, MapMerge
   auto body = [table, id, cycleKey, remote, remoteUpdated, mapMerge](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, byId(Reviews::id == id));
     if (!row) {
-      tx.insert(table, LocalReviewsCompanion::insert(id, cycleKey, remoteUpdated, jsonText(remote)));
+      tx.insert(table,
+                LocalReviewsCompanion::insert(id, cycleKey, remoteUpdated, jsonText(remote)));
       return true;
     }
     if (mapMerge == MapMerge::NewerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
@@ -397,9 +398,9 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
     case Collection::timeBlocks: {
       const auto rows = co_await db.select(db.localTimeBlocks());
       for (const auto& r : rows) {
-        ValueMap f{{"blockId", r.id},       {"title", r.title},         {"category", r.category},
-                   {"priority", r.priority}, {"startAt", r.startAt},     {"endAt", r.endAt},
-                   {"startAtMs", r.startAtMs}, {"endAtMs", r.endAtMs},   {"status", r.status},
+        ValueMap f{{"blockId", r.id},          {"title", r.title},        {"category", r.category},
+                   {"priority", r.priority},   {"startAt", r.startAt},    {"endAt", r.endAt},
+                   {"startAtMs", r.startAtMs}, {"endAtMs", r.endAtMs},    {"status", r.status},
                    {"createdAt", r.createdAt}, {"updatedAt", r.updatedAt}};
         docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
       }
@@ -427,8 +428,8 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
 }
 
 QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {
-  const auto row = co_await db.selectOne(
-      db.localReviews(), byId(Reviews::id == QString::fromLatin1(kSettingsRowId)));
+  const auto row = co_await db.selectOne(db.localReviews(),
+                                         byId(Reviews::id == QString::fromLatin1(kSettingsRowId)));
   if (!row) co_return std::nullopt;
   LocalSettings settings;
   settings.updatedAt = row->updatedAt;

@@ -94,7 +94,8 @@ struct SyncService::Listener {
   bool first = true;
 };
 
-SyncService::SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<firestore::Firestore> firestore,
+SyncService::SyncService(std::shared_ptr<AppDatabase> database,
+                         std::shared_ptr<firestore::Firestore> firestore,
                          std::shared_ptr<firebase::FirebaseAuth> auth,
                          std::shared_ptr<SharedPreferences> prefs, Options options)
     : db_(std::move(database)),
@@ -197,7 +198,7 @@ bool SyncService::takeEcho(const QString& path, const QString& updatedAt) {
 }
 
 ValueMap SyncService::overlayFor(const QString& path, const QString& key,
-                                const QString& remoteUpdatedAt) {
+                                 const QString& remoteUpdatedAt) {
   ValueMap fields;
   auto it = remembered_.find(path);
   if (it != remembered_.end()) {
@@ -315,7 +316,8 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
       if (fields.count("settings")) {
         // The whole settings map is replaced: a key removed locally is removed in the cloud.
         fields["settingsUpdatedAt"] = nowText();
-        writes.push_back({target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::Merge});
+        writes.push_back(
+            {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::Merge});
       }
       writes.push_back({target.path, fields, SetMode::Merge});
       co_await db->commit(std::move(writes));
@@ -357,7 +359,8 @@ QCoro::Task<> SyncService::writeReconciled(QString uid, std::vector<sync::LocalD
     std::vector<std::pair<Target, std::uint64_t>> entries;
     for (std::size_t i = start; i < end; ++i) {
       const auto& doc = docs[i];
-      Target target = documentTarget(uid, QLatin1String(sync::collectionName(doc.collection)), doc.id);
+      Target target =
+          documentTarget(uid, QLatin1String(sync::collectionName(doc.collection)), doc.id);
       entries.emplace_back(target, remember(target.path, doc.fields));
       writes.push_back({target.path, doc.fields, SetMode::Merge});
     }
@@ -629,9 +632,8 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
         if (!doc.exists()) throw Error(QStringLiteral("document has no data"));
         const Target target = documentTarget(uid, entry.collection, id);
         ValueMap effective = effectiveDocument(collection, doc.data(), target);
-        const bool written =
-            co_await sync::upsertFromFirestore(*db_, collection, id, std::move(effective),
-                                               sync::MapMerge::NewerWins, nowText());
+        const bool written = co_await sync::upsertFromFirestore(
+            *db_, collection, id, std::move(effective), sync::MapMerge::NewerWins, nowText());
         if (written) ++entry.localWrittenCount;
       } catch (const sync::MalformedDocumentError& error) {
         log::debug(QStringLiteral("[SyncDownload] skipped malformed document ") + doc.path() +
@@ -650,8 +652,8 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
   if (const Value* settings = userDoc.exists() ? userDoc.get("settings") : nullptr;
       settings && !settings->isNull()) {
     if (!settings->isMap()) {
-      log::debug(QStringLiteral("[SyncDownload] skipped malformed settings of ") +
-                 userPath(uid) + QStringLiteral(": \"settings\" is not a map"));
+      log::debug(QStringLiteral("[SyncDownload] skipped malformed settings of ") + userPath(uid) +
+                 QStringLiteral(": \"settings\" is not a map"));
     } else {
       abandonUnlessOwner();
       QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
@@ -686,7 +688,8 @@ QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress prog
     const QString base = collectionPath(uid, collection) + QLatin1Char('/');
     for (const auto& doc : docs) items.push_back({base + doc.id, doc.fields, false});
   }
-  if (const auto settings = co_await sync::readLocalSettings(*db_); settings && settings->settings) {
+  if (const auto settings = co_await sync::readLocalSettings(*db_);
+      settings && settings->settings) {
     items.push_back({userPath(uid),
                      ValueMap{{"settings", Value::fromJson(*settings->settings)},
                               {"settingsUpdatedAt", settings->updatedAt}},

@@ -78,10 +78,12 @@ class SyncService final : public SyncServiceInterface {
   using Progress = std::function<void(int done, int total)>;
 
   // `prefs` may be null (then only the signed-in user is checked, not the database owner).
-  SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<firestore::Firestore> firestore,
+  SyncService(std::shared_ptr<AppDatabase> database,
+              std::shared_ptr<firestore::Firestore> firestore,
               std::shared_ptr<firebase::FirebaseAuth> auth,
               std::shared_ptr<SharedPreferences> prefs, Options options);
-  SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<firestore::Firestore> firestore,
+  SyncService(std::shared_ptr<AppDatabase> database,
+              std::shared_ptr<firestore::Firestore> firestore,
               std::shared_ptr<firebase::FirebaseAuth> auth,
               std::shared_ptr<SharedPreferences> prefs)
       : SyncService(std::move(database), std::move(firestore), std::move(auth), std::move(prefs),
@@ -184,8 +186,8 @@ class SyncService final : public SyncServiceInterface {
   [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
   [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,
                                             firestore::QuerySnapshot snapshot);
-  [[nodiscard]] QCoro::Task<std::set<QString>> reconcile(std::shared_ptr<Listener> listener,
-                                                         std::vector<firestore::DocumentSnapshot> docs);
+  [[nodiscard]] QCoro::Task<std::set<QString>> reconcile(
+      std::shared_ptr<Listener> listener, std::vector<firestore::DocumentSnapshot> docs);
   [[nodiscard]] QCoro::Task<> reconcileSettings(QString uid, std::uint64_t generation);
   void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
   void setRealtimeError(std::optional<QString> error);

@@ -1,0 +1,241 @@
+// Two devices of one account mirroring through the Authentication and Firestore emulators named
+// by FIREBASE_AUTH_EMULATOR_HOST and FIRESTORE_EMULATOR_HOST (scripts/test.sh starts both): each
+// device its own SQLite file, sign-in session, cloud client and mirror engine. Every case signs up
+// a fresh account. Without the emulators the test is skipped (exit code 77), or fails under
+// CI=true.
+
+#include "core/utils/planner_date_utils.h"
+#include "data/services/sync_service.h"
+#include "platform/firebase/auth/file_token_store.h"
+#include "platform/firebase/auth/rest_firebase_auth.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
+#include "tests/repository/planner_repository_contract.h"
+#include "tests/support/service_gate.h"
+#include "tests/support/wait.h"
+#include "tests/sync/sync_device.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using vt::DateTime;
+using vt::Json;
+using vt::SyncService;
+using vt::firebase::RestFirebaseAuth;
+using vt::test::at;
+using vt::test::docPath;
+using vt::test::SyncDevice;
+using vt::test::wait;
+
+namespace {
+
+const QString kPassword = QStringLiteral("secret1");
+
+QCoro::Task<QString> idTokenOf(std::shared_ptr<RestFirebaseAuth> auth, bool forceRefresh) {
+  if (!auth->currentUser()) co_return QString();
+  co_return co_await auth->getIdToken(forceRefresh);
+}
+
+// One device: its own session, cloud client and SyncDevice.
+struct Device {
+  QTemporaryDir dir;
+  std::shared_ptr<RestFirebaseAuth> auth;
+  std::shared_ptr<vt::firestore::Firestore> db;
+  std::unique_ptr<SyncDevice> sync;
+
+  Device() {
+    RestFirebaseAuth::Config config;
+    config.apiKey = QStringLiteral("demo-api-key");
+    config.emulatorHost = RestFirebaseAuth::emulatorHostFromEnvironment();
+    config.tokenStore = std::make_shared<vt::firebase::FileTokenStore>(
+        dir.filePath(QStringLiteral("session.json")));
+    config.requestTimeoutMs = 10000;
+    auth = std::make_shared<RestFirebaseAuth>(std::move(config));
+    wait(auth->start());
+    auto tokens = auth;
+    db = vt::firestore::createGrpcFirestore(vt::firestore::FirestoreSettings::forProject(
+        QStringLiteral("demo-vantrel"),
+        [tokens](bool forceRefresh) { return idTokenOf(tokens, forceRefresh); }));
+    sync = std::make_unique<SyncDevice>(db, auth, SyncService::Options());
+  }
+
+  // Downloads, then starts the listeners, as the sync controller does.
+  void startMirror(const QString& uid) {
+    (void)wait(sync->engine->downloadFirestoreToLocal(uid));
+    sync->engine->startRealtimeSync(uid);
+  }
+};
+
+// The account both devices use.
+struct Account {
+  QString uid;
+  QString email;
+};
+
+Account signUp(Device& first, Device& second) {
+  const QString email = QStringLiteral("mirror-") + QUuid::createUuid().toString(QUuid::Id128) +
+                        QStringLiteral("@example.com");
+  const auto created = wait(first.auth->createUserWithEmailAndPassword(email, kPassword));
+  (void)wait(second.auth->signInWithEmailAndPassword(email, kPassword));
+  first.sync->own(created.user.uid);
+  second.sync->own(created.user.uid);
+  return {created.user.uid, email};
+}
+
+// Deletes a document on the emulator's REST interface (the app's client writes no deletions).
+bool deleteOnEmulator(const QString& path) {
+  QNetworkAccessManager manager;
+  QNetworkRequest request(
+      QUrl(QStringLiteral("http://") + qEnvironmentVariable("FIRESTORE_EMULATOR_HOST") +
+           QStringLiteral("/v1/projects/demo-vantrel/databases/(default)/documents/") + path));
+  request.setRawHeader("Authorization", "Bearer owner");
+  QNetworkReply* reply = manager.deleteResource(request);
+  if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000)) return false;
+  const bool ok = reply->error() == QNetworkReply::NoError;
+  reply->deleteLater();
+  return ok;
+}
+
+QString emulatorsSilent() {
+  try {
+    Device probe;
+    const QString email = QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::Id128) +
+                          QStringLiteral("@example.com");
+    const auto user = wait(probe.auth->createUserWithEmailAndPassword(email, kPassword)).user;
+    (void)wait(probe.db->doc(QStringLiteral("users/") + user.uid).get(), 5000);
+  } catch (const std::exception& error) {
+    return QStringLiteral("the emulators do not answer: ") + QString::fromUtf8(error.what());
+  }
+  return {};
+}
+
+constexpr int kPropagationMs = 15000;
+
+}  // namespace
+
+class SyncEmulatorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Blocks, templates, reviews, sleep and settings travel both ways; echoes write nothing; a
+  // document removed in the cloud removes the local row.
+  void propagationBothWays() {
+    Device a;
+    Device b;
+    const Account account = signUp(a, b);
+    const QString uid = account.uid;
+    a.startMirror(uid);
+    b.startMirror(uid);
+    vt::test::spin(500);
+
+    // Create on A.
+    const QString id = a.sync->createBlock(uid, "Focus", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    const QString createdAt = a.sync->block(id)->updatedAt;
+    QVERIFY(QTest::qWaitFor([&] { return b.sync->block(id).has_value(); }, kPropagationMs));
+    QCOMPARE(b.sync->block(id)->title, QStringLiteral("Focus"));
+    vt::test::spin(500);
+    QCOMPARE(a.sync->block(id)->updatedAt, createdAt);  // A's echo wrote nothing on A
+
+    // Edit and move on B.
+    b.sync->updateBlock(uid, id, "Focus moved", at(2026, 3, 10, 14), at(2026, 3, 10, 16));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          const auto row = a.sync->block(id);
+          return row && row->title == QLatin1String("Focus moved") &&
+                 row->startAtMs == at(2026, 3, 10, 14).millisecondsSinceEpoch();
+        },
+        kPropagationMs));
+
+    // Delete on A: B's row is marked deleted.
+    a.sync->deleteBlock(uid, id);
+    QVERIFY(QTest::qWaitFor([&] { return b.sync->block(id)->status == QLatin1String("deleted"); },
+                            kPropagationMs));
+
+    // Template, review, sleep and settings from B.
+    const DateTime week = at(2026, 3, 9);
+    b.sync->saveTemplateField(uid, week, "dontForget", "from B");
+    b.sync->saveReview(uid, week, Json{{"overallAchievement", "solid"}});
+    b.sync->setSleep(uid, at(2026, 3, 9), 7.25);
+    b.sync->saveSettings(uid, Json{{"visibleStartHour", 6}});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return a.sync->templateData(week).value("dontForget", "") == "from B" &&
+                 a.sync->reviewData(week).value("overallAchievement", "") == "solid" &&
+                 a.sync->sleepHours(at(2026, 3, 9)) == std::optional<double>(7.25);
+        },
+        kPropagationMs));
+    // Settings have no listener: they arrive with A's next download.
+    vt::test::spin(800);
+    (void)wait(a.sync->engine->downloadFirestoreToLocal(uid));
+    QCOMPARE(a.sync->settings().dump(), Json({{"visibleStartHour", 6}}).dump());
+
+    // A document removed in the cloud removes the row on both devices.
+    QVERIFY(deleteOnEmulator(docPath(uid, "sleep", vt::PlannerDateUtils::dateKey(at(2026, 3, 9)))));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !a.sync->sleepHours(at(2026, 3, 9)) && !b.sync->sleepHours(at(2026, 3, 9)); },
+        kPropagationMs));
+  }
+
+  // Mended: an edit made on A while its start download runs (the mirror not active yet) reaches B.
+  void editDuringStartDownloadReachesTheOtherDevice() {
+    Device a;
+    Device b;
+    const Account account = signUp(a, b);
+    const QString uid = account.uid;
+    b.startMirror(uid);
+    for (int i = 0; i < 20; ++i) {
+      b.sync->setSleep(uid, at(2026, 2, 1 + i), 6);
+    }
+    vt::test::spin(1000);
+    wait(b.sync->engine->waitForWrites());
+
+    auto download = a.sync->engine->downloadFirestoreToLocal(uid);
+    const QString id =
+        a.sync->createBlock(uid, "during download", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    (void)wait(std::move(download));
+    a.sync->engine->startRealtimeSync(uid);
+    QVERIFY(QTest::qWaitFor([&] { return b.sync->block(id).has_value(); }, kPropagationMs));
+    QCOMPARE(b.sync->block(id)->title, QStringLiteral("during download"));
+  }
+
+  // Mended: an edit made 100 ms before signing out reaches the cloud and the other device.
+  void editBeforeSignOutReachesTheCloud() {
+    Device a;
+    Device b;
+    const Account account = signUp(a, b);
+    const QString uid = account.uid;
+    a.startMirror(uid);
+    b.startMirror(uid);
+    vt::test::spin(500);
+    const DateTime week = at(2026, 3, 16);
+    a.sync->saveTemplateField(uid, week, "weeklyMeeting", "last words");
+    vt::test::spin(100);
+    // Sign-out: the mirror stops and its waiting writes are sent while the session still holds.
+    a.sync->engine->stopRealtimeSync();
+    wait(a.sync->engine->waitForWrites());
+    wait(a.auth->signOut());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return b.sync->templateData(week).value("weeklyMeeting", "") == "last words"; },
+        kPropagationMs));
+  }
+};
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QString missing =
+      vt::test::unsetVariable({"FIREBASE_AUTH_EMULATOR_HOST", "FIRESTORE_EMULATOR_HOST"});
+  if (!missing.isEmpty()) return vt::test::withoutService(missing);
+  if (const QString silent = emulatorsSilent(); !silent.isEmpty()) {
+    return vt::test::withoutService(silent);
+  }
+  SyncEmulatorTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "sync_emulator_test.moc"
