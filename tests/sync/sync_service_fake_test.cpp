@@ -8,6 +8,7 @@
 #include "data/services/local_planner_reset.h"
 #include "data/services/planner_data_counts.h"
 #include "data/services/startup_repair.h"
+#include "data/services/sync_diagnostics.h"
 #include "data/services/sync_documents.h"
 #include "data/services/sync_download_exception.h"
 #include "platform/async/task.h"
@@ -174,6 +175,53 @@ class SyncServiceFakeTest : public QObject {
     } catch (const vt::Error& e) {
       QCOMPARE(e.code(), std::string("timeout"));
     }
+  }
+
+  // ---- Diagnostics ----
+
+  void diagnosticsLine() {
+    Fixture f;
+    auto& d = *f.device;
+    wait(d.local->saveUserSettings(Json{{"a", 1}}));
+    f.service.deliverChange(docPath(kUid, "cycles", "cycle_1"), ValueMap{{"title", "C"}});
+    vt::SyncDiagnosticsSources sources{
+        .auth = f.auth,
+        .database = d.db,
+        .firestore = f.client,
+        .prefs = d.prefs,
+        .migrationGateReady = [] { return true; },
+        .syncState =
+            [] {
+              return vt::SyncStateSnapshot{"error", 3, 9, QStringLiteral("boom")};
+            },
+        .realtimeActiveUid = [&d] { return d.engine->activeUid(); }};
+    vt::log::Capture log;
+    wait(vt::logSyncDiagnostics(sources, "migration_gate_start"));
+    QCOMPARE(log.lines().size(), qsizetype(1));
+    QCOMPARE(log.lines()[0],
+             QStringLiteral(
+                 "[SyncDiagnostics] reason=migration_gate_start uid=u1 email=u1@example.com "
+                 "prefs={current_db_owner_uid=u1,is_local_first_user=false,"
+                 "firestore_to_local_migration_complete_u1=false,migrationGateReady=true} "
+                 "localCounts={cycles: 0, weeklyTemplates: 0, timeBlocks: 0, sleep: 0, reviews: 1, "
+                 "total: 1} serverCounts={cycles: 1, weeklyTemplates: 0, timeBlocks: 0, sleep: 0, "
+                 "reviews: 0, total: 1} serverCountError=null sync={status=error,progress=3,"
+                 "total=9,error=boom,realtimeActiveUid=null} web={platform: native}"));
+    // A failed cloud count still gives the line, with zero counts and the error.
+    log.clear();
+    f.service.failNextRead();
+    wait(vt::logSyncDiagnostics(sources, "auth_post_seed"));
+    QVERIFY(log.lines()[0].contains(QStringLiteral(
+        " serverCounts={cycles: 0, weeklyTemplates: 0, timeBlocks: 0, sleep: 0, reviews: 0, "
+        "total: 0} serverCountError=injected read failure")));
+    // Nobody signed in.
+    log.clear();
+    f.auth->signOutNow();
+    wait(vt::logSyncDiagnostics(vt::SyncDiagnosticsSources{.auth = f.auth, .prefs = d.prefs}, "x"));
+    QVERIFY(log.lines()[0].startsWith(QStringLiteral(
+        "[SyncDiagnostics] reason=x uid=null email=null prefs={current_db_owner_uid=u1,"
+        "is_local_first_user=false,firestore_to_local_migration_complete_=false,")));
+    QVERIFY(log.lines()[0].contains(QStringLiteral(" serverCountError=null sync={status=idle,")));
   }
 
   // ---- Download ----

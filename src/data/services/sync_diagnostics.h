@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/services/planner_data_counts.h"
+#include "platform/json/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vt {
+
+class AppDatabase;
+class SharedPreferences;
+
+namespace firebase {
+class FirebaseAuth;
+}
+namespace firestore {
+class Firestore;
+}
+
+// The sync controller's state as the diagnostics line shows it.
+struct SyncStateSnapshot {
+  QString status = QStringLiteral("idle");  // the status's value name
+  int progress = 0;
+  int total = 0;
+  std::optional<QString> errorMessage;
+};
+
+// Everything that decides whether the planner may open, side by side, for one debug line. A
+// plain immutable value; absent values are none.
+struct SyncDiagnostics {
+  QString reason;
+  std::optional<QString> uid;
+  std::optional<QString> email;
+  std::optional<QString> currentDbOwnerUid;
+  bool isLocalFirstUser = false;
+  bool migrationComplete = false;
+  bool migrationGateReady = false;
+  PlannerDataCounts localCounts;
+  PlannerDataCounts serverCounts;
+  std::optional<QString> serverCountError;
+  SyncStateSnapshot sync;
+  std::optional<QString> realtimeActiveUid;
+  Json build = Json::object();
+
+  // "[SyncDiagnostics] reason=... uid=... email=... prefs={current_db_owner_uid=...,
+  // is_local_first_user=...,firestore_to_local_migration_complete_<uid>=...,
+  // migrationGateReady=...} localCounts={...} serverCounts={...} serverCountError=...
+  // sync={status=...,progress=...,total=...,error=...,realtimeActiveUid=...} web={...}" (one
+  // line); absent values read "null".
+  [[nodiscard]] QString toLogLine() const;
+};
+
+// Where the snapshot reads from. Any source may be empty: it then reads as absent (false, zero,
+// none).
+struct SyncDiagnosticsSources {
+  std::shared_ptr<firebase::FirebaseAuth> auth;
+  std::shared_ptr<AppDatabase> database;
+  std::shared_ptr<firestore::Firestore> firestore;
+  std::shared_ptr<SharedPreferences> prefs;
+  std::function<bool()> migrationGateReady;
+  std::function<SyncStateSnapshot()> syncState;
+  std::function<std::optional<QString>()> realtimeActiveUid;
+};
+
+// The build-information map of this build: {"platform": "native"}.
+[[nodiscard]] QCoro::Task<Json> readWebBuildDiagnostics();
+
+// Reads the sources one after the other. A failure of the server counts is kept as the error
+// text with zero counts; any other failure passes on.
+[[nodiscard]] QCoro::Task<SyncDiagnostics> collectSyncDiagnostics(SyncDiagnosticsSources sources,
+                                                                  QString reason);
+
+// Collects the snapshot and writes its line to the debug log; on a failure writes
+// "[SyncDiagnostics] failed reason=<reason> error=<text>" instead. Never fails.
+[[nodiscard]] QCoro::Task<> logSyncDiagnostics(SyncDiagnosticsSources sources, QString reason);
+
+}  // namespace vt
