@@ -4,6 +4,7 @@
 #include "core/external_sync/google_calendar_providers.h"
 #include "core/services/shared_prefs_provider.h"
 #include "core/sync/migration_gate_ready_provider.h"
+#include "data/local/app_database.h"
 #include "data/repositories/planner_repository.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
@@ -142,7 +143,10 @@ class SignedOutDesktopTest : public QObject {
   void neighbouringProvidersHoldTheSignedOutState() {
     QTemporaryDir dir;
     auto prefs = wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
-    vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs)});
+    auto db = std::make_shared<vt::AppDatabase>(
+        vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
+    vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs),
+                                     vt::appDatabaseProvider.overrideWithValue(db)});
     QVERIFY(!container.read(vt::firebaseAuthProvider)->currentUser());
     QVERIFY(!container.read(vt::syncServiceProvider)->isActiveForUid("u1"));
     QVERIFY(!container.read(vt::migrationGateReadyProvider));

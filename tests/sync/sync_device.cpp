@@ -8,8 +8,6 @@ namespace vt::test {
 
 namespace {
 
-QString nowText() { return Clock::nowUtc().toIso8601String(); }
-
 sql::Query byId(const sql::Expr& e) {
   sql::Query q;
   q.where(e);
@@ -45,96 +43,47 @@ void SyncDevice::own(const QString& uid) {
   wait(prefs->setString(QStringLiteral("current_db_owner_uid"), uid));
 }
 
+std::shared_ptr<SyncedPlannerRepository> SyncDevice::store(const QString& uid) {
+  return std::make_shared<SyncedPlannerRepository>(local, db, engine, uid);
+}
+
 QString SyncDevice::createBlock(const QString& uid, const QString& title, const DateTime& start,
                                 const DateTime& end) {
-  wait(local->createTimeBlock(title, QStringLiteral("growth"), 1, start, end));
+  wait(store(uid)->createTimeBlock(title, QStringLiteral("growth"), 1, start, end));
   sql::Query q =
       byId(LocalTimeBlocksTable::title == title &&
            LocalTimeBlocksTable::startAtMs == std::int64_t(start.millisecondsSinceEpoch()));
   q.orderBy(LocalTimeBlocksTable::createdAt.desc());
   const auto row = wait(db->selectOne(db->localTimeBlocks(), q));
-  const QString now = nowText();
-  Json fields{{"blockId", row->id.toStdString()},
-              {"title", row->title.toStdString()},
-              {"category", row->category.toStdString()},
-              {"priority", row->priority},
-              {"status", row->status.toStdString()},
-              {"startAt", row->startAt.toStdString()},
-              {"endAt", row->endAt.toStdString()},
-              {"startAtMs", row->startAtMs},
-              {"endAtMs", row->endAtMs},
-              {"createdAt", now.toStdString()},
-              {"updatedAt", now.toStdString()}};
-  engine->pushToFirestore(QStringLiteral("timeBlocks"), fields, row->id, uid);
+  // The hand-over of a new block runs in the background after the create.
+  spin(50);
   return row->id;
 }
 
 void SyncDevice::updateBlock(const QString& uid, const QString& id, const QString& title,
                              const DateTime& start, const DateTime& end) {
-  wait(local->updateTimeBlock(id, title, QStringLiteral("growth"), 1, start, end));
-  Json fields{{"title", title.toStdString()},
-              {"category", "growth"},
-              {"priority", 1},
-              {"updatedAt", nowText().toStdString()},
-              {"startAt", start.toUtc().toIso8601String().toStdString()},
-              {"startAtMs", start.millisecondsSinceEpoch()},
-              {"endAt", end.toUtc().toIso8601String().toStdString()},
-              {"endAtMs", end.millisecondsSinceEpoch()}};
-  engine->pushToFirestore(QStringLiteral("timeBlocks"), fields, id, uid);
+  wait(store(uid)->updateTimeBlock(id, title, QStringLiteral("growth"), 1, start, end));
 }
 
 void SyncDevice::deleteBlock(const QString& uid, const QString& id) {
-  const auto row = block(id);
-  wait(local->deleteTimeBlock(id));
-  if (!row) return;
-  const QString now = nowText();
-  Json fields{{"blockId", row->id.toStdString()},
-              {"title", row->title.toStdString()},
-              {"category", row->category.toStdString()},
-              {"priority", row->priority},
-              {"startAt", row->startAt.toStdString()},
-              {"endAt", row->endAt.toStdString()},
-              {"startAtMs", row->startAtMs},
-              {"endAtMs", row->endAtMs},
-              {"status", "deleted"},
-              {"createdAt", row->createdAt.toStdString()},
-              {"deletedAt", now.toStdString()},
-              {"updatedAt", now.toStdString()}};
-  wait(engine->pushToFirestoreNow(fields, id, uid));
+  wait(store(uid)->deleteTimeBlock(id));
 }
 
 void SyncDevice::saveTemplateField(const QString& uid, const DateTime& week, const QString& field,
                                    const QString& value) {
-  wait(local->saveWeeklyTemplateField(field, value, week));
-  const QString key = PlannerDateUtils::dateKey(week);
-  const std::string now = nowText().toStdString();
-  Json fields{{field.toStdString(), value.toStdString()},
-              {"weekKey", key.toStdString()},
-              {"updatedAt", now},
-              {"createdAt", now}};
-  engine->pushToFirestore(QStringLiteral("weeklyTemplates"), fields, key, uid);
+  wait(store(uid)->saveWeeklyTemplateField(field, value, week));
 }
 
 void SyncDevice::saveReview(const QString& uid, const DateTime& cycleStart, const Json& data) {
-  wait(local->saveReviewData(cycleStart, data));
-  const QString key = PlannerDateUtils::dateKey(cycleStart);
-  Json fields = data;
-  fields["cycleKey"] = key.toStdString();
-  fields["updatedAt"] = nowText().toStdString();
-  engine->pushToFirestore(QStringLiteral("reviews"), fields, key, uid);
+  wait(store(uid)->saveReviewData(cycleStart, data));
 }
 
 void SyncDevice::setSleep(const QString& uid, const DateTime& day, double hours) {
-  wait(local->setSleepHoursForDay(day, hours));
-  const QString key = PlannerDateUtils::dateKey(day);
-  Json fields{
-      {"date", key.toStdString()}, {"hours", hours}, {"updatedAt", nowText().toStdString()}};
-  engine->pushToFirestore(QStringLiteral("sleep"), fields, key, uid);
+  wait(store(uid)->setSleepHoursForDay(day, hours));
 }
 
 void SyncDevice::saveSettings(const QString& uid, const Json& settings) {
-  wait(local->saveUserSettings(settings));
-  engine->pushUserDocToFirestore(Json{{"settings", settings}}, uid);
+  wait(store(uid)->saveUserSettings(settings));
 }
 
 std::optional<LocalTimeBlock> SyncDevice::block(const QString& id) {

@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
+#include "data/repositories/synced_planner_repository.h"
 #include "data/services/sync_service.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore.h"
@@ -17,9 +18,9 @@
 namespace vt::test {
 
 // One device of a mirror test: its own SQLite file, preference store and mirror engine over a
-// cloud client, with the local writes of the synced store: each writes the local row first and
-// then hands the cloud fields to the engine as the synced store does (the block's whole document
-// after a create, the changed fields after an edit, the deletion document written at once).
+// cloud client. Its writes go through the synced store (SyncedPlannerRepository over the local
+// store) built for the user named, which writes the local row and hands the cloud fields to the
+// engine.
 class SyncDevice {
  public:
   SyncDevice(std::shared_ptr<firestore::Firestore> firestore,
@@ -29,7 +30,10 @@ class SyncDevice {
   // Records `uid` as the local database's owner.
   void own(const QString& uid);
 
-  // Local writes with their hand-over for `uid`.
+  // The synced store of `uid` on this device.
+  [[nodiscard]] std::shared_ptr<SyncedPlannerRepository> store(const QString& uid);
+
+  // Writes through the synced store of `uid`. createBlock returns the new block's id.
   QString createBlock(const QString& uid, const QString& title, const DateTime& start,
                       const DateTime& end);
   void updateBlock(const QString& uid, const QString& id, const QString& title,

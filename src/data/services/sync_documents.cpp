@@ -121,7 +121,7 @@ Json mergeRecords(const Json& local, const Json& remote, bool countUpdatedAt, bo
 
 QString jsonText(const Json& value) { return QString::fromStdString(value.dump()); }
 
-QCoro::Task<bool> upsertCycle(AppDatabase& db, QString id, ValueMap f, QString now) {
+RowUpsert planCycle(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const std::int64_t cycleIndex = integerField(f, "cycleIndex").value_or(1);
   const QString title = textField(f, "title").value_or(QStringLiteral("Cycle"));
@@ -160,10 +160,10 @@ QCoro::Task<bool> upsertCycle(AppDatabase& db, QString id, ValueMap f, QString n
     }
     return true;
   };
-  co_return co_await db.transaction(std::move(body));
+  return body;
 }
 
-QCoro::Task<bool> upsertBlock(AppDatabase& db, QString id, ValueMap f, QString now) {
+RowUpsert planBlock(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const QString title = textField(f, "title").value_or(QString());
   const QString category = textField(f, "category").value_or(QString());
@@ -200,10 +200,10 @@ QCoro::Task<bool> upsertBlock(AppDatabase& db, QString id, ValueMap f, QString n
     tx.update(table, values, Blocks::id == id);
     return true;
   };
-  co_return co_await db.transaction(std::move(body));
+  return body;
 }
 
-QCoro::Task<bool> upsertSleep(AppDatabase& db, QString id, ValueMap f, QString now) {
+RowUpsert planSleep(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const QString date = textField(f, "date").value_or(id);
   const double hours = numberField(f, "hours").value_or(0.0);
@@ -219,11 +219,11 @@ QCoro::Task<bool> upsertSleep(AppDatabase& db, QString id, ValueMap f, QString n
               Sleep::id == id);
     return true;
   };
-  co_return co_await db.transaction(std::move(body));
+  return body;
 }
 
-QCoro::Task<bool> upsertTemplate(AppDatabase& db, QString id, ValueMap f, MapMerge mapMerge,
-                                 QString now) {
+RowUpsert planTemplate(AppDatabase& db, const QString& id, const ValueMap& f, MapMerge mapMerge,
+                       const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const QString weekKey = textField(f, "weekKey").value_or(id);
   const QString createdAt = textField(f, "createdAt").value_or(now);
@@ -248,11 +248,11 @@ QCoro::Task<bool> upsertTemplate(AppDatabase& db, QString id, ValueMap f, MapMer
               Templates::id == id);
     return true;
   };
-  co_return co_await db.transaction(std::move(body));
+  return body;
 }
 
-QCoro::Task<bool> upsertReview(AppDatabase& db, QString id, ValueMap f, MapMerge mapMerge,
-                               QString now) {
+RowUpsert planReview(AppDatabase& db, const QString& id, const ValueMap& f, MapMerge mapMerge,
+                     const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const QString cycleKey = textField(f, "cycleKey").value_or(id);
   const Json remote = documentJson(f);
@@ -275,7 +275,7 @@ QCoro::Task<bool> upsertReview(AppDatabase& db, QString id, ValueMap f, MapMerge
               Reviews::id == id);
     return true;
   };
-  co_return co_await db.transaction(std::move(body));
+  return body;
 }
 
 Json decodeStrictList(const QString& text, const char* what) {
@@ -329,21 +329,71 @@ bool sameJson(const Json& a, const Json& b) {
   return a == b;
 }
 
-QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, Collection collection, QString id,
-                                      ValueMap fields, MapMerge mapMerge, QString now) {
+RowUpsert planUpsert(AppDatabase& database, Collection collection, const QString& id,
+                     const ValueMap& fields, MapMerge mapMerge, const QString& now) {
   switch (collection) {
     case Collection::cycles:
-      co_return co_await upsertCycle(database, id, std::move(fields), now);
+      return planCycle(database, id, fields, now);
     case Collection::weeklyTemplates:
-      co_return co_await upsertTemplate(database, id, std::move(fields), mapMerge, now);
+      return planTemplate(database, id, fields, mapMerge, now);
     case Collection::timeBlocks:
-      co_return co_await upsertBlock(database, id, std::move(fields), now);
+      return planBlock(database, id, fields, now);
     case Collection::sleep:
-      co_return co_await upsertSleep(database, id, std::move(fields), now);
+      return planSleep(database, id, fields, now);
     case Collection::reviews:
-      co_return co_await upsertReview(database, id, std::move(fields), mapMerge, now);
+      return planReview(database, id, fields, mapMerge, now);
   }
-  co_return false;
+  return [](sql::Transaction&) { return false; };
+}
+
+RowUpsert planDelete(AppDatabase& db, Collection collection, const QString& id) {
+  switch (collection) {
+    case Collection::cycles:
+      return [t = db.localCycles(), id](sql::Transaction& tx) {
+        return tx.remove(t, Cycles::id == id) > 0;
+      };
+    case Collection::weeklyTemplates:
+      return [t = db.localWeeklyTemplates(), id](sql::Transaction& tx) {
+        return tx.remove(t, Templates::id == id) > 0;
+      };
+    case Collection::timeBlocks:
+      return [t = db.localTimeBlocks(), id](sql::Transaction& tx) {
+        return tx.remove(t, Blocks::id == id) > 0;
+      };
+    case Collection::sleep:
+      return [t = db.localSleep(), id](sql::Transaction& tx) {
+        return tx.remove(t, Sleep::id == id) > 0;
+      };
+    case Collection::reviews:
+      return [t = db.localReviews(), id](sql::Transaction& tx) {
+        return tx.remove(t, Reviews::id == id) > 0;
+      };
+  }
+  return [](sql::Transaction&) { return false; };
+}
+
+QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
+                                                  std::vector<RowUpsert> rows) {
+  auto body = [rows = std::move(rows)](sql::Transaction& tx) {
+    std::vector<RowOutcome> outcomes(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      try {
+        outcomes[i].written = rows[i](tx);
+      } catch (const std::exception& error) {
+        outcomes[i].error = QString::fromUtf8(error.what());
+      }
+    }
+    return outcomes;
+  };
+  auto pending = database.transaction(std::move(body));
+  co_return co_await std::move(pending);
+}
+
+QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, Collection collection, QString id,
+                                      ValueMap fields, MapMerge mapMerge, QString now) {
+  RowUpsert row = planUpsert(database, collection, id, fields, mapMerge, now);
+  auto pending = database.transaction([row](sql::Transaction& tx) { return row(tx); });
+  co_return co_await std::move(pending);
 }
 
 QCoro::Task<> deleteLocalRow(AppDatabase& db, Collection collection, QString id) {

@@ -3,11 +3,13 @@
 #include "core/utils/type_error.h"
 #include "platform/firebase/firestore/value.h"
 #include "platform/json/json.h"
+#include "platform/sql/transaction.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,29 @@ enum class MapMerge {
   // remote document already carries this device's unconfirmed keys (see SyncService).
   KeyWise,
 };
+
+// One row write, run on the database thread inside a transaction; returns true when it wrote.
+using RowUpsert = std::function<bool(sql::Transaction&)>;
+
+// The newer-wins upsert of one cloud document into its table (the rules of upsertFromFirestore),
+// ready to run. Fails with MalformedDocumentError at once when the document cannot be read.
+[[nodiscard]] RowUpsert planUpsert(AppDatabase& database, Collection collection, const QString& id,
+                                   const firestore::ValueMap& fields, MapMerge mapMerge,
+                                   const QString& now);
+// The hard delete of the row with that id.
+[[nodiscard]] RowUpsert planDelete(AppDatabase& database, Collection collection, const QString& id);
+
+// What one row write of runRowWrites did: written, or the error's text.
+struct RowOutcome {
+  bool written = false;
+  std::optional<QString> error;
+};
+
+// Runs the row writes in one transaction on the database thread, in order; a row that fails is
+// reported in its outcome and the others still run (one commit, one re-emission of the live
+// queries, for the whole list). Fails as a whole only when the transaction itself fails.
+[[nodiscard]] QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
+                                                                std::vector<RowUpsert> rows);
 
 // The newer-wins upsert of one cloud document into its local table, read and written in one
 // transaction on the database thread, so a local write cannot land between the test and the

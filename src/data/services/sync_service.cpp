@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vt {
 
@@ -30,6 +31,8 @@ using sync::Collection;
 
 constexpr const char* kOwnerKey = "current_db_owner_uid";
 constexpr const char* kUserDocKey = "__user_doc__";
+// Rows of a download or a live snapshot written in one transaction (one commit).
+constexpr std::size_t kRowsPerTransaction = 500;
 
 QString nowText() { return Clock::nowUtc().toIso8601String(); }
 
@@ -502,37 +505,63 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
     reconciled = co_await reconcile(listener, snapshot.docs);
     if (!*alive) co_return;
   }
+  struct Op {
+    QString id;
+    bool removal = false;
+  };
+  std::vector<Op> ops;
+  std::vector<sync::RowUpsert> rows;
+  const QString now = nowText();
   for (const DocumentChange& change : snapshot.changes) {
-    if (!*alive || listener->generation != generation_) co_return;
     const QString id = change.document.id();
     if (reconciled.count(id)) continue;
-    const Target target = documentTarget(uid, name, id);
-    if (!runMayWrite(uid)) {
-      log::debug(SyncRunAbandoned(uid).message());
-      stopRealtimeSync();
-      co_return;
-    }
     if (change.type == DocumentChange::Type::Removed) {
-      try {
-        co_await sync::deleteLocalRow(*db_, collection, id);
-      } catch (...) {
-        log::debug(QStringLiteral("SyncService: realtime delete failed for ") + id +
-                   QStringLiteral(": ") + errorText(std::current_exception()));
-      }
+      ops.push_back({id, true});
+      rows.push_back(sync::planDelete(*db_, collection, id));
       continue;
     }
     if (!change.document.exists()) continue;
+    const Target target = documentTarget(uid, name, id);
     const ValueMap& remote = change.document.data();
     if (takeEcho(target.path, textOf(remote, "updatedAt")) && !sync::isMapCollection(collection)) {
       continue;
     }
     try {
-      ValueMap effective = effectiveDocument(collection, remote, target);
-      co_await sync::upsertFromFirestore(*db_, collection, id, std::move(effective),
-                                         sync::MapMerge::KeyWise, nowText());
-    } catch (...) {
+      rows.push_back(sync::planUpsert(*db_, collection, id,
+                                      effectiveDocument(collection, remote, target),
+                                      sync::MapMerge::KeyWise, now));
+      ops.push_back({id, false});
+    } catch (const std::exception& error) {
       log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
-                 QStringLiteral(": ") + errorText(std::current_exception()));
+                 QStringLiteral(": ") + QString::fromUtf8(error.what()));
+    }
+  }
+  // The changes are written in slices, each in one transaction.
+  for (std::size_t start = 0; start < rows.size(); start += kRowsPerTransaction) {
+    if (!*alive || listener->generation != generation_) co_return;
+    if (!runMayWrite(uid)) {
+      log::debug(SyncRunAbandoned(uid).message());
+      stopRealtimeSync();
+      co_return;
+    }
+    const std::size_t end = std::min(rows.size(), start + kRowsPerTransaction);
+    std::vector<sync::RowUpsert> slice(rows.begin() + static_cast<std::ptrdiff_t>(start),
+                                       rows.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<sync::RowOutcome> outcomes;
+    try {
+      auto pending = sync::runRowWrites(*db_, std::move(slice));
+      outcomes = co_await std::move(pending);
+    } catch (const std::exception& error) {
+      outcomes.assign(end - start, sync::RowOutcome{false, QString::fromUtf8(error.what())});
+    }
+    if (!*alive) co_return;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+      if (!outcomes[i].error) continue;
+      const Op& op = ops[start + i];
+      log::debug(QStringLiteral("SyncService: realtime ") +
+                 (op.removal ? QStringLiteral("delete") : QStringLiteral("upsert")) +
+                 QStringLiteral(" failed for ") + op.id + QStringLiteral(": ") +
+                 *outcomes[i].error);
     }
   }
 }
@@ -625,24 +654,48 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
     const QuerySnapshot snapshot = co_await firestore_->collection(path).get();
     entry.serverCount = static_cast<int>(snapshot.size());
     total += entry.serverCount;
-    for (const DocumentSnapshot& doc : snapshot.docs) {
-      abandonUnlessOwner();
-      const QString id = doc.id();
-      try {
-        if (!doc.exists()) throw Error(QStringLiteral("document has no data"));
-        const Target target = documentTarget(uid, entry.collection, id);
-        ValueMap effective = effectiveDocument(collection, doc.data(), target);
-        const bool written = co_await sync::upsertFromFirestore(
-            *db_, collection, id, std::move(effective), sync::MapMerge::NewerWins, nowText());
-        if (written) ++entry.localWrittenCount;
-      } catch (const sync::MalformedDocumentError& error) {
-        log::debug(QStringLiteral("[SyncDownload] skipped malformed document ") + doc.path() +
-                   QStringLiteral(": ") + error.message());
-      } catch (const std::exception& error) {
-        entry.failures << id + QStringLiteral(": ") + QString::fromUtf8(error.what());
+    const QString now = nowText();
+    for (std::size_t first = 0; first < snapshot.docs.size(); first += kRowsPerTransaction) {
+      const std::size_t last = std::min(snapshot.docs.size(), first + kRowsPerTransaction);
+      // Per document: its row write, or why it has none.
+      std::vector<std::optional<QString>> skippedBecause(last - first);
+      std::vector<sync::RowUpsert> rows;
+      std::vector<std::size_t> rowOf(last - first, SIZE_MAX);
+      for (std::size_t i = first; i < last; ++i) {
+        const DocumentSnapshot& doc = snapshot.docs[i];
+        if (!doc.exists()) {
+          skippedBecause[i - first] = QStringLiteral("document has no data");
+          continue;
+        }
+        try {
+          const Target target = documentTarget(uid, entry.collection, doc.id());
+          rows.push_back(sync::planUpsert(*db_, collection, doc.id(),
+                                          effectiveDocument(collection, doc.data(), target),
+                                          sync::MapMerge::NewerWins, now));
+          rowOf[i - first] = rows.size() - 1;
+        } catch (const sync::MalformedDocumentError& error) {
+          log::debug(QStringLiteral("[SyncDownload] skipped malformed document ") + doc.path() +
+                     QStringLiteral(": ") + error.message());
+        }
       }
-      ++done;
-      if (progress) progress(done, total);
+      abandonUnlessOwner();
+      auto pending = sync::runRowWrites(*db_, std::move(rows));
+      const std::vector<sync::RowOutcome> outcomes = co_await std::move(pending);
+      for (std::size_t i = first; i < last; ++i) {
+        const QString id = snapshot.docs[i].id();
+        if (const auto& why = skippedBecause[i - first]) {
+          entry.failures << id + QStringLiteral(": ") + *why;
+        } else if (rowOf[i - first] != SIZE_MAX) {
+          const sync::RowOutcome& outcome = outcomes[rowOf[i - first]];
+          if (outcome.error) {
+            entry.failures << id + QStringLiteral(": ") + *outcome.error;
+          } else if (outcome.written) {
+            ++entry.localWrittenCount;
+          }
+        }
+        ++done;
+        if (progress) progress(done, total);
+      }
     }
     entry.duration = std::chrono::milliseconds(collectionWatch.elapsed());
     result.collections.push_back(std::move(entry));

@@ -33,7 +33,9 @@ class FirebaseAuth;
 // user's collections under "users/{uid}" in step.
 //
 // - downloadFirestoreToLocal copies every cloud document into its table by the newer-wins rules
-//   (one transaction per row) and the settings map of the user document into the settings row.
+//   and the settings map of the user document into the settings row. Each row is tested and
+//   written inside a transaction on the database thread (slices of up to 500 rows share one), so
+//   a local edit never lands between the test and the write.
 // - startRealtimeSync attaches one live listener per collection; every change goes through the
 //   same upserts, a removed document deletes its row. The first delivery of each collection also
 //   pushes the local rows the cloud lacks or holds older (writes made while the mirror was not
