@@ -80,8 +80,9 @@ VT_GALLERY_SCREEN("shell", "messageBar", [](Fixture& f) {
 
 VT_GALLERY_SCREEN("shell", "dialog", [](Fixture& f) {
   const bool ko = vt::isKorean(f.locale);
+  auto* page = new QWidget();
   auto* dialog = new vt::DialogFrame(
-      nullptr, ko ? QStringLiteral("데모 모드를 종료할까요?") : QStringLiteral("Leave Demo Mode?"));
+      page, ko ? QStringLiteral("데모 모드를 종료할까요?") : QStringLiteral("Leave Demo Mode?"));
   dialog->setWindowFlags(Qt::Widget);
   dialog->setMessage(ko ? QStringLiteral("로그인 화면으로 이동합니다.")
                         : QStringLiteral("You will go to the sign-in screen."));
@@ -89,7 +90,6 @@ VT_GALLERY_SCREEN("shell", "dialog", [](Fixture& f) {
                     vt::DialogFrame::Role::cancel);
   dialog->addButton(ko ? QStringLiteral("종료") : QStringLiteral("Leave"),
                     vt::DialogFrame::Role::accept);
-  auto* page = new QWidget();
   auto* layout = new QVBoxLayout(page);
   layout->addStretch(1);
   layout->addWidget(dialog, 0, Qt::AlignCenter);

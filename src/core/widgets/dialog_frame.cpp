@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,6 +51,7 @@ DialogFrame::DialogFrame(QWidget* parent, const QString& title) : QDialog(parent
   setObjectName(QStringLiteral("shell.dialog"));
   setWindowTitle(title);
   setWindowModality(Qt::WindowModal);
+  setAutoFillBackground(true);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 20, 24, 16);
@@ -123,6 +125,12 @@ QPushButton* DialogFrame::addButton(const QString& text, Role role, int customRe
 void DialogFrame::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) applyTheme();
   QDialog::changeEvent(event);
+}
+
+void DialogFrame::showEvent(QShowEvent* event) {
+  // The theme may have changed (or the dialog moved) since it was built.
+  applyTheme();
+  QDialog::showEvent(event);
 }
 
 void DialogFrame::applyTheme() {

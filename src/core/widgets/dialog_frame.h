@@ -62,6 +62,7 @@ class DialogFrame : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void applyTheme();
