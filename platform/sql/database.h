@@ -221,6 +221,19 @@ class Database {
         [table, where](detail::Connection& c) { return detail::countRows(c, table, where); });
   }
 
+  // Runs body(Transaction&) on the worker thread as one job outside a transaction and returns
+  // its result: nothing else of this instance runs meanwhile, but each statement stands alone
+  // (other connections may commit between two of them) and takes no write lock unless it
+  // writes. `body` must be copyable and must not touch UI objects.
+  template <typename F>
+  auto run(F body) -> QCoro::Task<std::invoke_result_t<F&, Transaction&>> {
+    using R = std::invoke_result_t<F&, Transaction&>;
+    return call<R>([body = std::move(body)](detail::Connection& c) mutable -> R {
+      Transaction tx(c);
+      return body(tx);
+    });
+  }
+
   // Runs body(Transaction&) on the worker thread inside one transaction and returns its
   // result. Nothing else of this instance runs meanwhile. When the body throws, the
   // transaction is rolled back and the task fails with that exception. Live selects see the

@@ -155,7 +155,7 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QStrin
   // (SQLite's own case folding covers ASCII only).
   auto body = [table = db_.localTimeBlocks(), index = searchIndex_, needleText = *needle](
                   sql::Transaction& tx) { return index->search(tx, table, needleText); };
-  auto pending = db_.transaction(std::move(body));
+  auto pending = db_.run(std::move(body));
   co_return co_await std::move(pending);
 }
 

@@ -34,15 +34,20 @@ TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBloc
   }
   std::sort(found.begin(), found.end(), [this](std::size_t a, std::size_t b) {
     if (hot_[a].startAtMs != hot_[b].startAtMs) return hot_[a].startAtMs < hot_[b].startAtMs;
-    return cold_[a].block.blockId < cold_[b].block.blockId;
+    return cold_[a].row.id < cold_[b].row.id;
   });
   TimeBlockList blocks;
   blocks.reserve(found.size());
   for (const std::size_t i : found) {
-    const Cold& c = cold_[i];
-    blocks.push_back(c.timeDependentRow
-                         ? LocalPlannerRepository::timeBlockFromRow(*c.timeDependentRow)
-                         : c.block);
+    Cold& c = cold_[i];
+    if (c.block) {
+      blocks.push_back(*c.block);
+      continue;
+    }
+    bool timeDependent = false;
+    PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(c.row, timeDependent);
+    if (!timeDependent) c.block = block;
+    blocks.push_back(std::move(block));
   }
   return blocks;
 }
@@ -56,9 +61,9 @@ void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTab
   if (!wasCurrent) return;
   sql::Query byId;
   byId.where(Blocks::id == blockId);
-  const std::optional<LocalTimeBlock> row = tx.selectOne(table, byId);
+  std::optional<LocalTimeBlock> row = tx.selectOne(table, byId);
   if (row && !PlannerRules::isDeleted(row->status)) {
-    put(*row);
+    put(std::move(*row));
   } else {
     drop(blockId);
   }
@@ -81,11 +86,11 @@ void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& 
   writeCount_ = tx.writeCount(table);
   sql::Query live;
   live.where(Blocks::status != deletedStatus());
-  const std::vector<LocalTimeBlock> rows = tx.select(table, live);
+  std::vector<LocalTimeBlock> rows = tx.select(table, live);
   hot_.reserve(rows.size());
   cold_.reserve(rows.size());
   slots_.reserve(qsizetype(rows.size()));
-  for (const LocalTimeBlock& row : rows) put(row);
+  for (LocalTimeBlock& row : rows) put(std::move(row));
   loaded_ = true;
 }
 
@@ -96,7 +101,7 @@ std::pair<std::uint32_t, std::uint32_t> LocalSearchIndex::appendFolded(const QSt
   return {at, static_cast<std::uint32_t>(folded.size())};
 }
 
-void LocalSearchIndex::put(const LocalTimeBlock& row) {
+void LocalSearchIndex::put(LocalTimeBlock row) {
   Hot h;
   h.startAtMs = row.startAtMs;
   std::tie(h.titleAt, h.titleLength) = appendFolded(row.title);
@@ -105,12 +110,10 @@ void LocalSearchIndex::put(const LocalTimeBlock& row) {
     h.notesAt = at;
     h.notesLength = static_cast<std::int32_t>(length);
   }
-  Cold c;
-  bool timeDependent = false;
-  c.block = LocalPlannerRepository::timeBlockFromRow(row, timeDependent);
-  if (timeDependent) c.timeDependentRow = row;
+  const QString id = row.id;
+  Cold c{std::move(row), std::nullopt};
 
-  const auto slot = slots_.constFind(row.id);
+  const auto slot = slots_.constFind(id);
   if (slot != slots_.constEnd()) {
     const Hot& old = hot_[*slot];
     unusedText_ += old.titleLength + std::size_t(std::max(old.notesLength, 0));
@@ -118,7 +121,7 @@ void LocalSearchIndex::put(const LocalTimeBlock& row) {
     cold_[*slot] = std::move(c);
     return;
   }
-  slots_.insert(row.id, hot_.size());
+  slots_.insert(id, hot_.size());
   hot_.push_back(h);
   cold_.push_back(std::move(c));
 }
@@ -133,7 +136,7 @@ void LocalSearchIndex::drop(const QString& blockId) {
   if (index + 1 != hot_.size()) {
     hot_[index] = hot_.back();
     cold_[index] = std::move(cold_.back());
-    slots_[cold_[index].block.blockId] = index;
+    slots_[cold_[index].row.id] = index;
   }
   hot_.pop_back();
   cold_.pop_back();

@@ -27,8 +27,10 @@ namespace vt {
 // the copy along (beforeWrite / afterWrite) when the copy was current right before the write.
 //
 // Thread: every call runs inside a job of the one database it is used with (on its worker
-// thread, one at a time); the transaction passed in keeps other connections' writes out for the
-// call. Lifetime: shared by the store and the jobs it sent.
+// thread, one at a time): search in a job of its own (Database::run; a commit of another
+// connection while it reloads only makes the next search reload again), beforeWrite and
+// afterWrite in the transaction of the write. Lifetime: shared by the store and the jobs it
+// sent.
 class LocalSearchIndex {
  public:
   // The blocks matching `needle` (a result of PlannerRules::searchNeedle); reloads first when
@@ -57,16 +59,16 @@ class LocalSearchIndex {
     std::uint32_t notesAt = 0;
     std::int32_t notesLength = -1;  // -1: no notes
   };
-  // The block as a search returns it, converted when loaded; a row whose conversion depends on
-  // the clock or the time zone is kept as well and converted again at every search.
+  // The row, and the block a search returns for it once converted: at its first match, and
+  // again at every match when the conversion depends on the clock or the time zone.
   struct Cold {
-    PlannerTimeBlock block;
-    std::optional<LocalTimeBlock> timeDependentRow;
+    LocalTimeBlock row;
+    std::optional<PlannerTimeBlock> block;
   };
 
   [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const;
   void reload(sql::Transaction& tx, const LocalTimeBlocksTable& table);
-  void put(const LocalTimeBlock& row);
+  void put(LocalTimeBlock row);
   void drop(const QString& blockId);
   // Appends `text` folded to text_; returns where it starts and its length.
   std::pair<std::uint32_t, std::uint32_t> appendFolded(const QString& text);
