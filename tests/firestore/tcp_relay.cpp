@@ -16,6 +16,12 @@ TcpRelay::TcpRelay(QString target, QObject* parent) : QObject(parent) {
   server_.listen(QHostAddress::LocalHost, 0);
 }
 
+TcpRelay::~TcpRelay() {
+  for (QObject* owner : {static_cast<QObject*>(this), static_cast<QObject*>(&server_)}) {
+    for (QAbstractSocket* socket : owner->findChildren<QAbstractSocket*>()) socket->disconnect();
+  }
+}
+
 QString TcpRelay::host() const {
   return QStringLiteral("127.0.0.1:") + QString::number(server_.serverPort());
 }
@@ -33,16 +39,20 @@ void TcpRelay::accept() {
       continue;
     }
     ++relayed_;
-    auto* upstream = new QTcpSocket(client);
+    auto* upstream = new QTcpSocket(this);
     // What the client sends before the upstream connection is up.
     auto early = std::make_shared<QByteArray>();
-    QPointer<QTcpSocket> c(client);
-    QPointer<QTcpSocket> u(upstream);
+    // Held as the base class: a socket's signals can still come while it is being destroyed.
+    QPointer<QAbstractSocket> c(client);
+    QPointer<QAbstractSocket> u(upstream);
+    // Both sockets are cut loose from every signal first, so that nothing runs while either of
+    // them is being torn down, then deleted on the next turn of the event loop.
     auto end = [c, u]() {
-      if (u) u->abort();
-      if (c) {
-        c->abort();
-        c->deleteLater();
+      for (QAbstractSocket* socket : {u.data(), c.data()}) {
+        if (!socket) continue;
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
       }
     };
     connect(client, &QTcpSocket::readyRead, client, [c, u, early]() {

@@ -15,6 +15,8 @@ class TcpRelay : public QObject {
 
  public:
   explicit TcpRelay(QString target, QObject* parent = nullptr);
+  // Cuts every relayed socket loose from its handlers before the sockets are torn down.
+  ~TcpRelay() override;
 
   // "127.0.0.1:<port>".
   [[nodiscard]] QString host() const;
