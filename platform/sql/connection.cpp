@@ -472,24 +472,6 @@ void Connection::select(const TableDef& table, const Query& query,
   }
 }
 
-std::vector<ResultRow> Connection::select(const TableDef& table, const Query& query) {
-  std::vector<ResultRow> rows;
-  ResultRow::Names names;
-  const int columns = static_cast<int>(table.columns.size());
-  select(table, query, [&](const StatementRow& row) {
-    if (!names) {
-      auto list = std::make_shared<std::vector<std::string>>();
-      for (const ColumnDef& c : table.columns) list->emplace_back(c.name);
-      names = std::move(list);
-    }
-    std::vector<SqlValue> values;
-    values.reserve(columns);
-    for (int i = 0; i < columns; ++i) values.push_back(row.value(i));
-    rows.emplace_back(names, std::move(values));
-  });
-  return rows;
-}
-
 std::int64_t Connection::count(const TableDef& table, const ColumnDef& column,
                                const std::optional<Expr>& where) {
   ensureOpen();

@@ -2,7 +2,6 @@
 
 #include "platform/sql/expr.h"
 #include "platform/sql/query.h"
-#include "platform/sql/result_row.h"
 #include "platform/sql/sql_value.h"
 #include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
@@ -94,7 +93,6 @@ class Connection {
   // result row in place, while the statement steps.
   void select(const TableDef& table, const Query& query,
               const std::function<void(const StatementRow&)>& onRow);
-  [[nodiscard]] std::vector<ResultRow> select(const TableDef& table, const Query& query);
   [[nodiscard]] std::int64_t count(const TableDef& table, const ColumnDef& column,
                                    const std::optional<Expr>& where);
   // Returns the new row's rowid.

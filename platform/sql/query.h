@@ -23,9 +23,7 @@ class Query {
   Query& limit(std::int64_t count, std::optional<std::int64_t> offset = std::nullopt);
 
   [[nodiscard]] const std::optional<Expr>& condition() const { return where_; }
-  [[nodiscard]] const std::vector<OrderingTerm>& ordering() const { return orderBy_; }
   [[nodiscard]] std::optional<std::int64_t> limitCount() const { return limit_; }
-  [[nodiscard]] std::optional<std::int64_t> offset() const { return offset_; }
 
   // The clauses after FROM: " WHERE ... ORDER BY ... LIMIT ? OFFSET ?", and their parameters.
   [[nodiscard]] QString clausesSql() const;

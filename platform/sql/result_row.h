@@ -17,10 +17,6 @@ class ResultRow {
   ResultRow(Names names, std::vector<SqlValue> values)
       : names_(std::move(names)), values_(std::move(values)) {}
 
-  [[nodiscard]] int size() const { return static_cast<int>(values_.size()); }
-  [[nodiscard]] const std::string& name(int index) const { return (*names_)[index]; }
-  [[nodiscard]] const SqlValue& at(int index) const { return values_[index]; }
-
   // The value of the result column named `name`, or nullptr when the result has none. `hint`
   // is the index to try first (the column's place in its table).
   [[nodiscard]] const SqlValue* find(const std::string& columnName, int hint = -1) const;

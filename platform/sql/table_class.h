@@ -20,16 +20,19 @@ namespace vt::sql {
 //   Row, Companion        the row type and the value set (present or absent entries)
 //   definition()          the static table declaration
 //   map(row)              a Row from a result row (throws DataTypeError on a bad value)
+//   read(statementRow)    the same from the current row of a select of the table's columns
 //   validateIntegrity(values, inserting)
 //                         throws InvalidDataError naming the missing required columns
 //   values.toColumns()    the present entries as SQL column names and parameters
 template <typename T>
 concept TableClass = requires(const T& table, const ResultRow& row,
+                              const StatementRow& statementRow,
                               const typename T::Companion& values) {
   typename T::Row;
   typename T::Companion;
   { table.definition() } -> std::same_as<const TableDef&>;
   { table.map(row) } -> std::same_as<typename T::Row>;
+  { table.read(statementRow) } -> std::same_as<typename T::Row>;
   table.validateIntegrity(values, true);
   { values.toColumns() } -> std::same_as<ColumnValues>;
 };
@@ -38,19 +41,11 @@ namespace detail {
 
 // The typed statements, run on the worker thread by Database and Transaction.
 
-// Calls onRow(T::Row&&) for each result row, in order. Rows are built in place from the
-// statement when the table class reads a StatementRow (`table.read(row)`), else through
-// ResultRow and map().
+// Calls onRow(T::Row&&) for each result row, in order, each built in place from the statement.
 template <TableClass T, typename OnRow>
 void forEachRow(Connection& c, const T& table, const Query& query, OnRow&& onRow) {
-  if constexpr (requires(const StatementRow& row) {
-                  { table.read(row) } -> std::same_as<typename T::Row>;
-                }) {
-    c.select(table.definition(), query,
-             [&onRow, &table](const StatementRow& row) { onRow(table.read(row)); });
-  } else {
-    for (const ResultRow& row : c.select(table.definition(), query)) onRow(table.map(row));
-  }
+  c.select(table.definition(), query,
+           [&onRow, &table](const StatementRow& row) { onRow(table.read(row)); });
 }
 
 template <TableClass T>

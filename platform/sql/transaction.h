@@ -74,9 +74,6 @@ class Transaction {
     return c_.writeCount(table.definition());
   }
 
-  // Runs fixed SQL text without parameters. Never pass text built from values.
-  void execute(const QString& fixedSql) { c_.execute(fixedSql); }
-
  private:
   detail::Connection& c_;
 };

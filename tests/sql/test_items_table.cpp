@@ -29,6 +29,11 @@ Item ItemsTable::map(const sql::ResultRow& row) const {
   return item;
 }
 
+Item ItemsTable::read(const sql::StatementRow& row) const {
+  return Item{row.text(0, kItemColumns[0]), row.text(1, kItemColumns[1]),
+              row.integer(2, kItemColumns[2]), row.optionalText(3, kItemColumns[3])};
+}
+
 void ItemsTable::validateIntegrity(const ItemValues& values, bool isInserting) const {
   if (!isInserting) return;
   QStringList missing;

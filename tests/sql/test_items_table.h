@@ -4,6 +4,7 @@
 #include "platform/sql/column_def.h"
 #include "platform/sql/result_row.h"
 #include "platform/sql/sql_value.h"
+#include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
 #include "platform/sql/value.h"
 
@@ -56,6 +57,7 @@ class ItemsTable {
 
   [[nodiscard]] const sql::TableDef& definition() const;
   [[nodiscard]] Item map(const sql::ResultRow& row) const;
+  [[nodiscard]] Item read(const sql::StatementRow& row) const;
   void validateIntegrity(const ItemValues& values, bool isInserting) const;
 
  private:

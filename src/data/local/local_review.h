@@ -1,39 +1,15 @@
 #pragma once
 
-#include "platform/json/json.h"
-#include "platform/sql/row_support.h"
-
-#include <QString>
-
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include "data/local/local_table_columns.h"
 
 namespace vt {
 
-// One row of local_reviews, its fields in column order (a field is optional exactly when its
-// column allows null). A plain immutable value.
+// One row of local_reviews, its fields in column order (a field is optional exactly when its column
+// allows null). A plain immutable value; equal when every field is equal.
 struct LocalReview {
-  QString id;
-  QString cycleKey;
-  QString data;
-  QString updatedAt;
-
-  // The field names mapped to the field values, in column order; an absent optional gives
-  // null. `convert`, when given, is applied to every value.
-  [[nodiscard]] Json toJson(const sql::JsonConverter& convert = {}) const;
-  // "LocalReview(" then "name: value" per field, separated by ", ", then ")".
-  [[nodiscard]] QString toString() const;
-  // Combines all fields in column order.
-  [[nodiscard]] std::size_t hash() const;
-
-  friend bool operator==(const LocalReview&, const LocalReview&) = default;
+  VT_SQL_ROW(LocalReview, detail::LocalReviewsColumns, VT_LOCAL_REVIEWS_COLUMNS)
 };
 
 }  // namespace vt
 
-template <>
-struct std::hash<vt::LocalReview> {
-  std::size_t operator()(const vt::LocalReview& row) const noexcept { return row.hash(); }
-};
+VT_SQL_STD_HASH(vt::LocalReview)

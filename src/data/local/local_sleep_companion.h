@@ -1,37 +1,14 @@
 #pragma once
 
-#include "platform/sql/sql_value.h"
-#include "platform/sql/value.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <optional>
+#include "data/local/local_table_columns.h"
 
 namespace vt {
 
-// The columns of a local_sleep row to insert or update, each present or absent, in column
-// order, plus SQLite's own `rowid` (never set by the system). Construct with designated
-// initializers for any entries, or with insert() for an insert.
+// The columns of a local_sleep row to insert or update, each present or absent, in column order,
+// plus SQLite's own `rowid` (never set by the system). Construct with designated initializers
+// for any entries, or with insert() for an insert.
 struct LocalSleepCompanion {
-  sql::Value<QString> id;
-  sql::Value<QString> date;
-  sql::Value<double> hours;
-  sql::Value<QString> updatedAt;
-  sql::Value<std::int64_t> rowid;
-
-  // A value set for an insert: the required columns given, the others absent unless given.
-  [[nodiscard]] static LocalSleepCompanion insert(const QString& id, const QString& date,
-                                                  const QString& updatedAt,
-                                                  sql::Value<double> hours = {});
-
-  // The present entries as SQL column names with their values, in column order, rowid last.
-  [[nodiscard]] sql::ColumnValues toColumns() const;
-  // "LocalSleepCompanion(" then "name: Value(...)" or "name: Value.absent()" per entry, rowid last,
-  // then ")".
-  [[nodiscard]] QString toString() const;
-
-  friend bool operator==(const LocalSleepCompanion&, const LocalSleepCompanion&) = default;
+  VT_SQL_VALUE_SET(LocalSleepCompanion, detail::LocalSleepColumns, VT_LOCAL_SLEEP_COLUMNS)
 };
 
 }  // namespace vt

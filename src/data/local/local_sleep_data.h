@@ -1,39 +1,15 @@
 #pragma once
 
-#include "platform/json/json.h"
-#include "platform/sql/row_support.h"
-
-#include <QString>
-
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include "data/local/local_table_columns.h"
 
 namespace vt {
 
-// One row of local_sleep, its fields in column order (a field is optional exactly when its
-// column allows null). A plain immutable value.
+// One row of local_sleep, its fields in column order (a field is optional exactly when its column
+// allows null). A plain immutable value; equal when every field is equal.
 struct LocalSleepData {
-  QString id;
-  QString date;
-  double hours = 0.0;
-  QString updatedAt;
-
-  // The field names mapped to the field values, in column order; an absent optional gives
-  // null. `convert`, when given, is applied to every value.
-  [[nodiscard]] Json toJson(const sql::JsonConverter& convert = {}) const;
-  // "LocalSleepData(" then "name: value" per field, separated by ", ", then ")".
-  [[nodiscard]] QString toString() const;
-  // Combines all fields in column order.
-  [[nodiscard]] std::size_t hash() const;
-
-  friend bool operator==(const LocalSleepData&, const LocalSleepData&) = default;
+  VT_SQL_ROW(LocalSleepData, detail::LocalSleepColumns, VT_LOCAL_SLEEP_COLUMNS)
 };
 
 }  // namespace vt
 
-template <>
-struct std::hash<vt::LocalSleepData> {
-  std::size_t operator()(const vt::LocalSleepData& row) const noexcept { return row.hash(); }
-};
+VT_SQL_STD_HASH(vt::LocalSleepData)

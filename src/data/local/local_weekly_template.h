@@ -1,40 +1,16 @@
 #pragma once
 
-#include "platform/json/json.h"
-#include "platform/sql/row_support.h"
-
-#include <QString>
-
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include "data/local/local_table_columns.h"
 
 namespace vt {
 
 // One row of local_weekly_templates, its fields in column order (a field is optional exactly when
-// its column allows null). A plain immutable value.
+// its column allows null). A plain immutable value; equal when every field is equal.
 struct LocalWeeklyTemplate {
-  QString id;
-  QString weekKey;
-  QString data;
-  QString createdAt;
-  QString updatedAt;
-
-  // The field names mapped to the field values, in column order; an absent optional gives
-  // null. `convert`, when given, is applied to every value.
-  [[nodiscard]] Json toJson(const sql::JsonConverter& convert = {}) const;
-  // "LocalWeeklyTemplate(" then "name: value" per field, separated by ", ", then ")".
-  [[nodiscard]] QString toString() const;
-  // Combines all fields in column order.
-  [[nodiscard]] std::size_t hash() const;
-
-  friend bool operator==(const LocalWeeklyTemplate&, const LocalWeeklyTemplate&) = default;
+  VT_SQL_ROW(LocalWeeklyTemplate, detail::LocalWeeklyTemplatesColumns,
+             VT_LOCAL_WEEKLY_TEMPLATES_COLUMNS)
 };
 
 }  // namespace vt
 
-template <>
-struct std::hash<vt::LocalWeeklyTemplate> {
-  std::size_t operator()(const vt::LocalWeeklyTemplate& row) const noexcept { return row.hash(); }
-};
+VT_SQL_STD_HASH(vt::LocalWeeklyTemplate)

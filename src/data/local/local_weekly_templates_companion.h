@@ -1,12 +1,6 @@
 #pragma once
 
-#include "platform/sql/sql_value.h"
-#include "platform/sql/value.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <optional>
+#include "data/local/local_table_columns.h"
 
 namespace vt {
 
@@ -14,28 +8,8 @@ namespace vt {
 // column order, plus SQLite's own `rowid` (never set by the system). Construct with designated
 // initializers for any entries, or with insert() for an insert.
 struct LocalWeeklyTemplatesCompanion {
-  sql::Value<QString> id;
-  sql::Value<QString> weekKey;
-  sql::Value<QString> data;
-  sql::Value<QString> createdAt;
-  sql::Value<QString> updatedAt;
-  sql::Value<std::int64_t> rowid;
-
-  // A value set for an insert: the required columns given, the others absent unless given.
-  [[nodiscard]] static LocalWeeklyTemplatesCompanion insert(const QString& id,
-                                                            const QString& weekKey,
-                                                            const QString& createdAt,
-                                                            const QString& updatedAt,
-                                                            sql::Value<QString> data = {});
-
-  // The present entries as SQL column names with their values, in column order, rowid last.
-  [[nodiscard]] sql::ColumnValues toColumns() const;
-  // "LocalWeeklyTemplatesCompanion(" then "name: Value(...)" or "name: Value.absent()" per entry,
-  // rowid last, then ")".
-  [[nodiscard]] QString toString() const;
-
-  friend bool operator==(const LocalWeeklyTemplatesCompanion&,
-                         const LocalWeeklyTemplatesCompanion&) = default;
+  VT_SQL_VALUE_SET(LocalWeeklyTemplatesCompanion, detail::LocalWeeklyTemplatesColumns,
+                   VT_LOCAL_WEEKLY_TEMPLATES_COLUMNS)
 };
 
 }  // namespace vt

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/sql/table_family.h"
+
+// The six tables of the local database, one column list each, in column order (see
+// platform/sql/table_family.h for the form). Their table classes, row types and value sets are
+// generated from these lists; the tables' statements come from the same declarations.
+
+#define VT_LOCAL_CYCLES_COLUMNS(X)                         \
+  X(id, "id", Text, required, nullptr)                     \
+  X(cycleIndex, "cycle_index", Integer, required, nullptr) \
+  X(title, "title", Text, optional, "''")                  \
+  X(startDate, "start_date", Text, required, nullptr)      \
+  X(endDate, "end_date", Text, required, nullptr)          \
+  X(status, "status", Text, optional, "'planned'")         \
+  X(goal, "goal", Text, optional, "''")                    \
+  X(goalTodos, "goal_todos", Text, optional, "'[]'")       \
+  X(habitItems, "habit_items", Text, optional, "'[]'")     \
+  X(createdAt, "created_at", Text, required, nullptr)      \
+  X(updatedAt, "updated_at", Text, required, nullptr)
+
+#define VT_LOCAL_WEEKLY_TEMPLATES_COLUMNS(X)          \
+  X(id, "id", Text, required, nullptr)                \
+  X(weekKey, "week_key", Text, required, nullptr)     \
+  X(data, "data", Text, optional, "'{}'")             \
+  X(createdAt, "created_at", Text, required, nullptr) \
+  X(updatedAt, "updated_at", Text, required, nullptr)
+
+#define VT_LOCAL_TIME_BLOCKS_COLUMNS(X)                                    \
+  X(id, "id", Text, required, nullptr)                                     \
+  X(title, "title", Text, optional, "'Untitled'")                          \
+  X(category, "category", Text, optional, "'impact_direct'")               \
+  X(priority, "priority", Integer, optional, "2")                          \
+  X(startAt, "start_at", Text, required, nullptr)                          \
+  X(endAt, "end_at", Text, required, nullptr)                              \
+  X(startAtMs, "start_at_ms", Integer, required, nullptr)                  \
+  X(endAtMs, "end_at_ms", Integer, required, nullptr)                      \
+  X(status, "status", Text, optional, "'planned'")                         \
+  X(createdAt, "created_at", Text, required, nullptr)                      \
+  X(updatedAt, "updated_at", Text, required, nullptr)                      \
+  X(notes, "notes", OptionalText, optional, nullptr)                       \
+  X(externalEventId, "external_event_id", OptionalText, optional, nullptr) \
+  X(syncHash, "sync_hash", OptionalText, optional, nullptr)
+
+#define VT_LOCAL_SLEEP_COLUMNS(X)          \
+  X(id, "id", Text, required, nullptr)     \
+  X(date, "date", Text, required, nullptr) \
+  X(hours, "hours", Real, optional, "0.0") \
+  X(updatedAt, "updated_at", Text, required, nullptr)
+
+#define VT_LOCAL_REVIEWS_COLUMNS(X)                 \
+  X(id, "id", Text, required, nullptr)              \
+  X(cycleKey, "cycle_key", Text, required, nullptr) \
+  X(data, "data", Text, optional, "'{}'")           \
+  X(updatedAt, "updated_at", Text, required, nullptr)
+
+#define VT_LOCAL_EXTERNAL_SYNC_QUEUE_COLUMNS(X)         \
+  X(blockId, "block_id", Text, required, nullptr)       \
+  X(operation, "operation", Text, required, nullptr)    \
+  X(enqueuedAt, "enqueued_at", Text, required, nullptr) \
+  X(attempts, "attempts", Integer, optional, "0")       \
+  X(lastError, "last_error", OptionalText, optional, nullptr)
+
+namespace vt::detail {
+
+VT_SQL_COLUMNS(LocalCyclesColumns, VT_LOCAL_CYCLES_COLUMNS)
+VT_SQL_COLUMNS(LocalWeeklyTemplatesColumns, VT_LOCAL_WEEKLY_TEMPLATES_COLUMNS)
+VT_SQL_COLUMNS(LocalTimeBlocksColumns, VT_LOCAL_TIME_BLOCKS_COLUMNS)
+VT_SQL_COLUMNS(LocalSleepColumns, VT_LOCAL_SLEEP_COLUMNS)
+VT_SQL_COLUMNS(LocalReviewsColumns, VT_LOCAL_REVIEWS_COLUMNS)
+VT_SQL_COLUMNS(LocalExternalSyncQueueColumns, VT_LOCAL_EXTERNAL_SYNC_QUEUE_COLUMNS)
+
+inline constexpr const char* kIdKey[] = {"id"};
+inline constexpr const char* kBlockIdKey[] = {"block_id"};
+
+inline constexpr const char* kLocalTimeBlocksStartColumns[] = {"start_at_ms"};
+// Range reads and their ordering go by the start: without it they read the whole table.
+inline constexpr sql::IndexDef kLocalTimeBlocksIndexes[] = {
+    {"local_time_blocks_start_at_ms", kLocalTimeBlocksStartColumns}};
+
+}  // namespace vt::detail
