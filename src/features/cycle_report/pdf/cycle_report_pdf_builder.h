@@ -1,0 +1,50 @@
+#pragma once
+
+#include "features/cycle_report/domain/cycle_ai_narrative.h"
+#include "features/cycle_report/domain/cycle_report_digest.h"
+#include "features/cycle_report/pdf/pdf_flow.h"
+#include "platform/json/json.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace vt {
+
+// Composes the cycle report document: cover, time, thirteen-week rhythm, reflection word clouds,
+// narrative insights, excerpts and closing, in Korean or English, with the two Korean font faces
+// embedded. Holds only the user's category labels; one builder may build several documents.
+class CycleReportPdfBuilder {
+ public:
+  // Reads a shipped asset ("assets/fonts/NotoSansKR-Regular.ttf") and returns its bytes; fails
+  // when it cannot be read.
+  using AssetLoader = std::function<QByteArray(const QString& assetPath)>;
+
+  static constexpr const char* kRegularFont = "assets/fonts/NotoSansKR-Regular.ttf";
+  static constexpr const char* kBoldFont = "assets/fonts/NotoSansKR-Bold.ttf";
+
+  // `categoryLabels`: a JSON object from category key to the user's label.
+  explicit CycleReportPdfBuilder(Json categoryLabels, AssetLoader loader = defaultAssetLoader());
+
+  // The document of one cycle; `narrative` adds the insights page and the AI boxes. Fails when a
+  // font cannot be read or registered.
+  [[nodiscard]] QCoro::Task<pdf::Document> build(CycleReportDigest digest, bool korean,
+                                                 std::optional<CycleAiNarrative> narrative);
+
+  // Reads assets from the app's data folder ("<executable dir>/data/app_assets/"), else from the
+  // app's embedded resources (":/").
+  [[nodiscard]] static AssetLoader defaultAssetLoader();
+
+  // The page titles in document order for the given inputs (what build() adds).
+  enum class Page { Cover, Time, Rhythm, WordClouds, Insights, Excerpts, Closing };
+  [[nodiscard]] static std::vector<Page> pagesFor(const CycleReportDigest& digest,
+                                                  const std::optional<CycleAiNarrative>& narrative);
+
+ private:
+  Json labels_;
+  AssetLoader loader_;
+};
+
+}  // namespace vt
