@@ -1,12 +1,9 @@
 #include "host/app_plugins.h"
 
 #include "host/plugins/firebase_plugin_registration.h"
+#include "host/plugins/printing_plugin.h"
 #include "host/plugins/sqlite3_library_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
-
-// Registration functions of plug-ins whose slot is still empty; a slot refers to its function once
-// the plug-in's library is linked into the host (see host/CMakeLists.txt).
-void PrintingPluginRegisterWithRegistrar(vt::engine::PluginRegistrar* registrar);
 
 namespace vt::host {
 
@@ -17,7 +14,7 @@ const std::array<AppPluginSlot, 7> kAppPlugins = {{
     {"FirebaseAuthPluginCApi", &FirebaseAuthPluginCApiRegisterWithRegistrar},
     {"FirebaseCorePluginCApi", &FirebaseCorePluginCApiRegisterWithRegistrar},
     {"FirebaseStoragePluginCApi", &FirebaseStoragePluginCApiRegisterWithRegistrar},
-    {"PrintingPlugin", nullptr},  // PrintingPluginRegisterWithRegistrar
+    {"PrintingPlugin", &PrintingPluginRegisterWithRegistrar},
     {"Sqlite3LibraryPlugin", &Sqlite3LibraryPluginRegisterWithRegistrar},
     {"UrlLauncherWindows", &UrlLauncherWindowsRegisterWithRegistrar},
 }};
