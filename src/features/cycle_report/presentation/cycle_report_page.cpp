@@ -1,0 +1,322 @@
+#include "features/cycle_report/presentation/cycle_report_page.h"
+
+#include "core/backend/cloud_backend_provider.h"
+#include "core/locale/locale_notifier.h"
+#include "core/locale/locale_provider.h"
+#include "core/services/pdf_printer.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/theme_scope.h"
+#include "core/widgets/dialog_frame.h"
+#include "core/widgets/message_bar.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
+#include "features/cycle_report/application/cycle_report_page_controller.h"
+#include "platform/async/task.h"
+#include "platform/router/router.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/widget_subscription.h"
+
+#include <QBuffer>
+#include <QCoro/QCoroSignal>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+struct CycleReportPage::Widgets {
+  QWidget* appBar = nullptr;
+  QToolButton* back = nullptr;
+  QLabel* title = nullptr;
+  QToolButton* share = nullptr;
+  QToolButton* regenerate = nullptr;
+  QStackedWidget* body = nullptr;
+  QWidget* progress = nullptr;
+  QWidget* error = nullptr;
+  QLabel* errorTitle = nullptr;
+  QLabel* errorText = nullptr;
+  QPushButton* retry = nullptr;
+  QWidget* create = nullptr;
+  QPushButton* createButton = nullptr;
+  QWidget* preview = nullptr;
+  QToolButton* print = nullptr;
+  QToolButton* save = nullptr;
+  QPdfView* view = nullptr;
+  QPdfDocument* document = nullptr;
+  QBuffer* bytes = nullptr;
+};
+
+namespace {
+
+QToolButton* toolButton(QWidget* parent, const char* name) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoRaise(true);
+  b->setIconSize(QSize(22, 22));
+  b->setFixedSize(40, 40);
+  b->setCursor(Qt::PointingHandCursor);
+  return b;
+}
+
+QWidget* centred(QWidget* parent, const std::vector<QWidget*>& children) {
+  auto* page = new QWidget(parent);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(24, 24, 24, 24);
+  layout->setSpacing(12);
+  layout->addStretch(1);
+  for (QWidget* child : children) {
+    child->setParent(page);
+    layout->addWidget(child, 0, Qt::AlignHCenter);
+  }
+  layout->addStretch(1);
+  return page;
+}
+
+}  // namespace
+
+CycleReportPage::CycleReportPage(ProviderContainer& container, DateTime cycleStart, QWidget* parent)
+    : QWidget(parent), container_(container), w_(new Widgets) {
+  setObjectName(QStringLiteral("cycleReport.page"));
+  setAutoFillBackground(true);
+
+  CycleReportPageController::Dependencies deps;
+  deps.repository = [&container] { return container.read(plannerRepositoryProvider); };
+  deps.preferences = [&container] { return container.read(sharedPrefsProvider); };
+  deps.userId = [&container] {
+    const auto user = container.read(firebaseAuthProvider)->currentUser();
+    return user ? user->uid : QString();
+  };
+  deps.korean = [this] { return korean(); };
+  deps.askConsent = [this] { return askForConsent(); };
+  deps.backend = container.read(cloudBackendProvider);
+  controller_ = new CycleReportPageController(cycleStart, std::move(deps), this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  w_->appBar = new QWidget(this);
+  w_->appBar->setObjectName(QStringLiteral("cycleReport.appBar"));
+  w_->appBar->setAutoFillBackground(true);
+  w_->appBar->setFixedHeight(56);
+  auto* bar = new QHBoxLayout(w_->appBar);
+  bar->setContentsMargins(8, 0, 8, 0);
+  w_->back = toolButton(w_->appBar, "cycleReport.back");
+  bar->addWidget(w_->back);
+  w_->title = new QLabel(w_->appBar);
+  w_->title->setObjectName(QStringLiteral("cycleReport.title"));
+  QFont titleFont = w_->title->font();
+  titleFont.setPixelSize(20);
+  w_->title->setFont(titleFont);
+  bar->addWidget(w_->title, 1);
+  w_->share = toolButton(w_->appBar, "cycleReport.share");
+  w_->regenerate = toolButton(w_->appBar, "cycleReport.regenerate");
+  bar->addWidget(w_->share);
+  bar->addWidget(w_->regenerate);
+  layout->addWidget(w_->appBar);
+
+  w_->body = new QStackedWidget(this);
+  auto* spinner = new QProgressBar();
+  spinner->setObjectName(QStringLiteral("cycleReport.progress"));
+  spinner->setRange(0, 0);
+  spinner->setTextVisible(false);
+  spinner->setFixedWidth(160);
+  w_->progress = centred(w_->body, {spinner});
+
+  w_->errorTitle = new QLabel();
+  w_->errorTitle->setObjectName(QStringLiteral("cycleReport.error"));
+  QFont errorFont = w_->errorTitle->font();
+  errorFont.setPixelSize(18);
+  w_->errorTitle->setFont(errorFont);
+  w_->errorText = new QLabel();
+  w_->errorText->setObjectName(QStringLiteral("cycleReport.errorText"));
+  w_->errorText->setWordWrap(true);
+  w_->errorText->setAlignment(Qt::AlignCenter);
+  w_->errorText->setMaximumWidth(520);
+  w_->retry = new QPushButton();
+  w_->retry->setObjectName(QStringLiteral("cycleReport.retry"));
+  w_->retry->setMinimumHeight(40);
+  w_->error = centred(w_->body, {w_->errorTitle, w_->errorText, w_->retry});
+
+  w_->createButton = new QPushButton();
+  w_->createButton->setObjectName(QStringLiteral("cycleReport.create"));
+  w_->createButton->setMinimumHeight(40);
+  w_->create = centred(w_->body, {w_->createButton});
+
+  w_->preview = new QWidget(w_->body);
+  auto* previewLayout = new QVBoxLayout(w_->preview);
+  previewLayout->setContentsMargins(0, 0, 0, 0);
+  previewLayout->setSpacing(0);
+  auto* actions = new QHBoxLayout();
+  actions->setContentsMargins(12, 4, 12, 4);
+  actions->addStretch(1);
+  w_->print = toolButton(w_->preview, "cycleReport.print");
+  w_->save = toolButton(w_->preview, "cycleReport.save");
+  actions->addWidget(w_->print);
+  actions->addWidget(w_->save);
+  previewLayout->addLayout(actions);
+  w_->document = new QPdfDocument(this);
+  w_->view = new QPdfView(w_->preview);
+  w_->view->setObjectName(QStringLiteral("cycleReport.preview"));
+  w_->view->setPageMode(QPdfView::PageMode::MultiPage);
+  w_->view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  w_->view->setDocument(w_->document);
+  previewLayout->addWidget(w_->view, 1);
+
+  for (QWidget* page : {w_->progress, w_->error, w_->create, w_->preview}) w_->body->addWidget(page);
+  layout->addWidget(w_->body, 1);
+
+  connect(w_->back, &QToolButton::clicked, this, [this] {
+    if (router::Router* router = router::Router::of(this); router && router->canPop()) router->pop();
+  });
+  const auto regenerate = [this] { spawn(controller_->generate()); };
+  connect(w_->regenerate, &QToolButton::clicked, this, regenerate);
+  connect(w_->retry, &QPushButton::clicked, this, regenerate);
+  connect(w_->createButton, &QPushButton::clicked, this, regenerate);
+  connect(w_->share, &QToolButton::clicked, this, [this] { spawn(sharePdf()); });
+  connect(w_->save, &QToolButton::clicked, this, [this] { spawn(sharePdf()); });
+  connect(w_->print, &QToolButton::clicked, this, [this] { spawn(printPdf()); });
+  connect(controller_, &CycleReportPageController::changed, this, [this] { render(); });
+  listenWhileAlive(this, container_, localeProvider, [this](const QString&) { retranslate(); });
+
+  applyTheme();
+  retranslate();
+  render();
+  spawn(controller_->generate());
+}
+
+CycleReportPage::~CycleReportPage() { delete w_; }
+
+bool CycleReportPage::korean() const { return isKorean(container_.read(localeProvider)); }
+
+void CycleReportPage::render() {
+  const CycleReportPageController& c = *controller_;
+  const bool hasDocument = !c.generating() && c.errorText().isEmpty() && c.hasDocument();
+  w_->share->setVisible(hasDocument);
+  w_->regenerate->setVisible(hasDocument);
+  if (c.generating()) {
+    w_->body->setCurrentWidget(w_->progress);
+  } else if (!c.errorText().isEmpty()) {
+    w_->errorText->setText(c.errorText());
+    w_->body->setCurrentWidget(w_->error);
+  } else if (!c.hasDocument()) {
+    w_->body->setCurrentWidget(w_->create);
+  } else {
+    w_->document->close();
+    delete w_->bytes;
+    w_->bytes = new QBuffer(this);
+    w_->bytes->setData(c.document());
+    w_->bytes->open(QIODevice::ReadOnly);
+    w_->document->load(w_->bytes);
+    w_->body->setCurrentWidget(w_->preview);
+  }
+  const bool canPrint = container_.read(pdfPrinterProvider)->available();
+  w_->print->setVisible(canPrint);
+}
+
+void CycleReportPage::retranslate() {
+  const bool ko = korean();
+  w_->title->setText(ko ? QStringLiteral("사이클 리포트") : QStringLiteral("Cycle Report"));
+  w_->share->setToolTip(ko ? QStringLiteral("공유 / 저장") : QStringLiteral("Share / Save"));
+  w_->save->setToolTip(w_->share->toolTip());
+  w_->regenerate->setToolTip(ko ? QStringLiteral("다시 만들기") : QStringLiteral("Regenerate"));
+  w_->print->setToolTip(ko ? QStringLiteral("인쇄") : QStringLiteral("Print"));
+  w_->errorTitle->setText(ko ? QStringLiteral("리포트를 만들지 못했어요.")
+                             : QStringLiteral("Could not generate the report."));
+  w_->retry->setText(ko ? QStringLiteral("다시 시도") : QStringLiteral("Retry"));
+  w_->createButton->setText(ko ? QStringLiteral("리포트 만들기") : QStringLiteral("Create report"));
+}
+
+void CycleReportPage::applyTheme() {
+  const ThemeData& theme = ThemeScope::of(this);
+  const AppSemanticColors& colors = theme.colors();
+  QPalette barPalette = palette();
+  barPalette.setColor(QPalette::Window, theme.appBar);
+  w_->appBar->setPalette(barPalette);
+  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), colors.textPrimary, 24));
+  w_->share->setIcon(AppIcons::icon(QStringLiteral("ios_share"), colors.textPrimary, 22));
+  w_->regenerate->setIcon(AppIcons::icon(QStringLiteral("refresh"), colors.textPrimary, 22));
+  w_->print->setIcon(AppIcons::icon(QStringLiteral("print"), colors.textPrimary, 22));
+  w_->save->setIcon(AppIcons::icon(QStringLiteral("download"), colors.textPrimary, 22));
+  QPalette secondary = palette();
+  secondary.setColor(QPalette::WindowText, colors.textSecondary);
+  w_->errorText->setPalette(secondary);
+  QPalette viewPalette = w_->view->palette();
+  viewPalette.setColor(QPalette::Dark, theme.scaffold);
+  w_->view->setPalette(viewPalette);
+  w_->view->setBackgroundRole(QPalette::Dark);
+}
+
+void CycleReportPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) applyTheme();
+}
+
+QCoro::Task<bool> CycleReportPage::askForConsent() {
+  const bool ko = korean();
+  auto* dialog = new DialogFrame(this, ko ? QStringLiteral("AI 요약 사용에 동의하시나요?")
+                                          : QStringLiteral("Use AI summary?"));
+  dialog->setObjectName(QStringLiteral("cycleReport.consent"));
+  dialog->setMessage(
+      ko ? QStringLiteral("회고 내용 일부(발췌)와 통계가 요약 생성을 위해 AI 서비스로 전송됩니다. "
+                          "이름/이메일 등 식별 정보는 전송되지 않습니다. 동의하지 않아도 통계 "
+                          "리포트는 그대로 볼 수 있어요.")
+         : QStringLiteral("A short excerpt of your reflections and your stats will be sent to an AI "
+                          "service to generate a summary. No name/email is ever sent. You can "
+                          "still get the stats-only report without this."));
+  dialog->addButton(ko ? QStringLiteral("통계만 보기") : QStringLiteral("Stats only"),
+                    DialogFrame::Role::cancel);
+  dialog->addButton(ko ? QStringLiteral("동의하고 생성") : QStringLiteral("Agree & generate"),
+                    DialogFrame::Role::accept);
+  const int result = co_await DialogFrame::run(dialog);
+  co_return result == QDialog::Accepted;
+}
+
+QCoro::Task<> CycleReportPage::sharePdf() {
+  if (!controller_->hasDocument()) co_return;
+  QPointer<CycleReportPage> self(this);
+  const QByteArray bytes = controller_->document();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  auto* dialog = new QFileDialog(this, korean() ? QStringLiteral("공유 / 저장") : QStringLiteral("Share / Save"),
+                                 QDir(folder).filePath(controller_->reportFileName()),
+                                 QStringLiteral("PDF (*.pdf)"));
+  dialog->setObjectName(QStringLiteral("cycleReport.saveDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("pdf"));
+  QPointer<QFileDialog> guard(dialog);
+  dialog->open();
+  const int result = co_await qCoro(dialog, &QDialog::finished);
+  const QStringList files =
+      result == QDialog::Accepted && guard ? guard->selectedFiles() : QStringList();
+  if (guard) guard->deleteLater();
+  if (!files.isEmpty()) {
+    QFile file(files.front());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+      throw Error(QStringLiteral("Could not write %1: %2").arg(files.front(), file.errorString()));
+    }
+  }
+  if (!self) co_return;
+  MessageBar::show(this, korean() ? QStringLiteral("공유/저장 시트를 열었습니다.")
+                                  : QStringLiteral("Opened the share/save sheet."));
+}
+
+QCoro::Task<> CycleReportPage::printPdf() {
+  if (!controller_->hasDocument()) co_return;
+  const QByteArray bytes = controller_->document();
+  co_await container_.read(pdfPrinterProvider)->print(bytes, controller_->reportFileName());
+}
+
+}  // namespace vt
