@@ -3,6 +3,7 @@
 #include "app/app_router.h"
 #include "app/vantrel_app.h"
 #include "core/external_sync/google_calendar_providers.h"
+#include "core/services/pdf_printer.h"
 #include "core/services/url_launcher.h"
 #include "core/sync/migration_gate_ready_provider.h"
 #include "core/widget_bridge/home_widget_bridge.h"
@@ -32,6 +33,7 @@ void appendStartUpOverrides(std::vector<Override>& overrides, std::shared_ptr<Ap
   overrides.push_back(appDatabaseProvider.overrideWithValue(std::move(database)));
   if (!plugins) return;
   overrides.push_back(urlLauncherProvider.overrideWithValue(UrlLauncher::fromPlugins(*plugins)));
+  overrides.push_back(pdfPrinterProvider.overrideWithValue(PdfPrinter::fromPlugins(*plugins)));
   // The cloud clients exist only once the cloud client has started; before, the providers'
   // own values stand for a backend that never started.
   if (!FirebaseBootstrap::initialized()) return;

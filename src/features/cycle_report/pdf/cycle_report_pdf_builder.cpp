@@ -1,6 +1,7 @@
 #include "features/cycle_report/pdf/cycle_report_pdf_builder.h"
 
 #include "core/services/category_names_service.h"
+#include "core/theme/app_fonts.h"
 #include "core/utils/date_time.h"
 #include "features/cycle_report/domain/cycle_reflection_word_frequency.h"
 #include "features/cycle_report/domain/cycle_report_balance_stats.h"
@@ -8,7 +9,6 @@
 #include "features/cycle_report/domain/word_cloud_layout.h"
 #include "platform/errors/error.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -692,14 +692,12 @@ CycleReportPdfBuilder::CycleReportPdfBuilder(Json categoryLabels, AssetLoader lo
 
 CycleReportPdfBuilder::AssetLoader CycleReportPdfBuilder::defaultAssetLoader() {
   return [](const QString& assetPath) {
-    const QStringList candidates{
-        QCoreApplication::applicationDirPath() + QStringLiteral("/data/app_assets/") + assetPath,
-        QStringLiteral(":/") + assetPath};
-    for (const QString& path : candidates) {
-      QFile file(path);
-      if (file.open(QIODevice::ReadOnly)) return file.readAll();
+    // "assets/fonts/<file>" ships in the app's asset folder as "fonts/<file>".
+    QFile file(AppFonts::fontFilePath(assetPath.section(QLatin1Char('/'), -1)));
+    if (!file.open(QIODevice::ReadOnly)) {
+      throw Error(QStringLiteral("The font file %1 could not be read.").arg(assetPath));
     }
-    throw Error(QStringLiteral("The font file %1 could not be read.").arg(assetPath));
+    return file.readAll();
   };
 }
 

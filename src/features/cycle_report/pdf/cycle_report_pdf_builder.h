@@ -33,8 +33,7 @@ class CycleReportPdfBuilder {
   [[nodiscard]] QCoro::Task<pdf::Document> build(CycleReportDigest digest, bool korean,
                                                  std::optional<CycleAiNarrative> narrative);
 
-  // Reads assets from the app's data folder ("<executable dir>/data/app_assets/"), else from the
-  // app's embedded resources (":/").
+  // Reads the shipped fonts from the app's asset folder (AppFonts).
   [[nodiscard]] static AssetLoader defaultAssetLoader();
 
   // The page titles in document order for the given inputs (what build() adds).
