@@ -1,10 +1,10 @@
 // The cycle report screen in the gallery: the preview of an empty cycle's report.
 #include "tests/gallery/gallery.h"
 
+#include "core/services/shared_prefs_provider.h"
 #include "features/cycle_report/application/cycle_report_page_controller.h"
 #include "features/cycle_report/domain/cycle_report_consent_store.h"
 #include "features/cycle_report/presentation/cycle_report_page.h"
-#include "core/services/shared_prefs_provider.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 

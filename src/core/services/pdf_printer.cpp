@@ -54,8 +54,9 @@ std::shared_ptr<PdfPrinter> PdfPrinter::fromPlugins(const engine::PluginChannels
 
 std::shared_ptr<PdfPrinter> PdfPrinter::none() { return std::make_shared<NoPdfPrinter>(); }
 
-const Provider<std::shared_ptr<PdfPrinter>> pdfPrinterProvider(
-    "pdfPrinterProvider", [](Ref&) { return PdfPrinter::none(); });
+const Provider<std::shared_ptr<PdfPrinter>> pdfPrinterProvider("pdfPrinterProvider", [](Ref&) {
+  return PdfPrinter::none();
+});
 
 }  // namespace vt
 

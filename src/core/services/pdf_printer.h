@@ -26,7 +26,8 @@ class PdfPrinter {
 
   // The printer of the host's plug-in, looked up in `plugins` at each call. `plugins` must
   // outlive it.
-  [[nodiscard]] static std::shared_ptr<PdfPrinter> fromPlugins(const engine::PluginChannels& plugins);
+  [[nodiscard]] static std::shared_ptr<PdfPrinter> fromPlugins(
+      const engine::PluginChannels& plugins);
   // A printer that is never available.
   [[nodiscard]] static std::shared_ptr<PdfPrinter> none();
 };

@@ -176,11 +176,13 @@ CycleReportPage::CycleReportPage(ProviderContainer& container, DateTime cycleSta
   w_->view->setDocument(w_->document);
   previewLayout->addWidget(w_->view, 1);
 
-  for (QWidget* page : {w_->progress, w_->error, w_->create, w_->preview}) w_->body->addWidget(page);
+  for (QWidget* page : {w_->progress, w_->error, w_->create, w_->preview})
+    w_->body->addWidget(page);
   layout->addWidget(w_->body, 1);
 
   connect(w_->back, &QToolButton::clicked, this, [this] {
-    if (router::Router* router = router::Router::of(this); router && router->canPop()) router->pop();
+    if (router::Router* router = router::Router::of(this); router && router->canPop())
+      router->pop();
   });
   const auto regenerate = [this] { spawn(controller_->generate()); };
   connect(w_->regenerate, &QToolButton::clicked, this, regenerate);
@@ -274,9 +276,10 @@ QCoro::Task<bool> CycleReportPage::askForConsent() {
       ko ? QStringLiteral("회고 내용 일부(발췌)와 통계가 요약 생성을 위해 AI 서비스로 전송됩니다. "
                           "이름/이메일 등 식별 정보는 전송되지 않습니다. 동의하지 않아도 통계 "
                           "리포트는 그대로 볼 수 있어요.")
-         : QStringLiteral("A short excerpt of your reflections and your stats will be sent to an AI "
-                          "service to generate a summary. No name/email is ever sent. You can "
-                          "still get the stats-only report without this."));
+         : QStringLiteral(
+               "A short excerpt of your reflections and your stats will be sent to an AI "
+               "service to generate a summary. No name/email is ever sent. You can "
+               "still get the stats-only report without this."));
   dialog->addButton(ko ? QStringLiteral("통계만 보기") : QStringLiteral("Stats only"),
                     DialogFrame::Role::cancel);
   dialog->addButton(ko ? QStringLiteral("동의하고 생성") : QStringLiteral("Agree & generate"),
@@ -290,9 +293,9 @@ QCoro::Task<> CycleReportPage::sharePdf() {
   QPointer<CycleReportPage> self(this);
   const QByteArray bytes = controller_->document();
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  auto* dialog = new QFileDialog(this, korean() ? QStringLiteral("공유 / 저장") : QStringLiteral("Share / Save"),
-                                 QDir(folder).filePath(controller_->reportFileName()),
-                                 QStringLiteral("PDF (*.pdf)"));
+  auto* dialog = new QFileDialog(
+      this, korean() ? QStringLiteral("공유 / 저장") : QStringLiteral("Share / Save"),
+      QDir(folder).filePath(controller_->reportFileName()), QStringLiteral("PDF (*.pdf)"));
   dialog->setObjectName(QStringLiteral("cycleReport.saveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("pdf"));
