@@ -36,7 +36,7 @@ class View {
 
  private:
   windowing::WindowSystem& windows_;
-  windowing::WindowHandle window_ = windowing::WindowHandle::kNone;
+  windowing::WindowHandle window_ = windowing::WindowHandle::none;
   QPointer<QWidget> root_;
 };
 

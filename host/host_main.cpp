@@ -35,11 +35,11 @@ int HostMain(windowing::WindowSystem& windows) {
 
 void OpenDebugConsole(windowing::WindowSystem& windows) {
   if (!windows.allocConsole()) return;
-  if (!windows.reopenOnConsole(windowing::StandardStream::kOutput)) {
-    windows.duplicateStandardOutput(windowing::StandardStream::kOutput);
+  if (!windows.reopenOnConsole(windowing::StandardStream::output)) {
+    windows.duplicateStandardOutput(windowing::StandardStream::output);
   }
-  if (!windows.reopenOnConsole(windowing::StandardStream::kError)) {
-    windows.duplicateStandardOutput(windowing::StandardStream::kError);
+  if (!windows.reopenOnConsole(windowing::StandardStream::error)) {
+    windows.duplicateStandardOutput(windowing::StandardStream::error);
   }
   std::ios::sync_with_stdio();
   engine::resyncOutputStreams();

@@ -45,7 +45,7 @@ bool Win32Window::OpenWindow(const std::u16string& title, windowing::Point origi
     windowing::WindowClass windowClass;
     windowClass.name = std::u16string(kClassName);
     windowClass.style = windowing::kCsHRedraw | windowing::kCsVRedraw;
-    windowClass.cursor = windowing::Cursor::kArrow;
+    windowClass.cursor = windowing::Cursor::arrow;
     windowClass.iconResource = kIconResource;
     windowClass.procedure = &Win32Window::StaticWindowProc;
     windows_.registerClass(windowClass);
@@ -65,7 +65,7 @@ bool Win32Window::OpenWindow(const std::u16string& title, windowing::Point origi
   params.height = Scale(size.height, scale);
   params.createParams = this;
   const WindowHandle window = windows_.createWindow(params);
-  if (window == WindowHandle::kNone) return false;
+  if (window == WindowHandle::none) return false;
 
   ApplySystemTheme(windows_, window);
   return AfterOpen();
@@ -92,7 +92,7 @@ LResult Win32Window::RouteMessage(WindowHandle window, MessageId message, WParam
                                   LParam lparam) {
   switch (message) {
     case windowing::kWmDestroy:
-      window_ = WindowHandle::kNone;
+      window_ = WindowHandle::none;
       TearDown();
       if (exitOnClose_) windows_.postQuitMessage(0);
       return 0;
@@ -103,10 +103,10 @@ LResult Win32Window::RouteMessage(WindowHandle window, MessageId message, WParam
       return 0;
     }
     case windowing::kWmSize:
-      if (child_ != WindowHandle::kNone) windows_.moveWindow(child_, ClientBounds(), true);
+      if (child_ != WindowHandle::none) windows_.moveWindow(child_, ClientBounds(), true);
       return 0;
     case windowing::kWmActivate:
-      if (child_ != WindowHandle::kNone) windows_.setFocus(child_);
+      if (child_ != WindowHandle::none) windows_.setFocus(child_);
       return 0;
     case windowing::kWmDwmColorizationColorChanged:
       ApplySystemTheme(windows_, window);
@@ -122,9 +122,9 @@ void Win32Window::BeforeTearDown() {}
 
 void Win32Window::TearDown() {
   BeforeTearDown();
-  if (window_ != WindowHandle::kNone) {
+  if (window_ != WindowHandle::none) {
     windows_.destroyWindow(window_);
-    window_ = WindowHandle::kNone;
+    window_ = WindowHandle::none;
   }
   if (g_liveWindows == 0) {
     windows_.unregisterClass(kClassName);

@@ -35,7 +35,7 @@ class Win32Window {
   // Shows the window in its normal state; returns whether it was visible before.
   bool Reveal();
 
-  // The native window; kNone before OpenWindow and after the window is destroyed.
+  // The native window; none before OpenWindow and after the window is destroyed.
   [[nodiscard]] windowing::WindowHandle window() const { return window_; }
 
   // The procedure of the window class.
@@ -67,8 +67,8 @@ class Win32Window {
 
  private:
   windowing::WindowSystem& windows_;
-  windowing::WindowHandle window_ = windowing::WindowHandle::kNone;
-  windowing::WindowHandle child_ = windowing::WindowHandle::kNone;
+  windowing::WindowHandle window_ = windowing::WindowHandle::none;
+  windowing::WindowHandle child_ = windowing::WindowHandle::none;
   bool exitOnClose_ = false;
 };
 

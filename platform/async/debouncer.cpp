@@ -40,12 +40,11 @@ void Debouncer::schedule(const QString& key, std::chrono::milliseconds delay,
                          std::function<void()> action) {
   std::shared_ptr<Entry>& entry = entries_[key];
   if (!entry) {
-    auto* timer = new QTimer();
+    std::unique_ptr<QTimer, void (*)(QTimer*)> timer(new QTimer(), &deleteTimerLater);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    entry = std::make_shared<Entry>(Entry{
-        std::unique_ptr<QTimer, void (*)(QTimer*)>(timer, &deleteTimerLater), {}, nextOrder_++});
-    QObject::connect(timer, &QTimer::timeout, [this, key]() { fire(key); });
+    QObject::connect(timer.get(), &QTimer::timeout, [this, key]() { fire(key); });
+    entry = std::make_shared<Entry>(Entry{std::move(timer), {}, nextOrder_++});
   }
   entry->action = std::move(action);
   entry->timer->start(delay);

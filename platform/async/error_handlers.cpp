@@ -1,5 +1,6 @@
 #include "platform/async/error_handlers.h"
 
+#include "platform/async/mutex.h"
 #include "platform/async/stack_trace.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
@@ -7,19 +8,18 @@
 
 #include <QtGlobal>
 
-#include <mutex>
-
 namespace vt {
 namespace {
 
-std::mutex& uiHandlerMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
+// The handler, set and read from any thread.
+struct UiHandlerSlot {
+  Mutex mutex;
+  UiErrorHandler handler VT_GUARDED_BY(mutex);
+};
 
-UiErrorHandler& uiHandlerSlot() {
-  static UiErrorHandler handler;
-  return handler;
+UiHandlerSlot& uiHandlerSlot() {
+  static UiHandlerSlot slot;
+  return slot;
 }
 
 }  // namespace
@@ -36,15 +36,17 @@ void presentUiError(const UiError& error) {
 }
 
 void setUiErrorHandler(UiErrorHandler handler) {
-  std::lock_guard lock(uiHandlerMutex());
-  uiHandlerSlot() = std::move(handler);
+  UiHandlerSlot& slot = uiHandlerSlot();
+  const MutexLock lock(slot.mutex);
+  slot.handler = std::move(handler);
 }
 
 void handleUiError(const UiError& error) {
   UiErrorHandler handler;
   {
-    std::lock_guard lock(uiHandlerMutex());
-    handler = uiHandlerSlot();
+    UiHandlerSlot& slot = uiHandlerSlot();
+    const MutexLock lock(slot.mutex);
+    handler = slot.handler;
   }
   if (handler) {
     handler(error);

@@ -3,20 +3,22 @@
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
 
+#include "platform/async/mutex.h"
+
 #include <coroutine>
-#include <mutex>
 
 namespace vt {
 namespace {
 
-std::mutex& handlerMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
+// The handler, set and read from any thread.
+struct HandlerSlot {
+  Mutex mutex;
+  UncaughtErrorHandler handler VT_GUARDED_BY(mutex);
+};
 
-UncaughtErrorHandler& handlerSlot() {
-  static UncaughtErrorHandler handler;
-  return handler;
+HandlerSlot& handlerSlot() {
+  static HandlerSlot slot;
+  return slot;
 }
 
 // A coroutine that nobody awaits: it starts at once and frees itself at its end.
@@ -35,15 +37,17 @@ Detached runDetached(QCoro::Task<> task) { co_await std::move(task); }
 }  // namespace
 
 void setUncaughtAsyncErrorHandler(UncaughtErrorHandler handler) {
-  std::lock_guard lock(handlerMutex());
-  handlerSlot() = std::move(handler);
+  HandlerSlot& slot = handlerSlot();
+  const MutexLock lock(slot.mutex);
+  slot.handler = std::move(handler);
 }
 
 void reportUncaughtAsyncError(std::exception_ptr error) {
   UncaughtErrorHandler handler;
   {
-    std::lock_guard lock(handlerMutex());
-    handler = handlerSlot();
+    HandlerSlot& slot = handlerSlot();
+    const MutexLock lock(slot.mutex);
+    handler = slot.handler;
   }
   if (handler) {
     handler(error);

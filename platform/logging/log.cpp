@@ -1,7 +1,6 @@
 #include "platform/logging/log.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "platform/async/mutex.h"
 
 #include <cstdio>
 #include <memory>
@@ -9,14 +8,15 @@
 namespace vt::log {
 namespace {
 
-QMutex& sinkMutex() {
-  static QMutex mutex;
-  return mutex;
-}
+// The current sink, replaced and read from any thread.
+struct SinkSlot {
+  Mutex mutex;
+  Sink sink VT_GUARDED_BY(mutex);
+};
 
-Sink& currentSink() {
-  static Sink sink;
-  return sink;
+SinkSlot& sinkSlot() {
+  static SinkSlot slot;
+  return slot;
 }
 
 void writeToStderr(const QString& line) {
@@ -30,8 +30,9 @@ void writeToStderr(const QString& line) {
 void debug(const QString& line) {
   Sink sink;
   {
-    QMutexLocker lock(&sinkMutex());
-    sink = currentSink();
+    SinkSlot& slot = sinkSlot();
+    const MutexLock lock(slot.mutex);
+    sink = slot.sink;
   }
   if (sink) {
     sink(line);
@@ -41,23 +42,24 @@ void debug(const QString& line) {
 }
 
 Sink setSink(Sink sink) {
-  QMutexLocker lock(&sinkMutex());
-  Sink previous = std::move(currentSink());
-  currentSink() = std::move(sink);
+  SinkSlot& slot = sinkSlot();
+  const MutexLock lock(slot.mutex);
+  Sink previous = std::move(slot.sink);
+  slot.sink = std::move(sink);
   return previous;
 }
 
 struct Capture::State {
-  mutable QMutex mutex;
-  QStringList lines;
+  mutable Mutex mutex;
+  QStringList lines VT_GUARDED_BY(mutex);
 };
 
-Capture::Capture() : state_(new State) {
-  State* state = state_;
+Capture::Capture() : state_(std::make_unique<State>()) {
+  State* state = state_.get();
   auto forward = std::make_shared<Sink>();
   previous_ = setSink([state, forward](const QString& line) {
     {
-      QMutexLocker lock(&state->mutex);
+      const MutexLock lock(state->mutex);
       state->lines.append(line);
     }
     if (*forward) {
@@ -69,18 +71,15 @@ Capture::Capture() : state_(new State) {
   *forward = previous_;
 }
 
-Capture::~Capture() {
-  setSink(previous_);
-  delete state_;
-}
+Capture::~Capture() { setSink(previous_); }
 
 QStringList Capture::lines() const {
-  QMutexLocker lock(&state_->mutex);
+  const MutexLock lock(state_->mutex);
   return state_->lines;
 }
 
 bool Capture::contains(const QString& fragment) const {
-  QMutexLocker lock(&state_->mutex);
+  const MutexLock lock(state_->mutex);
   for (const QString& line : state_->lines) {
     if (line.contains(fragment)) return true;
   }
@@ -88,7 +87,7 @@ bool Capture::contains(const QString& fragment) const {
 }
 
 void Capture::clear() {
-  QMutexLocker lock(&state_->mutex);
+  const MutexLock lock(state_->mutex);
   state_->lines.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace vt::log {
 
@@ -30,7 +31,7 @@ class Capture {
 
  private:
   struct State;
-  State* state_;
+  std::unique_ptr<State> state_;
   Sink previous_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/stream.h"
+#include "platform/async/thread_check.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/table_class.h"
@@ -57,8 +58,10 @@ class WorkerCall {
     if (context.isNull()) throw vt::Error(std::string("No event loop on the awaiting thread"));
     state_->handle = handle;
     Connection* connection = &core_->connection;
-    const bool posted =
-        core_->worker.post([state = state_, work = std::move(work_), connection, context]() {
+    const Worker* worker = &core_->worker;
+    const bool posted = core_->worker.post(
+        [state = state_, work = std::move(work_), connection, worker, context]() {
+          VT_ASSERT_WORKER_THREAD(*worker);
           try {
             if constexpr (std::is_void_v<R>) {
               work(*connection);
@@ -118,7 +121,8 @@ class WorkerCall {
 //   auto sub = db.watch(table, query).listen([](const std::vector<T::Row>& rows) { ... });
 //   co_await db.transaction([table](Transaction& tx) { auto row = tx.selectOne(table, q); ... });
 //
-// Thread: create, use and destroy on one thread with an event loop. Destruction runs the
+// Thread: create, use and destroy on one thread with an event loop (debug builds stop a statement
+// sent from the worker itself, e.g. from a transaction body). Destruction runs the
 // statements already sent, then closes the file (it waits for the worker).
 class Database {
  public:
@@ -273,6 +277,8 @@ class Database {
  private:
   template <typename R>
   QCoro::Task<R> call(std::function<R(detail::Connection&)> work) {
+    // From the worker itself (e.g. a transaction body) the statement could never be awaited.
+    VT_ASSERT_NOT_WORKER_THREAD(core_->worker);
     if (core_->closed) throw DatabaseClosedError();
     if constexpr (std::is_void_v<R>) {
       co_await detail::WorkerCall<R>(core_, std::move(work));

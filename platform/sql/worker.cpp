@@ -25,7 +25,7 @@ Worker::Worker(std::function<void()> afterEach)
 
 Worker::~Worker() {
   {
-    std::lock_guard lock(mutex_);
+    const MutexLock lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_one();
@@ -34,7 +34,7 @@ Worker::~Worker() {
 
 bool Worker::post(std::function<void()> job) {
   {
-    std::lock_guard lock(mutex_);
+    const MutexLock lock(mutex_);
     if (stopping_) return false;
     jobs_.push_back(std::move(job));
     hasJobs_.store(true, std::memory_order_release);
@@ -56,8 +56,8 @@ void Worker::loop() {
       }
     }
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this]() { return stopping_ || !jobs_.empty(); });
+      MutexLock lock(mutex_);
+      lock.wait(wake_, [this]() VT_REQUIRES(mutex_) { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();

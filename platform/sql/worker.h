@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/async/mutex.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace vt::sql::detail {
@@ -25,18 +26,18 @@ class Worker {
   // Queues `job`. Thread-safe. Returns false when the worker is stopping (the job is dropped).
   bool post(std::function<void()> job);
 
-  // True when called on the worker's own thread.
+  // True when called on the worker's own thread (VT_ASSERT_WORKER_THREAD checks it).
   [[nodiscard]] bool onWorkerThread() const;
 
  private:
   void loop();
 
   std::function<void()> afterEach_;
-  std::mutex mutex_;
+  Mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
+  std::deque<std::function<void()>> jobs_ VT_GUARDED_BY(mutex_);
   std::atomic<bool> hasJobs_{false};
-  bool stopping_ = false;
+  bool stopping_ VT_GUARDED_BY(mutex_) = false;
   std::thread thread_;
 };
 

@@ -21,10 +21,10 @@ const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
 constexpr int kTimeoutMs = 1000;
 
-enum class Answer { kValue, kNoValue, kUnreachable };
+enum class Answer { value, noValue, unreachable };
 
 struct PortalRead {
-  Answer answer = Answer::kUnreachable;
+  Answer answer = Answer::unreachable;
   std::uint32_t value = 0;
 };
 
@@ -47,7 +47,7 @@ PortalRead readPortal() {
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
       bool ok = false;
       const std::uint32_t value = unwrap(reply.arguments().constFirst()).toUInt(&ok);
-      return ok ? PortalRead{Answer::kValue, value} : PortalRead{Answer::kNoValue, 0};
+      return ok ? PortalRead{Answer::value, value} : PortalRead{Answer::noValue, 0};
     }
     const QString error = reply.errorName();
     if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
@@ -56,10 +56,10 @@ PortalRead readPortal() {
       return {};
     }
     if (error != QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
-      return {Answer::kNoValue, 0};  // the portal answered: it has no such setting
+      return {Answer::noValue, 0};  // the portal answered: it has no such setting
     }
   }
-  return {Answer::kNoValue, 0};
+  return {Answer::noValue, 0};
 }
 
 std::optional<QString> readGnome() {
@@ -125,11 +125,11 @@ void DesktopColorScheme::finishRead(std::optional<std::uint32_t> value) {
 std::optional<std::uint32_t> DesktopColorScheme::readAppsUseLightTheme() {
   const PortalRead portal = readPortal();
   switch (portal.answer) {
-    case Answer::kValue:
+    case Answer::value:
       return fromPortalValue(portal.value);
-    case Answer::kNoValue:
+    case Answer::noValue:
       return std::nullopt;
-    case Answer::kUnreachable:
+    case Answer::unreachable:
       break;
   }
   const std::optional<QString> gnome = readGnome();

@@ -38,9 +38,7 @@ QRect toLogical(const Rect& rect, qreal ratio) {
           QSize(scale(rect.width()), scale(rect.height()))};
 }
 
-FILE* streamOf(StandardStream stream) {
-  return stream == StandardStream::kOutput ? stdout : stderr;
-}
+FILE* streamOf(StandardStream stream) { return stream == StandardStream::output ? stdout : stderr; }
 
 // The console output device of a Linux process: its controlling terminal.
 constexpr const char* kConsoleDevice = "/dev/tty";
@@ -54,7 +52,7 @@ struct QtWindowSystem::Private {
     QPointer<QWidget> widget;
     WindowProc procedure = nullptr;
     void* userData = nullptr;
-    WindowHandle parent = WindowHandle::kNone;
+    WindowHandle parent = WindowHandle::none;
     bool topLevel = false;
     unsigned dpi = 96;
     QMetaObject::Connection dpiWatch;
@@ -261,7 +259,7 @@ QtWindowSystem::~QtWindowSystem() {
   std::vector<QPointer<QWidget>> topLevels;
   for (auto& [handle, record] : d_->windows) {
     QObject::disconnect(record.dpiWatch);
-    if (record.topLevel || record.parent == WindowHandle::kNone) topLevels.push_back(record.widget);
+    if (record.topLevel || record.parent == WindowHandle::none) topLevels.push_back(record.widget);
   }
   d_->windows.clear();
   for (const QPointer<QWidget>& widget : topLevels) delete widget.data();
@@ -294,7 +292,7 @@ bool QtWindowSystem::reopenOnConsole(StandardStream stream) {
 }
 
 void QtWindowSystem::duplicateStandardOutput(StandardStream stream) {
-  ::dup2(::fileno(stdout), stream == StandardStream::kOutput ? STDOUT_FILENO : STDERR_FILENO);
+  ::dup2(::fileno(stdout), stream == StandardStream::output ? STDOUT_FILENO : STDERR_FILENO);
 }
 
 std::optional<std::vector<std::u16string>> QtWindowSystem::commandLineToArgv() {
@@ -320,9 +318,9 @@ bool QtWindowSystem::unregisterClass(std::u16string_view name) {
 
 WindowHandle QtWindowSystem::createWindow(const CreateWindowParams& params) {
   const auto cls = d_->classes.find(params.className);
-  if (cls == d_->classes.end()) return WindowHandle::kNone;
+  if (cls == d_->classes.end()) return WindowHandle::none;
   QWidget* parent = widget(params.parent);
-  if (params.parent != WindowHandle::kNone && !parent) return WindowHandle::kNone;
+  if (params.parent != WindowHandle::none && !parent) return WindowHandle::none;
 
   const WindowHandle handle = d_->reserveHandle();
   QWidget* created =
@@ -350,7 +348,7 @@ WindowHandle QtWindowSystem::createWindow(const CreateWindowParams& params) {
   if (d_->send(handle, kWmNcCreate, 0, reinterpret_cast<LParam>(&create)) == 0) {
     d_->windows.erase(handle);
     d_->bury(created);
-    return WindowHandle::kNone;
+    return WindowHandle::none;
   }
   if (!parent) {
     if (QWindow* window = created->windowHandle()) {
@@ -409,7 +407,7 @@ void* QtWindowSystem::userData(WindowHandle window) {
 bool QtWindowSystem::enableNonClientDpiScaling(WindowHandle /*window*/) { return false; }
 
 WindowHandle QtWindowSystem::adoptWidget(QWidget* widget) {
-  if (!widget) return WindowHandle::kNone;
+  if (!widget) return WindowHandle::none;
   const WindowHandle handle = d_->reserveHandle();
   d_->add(handle, widget, nullptr, false);
   return handle;
@@ -491,7 +489,7 @@ bool QtWindowSystem::getMessage(Message& message) {
   }
   if (d_->posted.empty()) {
     // Only QCoreApplication::exit() ends the wait without a message: it counts as the quit message.
-    message = {WindowHandle::kNone, kWmQuit, 0, 0};
+    message = {WindowHandle::none, kWmQuit, 0, 0};
     return false;
   }
   message = d_->posted.front();
@@ -507,7 +505,7 @@ LResult QtWindowSystem::dispatchMessage(const Message& message) {
 }
 
 void QtWindowSystem::postQuitMessage(int exitCode) {
-  d_->posted.push_back({WindowHandle::kNone, kWmQuit, static_cast<WParam>(exitCode), 0});
+  d_->posted.push_back({WindowHandle::none, kWmQuit, static_cast<WParam>(exitCode), 0});
   if (!d_->waiting.empty()) d_->waiting.back()->quit();
 }
 

@@ -12,9 +12,9 @@ namespace vt::windowing {
 
 // A native window of this layer. Handles are never reused within a process; a call on a handle
 // whose window is gone does nothing (and answers "none", 0 or false).
-enum class WindowHandle : std::uintptr_t { kNone = 0 };
+enum class WindowHandle : std::uintptr_t { none = 0 };
 // A monitor (screen) of this layer.
-enum class MonitorHandle : std::uintptr_t { kNone = 0 };
+enum class MonitorHandle : std::uintptr_t { none = 0 };
 
 using MessageId = unsigned;
 using WParam = std::uintptr_t;
@@ -95,12 +95,12 @@ class WindowSystem;
 using WindowProc = LResult (*)(WindowSystem& system, WindowHandle window, MessageId message,
                                WParam wparam, LParam lparam);
 
-enum class Cursor { kArrow };
+enum class Cursor { arrow };
 
 struct WindowClass {
   std::u16string name;
   unsigned style = 0;  // kCs* flags
-  Cursor cursor = Cursor::kArrow;
+  Cursor cursor = Cursor::arrow;
   int iconResource = 0;  // resource id of the executable's icon; 0 for none
   WindowProc procedure = nullptr;
 };
@@ -118,18 +118,18 @@ struct CreateWindowParams {
   int y = 0;
   int width = 0;  // device pixels
   int height = 0;
-  WindowHandle parent = WindowHandle::kNone;
+  WindowHandle parent = WindowHandle::none;
   void* createParams = nullptr;  // handed to the procedure with kWmNcCreate
 };
 
 struct Message {
-  WindowHandle window = WindowHandle::kNone;
+  WindowHandle window = WindowHandle::none;
   MessageId message = 0;
   WParam wparam = 0;
   LParam lparam = 0;
 };
 
-enum class StandardStream { kOutput, kError };
+enum class StandardStream { output, error };
 
 // The window system the host and the engine run on: the process's console and command line, window
 // classes, top-level and child windows, monitors and their DPI, the desktop's light/dark setting,
@@ -164,7 +164,7 @@ class WindowSystem {
   // False when no class of that name is registered.
   virtual bool unregisterClass(std::u16string_view name) = 0;
   // Creates a window of a registered class. Sends kWmNcCreate (lparam: CreateStruct*) before it
-  // returns; a procedure answering 0 to it makes creation fail. kNone on failure.
+  // returns; a procedure answering 0 to it makes creation fail. WindowHandle::none on failure.
   [[nodiscard]] virtual WindowHandle createWindow(const CreateWindowParams& params) = 0;
   // Sends kWmDestroy, then destroys the window and its child windows. False for an unknown handle.
   virtual bool destroyWindow(WindowHandle window) = 0;

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 using vt::BroadcastController;
 using vt::Sink;
@@ -111,10 +112,9 @@ class StreamTest : public QObject {
     QThread* deliveredOn = nullptr;
     auto sub = probe.stream().listen([&](const int&) { deliveredOn = QThread::currentThread(); });
     auto sink = probe.sinks[0];
-    QThread* worker = QThread::create([sink]() { sink.add(3); });
+    const std::unique_ptr<QThread> worker(QThread::create([sink]() { sink.add(3); }));
     worker->start();
     worker->wait();
-    delete worker;
     QTRY_VERIFY(deliveredOn != nullptr);
     QCOMPARE(deliveredOn, QThread::currentThread());
   }

@@ -138,7 +138,7 @@ class EngineHostWindowTest : public QObject {
       EngineHostWindow window(windows, fixtureProject("missing_app"));
       QVERIFY(!open(window));
       handle = window.window();
-      QVERIFY(handle != WindowHandle::kNone);
+      QVERIFY(handle != WindowHandle::none);
       QVERIFY(!window.controller()->engine());
       vt::test::spin(50);
       QVERIFY(!windows.window(handle)->visible);
@@ -190,7 +190,7 @@ class EngineHostWindowTest : public QObject {
     QVERIFY(!window.controller());
     QVERIFY(root.isNull());
     QVERIFY(!windows.window(top)->alive);
-    QCOMPARE(window.window(), WindowHandle::kNone);
+    QCOMPARE(window.window(), WindowHandle::none);
     const QStringList& calls = windows.calls();
     QVERIFY(calls.indexOf("destroyWindow " + id(view)) < calls.indexOf("postQuitMessage 0"));
     QVERIFY(calls.contains("postQuitMessage 0"));

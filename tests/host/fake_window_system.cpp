@@ -16,8 +16,8 @@ namespace {
 QString id(WindowHandle handle) { return QString::number(static_cast<std::uintptr_t>(handle)); }
 
 QString streamName(windowing::StandardStream stream) {
-  return stream == windowing::StandardStream::kOutput ? QStringLiteral("output")
-                                                      : QStringLiteral("error");
+  return stream == windowing::StandardStream::output ? QStringLiteral("output")
+                                                     : QStringLiteral("error");
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ WindowHandle FakeWindowSystem::createWindow(const windowing::CreateWindowParams&
   if (failNextCreate_ || cls == classes_.end()) {
     failNextCreate_ = false;
     record(call + QStringLiteral(" failed"));
-    return WindowHandle::kNone;
+    return WindowHandle::none;
   }
   record(call);
   const auto handle = static_cast<WindowHandle>(nextHandle_++);
@@ -143,9 +143,9 @@ WindowHandle FakeWindowSystem::createWindow(const windowing::CreateWindowParams&
   windowing::CreateStruct create{params.createParams};
   if (deliver(handle, windowing::kWmNcCreate, 0, reinterpret_cast<LParam>(&create)) == 0) {
     windows_.erase(handle);
-    return WindowHandle::kNone;
+    return WindowHandle::none;
   }
-  if (params.parent == WindowHandle::kNone) lastTopLevel_ = handle;
+  if (params.parent == WindowHandle::none) lastTopLevel_ = handle;
   return handle;
 }
 
@@ -267,7 +267,7 @@ bool FakeWindowSystem::getMessage(windowing::Message& message) {
   }
   if (posted_.empty()) {
     loopTimedOut_ = true;
-    message = {WindowHandle::kNone, windowing::kWmQuit, 0, 0};
+    message = {WindowHandle::none, windowing::kWmQuit, 0, 0};
     return false;
   }
   message = posted_.front();
@@ -283,7 +283,7 @@ LResult FakeWindowSystem::dispatchMessage(const windowing::Message& message) {
 
 void FakeWindowSystem::postQuitMessage(int exitCode) {
   record(QStringLiteral("postQuitMessage %1").arg(exitCode));
-  posted_.push_back({WindowHandle::kNone, windowing::kWmQuit, static_cast<WParam>(exitCode), 0});
+  posted_.push_back({WindowHandle::none, windowing::kWmQuit, static_cast<WParam>(exitCode), 0});
   if (waiting_) waiting_->quit();
 }
 

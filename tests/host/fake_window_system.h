@@ -24,7 +24,7 @@ class FakeWindowSystem final : public windowing::WindowSystem {
     std::u16string className;  // empty for an adopted widget
     std::u16string title;
     windowing::Rect rect;  // outer position and client size (top-level) / rect in the parent
-    windowing::WindowHandle parent = windowing::WindowHandle::kNone;
+    windowing::WindowHandle parent = windowing::WindowHandle::none;
     bool visible = false;
     bool alive = true;
     bool focused = false;
@@ -110,7 +110,7 @@ class FakeWindowSystem final : public windowing::WindowSystem {
   std::map<std::u16string, windowing::WindowClass, std::less<>> classes_;
   std::map<windowing::WindowHandle, Window> windows_;
   std::uintptr_t nextHandle_ = 1;
-  windowing::WindowHandle lastTopLevel_ = windowing::WindowHandle::kNone;
+  windowing::WindowHandle lastTopLevel_ = windowing::WindowHandle::none;
   std::vector<windowing::Message> posted_;
   bool failNextCreate_ = false;
   bool loopTimedOut_ = false;

@@ -68,7 +68,7 @@ class QtWindowSystemTest : public QObject {
   void createsAHiddenNativeWindowAtItsPositionAndSize() {
     int marker = 0;
     const WindowHandle window = create(u"Probe hidden", 30, 40, 640, 480, &marker);
-    QVERIFY(window != WindowHandle::kNone);
+    QVERIFY(window != WindowHandle::none);
     QCOMPARE(g_createParams, static_cast<void*>(&marker));
     QVERIFY(received(window, kWmNcCreate));
     const auto seen = find("Probe hidden");
@@ -88,7 +88,7 @@ class QtWindowSystemTest : public QObject {
     CreateWindowParams params;
     params.className = u"NoSuchClass";
     params.width = params.height = 10;
-    QCOMPARE(windows_->createWindow(params), WindowHandle::kNone);
+    QCOMPARE(windows_->createWindow(params), WindowHandle::none);
   }
 
   void requestsTheTitleBarVariantFromTheWindowManager() {

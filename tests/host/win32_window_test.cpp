@@ -78,7 +78,7 @@ class Win32WindowTest : public QObject {
   void takesItsHandleWhenTheWindowIsCreated() {
     FakeWindowSystem windows;
     ProbeWindow window(windows);
-    QCOMPARE(window.window(), WindowHandle::kNone);
+    QCOMPARE(window.window(), WindowHandle::none);
     QVERIFY(open(window));
     QCOMPARE(window.window(), windows.lastTopLevel());
     QCOMPARE(windows.userData(window.window()), static_cast<void*>(&window));
@@ -114,7 +114,7 @@ class Win32WindowTest : public QObject {
     windows.failNextCreateWindow();
     ProbeWindow window(windows);
     QVERIFY(!open(window));
-    QCOMPARE(window.window(), WindowHandle::kNone);
+    QCOMPARE(window.window(), WindowHandle::none);
     QCOMPARE(window.afterOpenCalls, 0);
     QVERIFY(windows.callsStartingWith("setDarkTitleBar").isEmpty());
   }
@@ -194,7 +194,7 @@ class Win32WindowTest : public QObject {
     if (exitOnClose) window.SetExitOnClose(true);
     const int tearDowns = window.beforeTearDownCalls;
     windows.userCloses(window.window());
-    QCOMPARE(window.window(), WindowHandle::kNone);
+    QCOMPARE(window.window(), WindowHandle::none);
     QCOMPARE(window.beforeTearDownCalls, tearDowns + 1);
     QCOMPARE(windows.callsStartingWith("postQuitMessage"),
              exitOnClose ? QStringList{"postQuitMessage 0"} : QStringList{});

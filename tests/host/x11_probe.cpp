@@ -22,16 +22,13 @@ struct X11Probe::Private {
   }
 };
 
-X11Probe::X11Probe(const QByteArray& display) : d_(new Private) {
+X11Probe::X11Probe(const QByteArray& display) : d_(std::make_unique<Private>()) {
   d_->connection = xcb_connect(display.constData(), nullptr);
   if (xcb_connection_has_error(d_->connection)) return;
   d_->root = xcb_setup_roots_iterator(xcb_get_setup(d_->connection)).data->root;
 }
 
-X11Probe::~X11Probe() {
-  xcb_disconnect(d_->connection);
-  delete d_;
-}
+X11Probe::~X11Probe() { xcb_disconnect(d_->connection); }
 
 bool X11Probe::connected() const { return !xcb_connection_has_error(d_->connection); }
 

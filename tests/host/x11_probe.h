@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,7 +41,7 @@ class X11Probe {
 
  private:
   struct Private;
-  Private* d_;
+  std::unique_ptr<Private> d_;
 };
 
 // Runs `run` (which creates the QApplication and runs the tests) against the test services' X

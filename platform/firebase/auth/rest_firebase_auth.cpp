@@ -1,6 +1,7 @@
 #include "platform/firebase/auth/rest_firebase_auth.h"
 
 #include "platform/async/task.h"
+#include "platform/async/thread_check.h"
 #include "platform/firebase/auth/auth_error_mapping.h"
 #include "platform/firebase/auth/firebase_auth_exception.h"
 #include "platform/firebase/auth/id_token_decoder.h"
@@ -155,6 +156,7 @@ bool RestFirebaseAuth::refreshDue() const {
 }
 
 QCoro::Task<> RestFirebaseAuth::start() {
+  VT_ASSERT_UI_THREAD();
   if (started_) co_return;
   started_ = true;
   const quint64 before = nextSessionId_;
@@ -188,15 +190,18 @@ std::optional<AuthUser> RestFirebaseAuth::currentUser() const {
 }
 
 Stream<std::optional<AuthUser>> RestFirebaseAuth::authStateChanges() const {
+  VT_ASSERT_UI_THREAD();
   return authState_.stream();
 }
 
 Stream<std::optional<AuthUser>> RestFirebaseAuth::idTokenChanges() const {
+  VT_ASSERT_UI_THREAD();
   return idTokenState_.stream();
 }
 
 QCoro::Task<UserCredential> RestFirebaseAuth::createUserWithEmailAndPassword(QString email,
                                                                              QString password) {
+  VT_ASSERT_UI_THREAD();
   Json body = Json::object();
   body["email"] = email.toStdString();
   body["password"] = password.toStdString();
@@ -207,6 +212,7 @@ QCoro::Task<UserCredential> RestFirebaseAuth::createUserWithEmailAndPassword(QSt
 
 QCoro::Task<UserCredential> RestFirebaseAuth::signInWithEmailAndPassword(QString email,
                                                                          QString password) {
+  VT_ASSERT_UI_THREAD();
   Json body = Json::object();
   body["email"] = email.toStdString();
   body["password"] = password.toStdString();
@@ -216,6 +222,7 @@ QCoro::Task<UserCredential> RestFirebaseAuth::signInWithEmailAndPassword(QString
 }
 
 QCoro::Task<UserCredential> RestFirebaseAuth::signInWithCustomToken(QString token) {
+  VT_ASSERT_UI_THREAD();
   Json body = Json::object();
   body["token"] = token.toStdString();
   body["returnSecureToken"] = true;
@@ -227,6 +234,7 @@ QCoro::Task<UserCredential> RestFirebaseAuth::signInWithCustomToken(QString toke
 
 QCoro::Task<UserCredential> RestFirebaseAuth::reauthenticateWithCredential(
     EmailAuthCredential credential) {
+  VT_ASSERT_UI_THREAD();
   if (!session_) throw noCurrentUser();
   const QString uid = session_->user.uid;
   Json body = Json::object();
@@ -245,6 +253,7 @@ QCoro::Task<UserCredential> RestFirebaseAuth::reauthenticateWithCredential(
 }
 
 QCoro::Task<> RestFirebaseAuth::updatePassword(QString newPassword) {
+  VT_ASSERT_UI_THREAD();
   if (!session_) throw noCurrentUser();
   const QString uid = session_->user.uid;
   const QString idToken = co_await getIdToken(false);
@@ -259,6 +268,7 @@ QCoro::Task<> RestFirebaseAuth::updatePassword(QString newPassword) {
 }
 
 QCoro::Task<QString> RestFirebaseAuth::getIdToken(bool forceRefresh) {
+  VT_ASSERT_UI_THREAD();
   if (!session_) throw noCurrentUser();
   if (forceRefresh || refreshDue()) co_await refreshTokens();
   if (!session_ || session_->idToken.isEmpty()) throw noCurrentUser();
@@ -266,11 +276,13 @@ QCoro::Task<QString> RestFirebaseAuth::getIdToken(bool forceRefresh) {
 }
 
 QCoro::Task<IdTokenResult> RestFirebaseAuth::getIdTokenResult(bool forceRefresh) {
+  VT_ASSERT_UI_THREAD();
   const QString token = co_await getIdToken(forceRefresh);
   co_return decodeIdToken(token);
 }
 
 QCoro::Task<> RestFirebaseAuth::signOut() {
+  VT_ASSERT_UI_THREAD();
   refreshTimer_.stop();
   endSession();
   co_await flushPersist();
@@ -278,6 +290,7 @@ QCoro::Task<> RestFirebaseAuth::signOut() {
 
 QCoro::Task<UserCredential> RestFirebaseAuth::completeSignIn(Json response, QString providerId,
                                                              bool isNewUser) {
+  VT_ASSERT_UI_THREAD();
   Session session;
   session.idToken = text(response, "idToken");
   session.refreshToken = text(response, "refreshToken");
@@ -300,6 +313,7 @@ QCoro::Task<UserCredential> RestFirebaseAuth::completeSignIn(Json response, QStr
 }
 
 QCoro::Task<AuthUser> RestFirebaseAuth::lookupUser(QString idToken) {
+  VT_ASSERT_UI_THREAD();
   Json body = Json::object();
   body["idToken"] = idToken.toStdString();
   const Json response = co_await api_.accounts(QStringLiteral("lookup"), std::move(body));
@@ -313,6 +327,7 @@ QCoro::Task<AuthUser> RestFirebaseAuth::lookupUser(QString idToken) {
 }
 
 QCoro::Task<> RestFirebaseAuth::refreshTokens() {
+  VT_ASSERT_UI_THREAD();
   if (refreshing_) {
     // The outcome of the refresh joined here: the signal is queued, and a new refresh may have
     // started before this resumes.
@@ -361,6 +376,7 @@ QCoro::Task<> RestFirebaseAuth::refreshTokens() {
 }
 
 QCoro::Task<> RestFirebaseAuth::proactiveRefresh() {
+  VT_ASSERT_UI_THREAD();
   if (!session_) co_return;
   if (!refreshDue()) {
     scheduleRefresh(0);
@@ -429,6 +445,7 @@ void RestFirebaseAuth::schedulePersist() {
 }
 
 QCoro::Task<> RestFirebaseAuth::persistLoop() {
+  VT_ASSERT_UI_THREAD();
   persisting_ = true;
   while (persistDirty_) {
     persistDirty_ = false;
@@ -458,6 +475,7 @@ QCoro::Task<> RestFirebaseAuth::persistLoop() {
 }
 
 QCoro::Task<> RestFirebaseAuth::flushPersist() {
+  VT_ASSERT_UI_THREAD();
   while (persisting_) co_await qCoro(this, &RestFirebaseAuth::persistFinished);
   if (persistError_) std::rethrow_exception(persistError_);
 }

@@ -1,5 +1,6 @@
 #include "platform/firebase/firestore/document_reference.h"
 
+#include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/collection_reference.h"
 #include "platform/firebase/firestore/firestore.h"
 
@@ -27,15 +28,20 @@ CollectionReference DocumentReference::collection(const QString& id) const {
   return CollectionReference(db_, path_ + QLatin1Char('/') + id);
 }
 
-QCoro::Task<DocumentSnapshot> DocumentReference::get() const { return db_->getDocument(path_); }
+QCoro::Task<DocumentSnapshot> DocumentReference::get() const {
+  VT_ASSERT_UI_THREAD();
+  return db_->getDocument(path_);
+}
 
 QCoro::Task<> DocumentReference::set(ValueMap fields, SetMode mode) const {
+  VT_ASSERT_UI_THREAD();
   std::vector<Write> writes;
   writes.push_back(Write{path_, std::move(fields), mode});
   return db_->commit(std::move(writes));
 }
 
 Stream<DocumentSnapshot> DocumentReference::snapshots() const {
+  VT_ASSERT_UI_THREAD();
   return db_->documentSnapshots(path_);
 }
 

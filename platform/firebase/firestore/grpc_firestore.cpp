@@ -1,5 +1,6 @@
 #include "platform/firebase/firestore/grpc_firestore.h"
 
+#include "platform/async/thread_check.h"
 #include "platform/async/ui_thread.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/grpc_connection.h"
@@ -160,6 +161,7 @@ GrpcFirestore::~GrpcFirestore() = default;
 const FirestoreSettings& GrpcFirestore::settings() const { return connection_->settings(); }
 
 QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
+  VT_ASSERT_UI_THREAD();
   std::shared_ptr<GrpcConnection> connection = connection_;
   validateDocumentPath(path);
   const proto::DatabaseNames& names = connection->names();
@@ -172,6 +174,7 @@ QCoro::Task<DocumentSnapshot> GrpcFirestore::getDocument(QString path) {
 }
 
 QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) {
+  VT_ASSERT_UI_THREAD();
   std::shared_ptr<GrpcConnection> connection = connection_;
   const proto::DatabaseNames& names = connection->names();
   v1::RunQueryRequest request;
@@ -188,6 +191,7 @@ QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) 
 }
 
 QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
+  VT_ASSERT_UI_THREAD();
   std::shared_ptr<GrpcConnection> connection = connection_;
   validateWrites(writes);
   if (writes.empty()) co_return;
@@ -201,6 +205,7 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
 }
 
 Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {
+  VT_ASSERT_UI_THREAD();
   validateDocumentPath(path);
   std::shared_ptr<GrpcConnection> connection = connection_;
   return Stream<DocumentSnapshot>([connection, path](Sink<DocumentSnapshot> sink) {
@@ -216,6 +221,7 @@ Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {
 }
 
 Stream<QuerySnapshot> GrpcFirestore::querySnapshots(Query query) {
+  VT_ASSERT_UI_THREAD();
   std::shared_ptr<GrpcConnection> connection = connection_;
   return Stream<QuerySnapshot>([connection, query](Sink<QuerySnapshot> sink) {
     auto session = std::make_shared<ListenSession>(

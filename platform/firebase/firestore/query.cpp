@@ -1,5 +1,6 @@
 #include "platform/firebase/firestore/query.h"
 
+#include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
 
@@ -94,9 +95,15 @@ Query Query::limit(int count) const {
   return q;
 }
 
-QCoro::Task<QuerySnapshot> Query::get() const { return runOnce(*this); }
+QCoro::Task<QuerySnapshot> Query::get() const {
+  VT_ASSERT_UI_THREAD();
+  return runOnce(*this);
+}
 
-Stream<QuerySnapshot> Query::snapshots() const { return db_->querySnapshots(*this); }
+Stream<QuerySnapshot> Query::snapshots() const {
+  VT_ASSERT_UI_THREAD();
+  return db_->querySnapshots(*this);
+}
 
 QString Query::parentPath() const {
   const qsizetype slash = collectionPath_.lastIndexOf(QLatin1Char('/'));

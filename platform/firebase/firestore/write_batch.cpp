@@ -1,5 +1,6 @@
 #include "platform/firebase/firestore/write_batch.h"
 
+#include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/document_reference.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
@@ -21,6 +22,7 @@ WriteBatch& WriteBatch::set(const DocumentReference& document, ValueMap fields, 
 }
 
 QCoro::Task<> WriteBatch::commit() {
+  VT_ASSERT_UI_THREAD();
   if (committed_) {
     return refuse(FirestoreError(FirestoreError::kInvalidArgument,
                                  "A write batch can be committed only once"));

@@ -6,6 +6,7 @@
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_search_index.h"
+#include "platform/async/thread_check.h"
 
 #include <QUuid>
 
@@ -125,6 +126,7 @@ Json LocalPlannerRepository::decodeJsonMap(const QString& text) {
 // ---- Time blocks ----
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForDay(DateTime day) {
+  VT_ASSERT_UI_THREAD();
   const auto [from, to] = PlannerRules::dayRange(day);
   auto pending = db_.select(db_.localTimeBlocks(), blockRangeQuery(from.millisecondsSinceEpoch(),
                                                                    to.millisecondsSinceEpoch()));
@@ -134,6 +136,7 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForDay(DateTime 
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForRange(DateTime start,
                                                                          DateTime end) {
+  VT_ASSERT_UI_THREAD();
   auto pending = db_.select(db_.localTimeBlocks(), blockRangeQuery(start.millisecondsSinceEpoch(),
                                                                    end.millisecondsSinceEpoch()));
   const auto rows = co_await std::move(pending);
@@ -142,6 +145,7 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForRange(DateTim
 
 Stream<TimeBlockList> LocalPlannerRepository::watchTimeBlocksForRange(DateTime start,
                                                                       DateTime end) {
+  VT_ASSERT_UI_THREAD();
   return db_
       .watch(db_.localTimeBlocks(),
              blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch()))
@@ -149,6 +153,7 @@ Stream<TimeBlockList> LocalPlannerRepository::watchTimeBlocksForRange(DateTime s
 }
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QString query) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> needle = PlannerRules::searchNeedle(query);
   if (!needle) co_return TimeBlockList();
   // The text never reaches SQL: matching is done on Unicode-lowered texts held in memory
@@ -161,6 +166,7 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QStrin
 
 QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString category, int priority,
                                                       DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const QString now = PlannerRules::changeTimeNow();
   auto values = LocalTimeBlocksCompanion::insert(
@@ -176,6 +182,7 @@ QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString cat
 QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString title,
                                                       QString category, int priority,
                                                       DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   LocalTimeBlocksCompanion values{.title = title,
                                   .category = category,
                                   .priority = std::int64_t(PlannerRules::clampPriority(priority)),
@@ -192,6 +199,7 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString t
 }
 
 QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
+  VT_ASSERT_UI_THREAD();
   LocalTimeBlocksCompanion values{.status = deletedStatus(),
                                   .updatedAt = PlannerRules::changeTimeNow()};
   auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
@@ -203,6 +211,7 @@ QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
 
 QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(
     QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
+  VT_ASSERT_UI_THREAD();
   LocalTimeBlocksCompanion values{.updatedAt = PlannerRules::changeTimeNow(),
                                   .externalEventId = externalEventId,
                                   .syncHash = syncHash};
@@ -216,6 +225,7 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(
 // ---- Cycles ----
 
 Stream<std::optional<PlannerCycle>> LocalPlannerRepository::watchCycleForDate(DateTime date) {
+  VT_ASSERT_UI_THREAD();
   sql::Query all;
   all.orderBy(Cycles::cycleIndex.asc());
   return db_.watch(db_.localCycles(), all)
@@ -231,6 +241,7 @@ Stream<std::optional<PlannerCycle>> LocalPlannerRepository::watchCycleForDate(Da
 }
 
 Stream<std::optional<PlannerCycle>> LocalPlannerRepository::watchCycleByIndex(int cycleIndex) {
+  VT_ASSERT_UI_THREAD();
   return db_.watch(db_.localCycles(), whereQuery(Cycles::cycleIndex == std::int64_t(cycleIndex)))
       .map([](const std::vector<LocalCycle>& rows) -> std::optional<PlannerCycle> {
         if (rows.empty()) return std::nullopt;
@@ -239,6 +250,7 @@ Stream<std::optional<PlannerCycle>> LocalPlannerRepository::watchCycleByIndex(in
 }
 
 QCoro::Task<std::vector<PlannerCycle>> LocalPlannerRepository::getAllCycles() {
+  VT_ASSERT_UI_THREAD();
   sql::Query all;
   all.orderBy(Cycles::cycleIndex.asc());
   auto pending = db_.select(db_.localCycles(), all);
@@ -250,6 +262,7 @@ QCoro::Task<std::vector<PlannerCycle>> LocalPlannerRepository::getAllCycles() {
 }
 
 QCoro::Task<> LocalPlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
+  VT_ASSERT_UI_THREAD();
   const QString id = PlannerRules::cycleIdFor(cycleIndex);
   const auto [start, end] = PlannerRules::cycleDates(startDate);
   const QString now = PlannerRules::changeTimeNow();
@@ -267,12 +280,14 @@ QCoro::Task<> LocalPlannerRepository::ensureCycleExists(int cycleIndex, DateTime
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
+  VT_ASSERT_UI_THREAD();
   LocalCyclesCompanion values{.goal = goal, .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
+  VT_ASSERT_UI_THREAD();
   LocalCyclesCompanion values{.goalTodos = jsonText(todos),
                               .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
@@ -280,6 +295,7 @@ QCoro::Task<> LocalPlannerRepository::saveCycleGoalTodos(QString cycleId, Json t
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
+  VT_ASSERT_UI_THREAD();
   LocalCyclesCompanion values{.habitItems = jsonText(items),
                               .updatedAt = PlannerRules::changeTimeNow()};
   auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
@@ -289,6 +305,7 @@ QCoro::Task<> LocalPlannerRepository::saveCycleHabitItems(QString cycleId, Json 
 // ---- Weekly templates ----
 
 QCoro::Task<Json> LocalPlannerRepository::getWeeklyTemplate(DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   auto pending = db_.selectOne(db_.localWeeklyTemplates(), whereQuery(Templates::id == key));
   const auto row = co_await std::move(pending);
@@ -296,6 +313,7 @@ QCoro::Task<Json> LocalPlannerRepository::getWeeklyTemplate(DateTime weekStart) 
 }
 
 Stream<Json> LocalPlannerRepository::watchWeeklyTemplate(DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   auto rows = db_.watch(db_.localWeeklyTemplates(), whereQuery(Templates::id == key));
   return Stream<Json>([rows](Sink<Json> out) -> std::function<void()> {
@@ -315,6 +333,7 @@ Stream<Json> LocalPlannerRepository::watchWeeklyTemplate(DateTime weekStart) {
 }
 
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplates() {
+  VT_ASSERT_UI_THREAD();
   auto pending = db_.select(db_.localWeeklyTemplates());
   const auto rows = co_await std::move(pending);
   WeeklyTemplates templates;
@@ -324,6 +343,7 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplates() {
 
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCycle(
     DateTime cycleStart) {
+  VT_ASSERT_UI_THREAD();
   const std::vector<QString> keys = PlannerRules::cycleWeekKeys(cycleStart);
   auto pending = db_.select(db_.localWeeklyTemplates(), whereQuery(Templates::id.isIn(keys)));
   const auto rows = co_await std::move(pending);
@@ -333,6 +353,7 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCyc
 }
 
 QCoro::Task<> LocalPlannerRepository::mergeIntoWeek(Json content, DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   const QString now = PlannerRules::changeTimeNow();
   const Templates table = db_.localWeeklyTemplates();
@@ -354,6 +375,7 @@ QCoro::Task<> LocalPlannerRepository::mergeIntoWeek(Json content, DateTime weekS
 
 QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateField(QString field, QString value,
                                                               DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   Json content = Json::object();
   content[field.toStdString()] = value.toStdString();
   auto pending = mergeIntoWeek(std::move(content), weekStart);
@@ -361,6 +383,7 @@ QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateField(QString field, QSt
 }
 
 QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   auto pending =
       mergeIntoWeek(PlannerRules::requireMap(std::move(fields), "Template fields"), weekStart);
   co_await std::move(pending);
@@ -368,6 +391,7 @@ QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateFields(Json fields, Date
 
 QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
                                                                 DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   Json rows = Json::array();
   for (auto& item : items) rows.push_back(std::move(item));
   Json content = Json::object();
@@ -379,6 +403,7 @@ QCoro::Task<> LocalPlannerRepository::saveWeeklyTemplateSection(SectionRows item
 // ---- Reviews, sleep and settings ----
 
 QCoro::Task<Json> LocalPlannerRepository::getReviewData(DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   auto pending = db_.selectOne(db_.localReviews(), whereQuery(Reviews::id == key));
   const auto row = co_await std::move(pending);
@@ -386,6 +411,7 @@ QCoro::Task<Json> LocalPlannerRepository::getReviewData(DateTime weekStart) {
 }
 
 QCoro::Task<> LocalPlannerRepository::saveReviewData(DateTime weekStart, Json data) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   const QString now = PlannerRules::changeTimeNow();
   Json toWrite = PlannerRules::requireMap(std::move(data), "Review data");
@@ -408,6 +434,7 @@ QCoro::Task<> LocalPlannerRepository::saveReviewData(DateTime weekStart, Json da
 
 QCoro::Task<SleepHours> LocalPlannerRepository::getSleepHoursForRange(DateTime start,
                                                                       DateTime end) {
+  VT_ASSERT_UI_THREAD();
   const QString from = PlannerDateUtils::dateKey(start);
   const QString to = PlannerDateUtils::dateKey(end);
   auto pending = db_.select(db_.localSleep(), whereQuery(Sleep::date >= from && Sleep::date < to));
@@ -418,6 +445,7 @@ QCoro::Task<SleepHours> LocalPlannerRepository::getSleepHoursForRange(DateTime s
 }
 
 QCoro::Task<> LocalPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(day);
   auto pending = db_.insertOrUpdate(
       db_.localSleep(),
@@ -426,6 +454,7 @@ QCoro::Task<> LocalPlannerRepository::setSleepHoursForDay(DateTime day, double h
 }
 
 QCoro::Task<Json> LocalPlannerRepository::getUserSettings() {
+  VT_ASSERT_UI_THREAD();
   auto pending = db_.selectOne(db_.localReviews(),
                                whereQuery(Reviews::id == QString::fromLatin1(kSettingsRowId)));
   const auto row = co_await std::move(pending);
@@ -438,6 +467,7 @@ QCoro::Task<Json> LocalPlannerRepository::getUserSettings() {
 }
 
 QCoro::Task<> LocalPlannerRepository::saveUserSettings(Json settings) {
+  VT_ASSERT_UI_THREAD();
   Json stored = Json::object();
   stored["settings"] = PlannerRules::requireMap(std::move(settings), "Settings");
   const QString id = QString::fromLatin1(kSettingsRowId);

@@ -3,6 +3,7 @@
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
+#include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"
 
@@ -233,6 +234,7 @@ DocumentReference PlannerRepository::recordDocument(const QString& uid, const ch
 
 QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMap fields,
                                              const char* operation) {
+  VT_ASSERT_UI_THREAD();
   try {
     co_await document.set(std::move(fields), SetMode::Merge);
   } catch (const FirestoreError& error) {
@@ -244,6 +246,7 @@ QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMa
 // ---- Time blocks ----
 
 QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fromMs, qint64 toMs) {
+  VT_ASSERT_UI_THREAD();
   const Query query = userCollection(uid, "timeBlocks")
                           .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
                           .where("startAtMs", Query::Op::LessThan, Value(toMs))
@@ -253,6 +256,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fr
 }
 
 QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForDay(DateTime day) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return TimeBlockList();
   const auto [from, to] = PlannerRules::dayRange(day);
@@ -266,6 +270,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForDay(DateTime day) 
 }
 
 QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForRange(DateTime start, DateTime end) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return TimeBlockList();
   try {
@@ -278,6 +283,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::getTimeBlocksForRange(DateTime sta
 }
 
 Stream<TimeBlockList> PlannerRepository::watchTimeBlocksForRange(DateTime start, DateTime end) {
+  VT_ASSERT_UI_THREAD();
   const qint64 fromMs = start.millisecondsSinceEpoch();
   const qint64 toMs = end.millisecondsSinceEpoch();
   auto db = db_;
@@ -296,6 +302,7 @@ Stream<TimeBlockList> PlannerRepository::watchTimeBlocksForRange(DateTime start,
 }
 
 QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString query) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> needle = PlannerRules::searchNeedle(query);
   const std::optional<QString> uid = currentUid();
   if (!needle || !uid) co_return TimeBlockList();
@@ -312,6 +319,7 @@ QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString que
 
 QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category, int priority,
                                                  DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   const QString uid = requireUid();
   const QString now = nowIso();
   const DocumentReference block = userCollection(uid, "timeBlocks").doc();
@@ -336,6 +344,7 @@ QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category
 
 QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title, QString category,
                                                  int priority, DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   const char* operation = "updateTimeBlock";
   const QString uid = requireUid();
   ValueMap fields{{"title", title},
@@ -351,6 +360,7 @@ QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title,
 }
 
 QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
+  VT_ASSERT_UI_THREAD();
   const char* operation = "deleteTimeBlock";
   const QString uid = requireUid();
   const DocumentReference block = recordDocument(uid, "timeBlocks", blockId, operation);
@@ -370,6 +380,7 @@ QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
 QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,
                                                              std::optional<QString> externalEventId,
                                                              std::optional<QString> syncHash) {
+  VT_ASSERT_UI_THREAD();
   const char* operation = "updateTimeBlockExternalSync";
   const QString uid = requireUid();
   ValueMap fields{{"externalEventId", externalEventId ? Value(*externalEventId) : Value()},
@@ -382,6 +393,7 @@ QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,
 // ---- Cycles ----
 
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleForDate(DateTime date) {
+  VT_ASSERT_UI_THREAD();
   auto db = db_;
   Malformed malformed = malformed_;
   return followSignedInUser(auth_, std::optional<PlannerCycle>(),
@@ -396,6 +408,7 @@ Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleForDate(DateTim
 }
 
 Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleByIndex(int cycleIndex) {
+  VT_ASSERT_UI_THREAD();
   auto db = db_;
   Malformed malformed = malformed_;
   return followSignedInUser(
@@ -414,6 +427,7 @@ Stream<std::optional<PlannerCycle>> PlannerRepository::watchCycleByIndex(int cyc
 }
 
 QCoro::Task<std::vector<PlannerCycle>> PlannerRepository::getAllCycles() {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return std::vector<PlannerCycle>();
   const QuerySnapshot snapshot =
@@ -422,6 +436,7 @@ QCoro::Task<std::vector<PlannerCycle>> PlannerRepository::getAllCycles() {
 }
 
 QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   const QString id = PlannerRules::cycleIdFor(cycleIndex);
@@ -442,6 +457,7 @@ QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime star
 }
 
 QCoro::Task<> PlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
+  VT_ASSERT_UI_THREAD();
   const char* operation = "saveCycleGoal";
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
@@ -451,6 +467,7 @@ QCoro::Task<> PlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
 }
 
 QCoro::Task<> PlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
+  VT_ASSERT_UI_THREAD();
   const char* operation = "saveCycleGoalTodos";
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
@@ -460,6 +477,7 @@ QCoro::Task<> PlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos)
 }
 
 QCoro::Task<> PlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
+  VT_ASSERT_UI_THREAD();
   const char* operation = "saveCycleHabitItems";
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
@@ -471,6 +489,7 @@ QCoro::Task<> PlannerRepository::saveCycleHabitItems(QString cycleId, Json items
 // ---- Weekly templates ----
 
 QCoro::Task<Json> PlannerRepository::getWeeklyTemplate(DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return Json::object();
   const QString key = PlannerDateUtils::dateKey(weekStart);
@@ -485,6 +504,7 @@ QCoro::Task<Json> PlannerRepository::getWeeklyTemplate(DateTime weekStart) {
 }
 
 Stream<Json> PlannerRepository::watchWeeklyTemplate(DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
   auto db = db_;
   return followSignedInUser(auth_, Json::object(), [db, key](const QString& uid) {
@@ -497,6 +517,7 @@ Stream<Json> PlannerRepository::watchWeeklyTemplate(DateTime weekStart) {
 }
 
 QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplates() {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return WeeklyTemplates();
   const QuerySnapshot snapshot = co_await userCollection(*uid, "weeklyTemplates").get();
@@ -508,6 +529,7 @@ QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplates() {
 }
 
 QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(DateTime cycleStart) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return WeeklyTemplates();
   const CollectionReference collection = userCollection(*uid, "weeklyTemplates");
@@ -531,6 +553,7 @@ QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(Da
 
 QCoro::Task<> PlannerRepository::mergeIntoWeek(ValueMap content, DateTime weekStart,
                                                const char* operation) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   const QString key = PlannerDateUtils::dateKey(weekStart);
@@ -545,11 +568,13 @@ QCoro::Task<> PlannerRepository::mergeIntoWeek(ValueMap content, DateTime weekSt
 
 QCoro::Task<> PlannerRepository::saveWeeklyTemplateField(QString field, QString value,
                                                          DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   ValueMap content{{firestore::utf8Text(field), Value(value)}};
   co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateField");
 }
 
 QCoro::Task<> PlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   ValueMap content =
       Value::mapFromJson(PlannerRules::requireMap(std::move(fields), "Template fields"));
   co_await mergeIntoWeek(std::move(content), weekStart, "saveWeeklyTemplateFields");
@@ -557,6 +582,7 @@ QCoro::Task<> PlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime 
 
 QCoro::Task<> PlannerRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
                                                            DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   firestore::ValueArray rows;
   rows.reserve(items.size());
   for (const SectionRow& item : items) rows.push_back(Value::fromJson(item));
@@ -567,6 +593,7 @@ QCoro::Task<> PlannerRepository::saveWeeklyTemplateSection(SectionRows items, QS
 // ---- Reviews, sleep and settings ----
 
 QCoro::Task<Json> PlannerRepository::getReviewData(DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return Json::object();
   const QString key = PlannerDateUtils::dateKey(weekStart);
@@ -575,6 +602,7 @@ QCoro::Task<Json> PlannerRepository::getReviewData(DateTime weekStart) {
 }
 
 QCoro::Task<> PlannerRepository::saveReviewData(DateTime weekStart, Json data) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   const QString key = PlannerDateUtils::dateKey(weekStart);
@@ -587,6 +615,7 @@ QCoro::Task<> PlannerRepository::saveReviewData(DateTime weekStart, Json data) {
 }
 
 QCoro::Task<SleepHours> PlannerRepository::getSleepHoursForRange(DateTime start, DateTime end) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return SleepHours();
   const Query query =
@@ -603,6 +632,7 @@ QCoro::Task<SleepHours> PlannerRepository::getSleepHoursForRange(DateTime start,
 }
 
 QCoro::Task<> PlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   const QString key = PlannerDateUtils::dateKey(day);
@@ -612,6 +642,7 @@ QCoro::Task<> PlannerRepository::setSleepHoursForDay(DateTime day, double hours)
 }
 
 QCoro::Task<Json> PlannerRepository::getUserSettings() {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return Json::object();
   const DocumentSnapshot snapshot = co_await db_->doc(userPath(*uid)).get();
@@ -622,6 +653,7 @@ QCoro::Task<Json> PlannerRepository::getUserSettings() {
 }
 
 QCoro::Task<> PlannerRepository::saveUserSettings(Json settings) {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   ValueMap fields{{"settings", Value(Value::mapFromJson(
@@ -632,6 +664,7 @@ QCoro::Task<> PlannerRepository::saveUserSettings(Json settings) {
 // ---- Millisecond-field repair ----
 
 QCoro::Task<> PlannerRepository::migrateTimeBlocksStartAtMs() {
+  VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();
   if (!uid) co_return;
   const CollectionReference blocks = userCollection(*uid, "timeBlocks");
