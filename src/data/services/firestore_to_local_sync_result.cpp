@@ -42,6 +42,12 @@ bool FirestoreToLocalSyncResult::hasFailures() const {
   return false;
 }
 
+int FirestoreToLocalSyncResult::totalSkippedCount() const {
+  int total = 0;
+  for (const auto& c : collections) total += c.skippedCount;
+  return total;
+}
+
 QString FirestoreToLocalSyncResult::toLogLine() const {
   QStringList parts;
   for (const auto& c : collections) {
@@ -58,7 +64,10 @@ QString FirestoreToLocalSyncResult::toLogLine() const {
          QStringLiteral(" localBefore=") + localBefore.toString() + QStringLiteral(" localAfter=") +
          localAfter.toString() + QStringLiteral(" durationMs=") +
          QString::number(duration.count()) + QStringLiteral(" collections=[") +
-         parts.join(QStringLiteral(" | ")) + QStringLiteral("]");
+         parts.join(QStringLiteral(" | ")) + QStringLiteral("]") +
+         (totalSkippedCount() > 0
+              ? QStringLiteral(" malformedSkipped=") + QString::number(totalSkippedCount())
+              : QString());
 }
 
 }  // namespace vt

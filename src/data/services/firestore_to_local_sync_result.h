@@ -18,6 +18,8 @@ struct SyncCollectionResult {
   std::chrono::milliseconds duration{0};
   // One per document that could not be written: the document id, ": " and the error's text.
   QStringList failures;
+  // Documents left out because they could not be read as their record (malformed).
+  int skippedCount = 0;
 
   [[nodiscard]] bool hasFailures() const { return !failures.isEmpty(); }
 };
@@ -38,10 +40,12 @@ struct FirestoreToLocalSyncResult {
   [[nodiscard]] int totalServerCount() const;
   [[nodiscard]] int totalLocalWrittenCount() const;
   [[nodiscard]] bool hasFailures() const;
+  // The sum of the collections' skippedCount.
+  [[nodiscard]] int totalSkippedCount() const;
 
   // "operation=... uid=... skipped=... totalServer=... totalLocalWritten=... localBefore={...}
   // localAfter={...} durationMs=... collections=[name:server=N,localWritten=N,ms=N,failures=N |
-  // ...]".
+  // ...]", followed by " malformedSkipped=N" when documents were skipped.
   [[nodiscard]] QString toLogLine() const;
 };
 

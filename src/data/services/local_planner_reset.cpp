@@ -25,7 +25,9 @@ QCoro::Task<> resetLocalPlannerStateForUser(AppDatabase& database, SharedPrefere
     co_await engine->waitForRuns();
   }
   co_await clearLocalPlannerDb(database);
-  co_await prefs.remove(migrationCompleteKeyForUid(uid));
+  // False rather than removed: a set per-user flag wins over the older device-wide flag, so a
+  // device that carries that flag still imports the new owner's data.
+  co_await prefs.setBool(migrationCompleteKeyForUid(uid), false);
   co_await prefs.remove(QStringLiteral("is_local_first_user_") + uid);
   co_await prefs.setString(QStringLiteral("current_db_owner_uid"), uid);
 }

@@ -20,9 +20,10 @@ class SyncService;
 // Makes the local database the planner of `uid`, a new owner: when `engine` is given, first
 // stops its mirror and waits until its running download, upload or live change has ended (they
 // check the owner and write nothing more once the user changed); then empties the planner
-// tables, removes the new owner's migration-complete and local-first flags (so the next gate
-// run imports the cloud data again) and records the owner in "current_db_owner_uid", last, so
-// that a failure part-way makes the next sign-in reset again. Failures pass on at once.
+// tables, sets the new owner's migration-complete flag to false and removes the local-first flag
+// (so the next gate run imports the cloud data again, whatever the older device-wide flag says) and
+// records the owner in "current_db_owner_uid", last, so that a failure part-way makes the next
+// sign-in reset again. Failures pass on at once.
 [[nodiscard]] QCoro::Task<> resetLocalPlannerStateForUser(AppDatabase& database,
                                                           SharedPreferences& prefs, QString uid,
                                                           SyncService* engine = nullptr);

@@ -1,0 +1,420 @@
+#include "data/services/migration_service.h"
+
+#include "core/services/shared_prefs_provider.h"
+#include "core/utils/clock.h"
+#include "core/utils/date_time.h"
+#include "data/local/app_database.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
+#include "data/services/local_planner_reset.h"
+#include "data/services/task_timeout.h"
+#include "platform/firebase/auth/firebase_auth.h"
+#include "platform/firebase/firestore/firestore.h"
+#include "platform/logging/log.h"
+#include "platform/prefs/shared_preferences.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+
+namespace vt {
+
+namespace {
+
+using firestore::DocumentSnapshot;
+using firestore::QuerySnapshot;
+using firestore::Value;
+using firestore::ValueMap;
+
+constexpr const char* kOwnerKey = "current_db_owner_uid";
+
+struct CollectionInfo {
+  const char* name;
+  const char* kind;   // in the per-document log lines
+  const char* label;  // of the progress step
+};
+constexpr std::array<CollectionInfo, 5> kCollections{{
+    {"cycles", "cycle", "Cycles"},
+    {"weeklyTemplates", "weeklyTemplate", "Weekly Templates"},
+    {"timeBlocks", "timeBlock", "Time Blocks"},
+    {"sleep", "sleep", "Sleep"},
+    {"reviews", "review", "Reviews"},
+}};
+
+// A document that cannot be read as its record.
+class Malformed : public std::runtime_error {
+ public:
+  explicit Malformed(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+const Value* present(const ValueMap& fields, const char* key) {
+  auto it = fields.find(key);
+  if (it == fields.end() || it->second.isNull()) return nullptr;
+  return &it->second;
+}
+
+std::optional<QString> text(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  if (!v) return std::nullopt;
+  if (!v->isString()) {
+    throw Malformed(QStringLiteral("field \"") + QLatin1String(key) +
+                    QStringLiteral("\" is not a text"));
+  }
+  return v->asQString();
+}
+
+std::optional<double> number(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  if (!v) return std::nullopt;
+  if (!v->isNumber()) {
+    throw Malformed(QStringLiteral("field \"") + QLatin1String(key) +
+                    QStringLiteral("\" is not a number"));
+  }
+  return v->asDouble();
+}
+
+std::optional<std::int64_t> integer(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  if (v && v->isInteger()) return v->asInteger();
+  const auto n = number(fields, key);
+  if (!n) return std::nullopt;
+  if (!std::isfinite(*n) || std::fabs(*n) > 9.2e18) {
+    throw Malformed(QStringLiteral("field \"") + QLatin1String(key) +
+                    QStringLiteral("\" is not a finite integer"));
+  }
+  return static_cast<std::int64_t>(std::trunc(*n));
+}
+
+QString jsonText(const Json& json) { return QString::fromStdString(json.dump()); }
+
+QString valueJsonText(const Value& value) {
+  try {
+    return jsonText(value.toJson());
+  } catch (const std::exception& error) {
+    throw Malformed(QStringLiteral("a value has no JSON form: ") + QString::fromUtf8(error.what()));
+  }
+}
+
+QString mapJsonText(const ValueMap& fields) {
+  try {
+    return jsonText(Value::mapToJson(fields));
+  } catch (const std::exception& error) {
+    throw Malformed(QStringLiteral("a value has no JSON form: ") + QString::fromUtf8(error.what()));
+  }
+}
+
+// "[]" when the field is missing or null, else the JSON text of whatever it holds.
+QString listText(const ValueMap& fields, const char* key) {
+  const Value* v = present(fields, key);
+  return v ? valueJsonText(*v) : QStringLiteral("[]");
+}
+
+std::int64_t utcMillis(const QString& text, const char* key) {
+  const auto parsed = DateTime::tryParse(text);
+  if (!parsed) {
+    throw Malformed(QStringLiteral("field \"") + QLatin1String(key) +
+                    QStringLiteral("\" is not an ISO-8601 date-time: ") + text);
+  }
+  return parsed->millisecondsSinceEpoch();
+}
+
+LocalCyclesCompanion cycleRow(const QString& id, const ValueMap& f, const QString& now) {
+  return LocalCyclesCompanion{.id = id,
+                              .cycleIndex = integer(f, "cycleIndex").value_or(1),
+                              .title = text(f, "title").value_or(QString()),
+                              .startDate = text(f, "startDate").value_or(now),
+                              .endDate = text(f, "endDate").value_or(now),
+                              .status = text(f, "status").value_or(QStringLiteral("active")),
+                              .goal = text(f, "goal").value_or(QString()),
+                              .goalTodos = listText(f, "goalTodos"),
+                              .habitItems = listText(f, "habitItems"),
+                              .createdAt = text(f, "createdAt").value_or(now),
+                              .updatedAt = text(f, "updatedAt").value_or(now)};
+}
+
+LocalWeeklyTemplatesCompanion templateRow(const QString& id, const ValueMap& f,
+                                          const QString& now) {
+  return LocalWeeklyTemplatesCompanion{.id = id,
+                                       .weekKey = id,
+                                       .data = mapJsonText(f),
+                                       .createdAt = text(f, "createdAt").value_or(now),
+                                       .updatedAt = text(f, "updatedAt").value_or(now)};
+}
+
+LocalTimeBlocksCompanion blockRow(const QString& id, const ValueMap& f, const QString& now) {
+  const QString startAt = text(f, "startAt").value_or(now);
+  const QString endAt = text(f, "endAt").value_or(now);
+  return LocalTimeBlocksCompanion{
+      .id = id,
+      .title = text(f, "title").value_or(QStringLiteral("Untitled")),
+      .category = text(f, "category").value_or(QStringLiteral("impact_direct")),
+      .priority = integer(f, "priority").value_or(2),
+      .startAt = startAt,
+      .endAt = endAt,
+      .startAtMs = utcMillis(startAt, "startAt"),
+      .endAtMs = utcMillis(endAt, "endAt"),
+      .status = text(f, "status").value_or(QStringLiteral("planned")),
+      .createdAt = text(f, "createdAt").value_or(now),
+      .updatedAt = text(f, "updatedAt").value_or(now)};
+}
+
+LocalSleepCompanion sleepRow(const QString& id, const ValueMap& f, const QString& now) {
+  QString date = id;
+  if (auto dayKey = text(f, "dayKey")) {
+    date = *dayKey;
+  } else if (auto plain = text(f, "date")) {
+    date = *plain;
+  }
+  return LocalSleepCompanion{.id = id,
+                             .date = date,
+                             .hours = number(f, "hours").value_or(0.0),
+                             .updatedAt = text(f, "updatedAt").value_or(now)};
+}
+
+LocalReviewsCompanion reviewRow(const QString& id, const ValueMap& f, const QString& now) {
+  return LocalReviewsCompanion{.id = id,
+                               .cycleKey = text(f, "cycleKey").value_or(id),
+                               .data = mapJsonText(f),
+                               .updatedAt = text(f, "updatedAt").value_or(now)};
+}
+
+using Row = std::variant<LocalCyclesCompanion, LocalWeeklyTemplatesCompanion,
+                         LocalTimeBlocksCompanion, LocalSleepCompanion, LocalReviewsCompanion>;
+
+Row buildRow(std::size_t collection, const QString& id, const ValueMap& f, const QString& now) {
+  switch (collection) {
+    case 0:
+      return cycleRow(id, f, now);
+    case 1:
+      return templateRow(id, f, now);
+    case 2:
+      return blockRow(id, f, now);
+    case 3:
+      return sleepRow(id, f, now);
+    default:
+      return reviewRow(id, f, now);
+  }
+}
+
+struct PendingRow {
+  std::size_t collection = 0;
+  QString id;
+  Row row;
+};
+
+struct RowFailure {
+  std::size_t collection = 0;
+  QString id;
+  QString error;
+};
+
+// Thrown out of the transaction body so that the whole import rolls back.
+class RowsFailed : public std::runtime_error {
+ public:
+  explicit RowsFailed(std::vector<RowFailure> failures)
+      : std::runtime_error("rows failed"), failures(std::move(failures)) {}
+  std::vector<RowFailure> failures;
+};
+
+QString errorText(const std::exception_ptr& error) { return describeError(error); }
+
+// The text before the first ":" as the document id, the rest trimmed as the message; a text
+// without ":" gives the whole text as both.
+MigrationFailure failureFromText(const QString& collection, const QString& failure) {
+  const int colon = failure.indexOf(QLatin1Char(':'));
+  if (colon < 0) return MigrationFailure{collection, failure, failure};
+  return MigrationFailure{collection, failure.left(colon), failure.mid(colon + 1).trimmed()};
+}
+
+}  // namespace
+
+QString MigrationFailure::toString() const {
+  return collection + QLatin1Char('/') + docId + QStringLiteral(": ") + message;
+}
+
+namespace {
+QString exceptionText(const std::vector<MigrationFailure>& failures) {
+  QStringList texts;
+  for (const auto& f : failures) texts << f.toString();
+  return QStringLiteral("MigrationException(") + QString::number(failures.size()) +
+         QStringLiteral(" failures): ") + texts.join(QStringLiteral(", "));
+}
+}  // namespace
+
+MigrationException::MigrationException(std::vector<MigrationFailure> failures)
+    : Error(exceptionText(failures), "migration_failed"), failures_(std::move(failures)) {}
+
+MigrationAbandoned::MigrationAbandoned(const QString& uid)
+    : Error(QStringLiteral("Migration for uid=") + uid +
+                QStringLiteral(" abandoned: the signed-in user or the database owner changed"),
+            "migration_abandoned") {}
+
+MigrationService::MigrationService(std::shared_ptr<AppDatabase> database,
+                                   std::shared_ptr<SharedPreferences> prefs,
+                                   std::shared_ptr<firestore::Firestore> firestore,
+                                   std::shared_ptr<firebase::FirebaseAuth> auth, Options options)
+    : db_(std::move(database)),
+      prefs_(std::move(prefs)),
+      firestore_(std::move(firestore)),
+      auth_(std::move(auth)),
+      options_(options) {}
+
+bool MigrationService::isMigrationCompleteForUser(const QString& uid) const {
+  if (auto perUser = prefs_->getBool(migrationCompleteKeyForUid(uid))) return *perUser;
+  return prefs_->getBool(QString::fromLatin1(kLegacyMigrationCompleteKey)).value_or(false);
+}
+
+QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithResult(
+    QString uid, ProgressCallback progress) {
+  QElapsedTimer watch;
+  watch.start();
+  FirestoreToLocalSyncResult result;
+  result.uid = uid;
+  result.localBefore = co_await readLocalPlannerCounts(*db_);
+
+  auto skippedResult = [&](const char* operation) -> QCoro::Task<FirestoreToLocalSyncResult> {
+    FirestoreToLocalSyncResult skipped = result;
+    skipped.operation = QLatin1String(operation);
+    skipped.skipped = true;
+    skipped.localAfter = co_await readLocalPlannerCounts(*db_);
+    skipped.duration = std::chrono::milliseconds(watch.elapsed());
+    co_return skipped;
+  };
+
+  if (isMigrationCompleteForUser(uid)) {
+    co_return co_await skippedResult("migration_skipped_complete");
+  }
+
+  const QString userPath = QStringLiteral("users/") + uid;
+  const DocumentSnapshot userDoc = co_await withTimeout(
+      firestore_->doc(userPath).get(), options_.readLimit, QStringLiteral("Reading ") + userPath);
+  if (!userDoc.exists()) {
+    co_await prefs_->setBool(migrationCompleteKeyForUid(uid), true);
+    co_return co_await skippedResult("migration_no_user_doc");
+  }
+
+  try {
+    // Read and convert every collection before the database is touched.
+    std::vector<PendingRow> rows;
+    result.collections.reserve(kCollections.size());
+    int step = 0;
+    for (std::size_t c = 0; c < kCollections.size(); ++c) {
+      const CollectionInfo& info = kCollections[c];
+      QElapsedTimer collectionWatch;
+      collectionWatch.start();
+      SyncCollectionResult entry;
+      entry.collection = QLatin1String(info.name);
+      const QString path = userPath + QLatin1Char('/') + QLatin1String(info.name);
+      const QuerySnapshot snapshot =
+          co_await withTimeout(firestore_->collection(path).get(), options_.readLimit,
+                               QStringLiteral("Reading ") + path);
+      const QString now = Clock::nowUtc().toIso8601String();
+      entry.serverCount = static_cast<int>(snapshot.size());
+      for (const DocumentSnapshot& doc : snapshot.docs) {
+        const QString id = doc.id();
+        try {
+          rows.push_back(PendingRow{c, id, buildRow(c, id, doc.data(), now)});
+        } catch (const Malformed& error) {
+          ++entry.skippedCount;
+          log::debug(QStringLiteral("Migration skipped malformed ") + QLatin1String(info.kind) +
+                     QLatin1Char(' ') + id + QStringLiteral(": ") +
+                     QString::fromUtf8(error.what()));
+        }
+      }
+      entry.duration = std::chrono::milliseconds(collectionWatch.elapsed());
+      result.collections.push_back(std::move(entry));
+      ++step;
+      if (progress) progress(MigrationProgress{step, 5, QLatin1String(info.label)});
+    }
+
+    if (!auth_ || !auth_->currentUser() || auth_->currentUser()->uid != uid ||
+        prefs_->getString(QString::fromLatin1(kOwnerKey)) != uid) {
+      throw MigrationAbandoned(uid);
+    }
+
+    const AppDatabase& db = *db_;
+    auto body = [cycles = db.localCycles(), templates = db.localWeeklyTemplates(),
+                 blocks = db.localTimeBlocks(), sleep = db.localSleep(),
+                 reviews = db.localReviews(), rows = std::move(rows)](sql::Transaction& tx) {
+      std::array<int, 5> written{};
+      std::vector<RowFailure> failures;
+      for (const PendingRow& pending : rows) {
+        try {
+          std::visit(
+              [&](const auto& values) {
+                using V = std::decay_t<decltype(values)>;
+                if constexpr (std::is_same_v<V, LocalCyclesCompanion>) {
+                  tx.insertOrUpdate(cycles, values);
+                } else if constexpr (std::is_same_v<V, LocalWeeklyTemplatesCompanion>) {
+                  tx.insertOrUpdate(templates, values);
+                } else if constexpr (std::is_same_v<V, LocalTimeBlocksCompanion>) {
+                  tx.insertOrUpdate(blocks, values);
+                } else if constexpr (std::is_same_v<V, LocalSleepCompanion>) {
+                  tx.insertOrUpdate(sleep, values);
+                } else {
+                  tx.insertOrUpdate(reviews, values);
+                }
+              },
+              pending.row);
+          ++written[pending.collection];
+        } catch (...) {
+          failures.push_back(
+              RowFailure{pending.collection, pending.id, errorText(std::current_exception())});
+        }
+      }
+      if (!failures.empty()) throw RowsFailed(std::move(failures));
+      return written;
+    };
+    std::array<int, 5> written{};
+    try {
+      written = co_await db_->transaction(std::move(body));
+    } catch (const RowsFailed& failed) {
+      std::vector<MigrationFailure> failures;
+      for (const RowFailure& f : failed.failures) {
+        const CollectionInfo& info = kCollections[f.collection];
+        log::debug(QStringLiteral("Failed to migrate ") + QLatin1String(info.kind) +
+                   QLatin1Char(' ') + f.id + QStringLiteral(": ") + f.error);
+        const QString failureText = f.id + QStringLiteral(": ") + f.error;
+        result.collections[f.collection].failures << failureText;
+      }
+      for (const SyncCollectionResult& entry : result.collections) {
+        for (const QString& failureText : entry.failures) {
+          failures.push_back(failureFromText(entry.collection, failureText));
+        }
+      }
+      throw MigrationException(std::move(failures));
+    }
+    for (std::size_t c = 0; c < kCollections.size(); ++c) {
+      result.collections[c].localWrittenCount = written[c];
+    }
+
+    co_await prefs_->setBool(migrationCompleteKeyForUid(uid), true);
+    result.operation = QStringLiteral("migration");
+    result.skipped = false;
+    result.localAfter = co_await readLocalPlannerCounts(*db_);
+    result.duration = std::chrono::milliseconds(watch.elapsed());
+    log::debug(QStringLiteral("[MigrationResult] ") + result.toLogLine());
+    co_return FirestoreToLocalSyncResult(result);
+  } catch (...) {
+    log::debug(QStringLiteral("Migration failed: ") + errorText(std::current_exception()));
+    throw;
+  }
+}
+
+QCoro::Task<> markMigrationIncompleteForUser(SharedPreferences& prefs, QString uid) {
+  co_await prefs.setBool(migrationCompleteKeyForUid(uid), false);
+}
+
+const Provider<std::shared_ptr<MigrationService>> migrationServiceProvider(
+    QStringLiteral("migrationServiceProvider"), [](Ref& ref) {
+      return std::make_shared<MigrationService>(
+          ref.watch(appDatabaseProvider), ref.watch(sharedPrefsProvider),
+          ref.watch(firestoreProvider), ref.watch(firebaseAuthProvider));
+    });
+
+}  // namespace vt
