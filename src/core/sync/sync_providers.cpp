@@ -1,0 +1,52 @@
+#include "core/sync/sync_providers.h"
+
+#include "core/services/shared_prefs_provider.h"
+#include "core/sync/migration_gate_ready_provider.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
+#include "data/services/sync_service.h"
+#include "data/services/sync_service_provider.h"
+#include "platform/state/provider_container.h"
+
+namespace vt {
+
+const Provider<std::shared_ptr<SyncEngine>> syncMirrorEngineProvider(
+    QStringLiteral("syncMirrorEngineProvider"),
+    [](Ref& ref) { return makeSyncEngine(ref.watch(syncEngineProvider)); });
+
+const StateNotifierProvider<SyncNotifier> syncProvider(
+    QStringLiteral("syncProvider"), [](Ref& ref) {
+      auto notifier = std::make_shared<SyncNotifier>(ref, ref.read(syncMirrorEngineProvider),
+                                                     ref.read(firebaseAuthProvider));
+      notifier->attach();
+      return notifier;
+    });
+
+SyncDiagnosticsSources appSyncDiagnosticsSources(ProviderContainer& container) {
+  SyncDiagnosticsSources sources;
+  sources.auth = container.read(firebaseAuthProvider);
+  sources.firestore = container.read(firestoreProvider);
+  try {
+    sources.database = container.read(appDatabaseProvider);
+    sources.prefs = container.read(sharedPrefsProvider);
+  } catch (...) {
+    // Without a database or preferences (a backend that never started) they read as absent.
+  }
+  ProviderContainer* c = &container;
+  sources.migrationGateReady = [c]() { return c->read(migrationGateReadyProvider); };
+  sources.syncState = [c]() {
+    const SyncState state = c->read(syncProvider);
+    return SyncStateSnapshot{syncStatusName(state.status), state.progress, state.total,
+                             state.errorMessage};
+  };
+  sources.realtimeActiveUid = [c]() -> std::optional<QString> {
+    try {
+      return c->read(syncMirrorEngineProvider)->activeUid();
+    } catch (...) {
+      return std::nullopt;
+    }
+  };
+  return sources;
+}
+
+}  // namespace vt
