@@ -32,6 +32,9 @@ class GoogleCalendarAdapterInterface {
   // requests. `repository` must outlive the task.
   [[nodiscard]] virtual QCoro::Task<bool> syncTimeBlock(PlannerTimeBlock block,
                                                         PlannerRepositoryInterface& repository) = 0;
+
+  // The disconnect step: nothing to undo here; the Google account stays signed in.
+  [[nodiscard]] virtual QCoro::Task<> disconnect() { co_return; }
 };
 
 // The desktop's adapter: there is no Google sign-in client, so connect() fails with the

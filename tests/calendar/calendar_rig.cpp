@@ -1,0 +1,114 @@
+#include "tests/calendar/calendar_rig.h"
+
+#include "core/external_sync/external_sync_payload_mapper.h"
+#include "data/repositories/local_block_lookup.h"
+#include "tests/support/wait.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace vt::test {
+
+CalendarRig::CalendarRig() {
+  prefs = wait(SharedPreferences::open(dir.filePath("prefs.json")));
+  db = std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
+  auto database = db;
+  local = std::shared_ptr<LocalPlannerRepository>(
+      new LocalPlannerRepository(*db), [database](LocalPlannerRepository* s) { delete s; });
+  queue = std::make_shared<ExternalSyncQueueStore>(db);
+  reconnect = std::make_shared<GoogleCalendarReconnectStore>(prefs);
+  signIn->current = FakeGoogleSignIn::account(QStringLiteral("a@example.com"));
+  wait(prefs->setString(GoogleCalendarAdapter::linkedAccountKeyForUid(QStringLiteral("userA")),
+                        QStringLiteral("a@example.com")));
+}
+
+CalendarRig::~CalendarRig() { QCoreApplication::processEvents(); }
+
+std::shared_ptr<GoogleCalendarAdapter> CalendarRig::adapter() {
+  GoogleCalendarApiSettings settings;
+  settings.baseUrl = QUrl(server.baseUrl());
+  settings.timeoutMs = 5000;
+  GoogleCalendarAdapter::Owner owner;
+  owner.ownerUid = uid;
+  owner.currentUid = [this]() { return uid; };
+  owner.prefs = prefs;
+  return std::make_shared<GoogleCalendarAdapter>(signIn, ExternalSyncPayloadMapper::instance(),
+                                                 settings, std::move(owner), locks);
+}
+
+std::shared_ptr<GoogleCalendarSyncWorker> CalendarRig::worker(
+    std::shared_ptr<GoogleCalendarAdapterInterface> exportAdapter) {
+  GoogleCalendarSyncWorker::Parts parts;
+  parts.queue = queue;
+  parts.database = db;
+  parts.repository = local;
+  parts.adapter = exportAdapter ? std::move(exportAdapter) : adapter();
+  parts.reconnect = reconnect;
+  parts.currentUid = [this]() { return uid; };
+  auto delay = GoogleCalendarSyncWorker::schedulerDelay(timers);
+  parts.delay = [this, delay](std::chrono::milliseconds ms) -> QCoro::Task<> {
+    delays.push_back(ms);
+    return delay(ms);
+  };
+  parts.locks = locks;
+  return std::make_shared<GoogleCalendarSyncWorker>(std::move(parts));
+}
+
+QString CalendarRig::createBlock(const QString& title, int hour, const QString& category) {
+  const DateTime start = DateTime::local(2026, 3, 9, hour);
+  wait(local->createTimeBlock(title, category, 2, start, start.addSeconds(3600)));
+  const std::optional<LocalTimeBlock> row =
+      wait(readNewestBlockAt(db, title, start.millisecondsSinceEpoch(), false));
+  if (!row) throw Error(std::string("block not created"));
+  return row->id;
+}
+
+PlannerTimeBlock CalendarRig::block(const QString& id) {
+  const std::optional<LocalTimeBlock> row = wait(readLocalBlockRow(db, id));
+  if (!row) throw Error(std::string("no such block"));
+  return LocalPlannerRepository::timeBlockFromRow(*row);
+}
+
+void CalendarRig::enqueue(const QString& id, const QString& operation) {
+  wait(queue->enqueue(id, Clock::nowUtc(), operation));
+  clock.advanceMicroseconds(1000);
+}
+
+std::vector<LocalExternalSyncQueueData> CalendarRig::queueRows() {
+  return wait(queue->peekBatch());
+}
+
+void CalendarRig::deleteBlock(const QString& id) { wait(local->deleteTimeBlock(id)); }
+
+void CalendarRig::drive(QCoro::Task<> task) {
+  struct State {
+    bool done = false;
+    std::exception_ptr error;
+  };
+  auto state = std::make_shared<State>();
+  auto runner = [](QCoro::Task<> inner, std::shared_ptr<State> s) -> QCoro::Task<> {
+    try {
+      co_await std::move(inner);
+    } catch (...) {
+      s->error = std::current_exception();
+    }
+    s->done = true;
+  };
+  auto running = runner(std::move(task), state);
+  for (int i = 0; i < 4000 && !state->done; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (state->done) break;
+    if (timers->pendingCount() > 0) {
+      timers->advance(std::chrono::milliseconds(250));
+    } else {
+      QTest::qWait(2);
+    }
+  }
+  if (!state->done) {
+    detachRunning(std::move(running));
+    throw Error(std::string("calendar task did not end"));
+  }
+  if (state->error) std::rethrow_exception(state->error);
+}
+
+}  // namespace vt::test
