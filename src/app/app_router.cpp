@@ -15,8 +15,73 @@ const Provider<std::shared_ptr<router::Router>> appRouterProvider(
           [container] { return readRedirectInputs(*container); }));
     });
 
-QWidget* buildScreen(ProviderContainer& /*container*/, const QString& name,
-                     const router::RouteState& /*state*/) {
+QWidget* buildScreen(ProviderContainer& container, const QString& name,
+                     const router::RouteState& state) {
+  // One block per route, in the route table's order. A route whose screen is not built yet
+  // shows its name.
+  (void)container;
+  (void)state;
+
+  if (name == QLatin1String("root")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("login")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("demo")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("firebaseSetup")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("home")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("cycle")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("weekly")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("daily")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("search")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("reviewWeek")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("stats")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("twelvePlan")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("account")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("integrations")) {
+    return new PlaceholderPage(name);
+  }
+
+  if (name == QLatin1String("pendingDeletion")) {
+    return new PlaceholderPage(name);
+  }
+
   return new PlaceholderPage(name);
 }
 
