@@ -61,7 +61,7 @@ struct Cloud {
                            {"status", "planned"},
                            {"createdAt", "2026-01-01T00:00:00.000Z"},
                            {"updatedAt", "2026-01-01T00:00:00.000Z"}},
-                  SetMode::Overwrite);
+                  SetMode::overwrite);
       }
       wait(batch.commit(), 60000);
     }

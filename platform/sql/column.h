@@ -12,12 +12,12 @@
 
 namespace vt::sql {
 
-enum class Order { Ascending, Descending };
+enum class Order { ascending, descending };
 
 // One term of ORDER BY.
 struct OrderingTerm {
   const ColumnDef* column;
-  Order order = Order::Ascending;
+  Order order = Order::ascending;
 };
 
 // A typed reference to a declared column, for conditions and ordering. T is the column's value
@@ -66,8 +66,8 @@ class Column {
                 {SqlValue(pattern), SqlValue(QString(escape))});
   }
 
-  [[nodiscard]] OrderingTerm asc() const { return {def_, Order::Ascending}; }
-  [[nodiscard]] OrderingTerm desc() const { return {def_, Order::Descending}; }
+  [[nodiscard]] OrderingTerm asc() const { return {def_, Order::ascending}; }
+  [[nodiscard]] OrderingTerm desc() const { return {def_, Order::descending}; }
 
  private:
   [[nodiscard]] Expr compare(const char* op, const T& v) const {

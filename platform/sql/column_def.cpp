@@ -4,11 +4,11 @@ namespace vt::sql {
 
 const char* sqlTypeName(SqlType type) {
   switch (type) {
-    case SqlType::Integer:
+    case SqlType::integer:
       return "INTEGER";
-    case SqlType::Real:
+    case SqlType::real:
       return "REAL";
-    case SqlType::Text:
+    case SqlType::text:
       return "TEXT";
   }
   return "TEXT";

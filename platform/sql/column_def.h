@@ -4,7 +4,7 @@
 
 namespace vt::sql {
 
-enum class SqlType { Integer, Real, Text };
+enum class SqlType { integer, real, text };
 
 // The declaration of one column. All texts are compile-time declarations: `name` is the SQL
 // name, `fieldName` the lower-camel-case name under which rows, value sets and errors name the

@@ -351,7 +351,7 @@ int bindOne(sqlite3_stmt* statement, int index, const SqlValue& v) {
   return rc;
 }
 
-enum WriteKind { kInsert, kInsertOrUpdate, kUpdate };
+enum class WriteKind { insert, insertOrUpdate, update };
 
 constexpr std::uint64_t kRowidBit = std::uint64_t{1} << 63;
 
@@ -491,7 +491,7 @@ std::int64_t Connection::count(const TableDef& table, const ColumnDef& column,
 }
 
 std::int64_t Connection::insert(const TableDef& table, const ColumnValues& values) {
-  const QString& sql = writeSql(kInsert, table, values, [&]() {
+  const QString& sql = writeSql(static_cast<int>(WriteKind::insert), table, values, [&]() {
     QString text = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name);
     if (values.empty()) return text + QLatin1String(" DEFAULT VALUES");
     QString names;
@@ -513,7 +513,7 @@ std::int64_t Connection::insert(const TableDef& table, const ColumnValues& value
 }
 
 void Connection::insertOrUpdate(const TableDef& table, const ColumnValues& values) {
-  const QString& sql = writeSql(kInsertOrUpdate, table, values, [&]() {
+  const QString& sql = writeSql(static_cast<int>(WriteKind::insertOrUpdate), table, values, [&]() {
     QString names;
     QString marks;
     QString updates;
@@ -551,7 +551,7 @@ std::int64_t Connection::update(const TableDef& table, const ColumnValues& value
     ensureOpen();
     return 0;
   }
-  QString sql = writeSql(kUpdate, table, values, [&]() {
+  QString sql = writeSql(static_cast<int>(WriteKind::update), table, values, [&]() {
     QString text = QLatin1String("UPDATE ") + quoteIdentifier(table.name) + QLatin1String(" SET ");
     bool first = true;
     for (const auto& entry : values) {

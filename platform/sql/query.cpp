@@ -24,7 +24,7 @@ QString Query::clausesSql() const {
   for (std::size_t i = 0; i < orderBy_.size(); ++i) {
     sql += i == 0 ? QLatin1String(" ORDER BY ") : QLatin1String(", ");
     sql += quoteIdentifier(orderBy_[i].column->name);
-    sql += orderBy_[i].order == Order::Ascending ? QLatin1String(" ASC") : QLatin1String(" DESC");
+    sql += orderBy_[i].order == Order::ascending ? QLatin1String(" ASC") : QLatin1String(" DESC");
   }
   if (limit_) {
     sql += QLatin1String(" LIMIT ?");

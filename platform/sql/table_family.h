@@ -53,25 +53,25 @@ namespace kind {
 struct Text {
   using Field = QString;
   using Handle = QString;
-  static constexpr SqlType type = SqlType::Text;
+  static constexpr SqlType type = SqlType::text;
   static constexpr bool nullable = false;
 };
 struct OptionalText {
   using Field = std::optional<QString>;
   using Handle = QString;
-  static constexpr SqlType type = SqlType::Text;
+  static constexpr SqlType type = SqlType::text;
   static constexpr bool nullable = true;
 };
 struct Integer {
   using Field = std::int64_t;
   using Handle = std::int64_t;
-  static constexpr SqlType type = SqlType::Integer;
+  static constexpr SqlType type = SqlType::integer;
   static constexpr bool nullable = false;
 };
 struct Real {
   using Field = double;
   using Handle = double;
-  static constexpr SqlType type = SqlType::Real;
+  static constexpr SqlType type = SqlType::real;
   static constexpr bool nullable = false;
 };
 }  // namespace kind

@@ -914,7 +914,7 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     QFETCH(QString, outcome);
     Backend b;
     ValueMap existing{{"createdAt", "2024-01-01T00:00:00Z"}, {"displayName", "Kim"}};
-    if (seedVersion.type() != Value::Type::Delete) existing["seedVersion"] = seedVersion;
+    if (seedVersion.type() != Value::Type::deleteField) existing["seedVersion"] = seedVersion;
     if (document) b.service.deliverChange(kUser, existing);
     vt::firebase::AuthUser user;
     user.uid = kUid;

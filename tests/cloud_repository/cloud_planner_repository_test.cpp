@@ -155,7 +155,7 @@ class CloudLiveViewTest : public QObject {
     wait(backend->db
              ->doc(PlannerRepository::userPath(a.uid) + QStringLiteral("/weeklyTemplates/") +
                    vt::PlannerDateUtils::dateKey(week))
-             .set(std::move(laterNote), vt::firestore::SetMode::Merge));
+             .set(std::move(laterNote), vt::firestore::SetMode::merge));
     vt::test::spin(800);
     for (std::size_t i = blocksAtSwitch; i < blocks.values().size(); ++i) {
       for (const auto& block : blocks.values()[i]) {

@@ -98,14 +98,14 @@ class CycleReportPdfTest : public QObject {
     QTest::addColumn<QString>("closing");
     QTest::addColumn<std::vector<Page>>("pages");
     QTest::newRow("nothing") << 0 << false << ""
-                             << std::vector<Page>{Page::Cover, Page::Time, Page::Rhythm,
-                                                  Page::Closing};
+                             << std::vector<Page>{Page::cover, Page::time, Page::rhythm,
+                                                  Page::closing};
     QTest::newRow("narrative, blank closing, no excerpts")
         << 0 << true << " "
-        << std::vector<Page>{Page::Cover, Page::Time, Page::Rhythm, Page::Insights};
+        << std::vector<Page>{Page::cover, Page::time, Page::rhythm, Page::insights};
     QTest::newRow("excerpts and narrative")
-        << 3 << true << "" << std::vector<Page>{Page::Cover,      Page::Time,     Page::Rhythm,
-                                                Page::WordClouds, Page::Insights, Page::Excerpts};
+        << 3 << true << "" << std::vector<Page>{Page::cover,      Page::time,     Page::rhythm,
+                                                Page::wordClouds, Page::insights, Page::excerpts};
   }
   void pageOrder() {
     QFETCH(int, excerpts);

@@ -66,7 +66,7 @@ class FirestoreEmulatorTest : public QObject {
 
   std::shared_ptr<Firestore> connect() { return createGrpcFirestore(settings()); }
 
-  void write(const QString& path, ValueMap fields, SetMode mode = SetMode::Overwrite) {
+  void write(const QString& path, ValueMap fields, SetMode mode = SetMode::overwrite) {
     wait(db_->doc(path).set(std::move(fields), mode));
   }
 
@@ -105,7 +105,7 @@ class FirestoreEmulatorTest : public QObject {
     write(path,
           ValueMap{{"settings", ValueMap{{"b", 2}, {"nested", ValueMap{{"y", 2}}}}},
                    {"habitItems", ValueArray{Value(3)}}},
-          SetMode::Merge);
+          SetMode::merge);
     const DocumentSnapshot snapshot = wait(db_->doc(path).get());
     QCOMPARE(json(snapshot.data()),
              QStringLiteral(R"({"email":"a@b.c","habitItems":[3],)"
@@ -115,7 +115,7 @@ class FirestoreEmulatorTest : public QObject {
   void serverTimestampIsSetByTheService() {
     const QString path = user_ + "/sleep/2024-01-01";
     write(path, ValueMap{{"date", "2024-01-01"}, {"updatedAt", Value::serverTimestamp()}},
-          SetMode::Merge);
+          SetMode::merge);
     const DocumentSnapshot snapshot = wait(db_->doc(path).get());
     const Value* at = snapshot.get("updatedAt");
     QVERIFY(at != nullptr && at->isTimestamp());
@@ -126,7 +126,7 @@ class FirestoreEmulatorTest : public QObject {
     WriteBatch accepted = db_->batch();
     for (int i = 0; i < kMaxWritesPerBatch; ++i) {
       accepted.set(db_->doc(user_ + "/timeBlocks500/b" + QString::number(i)), ValueMap{{"i", i}},
-                   SetMode::Merge);
+                   SetMode::merge);
     }
     wait(accepted.commit());
     QCOMPARE(wait(db_->collection(user_ + "/timeBlocks500").get()).size(), std::size_t(500));
@@ -151,10 +151,10 @@ class FirestoreEmulatorTest : public QObject {
     QTest::addColumn<int>("direction");  // -1: no ordering
     QTest::addColumn<int>("limit");      // 0: none
     QTest::addColumn<QStringList>("expected");
-    const int ge = int(Query::Op::GreaterThanOrEqual);
-    const int eq = int(Query::Op::Equal);
-    const int asc = int(Query::Direction::Ascending);
-    const int desc = int(Query::Direction::Descending);
+    const int ge = int(Query::Op::greaterThanOrEqual);
+    const int eq = int(Query::Op::equal);
+    const int asc = int(Query::Direction::ascending);
+    const int desc = int(Query::Direction::descending);
     QTest::newRow("range from, ascending")
         << "startAtMs" << ge << Value(1704067200000) << asc << 0 << QStringList{"b", "c", "d"};
     QTest::newRow("range from, descending")
@@ -203,7 +203,7 @@ class FirestoreEmulatorTest : public QObject {
     const QString collection = user_ + "/liveBlocks";
     write(collection + "/a", ValueMap{{"startAtMs", 10}, {"title", "A"}});
     const Query query = db_->collection(collection)
-                            .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                            .where("startAtMs", Query::Op::greaterThanOrEqual, 0)
                             .orderBy("startAtMs");
     std::vector<QuerySnapshot> snapshots;
     std::vector<QString> errors;
@@ -220,7 +220,7 @@ class FirestoreEmulatorTest : public QObject {
     QCOMPARE(changes(snapshots[1]), QStringList{"added:b"});
 
     ValueMap renamed{{"title", "A2"}};
-    wait(otherClient_->doc(collection + "/a").set(renamed, SetMode::Merge));
+    wait(otherClient_->doc(collection + "/a").set(renamed, SetMode::merge));
     QVERIFY(QTest::qWaitFor([&] {
       return snapshots.size() >= 3 && changes(snapshots.back()) == QStringList{"modified:a"};
     }));
@@ -243,7 +243,7 @@ class FirestoreEmulatorTest : public QObject {
     QVERIFY(first.createTime().seconds > 0);
     QCOMPARE(first.updateTime(), first.createTime());
 
-    write(ref.path(), ValueMap{{"theme", "light"}}, SetMode::Merge);
+    write(ref.path(), ValueMap{{"theme", "light"}}, SetMode::merge);
     const DocumentSnapshot second = wait(ref.get());
     QCOMPARE(second.createTime(), first.createTime());
     QVERIFY(first.updateTime() < second.updateTime());
@@ -296,7 +296,7 @@ class FirestoreEmulatorTest : public QObject {
     QFETCH(QString, after);
     const QString path = user_ + "/deletions/" + QString::number(++rows_);
     write(path, before);
-    write(path, change, SetMode::Merge);
+    write(path, change, SetMode::merge);
     QCOMPARE(json(wait(db_->doc(path).get()).data()), after);
   }
 
@@ -326,7 +326,7 @@ class FirestoreEmulatorTest : public QObject {
     QFETCH(QString, others);
     const QString path = user_ + "/timestamps/" + QString::number(++rows_);
     write(path, ValueMap{{"kept", 1}});
-    write(path, fields, merge ? SetMode::Merge : SetMode::Overwrite);
+    write(path, fields, merge ? SetMode::merge : SetMode::overwrite);
     const DocumentSnapshot snapshot = wait(db_->doc(path).get());
     ValueMap rest = snapshot.data();
     std::optional<Timestamp> first;
@@ -358,7 +358,7 @@ class FirestoreEmulatorTest : public QObject {
     wait(otherClient_->doc(path).set(ValueMap{{"status", "pending"}}));
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(recorder.values[1].get("status")->asQString(), QStringLiteral("pending"));
-    wait(otherClient_->doc(path).set(ValueMap{{"status", "done"}}, SetMode::Merge));
+    wait(otherClient_->doc(path).set(ValueMap{{"status", "done"}}, SetMode::merge));
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 3; }));
     QCOMPARE(recorder.values[2].get("status")->asQString(), QStringLiteral("done"));
     QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
@@ -371,13 +371,13 @@ class FirestoreEmulatorTest : public QObject {
     write(collection + "/early", ValueMap{{"startAtMs", -1}});
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection(collection)
-                        .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                        .where("startAtMs", Query::Op::greaterThanOrEqual, 0)
                         .orderBy("startAtMs")
                         .snapshots());
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QCOMPARE(changes(recorder.values[0]), (QStringList{"added:a", "added:b"}));
 
-    wait(otherClient_->doc(collection + "/a").set(ValueMap{{"startAtMs", 30}}, SetMode::Merge));
+    wait(otherClient_->doc(collection + "/a").set(ValueMap{{"startAtMs", 30}}, SetMode::merge));
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(ids(recorder.values[1]), (QStringList{"b", "a"}));
     QCOMPARE(changes(recorder.values[1]), (QStringList{"modified:a"}));
@@ -410,7 +410,7 @@ class FirestoreEmulatorTest : public QObject {
     }
     Recorder<QuerySnapshot> recorder;
     recorder.listen(client->collection(collection)
-                        .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                        .where("startAtMs", Query::Op::greaterThanOrEqual, 0)
                         .orderBy("startAtMs")
                         .snapshots());
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
@@ -418,8 +418,8 @@ class FirestoreEmulatorTest : public QObject {
 
     relay.setOpen(false);
     vt::test::spin(200);
-    write(collection + "/b", ValueMap{{"hours", 8.5}}, SetMode::Merge);
-    write(collection + "/c", ValueMap{{"startAtMs", -1}}, SetMode::Merge);
+    write(collection + "/b", ValueMap{{"hours", 8.5}}, SetMode::merge);
+    write(collection + "/c", ValueMap{{"startAtMs", -1}}, SetMode::merge);
     write(collection + "/d", ValueMap{{"hours", 6}, {"startAtMs", 3}});
     QCOMPARE(recorder.values.size(), std::size_t(1));
     const int relayedBefore = relay.relayed();

@@ -90,7 +90,7 @@ class FirestoreFakeTest : public QObject {
   std::unique_ptr<FakeFirestore> fake_;
   std::shared_ptr<Firestore> db_;
 
-  void write(const QString& path, ValueMap fields, SetMode mode = SetMode::Overwrite) {
+  void write(const QString& path, ValueMap fields, SetMode mode = SetMode::overwrite) {
     wait(db_->doc(path).set(std::move(fields), mode));
   }
 
@@ -119,7 +119,7 @@ class FirestoreFakeTest : public QObject {
   void mergeWriteSendsEveryLeafAndMergesMaps() {
     write("users/u1", ValueMap{{"uid", "u1"}, {"settings", ValueMap{{"a", 1}, {"b", 2}}}});
     write("users/u1", ValueMap{{"settings", ValueMap{{"b", 3}, {"c", ValueArray{Value(1)}}}}},
-          SetMode::Merge);
+          SetMode::merge);
     QCOMPARE(json(stored("users/u1")),
              QStringLiteral(R"({"settings":{"a":1,"b":3,"c":[1]},"uid":"u1"})"));
     const auto commits = fake_->commits();
@@ -133,13 +133,13 @@ class FirestoreFakeTest : public QObject {
     write("users/u1",
           ValueMap{{"displayName", Value::deleteField()},
                    {"settings", ValueMap{{"a", Value::deleteField()}}}},
-          SetMode::Merge);
+          SetMode::merge);
     QCOMPARE(json(stored("users/u1")), QStringLiteral(R"({"settings":{"b":2}})"));
   }
 
   void serverTimestampBecomesTheCommitTime() {
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    write("users/u1", ValueMap{{"updatedAt", Value::serverTimestamp()}, {"n", 1}}, SetMode::Merge);
+    write("users/u1", ValueMap{{"updatedAt", Value::serverTimestamp()}, {"n", 1}}, SetMode::merge);
     const DocumentSnapshot snapshot = wait(db_->doc("users/u1").get());
     const Value* at = snapshot.get("updatedAt");
     QVERIFY(at != nullptr && at->isTimestamp());
@@ -315,13 +315,13 @@ class FirestoreFakeTest : public QObject {
     fake_->deliverChange("users/u1/timeBlocks/early", ValueMap{{"startAtMs", -1}});
     Recorder<QuerySnapshot> recorder;
     recorder.listen(db_->collection("users/u1/timeBlocks")
-                        .where("startAtMs", Query::Op::GreaterThanOrEqual, 0)
+                        .where("startAtMs", Query::Op::greaterThanOrEqual, 0)
                         .orderBy("startAtMs")
                         .snapshots());
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QCOMPARE(changes(recorder.values[0]), (QStringList{"added:a", "added:b"}));
 
-    write("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 30}}, SetMode::Merge);
+    write("users/u1/timeBlocks/a", ValueMap{{"startAtMs", 30}}, SetMode::merge);
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }));
     QCOMPARE(ids(recorder.values[1]), (QStringList{"b", "a"}));
     QCOMPARE(changes(recorder.values[1]), (QStringList{"modified:a"}));

@@ -90,15 +90,16 @@ class FirestoreValuesTest : public QObject {
   void jsonRoundTripKeepsKinds_data() {
     QTest::addColumn<QString>("json");
     QTest::addColumn<int>("type");
-    QTest::newRow("integer") << "3" << int(Value::Type::Integer);
-    QTest::newRow("real with zero fraction") << "3.0" << int(Value::Type::Double);
-    QTest::newRow("negative real") << "-0.5" << int(Value::Type::Double);
-    QTest::newRow("integer beyond 2^53") << "9007199254740993" << int(Value::Type::Integer);
-    QTest::newRow("unsigned beyond int64") << "18446744073709551615" << int(Value::Type::Double);
-    QTest::newRow("null") << "null" << int(Value::Type::Null);
-    QTest::newRow("text") << "\"x\"" << int(Value::Type::String);
-    QTest::newRow("list") << "[1,2.5]" << int(Value::Type::Array);
-    QTest::newRow("object") << "{\"a\":{\"b\":1}}" << int(Value::Type::Map);
+    QTest::newRow("integer") << "3" << int(Value::Type::integerValue);
+    QTest::newRow("real with zero fraction") << "3.0" << int(Value::Type::doubleValue);
+    QTest::newRow("negative real") << "-0.5" << int(Value::Type::doubleValue);
+    QTest::newRow("integer beyond 2^53") << "9007199254740993" << int(Value::Type::integerValue);
+    QTest::newRow("unsigned beyond int64")
+        << "18446744073709551615" << int(Value::Type::doubleValue);
+    QTest::newRow("null") << "null" << int(Value::Type::nullValue);
+    QTest::newRow("text") << "\"x\"" << int(Value::Type::stringValue);
+    QTest::newRow("list") << "[1,2.5]" << int(Value::Type::arrayValue);
+    QTest::newRow("object") << "{\"a\":{\"b\":1}}" << int(Value::Type::mapValue);
   }
   void jsonRoundTripKeepsKinds() {
     QFETCH(QString, json);
@@ -106,7 +107,7 @@ class FirestoreValuesTest : public QObject {
     const vt::Json parsed = vt::Json::parse(json.toStdString());
     const Value value = Value::fromJson(parsed);
     QCOMPARE(int(value.type()), type);
-    if (type != int(Value::Type::Double) || parsed.is_number_float()) {
+    if (type != int(Value::Type::doubleValue) || parsed.is_number_float()) {
       QCOMPARE(QString::fromStdString(value.toJson().dump()),
                QString::fromStdString(parsed.dump()));
     }
@@ -165,7 +166,7 @@ class FirestoreValuesTest : public QObject {
 
   void mergeMaskNamesEveryLeaf() {
     Write write;
-    write.mode = SetMode::Merge;
+    write.mode = SetMode::merge;
     write.fields = ValueMap{
         {"title", "A"},
         {"settings", ValueMap{{"theme", "dark"}, {"labels", ValueMap{{"work", "W"}}}}},
@@ -191,8 +192,8 @@ class FirestoreValuesTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<Value>("value");
     QTest::addColumn<QString>("code");
-    const int overwrite = int(SetMode::Overwrite);
-    const int merge = int(SetMode::Merge);
+    const int overwrite = int(SetMode::overwrite);
+    const int merge = int(SetMode::merge);
     QTest::newRow("500 writes") << 500 << "c/d" << overwrite << Value(1) << "";
     QTest::newRow("501 writes") << 501 << "c/d" << overwrite << Value(1) << "invalid-argument";
     QTest::newRow("collection path") << 1 << "c" << overwrite << Value(1) << "invalid-argument";
@@ -221,9 +222,9 @@ class FirestoreValuesTest : public QObject {
     QTest::addColumn<Value>("operand");
     QTest::addColumn<Value>("field");
     QTest::addColumn<bool>("matches");
-    const int eq = int(Query::Op::Equal);
-    const int ge = int(Query::Op::GreaterThanOrEqual);
-    const int lt = int(Query::Op::LessThan);
+    const int eq = int(Query::Op::equal);
+    const int ge = int(Query::Op::greaterThanOrEqual);
+    const int lt = int(Query::Op::lessThan);
     QTest::newRow("equal across integer and real") << eq << Value(5) << Value(5.0) << true;
     QTest::newRow("range needs the same kind") << ge << Value(5) << Value("9") << false;
     QTest::newRow("range on numbers") << ge << Value(5) << Value(7.5) << true;
@@ -242,7 +243,7 @@ class FirestoreValuesTest : public QObject {
 
   void rangeQueryOrdersByItsFieldThenName() {
     const Query query = CollectionReference(nullptr, "users/u/timeBlocks")
-                            .where("startAtMs", Query::Op::GreaterThanOrEqual, 10);
+                            .where("startAtMs", Query::Op::greaterThanOrEqual, 10);
     const auto orders = query.effectiveOrders();
     QCOMPARE(orders.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(orders[0].field.canonical()), QStringLiteral("startAtMs"));
@@ -252,7 +253,7 @@ class FirestoreValuesTest : public QObject {
     const DocumentSnapshot c("users/u/timeBlocks/c", ValueMap{{"startAtMs", 20}}, {}, {});
     QVERIFY(query.compare(a, b) < 0);
     QVERIFY(query.compare(a, c) < 0);
-    const Query descending = query.orderBy("startAtMs", Query::Direction::Descending);
+    const Query descending = query.orderBy("startAtMs", Query::Direction::descending);
     QVERIFY(descending.compare(a, b) > 0);
     QVERIFY(descending.compare(a, c) > 0);
   }

@@ -18,8 +18,8 @@ inline QStringList changes(const firestore::QuerySnapshot& snapshot) {
   using Type = firestore::DocumentChange::Type;
   QStringList out;
   for (const firestore::DocumentChange& change : snapshot.changes) {
-    const char* kind = change.type == Type::Added      ? "added:"
-                       : change.type == Type::Modified ? "modified:"
+    const char* kind = change.type == Type::added      ? "added:"
+                       : change.type == Type::modified ? "modified:"
                                                        : "removed:";
     out << QLatin1String(kind) + change.document.id();
   }

@@ -263,7 +263,7 @@ class FirestoreInteropTest : public QObject {
     const QString path = under("clientWrites/doc");
     if (op == QLatin1String("whole write after a merge")) {
       wait(db_->doc(path).set(ValueMap{{"a", 1}, {"m", ValueMap{{"x", 1}, {"y", 2}}}}));
-      wait(db_->doc(path).set(ValueMap{{"m", ValueMap{{"z", 3}}}}, SetMode::Merge));
+      wait(db_->doc(path).set(ValueMap{{"m", ValueMap{{"z", 3}}}}, SetMode::merge));
       wait(db_->doc(path).set(ValueMap{{"b", "only"}, {"m", ValueMap{{"x", 9}}}}));
       return path;
     }
@@ -272,7 +272,7 @@ class FirestoreInteropTest : public QObject {
                                        {"settings", ValueMap{{"theme", "dark"}, {"sync", true}}}}));
       wait(db_->doc(path).set(ValueMap{{"displayName", Value::deleteField()},
                                        {"settings", ValueMap{{"theme", Value::deleteField()}}}},
-                              SetMode::Merge));
+                              SetMode::merge));
       return path;
     }
     if (op == QLatin1String("two server timestamps in one write")) {

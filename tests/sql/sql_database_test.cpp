@@ -512,7 +512,7 @@ class SqlDatabaseTest : public QObject {
         rawRows(path, "SELECT name, sql FROM sqlite_master ORDER BY name");
     const QStringList rowsBefore = rawRows(path, "SELECT * FROM items ORDER BY id");
 
-    static constexpr vt::sql::ColumnDef kExtra{"extra", "extra", vt::sql::SqlType::Text, true,
+    static constexpr vt::sql::ColumnDef kExtra{"extra", "extra", vt::sql::SqlType::text, true,
                                                nullptr};
     auto upgrade = [](bool failAtEnd) {
       vt::sql::Schema schema = itemsSchema();

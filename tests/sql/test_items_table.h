@@ -35,10 +35,10 @@ struct ItemValues {
 };
 
 inline constexpr sql::ColumnDef kItemColumns[] = {
-    {"id", "id", sql::SqlType::Text, false, nullptr},
-    {"label", "label", sql::SqlType::Text, false, "'none'"},
-    {"amount", "amount", sql::SqlType::Integer, false, nullptr},
-    {"note", "note", sql::SqlType::Text, true, nullptr},
+    {"id", "id", sql::SqlType::text, false, nullptr},
+    {"label", "label", sql::SqlType::text, false, "'none'"},
+    {"amount", "amount", sql::SqlType::integer, false, nullptr},
+    {"note", "note", sql::SqlType::text, true, nullptr},
 };
 inline constexpr const char* kItemKey[] = {"id"};
 

@@ -430,7 +430,7 @@ class SyncServiceFakeTest : public QObject {
     // The remote copy is newer than the row as it is, older than the edit that follows.
     auto upsert = vt::sync::upsertFromFirestore(*d.db, vt::sync::Collection::timeBlocks, id,
                                                 blockDoc("remote", "2026-03-09T10:30:00.000Z"),
-                                                vt::sync::MapMerge::NewerWins, "now");
+                                                vt::sync::MapMerge::newerWins, "now");
     clock.set(DateTime::utc(2026, 3, 9, 11));
     auto edit =
         d.local->updateTimeBlock(id, "edited", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10));

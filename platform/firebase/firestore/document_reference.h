@@ -30,7 +30,7 @@ class DocumentReference {
   // Reads the document; a missing document gives a snapshot whose exists() is false.
   [[nodiscard]] QCoro::Task<DocumentSnapshot> get() const;
   // Writes the document (see SetMode).
-  [[nodiscard]] QCoro::Task<> set(ValueMap fields, SetMode mode = SetMode::Overwrite) const;
+  [[nodiscard]] QCoro::Task<> set(ValueMap fields, SetMode mode = SetMode::overwrite) const;
   // Live document: a first snapshot, then one for every change (including deletion and
   // creation), until cancelled. Errors end the stream.
   [[nodiscard]] Stream<DocumentSnapshot> snapshots() const;

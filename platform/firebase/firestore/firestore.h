@@ -25,7 +25,7 @@ namespace vt::firestore {
 //   auto db = ...;  // std::shared_ptr<Firestore>
 //   auto block = db->collection("users/" + uid + "/timeBlocks").doc();
 //   co_await block.set(fields);
-//   auto day = co_await db->collection(path).where("startAtMs", Query::Op::GreaterThanOrEqual,
+//   auto day = co_await db->collection(path).where("startAtMs", Query::Op::greaterThanOrEqual,
 //                                                  lo).orderBy("startAtMs").get();
 class Firestore : public std::enable_shared_from_this<Firestore> {
  public:

@@ -121,16 +121,16 @@ std::optional<QuerySnapshot> ListenView::consistentPoint() {
     oldIndex.emplace(delivered_[i].path(), static_cast<int>(i));
     if (!pending_.contains(delivered_[i].path())) {
       snapshot.changes.push_back(
-          DocumentChange{DocumentChange::Type::Removed, delivered_[i], static_cast<int>(i), -1});
+          DocumentChange{DocumentChange::Type::removed, delivered_[i], static_cast<int>(i), -1});
     }
   }
   for (std::size_t j = 0; j < next.size(); ++j) {
     const auto found = oldIndex.find(next[j].path());
     if (found == oldIndex.end()) {
       snapshot.changes.push_back(
-          DocumentChange{DocumentChange::Type::Added, next[j], -1, static_cast<int>(j)});
+          DocumentChange{DocumentChange::Type::added, next[j], -1, static_cast<int>(j)});
     } else if (!(delivered_[static_cast<std::size_t>(found->second)] == next[j])) {
-      snapshot.changes.push_back(DocumentChange{DocumentChange::Type::Modified, next[j],
+      snapshot.changes.push_back(DocumentChange{DocumentChange::Type::modified, next[j],
                                                 found->second, static_cast<int>(j)});
     }
   }

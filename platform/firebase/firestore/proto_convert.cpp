@@ -36,44 +36,44 @@ Timestamp fromProto(const google::protobuf::Timestamp& timestamp) {
 v1::Value toProto(const Value& value) {
   v1::Value out;
   switch (value.type()) {
-    case Value::Type::Null:
+    case Value::Type::nullValue:
       out.set_null_value(google::protobuf::NULL_VALUE);
       break;
-    case Value::Type::Boolean:
+    case Value::Type::booleanValue:
       out.set_boolean_value(value.asBool());
       break;
-    case Value::Type::Integer:
+    case Value::Type::integerValue:
       out.set_integer_value(value.asInteger());
       break;
-    case Value::Type::Double:
+    case Value::Type::doubleValue:
       out.set_double_value(value.asDouble());
       break;
-    case Value::Type::Timestamp:
+    case Value::Type::timestampValue:
       *out.mutable_timestamp_value() = toProto(value.asTimestamp());
       break;
-    case Value::Type::String:
+    case Value::Type::stringValue:
       out.set_string_value(wellFormedUtf8(value.asString()));
       break;
-    case Value::Type::Bytes:
+    case Value::Type::bytesValue:
       out.set_bytes_value(value.asString());
       break;
-    case Value::Type::Reference:
+    case Value::Type::referenceValue:
       out.set_reference_value(value.asString());
       break;
-    case Value::Type::GeoPoint:
+    case Value::Type::geoPointValue:
       out.mutable_geo_point_value()->set_latitude(value.asGeoPoint().latitude);
       out.mutable_geo_point_value()->set_longitude(value.asGeoPoint().longitude);
       break;
-    case Value::Type::Array: {
+    case Value::Type::arrayValue: {
       auto* values = out.mutable_array_value()->mutable_values();
       for (const Value& item : value.asArray()) *values->Add() = toProto(item);
       break;
     }
-    case Value::Type::Map:
+    case Value::Type::mapValue:
       fieldsToProto(value.asMap(), out.mutable_map_value()->mutable_fields());
       break;
-    case Value::Type::ServerTimestamp:
-    case Value::Type::Delete:
+    case Value::Type::serverTimestamp:
+    case Value::Type::deleteField:
       throw FirestoreError(FirestoreError::kInvalidArgument,
                            "A server timestamp or field deletion cannot be sent as a value");
   }
@@ -132,7 +132,7 @@ v1::Write writeToProto(const Write& write, const DatabaseNames& names) {
   v1::Document* document = out.mutable_update();
   document->set_name(names.name(write.path));
   fieldsToProto(write.plainFields(), document->mutable_fields());
-  if (write.mode == SetMode::Merge) {
+  if (write.mode == SetMode::merge) {
     auto* mask = out.mutable_update_mask();
     for (const FieldPath& path : write.mergeMask()) {
       mask->add_field_paths(wellFormedUtf8(path.canonical()));
@@ -151,15 +151,15 @@ namespace {
 v1::StructuredQuery_FieldFilter_Operator operatorToProto(Query::Op op) {
   using Op = v1::StructuredQuery_FieldFilter_Operator;
   switch (op) {
-    case Query::Op::Equal:
+    case Query::Op::equal:
       return Op::StructuredQuery_FieldFilter_Operator_EQUAL;
-    case Query::Op::LessThan:
+    case Query::Op::lessThan:
       return Op::StructuredQuery_FieldFilter_Operator_LESS_THAN;
-    case Query::Op::LessThanOrEqual:
+    case Query::Op::lessThanOrEqual:
       return Op::StructuredQuery_FieldFilter_Operator_LESS_THAN_OR_EQUAL;
-    case Query::Op::GreaterThan:
+    case Query::Op::greaterThan:
       return Op::StructuredQuery_FieldFilter_Operator_GREATER_THAN;
-    case Query::Op::GreaterThanOrEqual:
+    case Query::Op::greaterThanOrEqual:
       return Op::StructuredQuery_FieldFilter_Operator_GREATER_THAN_OR_EQUAL;
   }
   return Op::StructuredQuery_FieldFilter_Operator_OPERATOR_UNSPECIFIED;
@@ -189,7 +189,7 @@ v1::StructuredQuery queryToProto(const Query& query) {
   for (const Query::Order& order : query.orders()) {
     auto* o = out.add_order_by();
     o->mutable_field()->set_field_path(order.field.canonical());
-    o->set_direction(order.direction == Query::Direction::Ascending
+    o->set_direction(order.direction == Query::Direction::ascending
                          ? v1::StructuredQuery_Direction_ASCENDING
                          : v1::StructuredQuery_Direction_DESCENDING);
   }

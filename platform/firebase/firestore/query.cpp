@@ -13,7 +13,7 @@ bool sameKind(const Value& a, const Value& b) {
   return a.type() == b.type();
 }
 
-bool isRange(Query::Op op) { return op != Query::Op::Equal; }
+bool isRange(Query::Op op) { return op != Query::Op::equal; }
 
 std::weak_ordering comparePaths(const QString& a, const QString& b) {
   const QStringList sa = a.split(QLatin1Char('/'));
@@ -33,7 +33,7 @@ QCoro::Task<QuerySnapshot> runOnce(Query query) {
   snapshot.changes.reserve(docs.size());
   for (std::size_t i = 0; i < docs.size(); ++i) {
     snapshot.changes.push_back(
-        DocumentChange{DocumentChange::Type::Added, docs[i], -1, static_cast<int>(i)});
+        DocumentChange{DocumentChange::Type::added, docs[i], -1, static_cast<int>(i)});
   }
   snapshot.docs = std::move(docs);
   co_return snapshot;
@@ -45,15 +45,15 @@ bool Query::Filter::matches(const Value* fieldValue) const {
   if (fieldValue == nullptr) return false;
   const auto order = Value::compare(*fieldValue, value);
   switch (op) {
-    case Op::Equal:
+    case Op::equal:
       return order == 0;
-    case Op::LessThan:
+    case Op::lessThan:
       return sameKind(*fieldValue, value) && order < 0;
-    case Op::LessThanOrEqual:
+    case Op::lessThanOrEqual:
       return sameKind(*fieldValue, value) && order <= 0;
-    case Op::GreaterThan:
+    case Op::greaterThan:
       return sameKind(*fieldValue, value) && order > 0;
-    case Op::GreaterThanOrEqual:
+    case Op::greaterThanOrEqual:
       return sameKind(*fieldValue, value) && order >= 0;
   }
   return false;
@@ -117,13 +117,13 @@ std::vector<Query::Order> Query::effectiveOrders() const {
   if (orders.empty()) {
     for (const Filter& filter : filters_) {
       if (isRange(filter.op)) {
-        orders.push_back(Order{filter.field, Direction::Ascending});
+        orders.push_back(Order{filter.field, Direction::ascending});
         break;
       }
     }
   }
   if (orders.empty() || !orders.back().field.isDocumentId()) {
-    const Direction last = orders.empty() ? Direction::Ascending : orders.back().direction;
+    const Direction last = orders.empty() ? Direction::ascending : orders.back().direction;
     orders.push_back(Order{FieldPath::documentId(), last});
   }
   return orders;
@@ -156,7 +156,7 @@ std::weak_ordering Query::compare(const DocumentSnapshot& a, const DocumentSnaps
         c = Value::compare(*va, *vb);
       }
     }
-    if (c != 0) return order.direction == Direction::Ascending ? c : 0 <=> c;
+    if (c != 0) return order.direction == Direction::ascending ? c : 0 <=> c;
   }
   return std::weak_ordering::equivalent;
 }

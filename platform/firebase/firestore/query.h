@@ -23,12 +23,12 @@ class Firestore;
 // must be used on the UI thread.
 class Query {
  public:
-  enum class Op { Equal, LessThan, LessThanOrEqual, GreaterThan, GreaterThanOrEqual };
-  enum class Direction { Ascending, Descending };
+  enum class Op { equal, lessThan, lessThanOrEqual, greaterThan, greaterThanOrEqual };
+  enum class Direction { ascending, descending };
 
   struct Filter {
     FieldPath field;
-    Op op = Op::Equal;
+    Op op = Op::equal;
     Value value;
 
     // Whether a document's field value passes the filter, as the service decides: the field
@@ -38,18 +38,18 @@ class Query {
   };
   struct Order {
     FieldPath field;
-    Direction direction = Direction::Ascending;
+    Direction direction = Direction::ascending;
   };
 
   // `field` is a dotted field path ("startAtMs", "settings.theme").
   [[nodiscard]] Query where(std::string_view field, Op op, Value value) const;
   [[nodiscard]] Query where(FieldPath field, Op op, Value value) const;
   [[nodiscard]] Query whereEqualTo(std::string_view field, Value value) const {
-    return where(field, Op::Equal, std::move(value));
+    return where(field, Op::equal, std::move(value));
   }
   [[nodiscard]] Query orderBy(std::string_view field,
-                              Direction direction = Direction::Ascending) const;
-  [[nodiscard]] Query orderBy(FieldPath field, Direction direction = Direction::Ascending) const;
+                              Direction direction = Direction::ascending) const;
+  [[nodiscard]] Query orderBy(FieldPath field, Direction direction = Direction::ascending) const;
   [[nodiscard]] Query limit(int count) const;
 
   // The results, once.

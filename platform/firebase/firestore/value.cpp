@@ -89,30 +89,30 @@ namespace {
 // Rank of a kind in the service's ordering of values of different kinds.
 int typeRank(Value::Type type) {
   switch (type) {
-    case Value::Type::Null:
+    case Value::Type::nullValue:
       return 0;
-    case Value::Type::Boolean:
+    case Value::Type::booleanValue:
       return 1;
-    case Value::Type::Integer:
-    case Value::Type::Double:
+    case Value::Type::integerValue:
+    case Value::Type::doubleValue:
       return 2;
-    case Value::Type::Timestamp:
+    case Value::Type::timestampValue:
       return 3;
-    case Value::Type::String:
+    case Value::Type::stringValue:
       return 4;
-    case Value::Type::Bytes:
+    case Value::Type::bytesValue:
       return 5;
-    case Value::Type::Reference:
+    case Value::Type::referenceValue:
       return 6;
-    case Value::Type::GeoPoint:
+    case Value::Type::geoPointValue:
       return 7;
-    case Value::Type::Array:
+    case Value::Type::arrayValue:
       return 8;
-    case Value::Type::Map:
+    case Value::Type::mapValue:
       return 9;
-    case Value::Type::ServerTimestamp:
+    case Value::Type::serverTimestamp:
       return 10;
-    case Value::Type::Delete:
+    case Value::Type::deleteField:
       return 11;
   }
   return 12;
@@ -170,31 +170,31 @@ Value Value::deleteField() {
 Value::Type Value::type() const {
   switch (data_.index()) {
     case 0:
-      return Type::Null;
+      return Type::nullValue;
     case 1:
-      return Type::Boolean;
+      return Type::booleanValue;
     case 2:
-      return Type::Integer;
+      return Type::integerValue;
     case 3:
-      return Type::Double;
+      return Type::doubleValue;
     case 4:
-      return Type::Timestamp;
+      return Type::timestampValue;
     case 5:
-      return Type::String;
+      return Type::stringValue;
     case 6:
-      return Type::Bytes;
+      return Type::bytesValue;
     case 7:
-      return Type::Reference;
+      return Type::referenceValue;
     case 8:
-      return Type::GeoPoint;
+      return Type::geoPointValue;
     case 9:
-      return Type::Array;
+      return Type::arrayValue;
     case 10:
-      return Type::Map;
+      return Type::mapValue;
     case 11:
-      return Type::ServerTimestamp;
+      return Type::serverTimestamp;
     default:
-      return Type::Delete;
+      return Type::deleteField;
   }
 }
 
@@ -257,29 +257,29 @@ std::weak_ordering Value::compare(const Value& a, const Value& b) {
   const int rb = typeRank(tb);
   if (ra != rb) return ra <=> rb;
   switch (ta) {
-    case Type::Null:
-    case Type::ServerTimestamp:
-    case Type::Delete:
+    case Type::nullValue:
+    case Type::serverTimestamp:
+    case Type::deleteField:
       return std::weak_ordering::equivalent;
-    case Type::Boolean:
+    case Type::booleanValue:
       return a.asBool() <=> b.asBool();
-    case Type::Integer:
-    case Type::Double:
+    case Type::integerValue:
+    case Type::doubleValue:
       return compareNumbers(a, b);
-    case Type::Timestamp:
+    case Type::timestampValue:
       return a.asTimestamp() <=> b.asTimestamp();
-    case Type::String:
-    case Type::Bytes:
-    case Type::Reference:
+    case Type::stringValue:
+    case Type::bytesValue:
+    case Type::referenceValue:
       return compareTexts(a.asString(), b.asString());
-    case Type::GeoPoint: {
+    case Type::geoPointValue: {
       const GeoPoint pa = a.asGeoPoint();
       const GeoPoint pb = b.asGeoPoint();
       const auto lat = compareNumbers(Value(pa.latitude), Value(pb.latitude));
       if (lat != 0) return lat;
       return compareNumbers(Value(pa.longitude), Value(pb.longitude));
     }
-    case Type::Array: {
+    case Type::arrayValue: {
       const ValueArray& xa = a.asArray();
       const ValueArray& xb = b.asArray();
       for (std::size_t i = 0; i < xa.size() && i < xb.size(); ++i) {
@@ -288,7 +288,7 @@ std::weak_ordering Value::compare(const Value& a, const Value& b) {
       }
       return xa.size() <=> xb.size();
     }
-    case Type::Map: {
+    case Type::mapValue: {
       const ValueMap& ma = a.asMap();
       const ValueMap& mb = b.asMap();
       auto ia = ma.begin();
@@ -350,36 +350,36 @@ ValueMap Value::mapFromJson(const Json& object) {
 
 Json Value::toJson() const {
   switch (type()) {
-    case Type::Null:
+    case Type::nullValue:
       return Json();
-    case Type::Boolean:
+    case Type::booleanValue:
       return Json(asBool());
-    case Type::Integer:
+    case Type::integerValue:
       return Json(asInteger());
-    case Type::Double:
+    case Type::doubleValue:
       return Json(asDouble());
-    case Type::Timestamp:
+    case Type::timestampValue:
       return Json(asTimestamp().toDateTime().toString(Qt::ISODateWithMs).toStdString());
-    case Type::String:
-    case Type::Reference:
+    case Type::stringValue:
+    case Type::referenceValue:
       return Json(asString());
-    case Type::Bytes:
+    case Type::bytesValue:
       return Json(QByteArray::fromStdString(asString()).toBase64().toStdString());
-    case Type::GeoPoint: {
+    case Type::geoPointValue: {
       Json point = Json::object();
       point["latitude"] = asGeoPoint().latitude;
       point["longitude"] = asGeoPoint().longitude;
       return point;
     }
-    case Type::Array: {
+    case Type::arrayValue: {
       Json items = Json::array();
       for (const Value& item : asArray()) items.push_back(item.toJson());
       return items;
     }
-    case Type::Map:
+    case Type::mapValue:
       return mapToJson(asMap());
-    case Type::ServerTimestamp:
-    case Type::Delete:
+    case Type::serverTimestamp:
+    case Type::deleteField:
       break;
   }
   throw Error(std::string("A write-only Firestore value has no JSON form"));
@@ -393,15 +393,15 @@ Json Value::mapToJson(const ValueMap& map) {
 
 bool containsWriteOnlyValue(const Value& value) {
   switch (value.type()) {
-    case Value::Type::ServerTimestamp:
-    case Value::Type::Delete:
+    case Value::Type::serverTimestamp:
+    case Value::Type::deleteField:
       return true;
-    case Value::Type::Array:
+    case Value::Type::arrayValue:
       for (const Value& item : value.asArray()) {
         if (containsWriteOnlyValue(item)) return true;
       }
       return false;
-    case Value::Type::Map:
+    case Value::Type::mapValue:
       for (const auto& [key, item] : value.asMap()) {
         if (containsWriteOnlyValue(item)) return true;
       }

@@ -44,19 +44,19 @@ struct GeoPoint {
 class Value {
  public:
   enum class Type {
-    Null,
-    Boolean,
-    Integer,
-    Double,
-    Timestamp,
-    String,
-    Bytes,
-    Reference,
-    GeoPoint,
-    Array,
-    Map,
-    ServerTimestamp,
-    Delete,
+    nullValue,
+    booleanValue,
+    integerValue,
+    doubleValue,
+    timestampValue,
+    stringValue,
+    bytesValue,
+    referenceValue,
+    geoPointValue,
+    arrayValue,
+    mapValue,
+    serverTimestamp,
+    deleteField,
   };
 
   Value() = default;
@@ -96,14 +96,14 @@ class Value {
   [[nodiscard]] static Json mapToJson(const ValueMap& map);
 
   [[nodiscard]] Type type() const;
-  [[nodiscard]] bool isNull() const { return type() == Type::Null; }
-  [[nodiscard]] bool isInteger() const { return type() == Type::Integer; }
-  [[nodiscard]] bool isDouble() const { return type() == Type::Double; }
+  [[nodiscard]] bool isNull() const { return type() == Type::nullValue; }
+  [[nodiscard]] bool isInteger() const { return type() == Type::integerValue; }
+  [[nodiscard]] bool isDouble() const { return type() == Type::doubleValue; }
   [[nodiscard]] bool isNumber() const { return isInteger() || isDouble(); }
-  [[nodiscard]] bool isString() const { return type() == Type::String; }
-  [[nodiscard]] bool isTimestamp() const { return type() == Type::Timestamp; }
-  [[nodiscard]] bool isArray() const { return type() == Type::Array; }
-  [[nodiscard]] bool isMap() const { return type() == Type::Map; }
+  [[nodiscard]] bool isString() const { return type() == Type::stringValue; }
+  [[nodiscard]] bool isTimestamp() const { return type() == Type::timestampValue; }
+  [[nodiscard]] bool isArray() const { return type() == Type::arrayValue; }
+  [[nodiscard]] bool isMap() const { return type() == Type::mapValue; }
 
   // Accessors throw vt::Error when the value is of another kind (asDouble accepts integers).
   [[nodiscard]] bool asBool() const;

@@ -11,7 +11,7 @@ namespace {
 void collectMask(const ValueMap& map, const FieldPath& prefix, std::vector<FieldPath>& out) {
   for (const auto& [name, value] : map) {
     const FieldPath path = prefix.child(name);
-    if (value.type() == Value::Type::ServerTimestamp) continue;
+    if (value.type() == Value::Type::serverTimestamp) continue;
     if (value.isMap() && !value.asMap().empty()) {
       collectMask(value.asMap(), path, out);
     } else {
@@ -24,7 +24,7 @@ void collectServerTimestamps(const ValueMap& map, const FieldPath& prefix,
                              std::vector<FieldPath>& out) {
   for (const auto& [name, value] : map) {
     const FieldPath path = prefix.child(name);
-    if (value.type() == Value::Type::ServerTimestamp) {
+    if (value.type() == Value::Type::serverTimestamp) {
       out.push_back(path);
     } else if (value.isMap()) {
       collectServerTimestamps(value.asMap(), path, out);
@@ -35,7 +35,7 @@ void collectServerTimestamps(const ValueMap& map, const FieldPath& prefix,
 ValueMap stripWriteOnly(const ValueMap& map) {
   ValueMap out;
   for (const auto& [name, value] : map) {
-    if (value.type() == Value::Type::ServerTimestamp || value.type() == Value::Type::Delete) {
+    if (value.type() == Value::Type::serverTimestamp || value.type() == Value::Type::deleteField) {
       continue;
     }
     out.emplace(name, value.isMap() ? Value(stripWriteOnly(value.asMap())) : value);
@@ -49,17 +49,17 @@ ValueMap stripWriteOnly(const ValueMap& map) {
 
 void checkValue(const Value& value, bool insideArray, bool merge, const std::string& where) {
   switch (value.type()) {
-    case Value::Type::ServerTimestamp:
+    case Value::Type::serverTimestamp:
       if (insideArray) invalid("A server timestamp cannot be used inside a list (" + where + ")");
       return;
-    case Value::Type::Delete:
+    case Value::Type::deleteField:
       if (insideArray) invalid("A field deletion cannot be used inside a list (" + where + ")");
       if (!merge) invalid("A field deletion needs a merge write (" + where + ")");
       return;
-    case Value::Type::Array:
+    case Value::Type::arrayValue:
       for (const Value& item : value.asArray()) checkValue(item, true, merge, where);
       return;
-    case Value::Type::Map:
+    case Value::Type::mapValue:
       for (const auto& [name, item] : value.asMap()) checkValue(item, insideArray, merge, where);
       return;
     default:
@@ -113,7 +113,7 @@ void validateWrites(const std::vector<Write>& writes) {
   for (const Write& write : writes) {
     validateDocumentPath(write.path);
     for (const auto& [name, value] : write.fields) {
-      checkValue(value, false, write.mode == SetMode::Merge, write.path.toStdString() + " " + name);
+      checkValue(value, false, write.mode == SetMode::merge, write.path.toStdString() + " " + name);
     }
   }
 }

@@ -11,17 +11,17 @@ namespace vt::firestore {
 
 enum class SetMode {
   // The document becomes exactly the given fields; fields not given are removed.
-  Overwrite,
+  overwrite,
   // Only the given leaf fields change: maps are merged key by key, lists and other values
   // replace the stored ones, Value::deleteField() removes a field, other fields stay.
-  Merge,
+  merge,
 };
 
 // One write of a batch: set a document (path relative to the database root) to `fields`.
 struct Write {
   QString path;
   ValueMap fields;
-  SetMode mode = SetMode::Overwrite;
+  SetMode mode = SetMode::overwrite;
 
   // The update mask of a merge write: every leaf path of `fields` (a non-map value, a list, an
   // empty map, a field deletion), without the server-timestamp paths.

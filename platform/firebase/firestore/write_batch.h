@@ -24,7 +24,7 @@ class WriteBatch {
   WriteBatch& operator=(WriteBatch&&) = default;
 
   WriteBatch& set(const DocumentReference& document, ValueMap fields,
-                  SetMode mode = SetMode::Overwrite);
+                  SetMode mode = SetMode::overwrite);
 
   [[nodiscard]] int size() const { return static_cast<int>(writes_.size()); }
 

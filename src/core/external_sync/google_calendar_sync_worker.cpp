@@ -29,21 +29,21 @@ namespace {
 
 using Shared = GoogleCalendarSyncWorker::Shared;
 
-enum class Outcome { kDone, kRetry, kReconnect, kFailed };
+enum class Outcome { done, retry, reconnect, failed };
 
 Outcome classify(const std::exception_ptr& error, int attempt) {
   try {
     std::rethrow_exception(error);
   } catch (const CalendarApiRequestError& e) {
-    if (e.status() == 401 || e.status() == 403) return Outcome::kReconnect;
+    if (e.status() == 401 || e.status() == 403) return Outcome::reconnect;
     if (e.status() == 429 && attempt < GoogleCalendarSyncWorker::kMaxTries - 1) {
-      return Outcome::kRetry;
+      return Outcome::retry;
     }
-    return Outcome::kFailed;
+    return Outcome::failed;
   } catch (const Error& e) {
-    return e.code() == StateError::kCode ? Outcome::kReconnect : Outcome::kFailed;
+    return e.code() == StateError::kCode ? Outcome::reconnect : Outcome::failed;
   } catch (...) {
-    return Outcome::kFailed;
+    return Outcome::failed;
   }
 }
 
@@ -71,12 +71,12 @@ QCoro::Task<> processRow(std::shared_ptr<Shared> shared, QString blockId, QStrin
     }
     const Outcome outcome = classify(failure, attempt);
     const QString text = describeError(failure);
-    if (outcome == Outcome::kRetry) {
+    if (outcome == Outcome::retry) {
       auto wait = parts.delay(GoogleCalendarSyncWorker::backoff()[attempt]);
       co_await std::move(wait);
       continue;
     }
-    if (outcome == Outcome::kReconnect) {
+    if (outcome == Outcome::reconnect) {
       const std::optional<QString> uid = parts.currentUid ? parts.currentUid() : std::nullopt;
       if (uid) {
         auto flag = parts.reconnect->setNeedsReconnect(*uid, true);

@@ -10,7 +10,7 @@ namespace {
 using Blocks = LocalTimeBlocksTable;
 
 // SQLite's own row number: the insertion order of rows with equal creation times.
-constexpr sql::ColumnDef kRowid{"rowid", "rowid", sql::SqlType::Integer, false, nullptr};
+constexpr sql::ColumnDef kRowid{"rowid", "rowid", sql::SqlType::integer, false, nullptr};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ QCoro::Task<std::optional<LocalTimeBlock>> readNewestBlockAt(std::shared_ptr<App
   query.where(Blocks::startAtMs == std::int64_t(startMs) && Blocks::title == title);
   if (liveOnly) query.where(Blocks::status != QString::fromLatin1(PlannerRules::kDeletedStatus));
   query.orderBy(Blocks::createdAt.desc());
-  query.orderBy(sql::OrderingTerm{&kRowid, sql::Order::Descending});
+  query.orderBy(sql::OrderingTerm{&kRowid, sql::Order::descending});
   query.limit(1);
   auto pending = db->selectOne(db->localTimeBlocks(), query);
   co_return co_await std::move(pending);

@@ -61,22 +61,22 @@ constexpr std::array kCycleTexts = {"title", "startDate", "endDate", "status", "
 
 const char* kindName(Value::Type type) {
   switch (type) {
-    case Value::Type::Boolean:
+    case Value::Type::booleanValue:
       return "boolean";
-    case Value::Type::Integer:
-    case Value::Type::Double:
+    case Value::Type::integerValue:
+    case Value::Type::doubleValue:
       return "number";
-    case Value::Type::Timestamp:
+    case Value::Type::timestampValue:
       return "timestamp";
-    case Value::Type::Bytes:
+    case Value::Type::bytesValue:
       return "bytes";
-    case Value::Type::Reference:
+    case Value::Type::referenceValue:
       return "reference";
-    case Value::Type::GeoPoint:
+    case Value::Type::geoPointValue:
       return "geo point";
-    case Value::Type::Array:
+    case Value::Type::arrayValue:
       return "array";
-    case Value::Type::Map:
+    case Value::Type::mapValue:
       return "object";
     default:
       return "another kind";
@@ -236,7 +236,7 @@ QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMa
                                              const char* operation) {
   VT_ASSERT_UI_THREAD();
   try {
-    co_await document.set(std::move(fields), SetMode::Merge);
+    co_await document.set(std::move(fields), SetMode::merge);
   } catch (const FirestoreError& error) {
     logFailure(operation, error);
     throw;
@@ -248,8 +248,8 @@ QCoro::Task<> PlannerRepository::mergeLogged(DocumentReference document, ValueMa
 QCoro::Task<TimeBlockList> PlannerRepository::queryBlocks(QString uid, qint64 fromMs, qint64 toMs) {
   VT_ASSERT_UI_THREAD();
   const Query query = userCollection(uid, "timeBlocks")
-                          .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
-                          .where("startAtMs", Query::Op::LessThan, Value(toMs))
+                          .where("startAtMs", Query::Op::greaterThanOrEqual, Value(fromMs))
+                          .where("startAtMs", Query::Op::lessThan, Value(toMs))
                           .orderBy("startAtMs");
   const QuerySnapshot snapshot = co_await query.get();
   co_return blocksFromDocuments(snapshot.docs, *malformed_);
@@ -291,8 +291,8 @@ Stream<TimeBlockList> PlannerRepository::watchTimeBlocksForRange(DateTime start,
   return followSignedInUser(auth_, TimeBlockList(),
                             [db, fromMs, toMs, malformed](const QString& uid) {
                               return db->collection(userPath(uid) + QStringLiteral("/timeBlocks"))
-                                  .where("startAtMs", Query::Op::GreaterThanOrEqual, Value(fromMs))
-                                  .where("startAtMs", Query::Op::LessThan, Value(toMs))
+                                  .where("startAtMs", Query::Op::greaterThanOrEqual, Value(fromMs))
+                                  .where("startAtMs", Query::Op::lessThan, Value(toMs))
                                   .orderBy("startAtMs")
                                   .snapshots()
                                   .map([malformed](const QuerySnapshot& snapshot) {
@@ -335,7 +335,7 @@ QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category
                   {"createdAt", now},
                   {"updatedAt", now}};
   try {
-    co_await block.set(std::move(fields), SetMode::Overwrite);
+    co_await block.set(std::move(fields), SetMode::overwrite);
   } catch (const FirestoreError& error) {
     logFailure("createTimeBlock", error);
     throw;
@@ -453,7 +453,7 @@ QCoro::Task<> PlannerRepository::ensureCycleExists(int cycleIndex, DateTime star
                   {"status", PlannerRules::kPlannedStatus},
                   {"createdAt", now},
                   {"updatedAt", now}};
-  co_await cycle.set(std::move(fields), SetMode::Merge);
+  co_await cycle.set(std::move(fields), SetMode::merge);
 }
 
 QCoro::Task<> PlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
@@ -620,8 +620,8 @@ QCoro::Task<SleepHours> PlannerRepository::getSleepHoursForRange(DateTime start,
   if (!uid) co_return SleepHours();
   const Query query =
       userCollection(*uid, "sleep")
-          .where("date", Query::Op::GreaterThanOrEqual, Value(PlannerDateUtils::dateKey(start)))
-          .where("date", Query::Op::LessThan, Value(PlannerDateUtils::dateKey(end)));
+          .where("date", Query::Op::greaterThanOrEqual, Value(PlannerDateUtils::dateKey(start)))
+          .where("date", Query::Op::lessThan, Value(PlannerDateUtils::dateKey(end)));
   const QuerySnapshot snapshot = co_await query.get();
   SleepHours hours;
   for (const DocumentSnapshot& document : snapshot.docs) {
@@ -658,7 +658,7 @@ QCoro::Task<> PlannerRepository::saveUserSettings(Json settings) {
   if (!uid) co_return;
   ValueMap fields{{"settings", Value(Value::mapFromJson(
                                    PlannerRules::requireMap(std::move(settings), "Settings")))}};
-  co_await db_->doc(userPath(*uid)).set(std::move(fields), SetMode::Merge);
+  co_await db_->doc(userPath(*uid)).set(std::move(fields), SetMode::merge);
 }
 
 // ---- Millisecond-field repair ----
@@ -677,7 +677,7 @@ QCoro::Task<> PlannerRepository::migrateTimeBlocksStartAtMs() {
     if (!start) continue;
     ValueMap fields{{"startAtMs", start->millisecondsSinceEpoch()}};
     if (end) fields["endAtMs"] = Value(end->millisecondsSinceEpoch());
-    batch.set(blocks.doc(document.id()), std::move(fields), SetMode::Merge);
+    batch.set(blocks.doc(document.id()), std::move(fields), SetMode::merge);
     if (batch.size() == firestore::kMaxWritesPerBatch) {
       co_await batch.commit();
       batch = db_->batch();

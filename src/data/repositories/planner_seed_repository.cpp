@@ -51,7 +51,7 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
   const auto [cycleStart, cycleEnd] = PlannerRules::cycleDates(now);
 
   firestore::WriteBatch batch = db_->batch();
-  batch.set(userDoc, Value::mapFromJson(profile), SetMode::Merge);
+  batch.set(userDoc, Value::mapFromJson(profile), SetMode::merge);
 
   const DocumentReference cycle =
       userDoc.collection(QStringLiteral("cycles")).doc(PlannerRules::cycleIdFor(1));
@@ -63,7 +63,7 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
                                     .status = QStringLiteral("active"),
                                     .createdAt = now,
                                     .updatedAt = now};
-  batch.set(cycle, Value::mapFromJson(cycleDocument.toMap()), SetMode::Merge);
+  batch.set(cycle, Value::mapFromJson(cycleDocument.toMap()), SetMode::merge);
 
   for (int week = 1; week <= PlannerRules::kWeeksPerCycle; ++week) {
     const DateTime weekStart = PlannerDateUtils::localMidnightPlusDays(cycleStart, 7 * (week - 1));
@@ -77,7 +77,7 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
         .createdAt = now,
         .updatedAt = now};
     batch.set(cycle.collection(QStringLiteral("weeks")).doc(weekDocument.weekId),
-              Value::mapFromJson(weekDocument.toMap()), SetMode::Merge);
+              Value::mapFromJson(weekDocument.toMap()), SetMode::merge);
   }
 
   const DateTime blockStart = DateTime::local(now.year(), now.month(), now.day(), 9);
@@ -92,7 +92,7 @@ QCoro::Task<> PlannerSeedRepository::ensureInitialData(firebase::AuthUser user) 
       .createdAt = now,
       .updatedAt = now};
   batch.set(userDoc.collection(QStringLiteral("timeBlocks")).doc(block.blockId),
-            Value::mapFromJson(block.toMap()), SetMode::Merge);
+            Value::mapFromJson(block.toMap()), SetMode::merge);
 
   co_await batch.commit();
 }

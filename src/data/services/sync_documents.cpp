@@ -237,10 +237,10 @@ RowUpsert planTemplate(AppDatabase& db, const QString& id, const ValueMap& f, Ma
                                                              jsonText(remote)));
       return true;
     }
-    if (mapMerge == MapMerge::NewerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
+    if (mapMerge == MapMerge::newerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
     bool changed = false;
     const Json merged = mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote,
-                                     mapMerge == MapMerge::NewerWins, changed);
+                                     mapMerge == MapMerge::newerWins, changed);
     if (!changed) return false;
     tx.update(table,
               LocalWeeklyTemplatesCompanion{.data = jsonText(merged),
@@ -264,10 +264,10 @@ RowUpsert planReview(AppDatabase& db, const QString& id, const ValueMap& f, MapM
                 LocalReviewsCompanion::insert(id, cycleKey, remoteUpdated, jsonText(remote)));
       return true;
     }
-    if (mapMerge == MapMerge::NewerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
+    if (mapMerge == MapMerge::newerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
     bool changed = false;
     const Json merged = mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote,
-                                     mapMerge == MapMerge::NewerWins, changed);
+                                     mapMerge == MapMerge::newerWins, changed);
     if (!changed) return false;
     tx.update(table,
               LocalReviewsCompanion{.data = jsonText(merged),

@@ -42,11 +42,11 @@ class MalformedDocumentError : public TypeError {
 enum class MapMerge {
   // Skipped when the row's updated_at is not older than the remote updatedAt; otherwise the
   // remote keys replace the local ones and keys only the row has stay. Used by the download.
-  NewerWins,
+  newerWins,
   // Whatever the times: the remote keys replace the local ones, keys only the row has stay, and
   // nothing is written when that changes no key but "updatedAt". Used for live changes, whose
   // remote document already carries this device's unconfirmed keys (see SyncService).
-  KeyWise,
+  keyWise,
 };
 
 // One row write, run on the database thread inside a transaction; returns true when it wrote.

@@ -320,13 +320,13 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
         // The whole settings map is replaced: a key removed locally is removed in the cloud.
         fields["settingsUpdatedAt"] = nowText();
         writes.push_back(
-            {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::Merge});
+            {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge});
       }
-      writes.push_back({target.path, fields, SetMode::Merge});
+      writes.push_back({target.path, fields, SetMode::merge});
       co_await db->commit(std::move(writes));
     } else {
       remembered = remember(target.path, fields);
-      co_await db->doc(target.path).set(fields, SetMode::Merge);
+      co_await db->doc(target.path).set(fields, SetMode::merge);
     }
   } catch (...) {
     failure = std::current_exception();
@@ -365,7 +365,7 @@ QCoro::Task<> SyncService::writeReconciled(QString uid, std::vector<sync::LocalD
       Target target =
           documentTarget(uid, QLatin1String(sync::collectionName(doc.collection)), doc.id);
       entries.emplace_back(target, remember(target.path, doc.fields));
-      writes.push_back({target.path, doc.fields, SetMode::Merge});
+      writes.push_back({target.path, doc.fields, SetMode::merge});
     }
     std::exception_ptr failure;
     try {
@@ -515,7 +515,7 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
   for (const DocumentChange& change : snapshot.changes) {
     const QString id = change.document.id();
     if (reconciled.count(id)) continue;
-    if (change.type == DocumentChange::Type::Removed) {
+    if (change.type == DocumentChange::Type::removed) {
       ops.push_back({id, true});
       rows.push_back(sync::planDelete(*db_, collection, id));
       continue;
@@ -529,7 +529,7 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
     try {
       rows.push_back(sync::planUpsert(*db_, collection, id,
                                       effectiveDocument(collection, remote, target),
-                                      sync::MapMerge::KeyWise, now));
+                                      sync::MapMerge::keyWise, now));
       ops.push_back({id, false});
     } catch (const std::exception& error) {
       log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
@@ -671,7 +671,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
           const Target target = documentTarget(uid, entry.collection, doc.id());
           rows.push_back(sync::planUpsert(*db_, collection, doc.id(),
                                           effectiveDocument(collection, doc.data(), target),
-                                          sync::MapMerge::NewerWins, now));
+                                          sync::MapMerge::newerWins, now));
           rowOf[i - first] = rows.size() - 1;
         } catch (const sync::MalformedDocumentError& error) {
           log::debug(QStringLiteral("[SyncDownload] skipped malformed document ") + doc.path() +
@@ -763,8 +763,8 @@ QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress prog
       if (items[i].settings) {
         // The settings map is replaced whole; kept in its slice's commit when it fits.
         std::vector<firestore::Write> pair{
-            {items[i].path, ValueMap{{"settings", Value::deleteField()}}, SetMode::Merge},
-            {items[i].path, items[i].fields, SetMode::Merge}};
+            {items[i].path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge},
+            {items[i].path, items[i].fields, SetMode::merge}};
         if ((end - start) + 1 <= static_cast<std::size_t>(firestore::kMaxWritesPerBatch)) {
           for (auto& w : pair) commits[0].push_back(std::move(w));
         } else {
@@ -772,7 +772,7 @@ QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress prog
         }
         continue;
       }
-      commits[0].push_back({items[i].path, items[i].fields, SetMode::Merge});
+      commits[0].push_back({items[i].path, items[i].fields, SetMode::merge});
     }
     for (auto& writes : commits) {
       try {

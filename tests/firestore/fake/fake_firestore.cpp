@@ -98,15 +98,15 @@ void removeAt(ValueMap& map, const FieldPath& path) {
 std::optional<Query::Op> opFromProto(v1::StructuredQuery_FieldFilter_Operator op) {
   switch (op) {
     case v1::StructuredQuery_FieldFilter_Operator_EQUAL:
-      return Query::Op::Equal;
+      return Query::Op::equal;
     case v1::StructuredQuery_FieldFilter_Operator_LESS_THAN:
-      return Query::Op::LessThan;
+      return Query::Op::lessThan;
     case v1::StructuredQuery_FieldFilter_Operator_LESS_THAN_OR_EQUAL:
-      return Query::Op::LessThanOrEqual;
+      return Query::Op::lessThanOrEqual;
     case v1::StructuredQuery_FieldFilter_Operator_GREATER_THAN:
-      return Query::Op::GreaterThan;
+      return Query::Op::greaterThan;
     case v1::StructuredQuery_FieldFilter_Operator_GREATER_THAN_OR_EQUAL:
-      return Query::Op::GreaterThanOrEqual;
+      return Query::Op::greaterThanOrEqual;
     default:
       return std::nullopt;
   }
@@ -218,8 +218,8 @@ struct FakeFirestore::State {
     for (const auto& o : sq.order_by()) {
       query = query.orderBy(FieldPath::fromCanonical(o.field().field_path()),
                             o.direction() == v1::StructuredQuery_Direction_DESCENDING
-                                ? Query::Direction::Descending
-                                : Query::Direction::Ascending);
+                                ? Query::Direction::descending
+                                : Query::Direction::ascending);
     }
     if (sq.has_limit()) query = query.limit(sq.limit().value());
     return query;

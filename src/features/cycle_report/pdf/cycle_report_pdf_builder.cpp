@@ -703,14 +703,14 @@ CycleReportPdfBuilder::AssetLoader CycleReportPdfBuilder::defaultAssetLoader() {
 
 std::vector<CycleReportPdfBuilder::Page> CycleReportPdfBuilder::pagesFor(
     const CycleReportDigest& digest, const std::optional<CycleAiNarrative>& narrative) {
-  std::vector<Page> pages{Page::Cover, Page::Time, Page::Rhythm};
+  std::vector<Page> pages{Page::cover, Page::time, Page::rhythm};
   if (std::any_of(digest.wordFrequencyByField.begin(), digest.wordFrequencyByField.end(),
                   [](const auto& entry) { return !entry.second.empty(); })) {
-    pages.push_back(Page::WordClouds);
+    pages.push_back(Page::wordClouds);
   }
-  if (narrative) pages.push_back(Page::Insights);
-  if (!digest.excerpts.empty()) pages.push_back(Page::Excerpts);
-  if (digest.excerpts.empty() && !narrative) pages.push_back(Page::Closing);
+  if (narrative) pages.push_back(Page::insights);
+  if (!digest.excerpts.empty()) pages.push_back(Page::excerpts);
+  if (digest.excerpts.empty() && !narrative) pages.push_back(Page::closing);
   return pages;
 }
 
@@ -723,25 +723,25 @@ QCoro::Task<pdf::Document> CycleReportPdfBuilder::build(CycleReportDigest digest
   pdf::Document document;
   for (Page page : pagesFor(digest, narrative)) {
     switch (page) {
-      case Page::Cover:
+      case Page::cover:
         document.addPage(c.cover());
         break;
-      case Page::Time:
+      case Page::time:
         document.addPage(c.timePage());
         break;
-      case Page::Rhythm:
+      case Page::rhythm:
         document.addPage(c.rhythmPage());
         break;
-      case Page::WordClouds:
+      case Page::wordClouds:
         document.addPage(c.wordCloudPage());
         break;
-      case Page::Insights:
+      case Page::insights:
         document.addPage(c.insightsPage());
         break;
-      case Page::Excerpts:
+      case Page::excerpts:
         document.addPage(c.excerptsPage());
         break;
-      case Page::Closing:
+      case Page::closing:
         document.addPage(c.closingPage());
         break;
     }

@@ -37,7 +37,7 @@ class CycleReportPdfBuilder {
   [[nodiscard]] static AssetLoader defaultAssetLoader();
 
   // The page titles in document order for the given inputs (what build() adds).
-  enum class Page { Cover, Time, Rhythm, WordClouds, Insights, Excerpts, Closing };
+  enum class Page { cover, time, rhythm, wordClouds, insights, excerpts, closing };
   [[nodiscard]] static std::vector<Page> pagesFor(const CycleReportDigest& digest,
                                                   const std::optional<CycleAiNarrative>& narrative);
 
