@@ -1,6 +1,7 @@
 #include "platform/prefs/shared_preferences.h"
 
 #include "platform/async/background.h"
+#include "platform/async/mutex.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
 
@@ -19,7 +20,7 @@ namespace vt {
 // Shared with the pool thread: the generation of the newest content already on disk, so an
 // older snapshot never overwrites a newer one.
 struct SharedPreferences::Writer {
-  std::mutex mutex;
+  Mutex mutex;
   std::uint64_t written = 0;
   std::uint64_t next = 0;
 };
@@ -191,7 +192,7 @@ QCoro::Task<> SharedPreferences::persist() {
   std::shared_ptr<Writer> writer = writer_;
   QString path = path_;
   auto write = [writer, path, bytes, generation]() {
-    std::lock_guard lock(writer->mutex);
+    const MutexLock lock(writer->mutex);
     if (generation <= writer->written) return;
     writeFile(path, bytes);
     writer->written = generation;

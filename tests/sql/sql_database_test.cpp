@@ -167,9 +167,9 @@ class SqlDatabaseTest : public QObject {
   void convertedSelectBuildsRecordsOnTheWorker() {
     auto db = seeded(freshPath());
     auto threads = std::make_shared<std::vector<std::thread::id>>();
-    auto mutex = std::make_shared<std::mutex>();
+    auto mutex = std::make_shared<vt::Mutex>();
     const auto convert = [threads, mutex](const Item& item) {
-      std::lock_guard lock(*mutex);
+      const vt::MutexLock lock(*mutex);
       threads->push_back(std::this_thread::get_id());
       return item.id + QLatin1Char(':') + QString::number(item.amount);
     };
@@ -187,7 +187,7 @@ class SqlDatabaseTest : public QObject {
     QTRY_COMPARE(deliveries.size(), std::size_t{2});
     QCOMPARE(deliveries[1], (std::vector<QString>{"a:5", "f:6", "e:7", "c:9"}));
 
-    std::lock_guard lock(*mutex);
+    const vt::MutexLock lock(*mutex);
     QCOMPARE(threads->size(), std::size_t{10});
     for (const std::thread::id& id : *threads) QVERIFY(id != std::this_thread::get_id());
   }
@@ -746,4 +746,5 @@ class SqlDatabaseTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(SqlDatabaseTest)
+#include "platform/async/mutex.h"
 #include "sql_database_test.moc"

@@ -1,4 +1,5 @@
 #include "core/utils/clock.h"
+#include "platform/async/mutex.h"
 
 #include <atomic>
 #include <chrono>
@@ -9,8 +10,8 @@ namespace vt {
 
 namespace {
 
-std::mutex& sourceMutex() {
-  static std::mutex m;
+Mutex& sourceMutex() {
+  static Mutex m;
   return m;
 }
 
@@ -28,7 +29,7 @@ qint64 systemMicros() {
 qint64 currentMicros() {
   std::function<qint64()> s;
   {
-    std::lock_guard lock(sourceMutex());
+    const MutexLock lock(sourceMutex());
     s = source();
   }
   return s ? s() : systemMicros();
@@ -46,14 +47,14 @@ struct Clock::Override::State {
 
 Clock::Override::Override(const DateTime& instant) : state_(std::make_shared<State>()) {
   state_->micros = instant.microsecondsSinceEpoch();
-  std::lock_guard lock(sourceMutex());
+  const MutexLock lock(sourceMutex());
   previous_ = source();
   source() = [state = state_]() { return state->micros.load(); };
 }
 
 Clock::Override::~Override() {
   {
-    std::lock_guard lock(sourceMutex());
+    const MutexLock lock(sourceMutex());
     source() = previous_;
   }
 }

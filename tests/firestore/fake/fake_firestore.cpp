@@ -121,6 +121,7 @@ std::string authorizationOf(const std::multimap<grpc::string_ref, grpc::string_r
 }  // namespace
 
 struct FakeFirestore::State {
+  // Recursive: gRPC may run a reactor callback inline from a call made with this lock held.
   mutable std::recursive_mutex mutex;
   proto::DatabaseNames names;
   std::map<QString, StoredDoc> docs;

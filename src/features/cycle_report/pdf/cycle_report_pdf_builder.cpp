@@ -7,12 +7,12 @@
 #include "features/cycle_report/domain/cycle_report_balance_stats.h"
 #include "features/cycle_report/domain/cycle_report_excerpt_sampler.h"
 #include "features/cycle_report/domain/word_cloud_layout.h"
+#include "platform/async/mutex.h"
 #include "platform/errors/error.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QMutex>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -41,9 +41,9 @@ constexpr int kExcerptTarget = 48;
 
 // Registers a font file's bytes once per process; returns its family.
 QString registerFont(const QByteArray& bytes, const QString& name) {
-  static QMutex mutex;
+  static Mutex mutex;
   static QHash<QString, QString> families;
-  QMutexLocker lock(&mutex);
+  const MutexLock lock(mutex);
   if (auto it = families.constFind(name); it != families.constEnd()) return *it;
   const int id = QFontDatabase::addApplicationFontFromData(bytes);
   const QStringList found = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);

@@ -1,5 +1,6 @@
 #include "features/demo/data/demo_persona_table.h"
 
+#include "platform/async/mutex.h"
 #include "platform/logging/log.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,8 @@ namespace vt {
 
 namespace {
 
-std::mutex& tableMutex() {
-  static std::mutex m;
+Mutex& tableMutex() {
+  static Mutex m;
   return m;
 }
 
@@ -85,7 +86,7 @@ QString DemoPersonaTable::defaultConfigPath() {
 }
 
 std::shared_ptr<const DemoPersonaTable> DemoPersonaTable::current() {
-  std::lock_guard lock(tableMutex());
+  const MutexLock lock(tableMutex());
   if (!installed()) {
     installed() = std::make_shared<const DemoPersonaTable>(fromConfigFile(defaultConfigPath()));
   }
@@ -93,7 +94,7 @@ std::shared_ptr<const DemoPersonaTable> DemoPersonaTable::current() {
 }
 
 void DemoPersonaTable::install(DemoPersonaTable table) {
-  std::lock_guard lock(tableMutex());
+  const MutexLock lock(tableMutex());
   installed() = std::make_shared<const DemoPersonaTable>(std::move(table));
 }
 
