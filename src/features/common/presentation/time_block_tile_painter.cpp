@@ -1,0 +1,445 @@
+#include "features/common/presentation/time_block_tile_painter.h"
+
+#include "core/theme/app_theme.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vt {
+namespace {
+
+const QColor kAmber(0xFF, 0x9F, 0x1C);
+const QColor kLightAmber(0xFF, 0xB7, 0x4D);
+constexpr qreal kRadius = 4.0;
+
+QColor withAlpha(QColor c, qreal alpha) {
+  c.setAlphaF(static_cast<float>(alpha));
+  return c;
+}
+
+// The colour with its HSL lightness lowered by `by`, clamped to 0.1..0.9.
+QColor darker(const QColor& c, qreal by) {
+  float h = 0, s = 0, l = 0, a = 0;
+  c.toHsl().getHslF(&h, &s, &l, &a);
+  const float lightness = std::clamp(l - static_cast<float>(by), 0.1f, 0.9f);
+  return QColor::fromHslF(h, s, lightness, a).toRgb();
+}
+
+QColor desaturated(const QColor& c, qreal lightness) {
+  float h = 0, s = 0, l = 0, a = 0;
+  c.toHsl().getHslF(&h, &s, &l, &a);
+  return QColor::fromHslF(h, 0.15f, static_cast<float>(lightness), a).toRgb();
+}
+
+qreal pick(bool isDark, qreal dark, qreal light) { return isDark ? dark : light; }
+
+// One horizontal and one vertical box-blur pass over the alpha of a premultiplied image whose
+// colour is uniform (the glow), so blurring the alpha and scaling the colour is exact.
+void boxBlurAlpha(std::vector<float>& a, int w, int h, int radius) {
+  if (radius <= 0) return;
+  std::vector<float> tmp(a.size());
+  const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+  for (int y = 0; y < h; ++y) {
+    float sum = 0;
+    const float* row = &a[static_cast<size_t>(y) * w];
+    for (int x = -radius; x <= radius; ++x) sum += row[std::clamp(x, 0, w - 1)];
+    for (int x = 0; x < w; ++x) {
+      tmp[static_cast<size_t>(y) * w + x] = sum * norm;
+      sum += row[std::min(x + radius + 1, w - 1)] - row[std::max(x - radius, 0)];
+    }
+  }
+  for (int x = 0; x < w; ++x) {
+    float sum = 0;
+    for (int y = -radius; y <= radius; ++y)
+      sum += tmp[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + x];
+    for (int y = 0; y < h; ++y) {
+      a[static_cast<size_t>(y) * w + x] = sum * norm;
+      sum += tmp[static_cast<size_t>(std::min(y + radius + 1, h - 1)) * w + x] -
+             tmp[static_cast<size_t>(std::max(y - radius, 0)) * w + x];
+    }
+  }
+}
+
+// A Gaussian blur of `sigma` approximated by three box blurs.
+QImage blurredShape(const QSizeF& size, qreal grow, qreal sigma, const QColor& color, qreal dpr,
+                    QPointF* origin) {
+  const qreal margin = grow + std::ceil(3 * sigma);
+  const int w = static_cast<int>(std::ceil((size.width() + 2 * margin) * dpr));
+  const int h = static_cast<int>(std::ceil((size.height() + 2 * margin) * dpr));
+  *origin = QPointF(-margin, -margin);
+  if (w <= 0 || h <= 0) return {};
+  QImage mask(w, h, QImage::Format_Alpha8);
+  mask.fill(0);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(dpr, dpr);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(
+        QRectF(margin - grow, margin - grow, size.width() + 2 * grow, size.height() + 2 * grow),
+        kRadius + grow, kRadius + grow);
+  }
+  std::vector<float> alpha(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uchar* line = mask.constScanLine(y);
+    for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(y) * w + x] = line[x] / 255.0f;
+  }
+  // Box widths for three passes approximating the Gaussian (the usual formula).
+  const double s = sigma * dpr;
+  const double ideal = std::sqrt(12.0 * s * s / 3.0 + 1.0);
+  int wl = static_cast<int>(std::floor(ideal));
+  if (wl % 2 == 0) --wl;
+  const int wu = wl + 2;
+  const double mIdeal = (12.0 * s * s - 3.0 * wl * wl - 12.0 * wl - 9.0) / (-4.0 * wl - 4.0);
+  const int m = static_cast<int>(std::lround(mIdeal));
+  for (int i = 0; i < 3; ++i) boxBlurAlpha(alpha, w, h, ((i < m ? wl : wu) - 1) / 2);
+
+  QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+  const float r = static_cast<float>(color.redF());
+  const float g = static_cast<float>(color.greenF());
+  const float b = static_cast<float>(color.blueF());
+  const float ca = static_cast<float>(color.alphaF());
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const float a = std::clamp(alpha[static_cast<size_t>(y) * w + x] * ca, 0.0f, 1.0f);
+      line[x] =
+          qRgba(qRound(r * a * 255), qRound(g * a * 255), qRound(b * a * 255), qRound(a * 255));
+    }
+  }
+  out.setDevicePixelRatio(dpr);
+  return out;
+}
+
+void drawBody(QPainter& p, const QSizeF& size, const TimeBlockTilePainter::Colours& c,
+              const QString& status) {
+  const qreal w = size.width();
+  const qreal h = size.height();
+  const QRectF base(0, 0, w, h);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  QLinearGradient fill(0, 0, 0, h);
+  fill.setColorAt(0, c.fillTop);
+  fill.setColorAt(1, c.fillBottom);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c.fillTop == c.fillBottom ? QBrush(c.fillTop) : QBrush(fill));
+  p.drawRoundedRect(base, kRadius, kRadius);
+
+  QPen outline(c.outline, 1.0);
+  if (c.dashedOutline) outline.setDashPattern({4.0, 3.0});
+  p.setPen(outline);
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(base, kRadius, kRadius);
+
+  // Accent bar: left corners rounded, right corners square.
+  const qreal b = TimeBlockTilePainter::accentBarWidth(w);
+  QPainterPath bar;
+  const qreal r = std::min({kRadius, b, h / 2});
+  bar.moveTo(b, 0);
+  bar.lineTo(r, 0);
+  bar.arcTo(QRectF(0, 0, 2 * r, 2 * r), 90, 90);
+  bar.lineTo(0, h - r);
+  bar.arcTo(QRectF(0, h - 2 * r, 2 * r, 2 * r), 180, 90);
+  bar.lineTo(b, h);
+  bar.closeSubpath();
+  QLinearGradient barFill(0, 0, 0, h);
+  barFill.setColorAt(0, c.barTop);
+  barFill.setColorAt(1, c.barBottom);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c.barTop == c.barBottom ? QBrush(c.barTop) : QBrush(barFill));
+  p.drawPath(bar);
+
+  if (c.checkDisc) {
+    const qreal d = TimeBlockTilePainter::checkMarkDiameter(w);
+    const QPointF centre(w - 3 - d / 2, 3 + d / 2);
+    p.setBrush(*c.checkDisc);
+    p.drawEllipse(centre, d / 2, d / 2);
+    const qreal x0 = w - d - 3;
+    QPen tick(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(tick);
+    p.setBrush(Qt::NoBrush);
+    const QPointF points[] = {
+        {x0 + 0.25 * d, 3 + 0.5 * d}, {x0 + 0.45 * d, 3 + 0.7 * d}, {x0 + 0.75 * d, 3 + 0.3 * d}};
+    p.drawPolyline(points, 3);
+  }
+  if (c.strikeLine) {
+    p.setPen(QPen(*c.strikeLine, 1.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(b + 4, h / 2), QPointF(w - 4, h / 2));
+  }
+  (void)status;
+}
+
+QString cacheKey(const QSizeF& size, const QColor& color, const QString& status, bool isDark,
+                 qreal dpr) {
+  return QStringLiteral("%1x%2|%3|%4|%5|%6")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(color.rgba(), 0, 16)
+      .arg(status)
+      .arg(isDark ? 1 : 0)
+      .arg(dpr);
+}
+
+}  // namespace
+
+TimeBlockTilePainter::TimeBlockTilePainter() : backgrounds_(1024), titles_(4096) {}
+TimeBlockTilePainter::~TimeBlockTilePainter() = default;
+
+TimeBlockTilePainter::StatusGroup TimeBlockTilePainter::statusGroup(const QString& status) {
+  if (status == QLatin1String("planned") || status == QLatin1String("none")) {
+    return StatusGroup::unconfirmed;
+  }
+  if (status == QLatin1String("done")) return StatusGroup::done;
+  if (status == QLatin1String("important")) return StatusGroup::important;
+  if (status == QLatin1String("important_done")) return StatusGroup::importantDone;
+  if (status == QLatin1String("canceled") || status == QLatin1String("deferred")) {
+    return StatusGroup::muted;
+  }
+  return StatusGroup::other;
+}
+
+TimeBlockTilePainter::Colours TimeBlockTilePainter::colours(const QColor& color,
+                                                            const QString& status, bool isDark) {
+  const StatusGroup group = statusGroup(status);
+  const bool importantish = group == StatusGroup::important || group == StatusGroup::importantDone;
+  const bool done = group == StatusGroup::done;
+  Colours c;
+  if (importantish) {
+    c.glow = withAlpha(kAmber, 0.45);
+    c.glowSigma = 8;
+    c.glowGrow = 2;
+  } else if (group != StatusGroup::muted) {
+    c.glow = withAlpha(color, pick(isDark, 0.3, 0.2));
+    c.glowSigma = 4;
+    c.glowGrow = 1;
+  }
+
+  if (done || group == StatusGroup::importantDone) {
+    const QColor top = group == StatusGroup::importantDone ? kLightAmber : color;
+    const QColor bottom = group == StatusGroup::importantDone ? kAmber : darker(color, 0.15);
+    c.fillTop = withAlpha(top, pick(isDark, 0.85, 0.75));
+    c.fillBottom = withAlpha(bottom, pick(isDark, 0.7, 0.6));
+  } else if (group == StatusGroup::important) {
+    c.fillTop = withAlpha(kAmber, pick(isDark, 0.4, 0.3));
+    c.fillBottom = withAlpha(kAmber, pick(isDark, 0.25, 0.18));
+  } else if (group == StatusGroup::muted) {
+    c.fillTop = c.fillBottom = withAlpha(desaturated(color, pick(isDark, 0.25, 0.85)), 0.5);
+  } else {
+    c.fillTop = withAlpha(color, pick(isDark, 0.22, 0.15));
+    c.fillBottom = withAlpha(color, pick(isDark, 0.12, 0.08));
+  }
+
+  if (group == StatusGroup::unconfirmed) {
+    c.outline = withAlpha(color, pick(isDark, 0.5, 0.4));
+    c.dashedOutline = true;
+  } else if (importantish) {
+    c.outline = withAlpha(kAmber, pick(isDark, 0.8, 0.65));
+  } else if (group == StatusGroup::muted) {
+    c.outline = withAlpha(color, 0.2);
+  } else {
+    c.outline = withAlpha(color, pick(isDark, 0.6, 0.45));
+  }
+
+  if (importantish) {
+    c.barTop = kLightAmber;
+    c.barBottom = kAmber;
+  } else if (group == StatusGroup::muted) {
+    c.barTop = c.barBottom = withAlpha(color, 0.25);
+  } else {
+    c.barTop = withAlpha(color, done ? 1.0 : 0.8);
+    c.barBottom = withAlpha(darker(color, 0.1), done ? 0.9 : 0.6);
+  }
+
+  if (done) c.checkDisc = withAlpha(color, 0.8);
+  if (group == StatusGroup::importantDone) c.checkDisc = withAlpha(kAmber, 0.9);
+  if (status == QLatin1String("canceled")) c.strikeLine = withAlpha(color, 0.35);
+  return c;
+}
+
+qreal TimeBlockTilePainter::accentBarWidth(qreal width) { return width > 30 ? 4.0 : 3.0; }
+
+qreal TimeBlockTilePainter::checkMarkDiameter(qreal width) {
+  return std::clamp(0.18 * width, 6.0, 12.0);
+}
+
+std::optional<QColor> TimeBlockTilePainter::badgeColor(const std::optional<QString>& badge) {
+  if (!badge) return std::nullopt;
+  if (*badge == QLatin1String("P1")) return QColor(0xFF, 0x57, 0x22);
+  if (*badge == QLatin1String("P2")) return QColor(0xFF, 0xC1, 0x07);
+  if (*badge == QLatin1String("P3")) return QColor(0x4C, 0xAF, 0x50);
+  return std::nullopt;
+}
+
+QColor TimeBlockTilePainter::titleColor(const QColor& textColor, const QString& status) {
+  if (status == QLatin1String("canceled")) return withAlpha(textColor, 0.4);
+  if (status == QLatin1String("done") || status == QLatin1String("important_done")) {
+    return withAlpha(textColor, 0.85);
+  }
+  return textColor;
+}
+
+QRectF TimeBlockTilePainter::titleRect(const QSizeF& size, bool badgeShown) {
+  const qreal right = badgeShown ? 18 : 4;
+  return QRectF(8, 2, std::max(0.0, size.width() - 8 - right), std::max(0.0, size.height() - 4));
+}
+
+QFont TimeBlockTilePainter::titleFont() {
+  QFont font(QString::fromLatin1(AppTheme::kFontFamily));
+  // 10.5 logical pixels at the 96 dpi of the app's logical coordinates.
+  font.setPointSizeF(10.5 * 72.0 / 96.0);
+  font.setWeight(QFont::DemiBold);
+  return font;
+}
+
+namespace {
+QFont badgeFont() {
+  QFont font(QString::fromLatin1(AppTheme::kFontFamily));
+  font.setPointSizeF(8.0 * 72.0 / 96.0);
+  font.setWeight(QFont::Black);
+  return font;
+}
+}  // namespace
+
+QRectF TimeBlockTilePainter::badgeRect(qreal width, const QString& badge) {
+  static const QFontMetricsF metrics(badgeFont());
+  const qreal textWidth = metrics.horizontalAdvance(badge);
+  const qreal w = textWidth + 6;
+  const qreal h = 8.0 + 2;
+  return QRectF(width - 2 - w, 2, w, h);
+}
+
+qreal TimeBlockTilePainter::glowMargin() { return 2 + 3 * 8; }
+
+void TimeBlockTilePainter::paintBackground(QPainter& painter, const QSizeF& size,
+                                           const QColor& color, const QString& status,
+                                           bool isDark) {
+  const Colours c = colours(color, status, isDark);
+  if (c.glow) {
+    QPointF origin;
+    const QImage glow =
+        blurredShape(size, c.glowGrow, c.glowSigma, *c.glow,
+                     painter.device() ? painter.device()->devicePixelRatioF() : 1, &origin);
+    painter.drawImage(origin, glow);
+  }
+  painter.save();
+  drawBody(painter, size, c, status);
+  painter.restore();
+}
+
+const QImage& TimeBlockTilePainter::background(const QSizeF& size, const QColor& color,
+                                               const QString& status, bool isDark, qreal dpr) {
+  const QString key = cacheKey(size, color, status, isDark, dpr);
+  if (QImage* hit = backgrounds_.object(key)) return *hit;
+  ++backgroundRenders_;
+  const qreal margin = glowMargin();
+  const int w = static_cast<int>(std::ceil((size.width() + 2 * margin) * dpr));
+  const int h = static_cast<int>(std::ceil((size.height() + 2 * margin) * dpr));
+  auto* image = new QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+  image->fill(Qt::transparent);
+  image->setDevicePixelRatio(dpr);
+  {
+    QPainter p(image);
+    p.translate(margin, margin);
+    const Colours c = colours(color, status, isDark);
+    if (c.glow) {
+      QPointF origin;
+      const QImage glow = blurredShape(size, c.glowGrow, c.glowSigma, *c.glow, dpr, &origin);
+      p.drawImage(origin, glow);
+    }
+    drawBody(p, size, c, status);
+  }
+  const qsizetype cost = 1;
+  backgrounds_.insert(key, image, cost);
+  return *backgrounds_.object(key);
+}
+
+const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QString& title,
+                                                                           qreal width,
+                                                                           int maxLines) {
+  const QString key = QString::number(width) + QLatin1Char('|') + QString::number(maxLines) +
+                      QLatin1Char('|') + title;
+  if (TitleLayout* hit = titles_.object(key)) return *hit;
+  auto* layout = new TitleLayout;
+  const QFont font = titleFont();
+  const QFontMetricsF metrics(font);
+  QTextLayout text(title, font);
+  text.beginLayout();
+  int start = 0;
+  for (int line = 0; line < std::max(1, maxLines); ++line) {
+    QTextLine l = text.createLine();
+    if (!l.isValid()) break;
+    l.setLineWidth(std::max(0.0, width));
+    start = l.textStart();
+    const int length = l.textLength();
+    const bool last = line == std::max(1, maxLines) - 1;
+    if (last && start + length < title.size()) {
+      layout->lines << metrics.elidedText(title.mid(start), Qt::ElideRight, width);
+    } else {
+      const QString piece = title.mid(start, length).trimmed();
+      // A word longer than the line is cut too, so no text runs past the tile.
+      layout->lines << (metrics.horizontalAdvance(piece) > width
+                            ? metrics.elidedText(piece, Qt::ElideRight, width)
+                            : piece);
+    }
+  }
+  text.endLayout();
+  titles_.insert(key, layout);
+  return *titles_.object(key);
+}
+
+void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Tile& tile,
+                                 bool isDark) {
+  const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QSizeF size = rect.size();
+  if (size.width() <= 0 || size.height() <= 0) return;
+  const QImage& bg = background(size, tile.color, tile.status, isDark, dpr);
+  const qreal margin = glowMargin();
+  painter.drawImage(rect.topLeft() - QPointF(margin, margin), bg);
+
+  const std::optional<QColor> badge = badgeColor(tile.priorityBadge);
+  const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());
+  const TitleLayout& layout = titleLayout(tile.title, titleBox.width(), tile.maxLines);
+  const QFont font = titleFont();
+  const QFontMetricsF metrics(font);
+  const qreal lineHeight = 10.5 * 1.2;
+  painter.setFont(font);
+  const QColor titleColour = titleColor(tile.textColor, tile.status);
+  painter.setPen(titleColour);
+  qreal y = titleBox.top();
+  const bool strike = tile.status == QLatin1String("canceled");
+  for (const QString& line : layout.lines) {
+    const qreal baseline = y + (lineHeight - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(QPointF(titleBox.left(), baseline), line);
+    if (strike) {
+      painter.save();
+      painter.setPen(QPen(withAlpha(tile.textColor, 0.3), 1.0));
+      const qreal sy = baseline - metrics.strikeOutPos();
+      painter.drawLine(QPointF(titleBox.left(), sy),
+                       QPointF(titleBox.left() + metrics.horizontalAdvance(line), sy));
+      painter.restore();
+    }
+    y += lineHeight;
+  }
+
+  if (badge) {
+    const QRectF box = badgeRect(size.width(), *tile.priorityBadge).translated(rect.topLeft());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(*badge);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setFont(badgeFont());
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, *tile.priorityBadge);
+    painter.restore();
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPainter;
+
+namespace vt {
+
+// The look of one time-block tile (a block, or the part of a block on one day) inside a slot
+// grid: a softly lit rounded card in the block's category colour whose glow, fill, outline,
+// accent bar and marks tell the status, the title at the top left and an optional priority badge
+// at the top right. Used by the weekly and the daily grids; the tile has no input handling.
+//
+// Status groups: "planned"/"none" unconfirmed; "done"; "important"; "important_done";
+// "canceled"/"deferred" muted; any other text draws like an unconfirmed block with a solid
+// outline.
+//
+//   TimeBlockTilePainter painter;            // one per grid widget: it owns the caches
+//   painter.paint(p, rect, {colour, status, title, textColour, maxLines, badge}, isDark);
+//
+// The background (glow, fill, outline, bar, check mark, strike line) is rendered once per size,
+// colour, status and theme into a cached image; the glow is blurred only then. A new title alone
+// does not render the background again. The glow reaches up to glowMargin() outside the rect and
+// is not clipped. UI thread only (or one painter per thread); not copyable.
+class TimeBlockTilePainter {
+ public:
+  enum class StatusGroup { unconfirmed, done, important, importantDone, muted, other };
+
+  struct Tile {
+    QColor color;      // the block's category colour; every tint derives from it
+    QString status;    // the block's status text
+    QString title;     // shown at the top left, cut with an ellipsis after maxLines lines
+    QColor textColor;  // the title's colour before the status adjusts its opacity
+    int maxLines = 1;
+    std::optional<QString> priorityBadge;  // "P1", "P2", "P3" show a badge; anything else none
+  };
+
+  // The colours the background uses for a colour, status and theme (pure; table-tested).
+  struct Colours {
+    std::optional<QColor> glow;  // none: no glow (muted)
+    qreal glowSigma = 0;
+    qreal glowGrow = 0;
+    QColor fillTop;  // equal to fillBottom for a flat fill
+    QColor fillBottom;
+    QColor outline;
+    bool dashedOutline = false;
+    QColor barTop;
+    QColor barBottom;
+    std::optional<QColor> checkDisc;   // "done" and "important_done" only
+    std::optional<QColor> strikeLine;  // "canceled" only
+  };
+
+  TimeBlockTilePainter();
+  ~TimeBlockTilePainter();
+  TimeBlockTilePainter(const TimeBlockTilePainter&) = delete;
+  TimeBlockTilePainter& operator=(const TimeBlockTilePainter&) = delete;
+
+  // Paints the tile into `rect` (background beneath, then title and badge).
+  void paint(QPainter& painter, const QRectF& rect, const Tile& tile, bool isDark);
+  // Paints only the background into (0, 0, size), uncached (the glow is blurred each call).
+  static void paintBackground(QPainter& painter, const QSizeF& size, const QColor& color,
+                              const QString& status, bool isDark);
+
+  [[nodiscard]] static StatusGroup statusGroup(const QString& status);
+  [[nodiscard]] static Colours colours(const QColor& color, const QString& status, bool isDark);
+  // 4 when the width is above 30, else 3 (also for a width that is not a number).
+  [[nodiscard]] static qreal accentBarWidth(qreal width);
+  // 0.18 x width clamped to 6..12.
+  [[nodiscard]] static qreal checkMarkDiameter(qreal width);
+  // "P1" FFFF5722, "P2" FFFFC107, "P3" FF4CAF50, anything else none.
+  [[nodiscard]] static std::optional<QColor> badgeColor(const std::optional<QString>& badge);
+  // The title's colour: alpha 0.4 for "canceled", 0.85 for "done" and "important_done".
+  [[nodiscard]] static QColor titleColor(const QColor& textColor, const QString& status);
+  // The title's box inside a tile of `size`: left 8, top 2, right 18 with a badge else 4,
+  // bottom 2.
+  [[nodiscard]] static QRectF titleRect(const QSizeF& size, bool badgeShown);
+  // The badge's box inside a tile of width `width` (2 from the top and the right edge).
+  [[nodiscard]] static QRectF badgeRect(qreal width, const QString& badge);
+  // The title font: 10.5 px, weight 600.
+  [[nodiscard]] static QFont titleFont();
+  // How far the glow may reach outside the tile's rect.
+  [[nodiscard]] static qreal glowMargin();
+
+  // How many backgrounds were rendered (cache misses), for tests and benchmarks.
+  [[nodiscard]] int backgroundRenders() const { return backgroundRenders_; }
+
+ private:
+  struct TitleLayout {
+    QStringList lines;
+  };
+  const QImage& background(const QSizeF& size, const QColor& color, const QString& status,
+                           bool isDark, qreal dpr);
+  const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines);
+
+  QCache<QString, QImage> backgrounds_;
+  QCache<QString, TitleLayout> titles_;
+  int backgroundRenders_ = 0;
+};
+
+}  // namespace vt

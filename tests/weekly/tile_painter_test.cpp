@@ -1,0 +1,213 @@
+// The time-block tile: status groups, colours, geometry of bar, check mark and badge, and the
+// background cache.
+#include "features/common/presentation/time_block_tile_painter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using vt::TimeBlockTilePainter;
+using Group = TimeBlockTilePainter::StatusGroup;
+
+namespace {
+
+const QColor kBlue(0x4F, 0x46, 0xE5);
+
+QImage render(TimeBlockTilePainter& painter, const TimeBlockTilePainter::Tile& tile, QSize size,
+              bool dark) {
+  QImage image(size + QSize(60, 60), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  painter.paint(p, QRectF(QPointF(30, 30), QSizeF(size)), tile, dark);
+  return image;
+}
+
+}  // namespace
+
+class TilePainterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void statusGroups_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("group");
+    QTest::newRow("planned") << "planned" << int(Group::unconfirmed);
+    QTest::newRow("none") << "none" << int(Group::unconfirmed);
+    QTest::newRow("done") << "done" << int(Group::done);
+    QTest::newRow("important") << "important" << int(Group::important);
+    QTest::newRow("important_done") << "important_done" << int(Group::importantDone);
+    QTest::newRow("canceled") << "canceled" << int(Group::muted);
+    QTest::newRow("deferred") << "deferred" << int(Group::muted);
+    QTest::newRow("active") << "active" << int(Group::other);
+    QTest::newRow("empty") << "" << int(Group::other);
+  }
+  void statusGroups() {
+    QFETCH(QString, status);
+    QFETCH(int, group);
+    QCOMPARE(int(TimeBlockTilePainter::statusGroup(status)), group);
+  }
+
+  void barAndCheckMarkFollowTheWidth_data() {
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("bar");
+    QTest::addColumn<qreal>("check");
+    QTest::newRow("30") << 30.0 << 3.0 << 6.0;
+    QTest::newRow("31") << 31.0 << 4.0 << 6.0;
+    QTest::newRow("33.33") << 100.0 / 3 << 4.0 << 6.0;
+    QTest::newRow("50") << 50.0 << 4.0 << 9.0;
+    QTest::newRow("66.67") << 200.0 / 3 << 4.0 << 12.0;
+    QTest::newRow("120") << 120.0 << 4.0 << 12.0;
+    QTest::newRow("nan") << qQNaN() << 3.0 << 6.0;
+  }
+  void barAndCheckMarkFollowTheWidth() {
+    QFETCH(qreal, width);
+    QFETCH(qreal, bar);
+    QFETCH(qreal, check);
+    QCOMPARE(TimeBlockTilePainter::accentBarWidth(width), bar);
+    if (!qIsNaN(width))
+      QVERIFY(qAbs(TimeBlockTilePainter::checkMarkDiameter(width) - check) < 1e-9);
+  }
+
+  void coloursPerStatus_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("glow");
+    QTest::addColumn<bool>("dashed");
+    QTest::addColumn<qreal>("outlineAlpha");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("strike");
+    QTest::newRow("planned dark") << "planned" << true << true << true << 0.5 << false << false;
+    QTest::newRow("planned light") << "planned" << false << true << true << 0.4 << false << false;
+    QTest::newRow("done dark") << "done" << true << true << false << 0.6 << true << false;
+    QTest::newRow("done light") << "done" << false << true << false << 0.45 << true << false;
+    QTest::newRow("important") << "important" << true << true << false << 0.8 << false << false;
+    QTest::newRow("important_done light")
+        << "important_done" << false << true << false << 0.65 << true << false;
+    QTest::newRow("canceled") << "canceled" << true << false << false << 0.2 << false << true;
+    QTest::newRow("deferred") << "deferred" << false << false << false << 0.2 << false << false;
+    QTest::newRow("active") << "active" << true << true << false << 0.6 << false << false;
+  }
+  void coloursPerStatus() {
+    QFETCH(QString, status);
+    QFETCH(bool, dark);
+    QFETCH(bool, glow);
+    QFETCH(bool, dashed);
+    QFETCH(qreal, outlineAlpha);
+    QFETCH(bool, check);
+    QFETCH(bool, strike);
+    const auto c = TimeBlockTilePainter::colours(kBlue, status, dark);
+    QCOMPARE(c.glow.has_value(), glow);
+    QCOMPARE(c.dashedOutline, dashed);
+    QVERIFY(qAbs(c.outline.alphaF() - outlineAlpha) < 0.01);
+    QCOMPARE(c.checkDisc.has_value(), check);
+    QCOMPARE(c.strikeLine.has_value(), strike);
+  }
+
+  void importantStatusesGlowAmberWider() {
+    const auto c = TimeBlockTilePainter::colours(kBlue, "important_done", true);
+    QCOMPARE(c.glow->rgb(), QColor(0xFF, 0x9F, 0x1C).rgb());
+    QCOMPARE(c.glowSigma, 8.0);
+    QCOMPARE(c.glowGrow, 2.0);
+    QCOMPARE(c.barTop, QColor(0xFF, 0xB7, 0x4D));
+    const auto planned = TimeBlockTilePainter::colours(kBlue, "planned", false);
+    QCOMPARE(planned.glowSigma, 4.0);
+    QVERIFY(qAbs(planned.glow->alphaF() - 0.2) < 0.01);
+  }
+
+  void doneBottomIsDarkerAndMutedIsDesaturated() {
+    const auto done = TimeBlockTilePainter::colours(kBlue, "done", false);
+    QVERIFY(done.fillBottom.toHsl().lightnessF() < done.fillTop.toHsl().lightnessF() - 0.1);
+    const auto muted = TimeBlockTilePainter::colours(kBlue, "deferred", false);
+    QVERIFY(qAbs(muted.fillTop.toHsl().hslSaturationF() - 0.15) < 0.02);
+    QVERIFY(qAbs(muted.fillTop.toHsl().lightnessF() - 0.85) < 0.02);
+    QVERIFY(qAbs(muted.fillTop.alphaF() - 0.5) < 0.01);
+  }
+
+  void badges_data() {
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<qreal>("titleRight");
+    QTest::newRow("P1") << "P1" << true << 18.0;
+    QTest::newRow("P2") << "P2" << true << 18.0;
+    QTest::newRow("P3") << "P3" << true << 18.0;
+    QTest::newRow("P4") << "P4" << false << 4.0;
+    QTest::newRow("empty") << "" << false << 4.0;
+  }
+  void badges() {
+    QFETCH(QString, badge);
+    QFETCH(bool, shown);
+    QFETCH(qreal, titleRight);
+    const auto colour = TimeBlockTilePainter::badgeColor(badge);
+    QCOMPARE(colour.has_value(), shown);
+    const QRectF title = TimeBlockTilePainter::titleRect(QSizeF(100, 44), shown);
+    QCOMPARE(title.left(), 8.0);
+    QCOMPARE(100 - title.right(), titleRight);
+  }
+
+  void titleColourFollowsStatus() {
+    const QColor text(10, 20, 30);
+    QVERIFY(qAbs(TimeBlockTilePainter::titleColor(text, "canceled").alphaF() - 0.4) < 0.01);
+    QVERIFY(qAbs(TimeBlockTilePainter::titleColor(text, "done").alphaF() - 0.85) < 0.01);
+    QCOMPARE(TimeBlockTilePainter::titleColor(text, "deferred"), text);
+  }
+
+  // The strike line of a canceled tile starts at the bar plus 4: x = 7 on 30 wide, 8 on 31.
+  void strikeLineStartsAfterTheBar_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("startX");
+    QTest::newRow("30") << 30 << 7;
+    QTest::newRow("31") << 31 << 8;
+  }
+  void strikeLineStartsAfterTheBar() {
+    QFETCH(int, width);
+    QFETCH(int, startX);
+    auto scan = [width](const QString& status) {
+      QImage image(width, 44, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      TimeBlockTilePainter::paintBackground(p, QSizeF(width, 44), QColor(0, 0, 0), status, false);
+      p.end();
+      return image;
+    };
+    const QImage canceled = scan("canceled");
+    const QImage deferred = scan("deferred");
+    // Along the middle row the two differ exactly where the line runs.
+    int first = -1;
+    for (int x = 0; x < width; ++x) {
+      if (canceled.pixel(x, 22) != deferred.pixel(x, 22)) {
+        first = x;
+        break;
+      }
+    }
+    QCOMPARE(first, startX);
+  }
+
+  void backgroundRenderedOncePerLook() {
+    TimeBlockTilePainter painter;
+    TimeBlockTilePainter::Tile tile{kBlue, "planned", "Run", Qt::black, 1, std::nullopt};
+    render(painter, tile, QSize(50, 22), false);
+    tile.title = "Read";  // a new title alone does not render the background again
+    render(painter, tile, QSize(50, 22), false);
+    QCOMPARE(painter.backgroundRenders(), 1);
+    render(painter, tile, QSize(50, 22), true);  // the theme changes
+    tile.status = "done";
+    render(painter, tile, QSize(50, 22), true);
+    tile.color = QColor(0xFF, 0x40, 0x81);
+    render(painter, tile, QSize(50, 22), true);
+    QCOMPARE(painter.backgroundRenders(), 4);
+  }
+
+  // The glow reaches outside the tile; a muted tile has none.
+  void glowLiesOutsideTheTile() {
+    TimeBlockTilePainter painter;
+    TimeBlockTilePainter::Tile tile{kBlue, "important", "", Qt::black, 1, std::nullopt};
+    const QImage lit = render(painter, tile, QSize(60, 30), true);
+    QVERIFY(qAlpha(lit.pixel(30 - 4, 45)) > 0);
+    tile.status = "canceled";
+    const QImage muted = render(painter, tile, QSize(60, 30), true);
+    QCOMPARE(qAlpha(muted.pixel(30 - 4, 45)), 0);
+  }
+};
+
+QTEST_MAIN(TilePainterTest)
+#include "tile_painter_test.moc"
