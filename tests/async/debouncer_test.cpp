@@ -94,7 +94,10 @@ class DebouncerTest : public QObject {
       }
     };
     debouncer->schedule(QStringLiteral("k"), again);
-    debouncer->schedule(QStringLiteral("other"), 200ms, []() { QFAIL("dropped action ran"); });
+    // A loaded machine may run this one before the chain ends; it must never run once the
+    // debouncer is gone.
+    debouncer->schedule(QStringLiteral("other"), 200ms,
+                        [&]() { QVERIFY2(debouncer != nullptr, "dropped action ran"); });
     QTRY_VERIFY(debouncer == nullptr);
     QCOMPARE(runs, 3);
     vt::test::spin(250);

@@ -11,6 +11,7 @@
 #include "data/repositories/local_block_lookup.h"
 #include "data/repositories/local_planner_repository.h"
 #include "platform/async/task.h"
+#include "platform/async/thread_check.h"
 #include "platform/logging/log.h"
 
 #include <atomic>
@@ -152,6 +153,7 @@ bool GoogleCalendarSyncingPlannerRepository::isNearTerm(const DateTime& start) {
 
 QCoro::Task<> GoogleCalendarSyncingPlannerRepository::createTimeBlock(
     QString title, QString category, int priority, DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   auto state = state_;
   auto write = state->inner->createTimeBlock(title, category, priority, startAt, endAt);
   co_await std::move(write);
@@ -164,6 +166,7 @@ QCoro::Task<> GoogleCalendarSyncingPlannerRepository::createTimeBlock(
 QCoro::Task<> GoogleCalendarSyncingPlannerRepository::updateTimeBlock(
     QString blockId, QString title, QString category, int priority, DateTime startAt,
     DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   auto state = state_;
   auto write = state->inner->updateTimeBlock(blockId, title, category, priority, startAt, endAt);
   co_await std::move(write);
@@ -173,6 +176,7 @@ QCoro::Task<> GoogleCalendarSyncingPlannerRepository::updateTimeBlock(
 }
 
 QCoro::Task<> GoogleCalendarSyncingPlannerRepository::deleteTimeBlock(QString blockId) {
+  VT_ASSERT_UI_THREAD();
   auto state = state_;
   std::optional<PlannerTimeBlock> before;
   if (state->shouldSync()) before = co_await readBlockById(state->db, blockId);

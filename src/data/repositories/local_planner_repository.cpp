@@ -42,12 +42,17 @@ sql::Query blockRangeQuery(qint64 fromMs, qint64 toMs) {
   return q;
 }
 
-TimeBlockList blocksFromRows(const std::vector<LocalTimeBlock>& rows) {
+// Runs on the SQL worker: the record of a live row, none for a deleted one.
+std::optional<PlannerTimeBlock> liveBlockFromRow(const LocalTimeBlock& row) {
+  if (PlannerRules::isDeleted(row.status)) return std::nullopt;
+  return LocalPlannerRepository::timeBlockFromRow(row);
+}
+
+TimeBlockList liveBlocks(std::vector<std::optional<PlannerTimeBlock>> converted) {
   TimeBlockList blocks;
-  blocks.reserve(rows.size());
-  for (const auto& row : rows) {
-    if (PlannerRules::isDeleted(row.status)) continue;
-    blocks.push_back(LocalPlannerRepository::timeBlockFromRow(row));
+  blocks.reserve(converted.size());
+  for (auto& block : converted) {
+    if (block) blocks.push_back(std::move(*block));
   }
   return blocks;
 }
@@ -128,28 +133,30 @@ Json LocalPlannerRepository::decodeJsonMap(const QString& text) {
 QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForDay(DateTime day) {
   VT_ASSERT_UI_THREAD();
   const auto [from, to] = PlannerRules::dayRange(day);
-  auto pending = db_.select(db_.localTimeBlocks(), blockRangeQuery(from.millisecondsSinceEpoch(),
-                                                                   to.millisecondsSinceEpoch()));
-  const auto rows = co_await std::move(pending);
-  co_return blocksFromRows(rows);
+  co_return co_await LocalPlannerRepository::getTimeBlocksForRange(from, to);
 }
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForRange(DateTime start,
                                                                          DateTime end) {
   VT_ASSERT_UI_THREAD();
-  auto pending = db_.select(db_.localTimeBlocks(), blockRangeQuery(start.millisecondsSinceEpoch(),
-                                                                   end.millisecondsSinceEpoch()));
-  const auto rows = co_await std::move(pending);
-  co_return blocksFromRows(rows);
+  // The records are built on the worker, so the UI thread only collects them.
+  auto pending = db_.selectConverted(
+      db_.localTimeBlocks(),
+      blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch()),
+      liveBlockFromRow);
+  co_return liveBlocks(co_await std::move(pending));
 }
 
 Stream<TimeBlockList> LocalPlannerRepository::watchTimeBlocksForRange(DateTime start,
                                                                       DateTime end) {
   VT_ASSERT_UI_THREAD();
   return db_
-      .watch(db_.localTimeBlocks(),
-             blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch()))
-      .map([](const std::vector<LocalTimeBlock>& rows) { return blocksFromRows(rows); });
+      .watchConverted(db_.localTimeBlocks(),
+                      blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch()),
+                      liveBlockFromRow)
+      .map([](const std::vector<std::optional<PlannerTimeBlock>>& converted) {
+        return liveBlocks(converted);
+      });
 }
 
 QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QString query) {

@@ -7,6 +7,7 @@
 #include "data/repositories/local_planner_repository.h"
 #include "data/services/sync_service_interface.h"
 #include "platform/async/task.h"
+#include "platform/async/thread_check.h"
 
 namespace vt {
 
@@ -73,6 +74,7 @@ SyncedPlannerRepository::SyncedPlannerRepository(std::shared_ptr<LocalPlannerRep
 QCoro::Task<> SyncedPlannerRepository::createTimeBlock(QString title, QString category,
                                                        int priority, DateTime startAt,
                                                        DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->createTimeBlock(title, category, priority, startAt, endAt);
   co_await std::move(local);
   spawn(handOverNewBlock(db_, sync_, uid_, title, startAt, endAt));
@@ -81,6 +83,7 @@ QCoro::Task<> SyncedPlannerRepository::createTimeBlock(QString title, QString ca
 QCoro::Task<> SyncedPlannerRepository::updateTimeBlock(QString blockId, QString title,
                                                        QString category, int priority,
                                                        DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->updateTimeBlock(blockId, title, category, priority, startAt, endAt);
   co_await std::move(local);
   Json fields = Json::object();
@@ -96,6 +99,7 @@ QCoro::Task<> SyncedPlannerRepository::updateTimeBlock(QString blockId, QString 
 }
 
 QCoro::Task<> SyncedPlannerRepository::deleteTimeBlock(QString blockId) {
+  VT_ASSERT_UI_THREAD();
   auto read = readLocalBlockRow(db_, blockId);
   const std::optional<LocalTimeBlock> row = co_await std::move(read);
   auto local = inner()->deleteTimeBlock(blockId);
@@ -122,6 +126,7 @@ QCoro::Task<> SyncedPlannerRepository::deleteTimeBlock(QString blockId) {
 
 QCoro::Task<> SyncedPlannerRepository::updateTimeBlockExternalSync(
     QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->updateTimeBlockExternalSync(blockId, externalEventId, syncHash);
   co_await std::move(local);
   Json fields = Json::object();
@@ -132,6 +137,7 @@ QCoro::Task<> SyncedPlannerRepository::updateTimeBlockExternalSync(
 }
 
 QCoro::Task<> SyncedPlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
+  VT_ASSERT_UI_THREAD();
   const QString id = QStringLiteral("cycle_") + QString::number(cycleIndex);
   auto db = db_;
   sql::Query query;
@@ -162,6 +168,7 @@ QCoro::Task<> SyncedPlannerRepository::ensureCycleExists(int cycleIndex, DateTim
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->saveCycleGoal(cycleId, goal);
   co_await std::move(local);
   Json fields = Json::object();
@@ -171,6 +178,7 @@ QCoro::Task<> SyncedPlannerRepository::saveCycleGoal(QString cycleId, QString go
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->saveCycleGoalTodos(cycleId, todos);
   co_await std::move(local);
   Json fields = Json::object();
@@ -180,6 +188,7 @@ QCoro::Task<> SyncedPlannerRepository::saveCycleGoalTodos(QString cycleId, Json 
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->saveCycleHabitItems(cycleId, items);
   co_await std::move(local);
   Json fields = Json::object();
@@ -190,6 +199,7 @@ QCoro::Task<> SyncedPlannerRepository::saveCycleHabitItems(QString cycleId, Json
 
 QCoro::Task<> SyncedPlannerRepository::mergeWeek(Json content, DateTime weekStart,
                                                  QCoro::Task<> localWrite) {
+  VT_ASSERT_UI_THREAD();
   co_await std::move(localWrite);
   const QString weekKey = PlannerDateUtils::dateKey(weekStart);
   sync_->pushToFirestore(QStringLiteral("weeklyTemplates"),
@@ -198,6 +208,7 @@ QCoro::Task<> SyncedPlannerRepository::mergeWeek(Json content, DateTime weekStar
 
 QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateField(QString field, QString value,
                                                                DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   Json content = Json::object();
   content[utf8(field)] = utf8(value);
   auto write = mergeWeek(std::move(content), weekStart,
@@ -206,6 +217,7 @@ QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateField(QString field, QS
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   Json content = fields.is_object() ? fields : Json::object();
   auto write = mergeWeek(std::move(content), weekStart,
                          inner()->saveWeeklyTemplateFields(std::move(fields), weekStart));
@@ -214,6 +226,7 @@ QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateFields(Json fields, Dat
 
 QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
                                                                  DateTime weekStart) {
+  VT_ASSERT_UI_THREAD();
   Json rows = Json::array();
   for (const auto& item : items) rows.push_back(item);
   Json content = Json::object();
@@ -224,6 +237,7 @@ QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateSection(SectionRows ite
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveReviewData(DateTime weekStart, Json data) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->saveReviewData(weekStart, data);
   co_await std::move(local);
   const QString key = PlannerDateUtils::dateKey(weekStart);
@@ -234,6 +248,7 @@ QCoro::Task<> SyncedPlannerRepository::saveReviewData(DateTime weekStart, Json d
 }
 
 QCoro::Task<> SyncedPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->setSleepHoursForDay(day, hours);
   co_await std::move(local);
   const QString key = PlannerDateUtils::dateKey(day);
@@ -245,6 +260,7 @@ QCoro::Task<> SyncedPlannerRepository::setSleepHoursForDay(DateTime day, double 
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveUserSettings(Json settings) {
+  VT_ASSERT_UI_THREAD();
   auto local = inner()->saveUserSettings(settings);
   co_await std::move(local);
   Json fields = Json::object();

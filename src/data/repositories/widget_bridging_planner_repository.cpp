@@ -4,6 +4,7 @@
 #include "core/utils/scheduler.h"
 #include "core/widget_bridge/widget_bridge_service.h"
 #include "platform/async/task.h"
+#include "platform/async/thread_check.h"
 
 #include <atomic>
 
@@ -37,6 +38,7 @@ WidgetBridgingPlannerRepository::WidgetBridgingPlannerRepository(
       timerKey_(QStringLiteral("widget-refresh/") + QString::number(nextInstance++)) {}
 
 void WidgetBridgingPlannerRepository::scheduleRefresh() {
+  VT_ASSERT_UI_THREAD();
   auto inner = this->inner();
   auto widgetBridge = widgetBridge_;
   scheduler_->schedule(timerKey_, kRefreshDelay,
@@ -46,6 +48,7 @@ void WidgetBridgingPlannerRepository::scheduleRefresh() {
 QCoro::Task<> WidgetBridgingPlannerRepository::createTimeBlock(QString title, QString category,
                                                                int priority, DateTime startAt,
                                                                DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   auto write = inner()->createTimeBlock(title, category, priority, startAt, endAt);
   co_await std::move(write);
   scheduleRefresh();
@@ -54,12 +57,14 @@ QCoro::Task<> WidgetBridgingPlannerRepository::createTimeBlock(QString title, QS
 QCoro::Task<> WidgetBridgingPlannerRepository::updateTimeBlock(QString blockId, QString title,
                                                                QString category, int priority,
                                                                DateTime startAt, DateTime endAt) {
+  VT_ASSERT_UI_THREAD();
   auto write = inner()->updateTimeBlock(blockId, title, category, priority, startAt, endAt);
   co_await std::move(write);
   scheduleRefresh();
 }
 
 QCoro::Task<> WidgetBridgingPlannerRepository::deleteTimeBlock(QString blockId) {
+  VT_ASSERT_UI_THREAD();
   auto write = inner()->deleteTimeBlock(blockId);
   co_await std::move(write);
   scheduleRefresh();

@@ -4,6 +4,7 @@
 #include "data/local/app_database.h"
 #include "data/services/sync_download_exception.h"
 #include "platform/async/task.h"
+#include "platform/async/thread_check.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"
@@ -236,17 +237,20 @@ ValueMap SyncService::effectiveDocument(Collection collection, const ValueMap& r
 
 void SyncService::pushToFirestore(const QString& collection, const Json& fields,
                                   const QString& docId, const QString& uid) {
+  VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) return;
   enqueue(documentTarget(uid, collection, docId), Value::mapFromJson(fields), 0,
           options_.pushDelay);
 }
 
 void SyncService::pushUserDocToFirestore(const Json& fields, const QString& uid) {
+  VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) return;
   enqueue(userDocTarget(uid), Value::mapFromJson(fields), 0, options_.pushDelay);
 }
 
 QCoro::Task<void> SyncService::pushToFirestoreNow(Json fields, QString blockId, QString uid) {
+  VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) co_return;
   const Target target = documentTarget(uid, QStringLiteral("timeBlocks"), blockId);
   timers_.cancel(target.key);
@@ -396,6 +400,7 @@ QCoro::Task<> SyncService::waitForWrites() { co_await writes_.idle(); }
 QCoro::Task<> SyncService::waitForRuns() { co_await runs_.idle(); }
 
 bool SyncService::flushBeforeExit(std::chrono::milliseconds limit) {
+  VT_ASSERT_UI_THREAD();
   stopRealtimeSync();
   if (writes_.count() == 0) return true;
   QEventLoop loop;
@@ -411,6 +416,7 @@ bool SyncService::flushBeforeExit(std::chrono::milliseconds limit) {
 // ---- Start and stop ----
 
 void SyncService::startRealtimeSync(const QString& uid) {
+  VT_ASSERT_UI_THREAD();
   if (isActiveForUid(uid)) return;
   if (active_) stopRealtimeSync();
   active_ = true;
@@ -423,6 +429,7 @@ void SyncService::startRealtimeSync(const QString& uid) {
 }
 
 void SyncService::stopRealtimeSync() {
+  VT_ASSERT_UI_THREAD();
   ++generation_;
   auto listeners = std::move(listeners_);
   listeners_.clear();
@@ -628,6 +635,7 @@ QCoro::Task<> SyncService::reconcileSettings(QString uid, std::uint64_t generati
 
 QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QString uid,
                                                                               Progress progress) {
+  VT_ASSERT_UI_THREAD();
   std::shared_ptr<bool> alive = alive_;
   RunGuard run(alive, runs_);
   QElapsedTimer watch;
@@ -728,6 +736,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
 // ---- Upload ----
 
 QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress progress) {
+  VT_ASSERT_UI_THREAD();
   std::shared_ptr<bool> alive = alive_;
   RunGuard run(alive, runs_);
   struct Item {
