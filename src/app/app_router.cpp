@@ -1,6 +1,7 @@
 #include "app/app_router.h"
 
 #include "app/placeholder_page.h"
+#include "features/integrations/presentation/integrations_settings_page.h"
 #include "platform/state/ref.h"
 
 namespace vt::app {
@@ -75,7 +76,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("integrations")) {
-    return new PlaceholderPage(name);
+    return new IntegrationsSettingsPage(container);
   }
 
   if (name == QLatin1String("pendingDeletion")) {

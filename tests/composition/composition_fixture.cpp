@@ -45,8 +45,13 @@ Composition::Composition(Options options) {
   if (cloud) overrides.push_back(firestoreProvider.overrideWithValue(cloud->client()));
   overrides.push_back(
       syncServiceProvider.overrideWithValue(std::shared_ptr<SyncServiceInterface>(sync)));
-  overrides.push_back(googleCalendarAdapterFactoryProvider.overrideWithValue(
-      [adapter]() -> std::shared_ptr<GoogleCalendarAdapterInterface> { return adapter; }));
+  if (options.calendarAdapter) {
+    overrides.push_back(googleCalendarAdapterFactoryProvider.overrideWithValue(
+        [this, make = options.calendarAdapter]() { return make(*this); }));
+  } else {
+    overrides.push_back(googleCalendarAdapterFactoryProvider.overrideWithValue(
+        [adapter]() -> std::shared_ptr<GoogleCalendarAdapterInterface> { return adapter; }));
+  }
   overrides.push_back(
       homeWidgetBridgeProvider.overrideWithValue(std::shared_ptr<HomeWidgetBridge>(tile)));
   overrides.push_back(googleCalendarSyncWorkerProvider.overrideWithValue(

@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,8 @@ class Composition {
     bool fixedClock = true;
     // Runs the fake Firestore service (else the cloud client is one that never started).
     bool fakeCloud = true;
+    // Makes the calendar adapters of the app (else every one is `calendar`, the fake adapter).
+    std::function<std::shared_ptr<GoogleCalendarAdapterInterface>(Composition&)> calendarAdapter;
   };
 
   Composition() : Composition(Options{}) {}
