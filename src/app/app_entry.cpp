@@ -5,9 +5,11 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/services/url_launcher.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/system_brightness.h"
 #include "data/local/app_database.h"
 #include "data/repositories/start_at_ms_migration.h"
 #include "data/services/firebase_bootstrap.h"
+#include "engine/api/channels/appearance_api.h"
 #include "engine/api/engine_context.h"
 #include "engine/api/plugin_channels.h"
 #include "platform/async/error_handlers.h"
@@ -103,8 +105,15 @@ QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions optio
     overrides.push_back(sharedPrefsProvider.overrideWithValue(prefs));
     appendStartUpOverrides(overrides, database, plugins);
     auto* container = new ProviderContainer(std::move(overrides));
+    // The "system" theme follows the desktop's preference from the first frame on.
+    std::shared_ptr<engine::AppearanceApi> appearance =
+        plugins ? plugins->find<engine::AppearanceApi>() : nullptr;
+    if (appearance) followSystemBrightness(*container, *appearance);
     // The container outlives the root: the root view's children go before its destroyed().
-    QObject::connect(rootView, &QObject::destroyed, [container] { delete container; });
+    QObject::connect(rootView, &QObject::destroyed, [container, appearance] {
+      if (appearance) stopFollowingSystemBrightness(*appearance);
+      delete container;
+    });
     auto* root = new VantrelApp(*container, rootHooksFromProviders(*container), rootView);
     if (!rootView->layout()) {
       auto* layout = new QVBoxLayout(rootView);

@@ -3,8 +3,10 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_semantic_colors.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/system_brightness.h"
 #include "core/theme/theme_providers.h"
 #include "core/theme/theme_scope.h"
+#include "engine/api/channels/appearance_api.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
@@ -31,6 +33,19 @@ std::shared_ptr<SharedPreferences> prefsWith(const QTemporaryDir& dir, const QBy
   file.close();
   return test::wait(SharedPreferences::open(path));
 }
+
+// The desktop's preference as the engine would report it.
+class FakeAppearance final : public engine::AppearanceApi {
+ public:
+  std::optional<bool> dark;
+  std::function<void()> listener;
+  std::optional<bool> prefersDark() override { return dark; }
+  void setListener(std::function<void()> changed) override { listener = std::move(changed); }
+  void change(std::optional<bool> value) {
+    dark = value;
+    if (listener) listener();
+  }
+};
 
 }  // namespace
 
@@ -188,6 +203,30 @@ class ThemeTest : public QObject {
     QCOMPARE(&themeFor(ThemeMode::system, Brightness::light), &AppTheme::lightTheme());
     QCOMPARE(&themeFor(ThemeMode::light, Brightness::dark), &AppTheme::lightTheme());
     QCOMPARE(&themeFor(ThemeMode::dark, Brightness::light), &AppTheme::darkTheme());
+  }
+
+  void systemBrightnessFollowsTheDesktopUntilStopped() {
+    QTemporaryDir dir;
+    ProviderContainer container(
+        {sharedPrefsProvider.overrideWithValue(prefsWith(dir, R"({"theme_mode":"system"})"))});
+    FakeAppearance appearance;
+    appearance.dark = true;
+    followSystemBrightness(container, appearance);
+    QCOMPARE(container.read(systemBrightnessProvider), Brightness::dark);
+    QCOMPARE(&themeFor(container.read(themeModeProvider), container.read(systemBrightnessProvider)),
+             &AppTheme::darkTheme());
+
+    std::vector<Brightness> seen;
+    auto sub = container.listen(systemBrightnessProvider, [&](Brightness b) { seen.push_back(b); });
+    appearance.change(false);
+    appearance.change(std::nullopt);  // no preference: light
+    appearance.change(true);
+    QCOMPARE(seen, (std::vector<Brightness>{Brightness::light, Brightness::dark}));
+
+    stopFollowingSystemBrightness(appearance);
+    QVERIFY(!appearance.listener);
+    appearance.dark = false;
+    QCOMPARE(container.read(systemBrightnessProvider), Brightness::dark);
   }
 
   void aThemeChangeRunsOver200Milliseconds() {

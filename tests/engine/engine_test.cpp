@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/api/channels/appearance_api.h"
 #include "engine/api/channels/url_launcher_api.h"
 #include "engine/engine_desktop.h"
 #include "engine/view_controller.h"
@@ -22,6 +23,9 @@ using vt::engine::UrlLauncherApi;
 using vt::engine::ViewController;
 using vt::test::FakeWindowSystem;
 using vt::windowing::WindowHandle;
+
+Q_DECLARE_METATYPE(std::optional<std::uint32_t>)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
 
@@ -223,6 +227,46 @@ class EngineTest : public QObject {
         [&] { entryHadRun = root->property("vt_entry_calls").isValid(); });
     controller.forceRedraw();
     QTRY_VERIFY(entryHadRun);
+  }
+
+  void appearanceChannelReportsTheColourSetting_data() {
+    QTest::addColumn<std::optional<std::uint32_t>>("lightTheme");
+    QTest::addColumn<std::optional<bool>>("prefersDark");
+    QTest::newRow("dark") << std::optional<std::uint32_t>(0) << std::optional<bool>(true);
+    QTest::newRow("light") << std::optional<std::uint32_t>(1) << std::optional<bool>(false);
+    QTest::newRow("no setting") << std::optional<std::uint32_t>() << std::optional<bool>();
+  }
+  void appearanceChannelReportsTheColourSetting() {
+    QFETCH(std::optional<std::uint32_t>, lightTheme);
+    QFETCH(std::optional<bool>, prefersDark);
+    FakeWindowSystem windows;
+    windows.lightTheme = lightTheme;
+    ViewController controller(windows, 100, 100, projectIn(fixture("good")));
+    auto appearance = controller.engine()->find<vt::engine::AppearanceApi>();
+    QVERIFY(appearance);
+    QCOMPARE(appearance->prefersDark(), prefersDark);
+  }
+
+  void appearanceChannelTellsOfAColourChangeWithoutHandlingIt() {
+    FakeWindowSystem windows;
+    windows.lightTheme = 1;
+    ViewController controller(windows, 100, 100, projectIn(fixture("good")));
+    auto appearance = controller.engine()->find<vt::engine::AppearanceApi>();
+    std::vector<std::optional<bool>> seen;
+    appearance->setListener([&] { seen.push_back(appearance->prefersDark()); });
+    const WindowHandle window{};
+    QVERIFY(!controller.engine()->processExternalWindowMessage(window, vt::windowing::kWmActivate,
+                                                               0, 0));
+    QVERIFY(seen.empty());
+    windows.lightTheme = 0;
+    // Not handled: the host's window still applies the setting to its title bar.
+    QVERIFY(!controller.engine()->processExternalWindowMessage(
+        window, vt::windowing::kWmDwmColorizationColorChanged, 0, 0));
+    QCOMPARE(seen, (std::vector<std::optional<bool>>{true}));
+    appearance->setListener({});
+    QVERIFY(!controller.engine()->processExternalWindowMessage(
+        window, vt::windowing::kWmDwmColorizationColorChanged, 0, 0));
+    QCOMPARE(seen.size(), std::size_t{1});
   }
 
   void reloadingSystemFontsSendsTheViewsWidgetsAFontChange() {
