@@ -2,7 +2,6 @@
 
 #include "app/app_wiring.h"
 #include "app/vantrel_app.h"
-#include "core/services/shared_prefs_provider.h"
 #include "core/services/url_launcher.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/system_brightness.h"
@@ -37,11 +36,18 @@ QPointer<VantrelApp>& rootSlot() {
   return root;
 }
 
+ProviderContainer*& containerSlot() {
+  static ProviderContainer* container = nullptr;
+  return container;
+}
+
 void bootstrapLog(const QString& text) { log::debug(QStringLiteral("App bootstrap: ") + text); }
 
 }  // namespace
 
 VantrelApp* currentRoot() { return rootSlot().data(); }
+
+ProviderContainer* currentContainer() { return containerSlot(); }
 
 QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
                                         std::shared_ptr<SharedPreferences> prefs) {
@@ -101,20 +107,23 @@ QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions optio
 
     // 10.
     if (!rootView) co_return;
-    std::vector<Override> overrides;
-    overrides.push_back(sharedPrefsProvider.overrideWithValue(prefs));
-    appendStartUpOverrides(overrides, database, plugins);
-    auto* container = new ProviderContainer(std::move(overrides));
+    auto* container = new ProviderContainer(startUpOverrides(prefs, database, plugins));
     // The "system" theme follows the desktop's preference from the first frame on.
     std::shared_ptr<engine::AppearanceApi> appearance =
         plugins ? plugins->find<engine::AppearanceApi>() : nullptr;
     if (appearance) followSystemBrightness(*container, *appearance);
-    // The container outlives the root: the root view's children go before its destroyed().
+    // The container outlives the root: the root view's children go before its destroyed(). The
+    // mirror's writes still on their way are waited for before the container goes.
     QObject::connect(rootView, &QObject::destroyed, [container, appearance] {
       if (appearance) stopFollowingSystemBrightness(*appearance);
+      if (containerSlot() == container) containerSlot() = nullptr;
+      flushCloudMirrorBeforeExit(*container);
       delete container;
     });
+    containerSlot() = container;
     auto* root = new VantrelApp(*container, rootHooksFromProviders(*container), rootView);
+    QObject::connect(root, &VantrelApp::firstFrame, root,
+                     [container] { startSyncController(*container); });
     if (!rootView->layout()) {
       auto* layout = new QVBoxLayout(rootView);
       layout->setContentsMargins(0, 0, 0, 0);

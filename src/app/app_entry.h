@@ -38,7 +38,9 @@ struct AppEntryOptions {
 // lazy connection ("App bootstrap: AppDatabase ready"); start the one-time millisecond-field
 // repair without waiting; register the fonts that ship with the app (nothing is downloaded);
 // then build the state container (the preference store, the database and the plug-ins'
-// services as overrides) and the app root VantrelApp inside `context.rootView`.
+// services as overrides) and the app root VantrelApp inside `context.rootView`. After the
+// root's first frame the sync controller is created (startSyncController); when the root view
+// goes, the mirror's writes are flushed (flushCloudMirrorBeforeExit) before the container.
 //
 // Completes once the root has been built; a failure before that is logged and leaves the view
 // empty. The container lives as long as the root view. UI thread only.
@@ -53,6 +55,9 @@ struct AppEntryOptions {
 
 // The root built by the last runApp (null before).
 [[nodiscard]] VantrelApp* currentRoot();
+
+// The state container of the last runApp's root (null before and once the root view is gone).
+[[nodiscard]] ProviderContainer* currentContainer();
 
 }  // namespace app
 }  // namespace vt

@@ -4,19 +4,25 @@
 #include "app/vantrel_app.h"
 #include "core/external_sync/google_calendar_providers.h"
 #include "core/services/pdf_printer.h"
+#include "core/services/shared_prefs_provider.h"
 #include "core/services/url_launcher.h"
 #include "core/sync/migration_gate_ready_provider.h"
+#include "core/sync/sync_providers.h"
 #include "core/widget_bridge/home_widget_bridge.h"
 #include "core/widget_bridge/widget_bridge_providers.h"
 #include "data/local/app_database.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
+#include "data/services/sync_service.h"
+#include "data/services/sync_service_provider.h"
 #include "engine/api/plugin_channels.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/plugins/cloud_firestore_api.h"
+#include "platform/logging/log.h"
+#include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
 
 namespace vt::app {
@@ -42,6 +48,33 @@ void appendStartUpOverrides(std::vector<Override>& overrides, std::shared_ptr<Ap
   }
   if (auto firestore = plugins->find<firebase::CloudFirestoreApi>()) {
     overrides.push_back(firestoreProvider.overrideWithValue(firestore->instance()));
+  }
+}
+
+std::vector<Override> startUpOverrides(std::shared_ptr<SharedPreferences> prefs,
+                                       std::shared_ptr<AppDatabase> database,
+                                       const engine::PluginChannels* plugins) {
+  std::vector<Override> overrides;
+  overrides.push_back(sharedPrefsProvider.overrideWithValue(std::move(prefs)));
+  appendStartUpOverrides(overrides, std::move(database), plugins);
+  return overrides;
+}
+
+void startSyncController(ProviderContainer& container) {
+  try {
+    (void)container.read(syncProvider);
+  } catch (...) {
+    log::debug(QStringLiteral("SyncProvider: the sync controller could not start: ") +
+               describeError(std::current_exception()));
+  }
+}
+
+bool flushCloudMirrorBeforeExit(ProviderContainer& container, std::chrono::milliseconds limit) {
+  if (!container.exists(syncEngineProvider)) return true;
+  try {
+    return container.read(syncEngineProvider)->flushBeforeExit(limit);
+  } catch (...) {
+    return false;
   }
 }
 

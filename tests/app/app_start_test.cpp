@@ -2,12 +2,14 @@
 // root view of the test's own.
 #include "app/app_entry.h"
 #include "app/vantrel_app.h"
+#include "core/sync/sync_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "engine/api/engine_context.h"
 #include "engine/api/plugin_channels.h"
 #include "platform/async/error_routing_application.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
+#include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -119,6 +121,10 @@ class AppStartTest : public QObject {
     rootView.show();
     QTRY_VERIFY(root->firstFrameDone());
     QCOMPARE(root->router().location(), QString("/"));
+    // The sync controller starts after the first frame (idle: nobody is signed in).
+    QVERIFY(vt::app::currentContainer());
+    QTRY_VERIFY(vt::app::currentContainer()->exists(vt::syncProvider));
+    QCOMPARE(vt::app::currentContainer()->read(vt::syncProvider), vt::SyncState());
     // Every other location leads to the setup page while the backend is not ready.
     root->router().go("/home");
     QCOMPARE(root->router().location(), QString("/firebase-setup"));

@@ -3,10 +3,16 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/sync/migration_gate_ready_provider.h"
 #include "data/repositories/planner_repository_providers.h"
+#include "data/services/async_gate.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/sync_service.h"
 #include "data/services/sync_service_provider.h"
+#include "platform/async/task.h"
+#include "platform/errors/error.h"
+#include "platform/logging/log.h"
 #include "platform/state/provider_container.h"
+
+#include <QTimer>
 
 namespace vt {
 
@@ -20,6 +26,39 @@ const StateNotifierProvider<SyncNotifier> syncProvider(
                                                      ref.read(firebaseAuthProvider));
       notifier->attach();
       return notifier;
+    });
+
+namespace {
+
+// Stops the engine and waits for its writes, at most `limit`.
+QCoro::Task<> stopAndDrain(std::shared_ptr<SyncService> engine, std::chrono::milliseconds limit) {
+  engine->stopRealtimeSync();
+  AsyncGate done;
+  auto drain = [](std::shared_ptr<SyncService> e, AsyncGate gate) -> QCoro::Task<> {
+    try {
+      co_await e->waitForWrites();
+    } catch (...) {
+    }
+    gate.open();
+  };
+  spawn(drain(engine, done));
+  QTimer::singleShot(limit, [done]() mutable { done.open(); });
+  co_await done.opened();
+}
+
+}  // namespace
+
+const Provider<StopCloudMirror> stopCloudMirrorProvider(
+    QStringLiteral("stopCloudMirrorProvider"), [](Ref& ref) -> StopCloudMirror {
+      ProviderContainer* container = &ref.container();
+      return [container]() -> QCoro::Task<> {
+        try {
+          co_await stopAndDrain(container->read(syncEngineProvider), kStopCloudMirrorLimit);
+        } catch (...) {
+          log::debug(QStringLiteral("SyncProvider: stopping the cloud mirror failed: ") +
+                     describeError(std::current_exception()));
+        }
+      };
     });
 
 SyncDiagnosticsSources appSyncDiagnosticsSources(ProviderContainer& container) {

@@ -6,6 +6,10 @@
 #include "platform/state/provider.h"
 #include "platform/state/state_notifier_provider.h"
 
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace vt {
@@ -20,6 +24,14 @@ extern const Provider<std::shared_ptr<SyncEngine>> syncMirrorEngineProvider;
 // The sync controller and its state. Created on first use (the first diagnostics snapshot or the
 // home hub's first build) and kept for the process.
 extern const StateNotifierProvider<SyncNotifier> syncProvider;
+
+// The sign-out's first step: stops the mirror engine's listeners (the hand-overs still waiting
+// are written at once) and completes when its writes have ended or `kStopCloudMirrorLimit` has
+// passed, so that they go out while the session still holds. Never fails. The action reads its
+// container's providers when it runs: call it only while that container lives.
+using StopCloudMirror = std::function<QCoro::Task<>()>;
+extern const Provider<StopCloudMirror> stopCloudMirrorProvider;
+inline constexpr std::chrono::milliseconds kStopCloudMirrorLimit{5000};
 
 // The diagnostics sources of the app (Part of every "[SyncDiagnostics] " line): the clients,
 // database and preferences of the container, the gate flag, the controller's state and the

@@ -134,6 +134,7 @@ struct FakeFirestore::State {
   std::atomic<bool> ending{false};
   bool existenceFilterOnResume = false;
   std::optional<std::string> requiredAuthorization;
+  std::set<std::string> expiredAuthorizations;
   std::set<ListenReactor*> listeners;
   int listenOpened = 0;
   int listenDocumentsSent = 0;
@@ -148,6 +149,9 @@ struct FakeFirestore::State {
     authorizations << QString::fromStdString(authorization);
     if (requiredAuthorization && authorization != *requiredAuthorization) {
       return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "Missing or invalid ID token");
+    }
+    if (expiredAuthorizations.count(authorization)) {
+      return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "ID token expired");
     }
     return grpc::Status::OK;
   }
@@ -753,6 +757,18 @@ void FakeFirestore::requireToken(const QString& token) {
   state_->requiredAuthorization = "Bearer " + token.toStdString();
   for (ListenReactor* listener : state_->listeners) {
     if (listener->authorization != *state_->requiredAuthorization) {
+      listener->end(grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "ID token expired"));
+    }
+  }
+}
+
+void FakeFirestore::expireTokensSeenSoFar() {
+  const std::lock_guard lock(state_->mutex);
+  for (const QString& authorization : state_->authorizations) {
+    if (!authorization.isEmpty()) state_->expiredAuthorizations.insert(authorization.toStdString());
+  }
+  for (ListenReactor* listener : state_->listeners) {
+    if (state_->expiredAuthorizations.count(listener->authorization)) {
       listener->end(grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "ID token expired"));
     }
   }

@@ -71,6 +71,10 @@ class FakeFirestore {
   // From now on only requests with "authorization: Bearer <token>" are accepted; open Listen
   // streams opened with another token end with UNAUTHENTICATED (an expired token).
   void requireToken(const QString& token);
+  // Every token that reached the service so far has expired: requests carrying one fail with
+  // UNAUTHENTICATED and the Listen streams opened with one end with it. Other tokens (a
+  // refreshed one) and requests without a token are accepted.
+  void expireTokensSeenSoFar();
 
   // Changes made by another client: the document becomes `fields` (created or replaced), or
   // is deleted. Open listeners receive the change.

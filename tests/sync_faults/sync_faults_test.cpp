@@ -1,0 +1,526 @@
+// The cloud mirror under faults, on two installations of the app (two SQLite files, two state
+// containers built as the app builds them) signed in to one account on the Authentication
+// emulator. The database service is the Firestore emulator, reached through a TCP relay per
+// device where connections must be cut, or the in-process fake service where the fault is one
+// the emulator cannot make (an expired ID token). Each scenario ends by comparing both local
+// databases with the cloud: nothing either device wrote is lost or doubled, and no other
+// account's data appears. scripts/test.sh starts the emulators; without them the program is
+// skipped (exit code 77), or fails under CI=true.
+
+#include "core/sync/sync_providers.h"
+#include "core/utils/date_time.h"
+#include "core/utils/planner_date_utils.h"
+#include "data/local/app_database.h"
+#include "data/repositories/local_planner_repository.h"
+#include "data/services/migration_service.h"
+#include "data/services/sync_service.h"
+#include "features/account/application/account_deletion_pending_provider.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
+#include "platform/firebase/firestore/value.h"
+#include "platform/logging/log.h"
+#include "platform/state/provider_container.h"
+#include "tests/app_sync/app_device.h"
+#include "tests/firestore/fake/fake_firestore.h"
+#include "tests/firestore/tcp_relay.h"
+#include "tests/support/service_gate.h"
+#include "tests/support/wait.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <set>
+
+using vt::DateTime;
+using vt::Json;
+using vt::SyncStatus;
+using vt::firestore::FirestoreSettings;
+using vt::test::AppDevice;
+using vt::test::cloudPath;
+using vt::test::wait;
+
+namespace {
+
+const QString kPassword = QStringLiteral("secret1");
+constexpr int kCloudMs = 20000;
+constexpr const char* kCollections[] = {"cycles", "weeklyTemplates", "timeBlocks", "sleep"};
+
+// ---- What the cloud and a local database hold, in one comparable form ----
+
+// Per collection: document id -> the fields both sides keep, as text.
+using View = std::map<QString, std::map<QString, QString>>;
+
+QString describe(const View& view) {
+  QStringList parts;
+  for (const auto& [collection, docs] : view) {
+    QStringList entries;
+    for (const auto& [id, text] : docs) entries << id + QLatin1Char('=') + text;
+    parts << collection + QStringLiteral(": ") + entries.join(QStringLiteral(", "));
+  }
+  return parts.join(QStringLiteral("\n"));
+}
+
+// A template or review map without its bookkeeping keys, keys sorted.
+QString mapText(const Json& map) {
+  nlohmann::json sorted = nlohmann::json::parse(map.dump());
+  if (!sorted.is_object()) return QStringLiteral("?");
+  for (const char* key : {"weekKey", "createdAt", "updatedAt", "cycleKey"}) sorted.erase(key);
+  return QString::fromStdString(sorted.dump());
+}
+
+QString blockText(const QString& title, const QString& status, qint64 startMs) {
+  return title + QLatin1Char('|') + status + QLatin1Char('|') + QString::number(startMs);
+}
+
+QCoro::Task<QString> ownerToken(bool) { co_return QStringLiteral("owner"); }
+
+// The emulator as its administrator sees it (the token "owner" passes any rules).
+std::shared_ptr<vt::firestore::Firestore> adminClient() {
+  static std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(
+      FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken));
+  return client;
+}
+
+QString textField(const vt::firestore::ValueMap& fields, const char* key) {
+  const auto it = fields.find(key);
+  return it != fields.end() && it->second.isString() ? it->second.asQString() : QString();
+}
+
+View cloudView(vt::firestore::Firestore& cloud, const QString& uid,
+               const std::set<QString>& leaveOut = {}) {
+  View view;
+  for (const char* collection : kCollections) {
+    auto& docs = view[QLatin1String(collection)];
+    const auto snapshot = wait(
+        cloud.collection(QStringLiteral("users/") + uid + QLatin1Char('/') + collection).get());
+    for (const auto& doc : snapshot.docs) {
+      if (leaveOut.count(doc.id())) continue;
+      const vt::firestore::ValueMap& f = doc.data();
+      const Json json = vt::firestore::Value::mapToJson(f);
+      const QString name = QLatin1String(collection);
+      if (name == QLatin1String("timeBlocks")) {
+        docs[doc.id()] = blockText(textField(f, "title"), textField(f, "status"),
+                                   json.value("startAtMs", Json(0)).get<qint64>());
+      } else if (name == QLatin1String("sleep")) {
+        docs[doc.id()] = QString::number(json.value("hours", Json(0.0)).get<double>());
+      } else if (name == QLatin1String("cycles")) {
+        docs[doc.id()] = textField(f, "title") + QLatin1Char('|') + textField(f, "goal");
+      } else {
+        docs[doc.id()] = mapText(json);
+      }
+    }
+  }
+  return view;
+}
+
+View localView(AppDevice& device) {
+  View view;
+  vt::AppDatabase& db = *device.db;
+  auto& cycles = view[QStringLiteral("cycles")];
+  for (const auto& row : wait(db.select(db.localCycles()))) {
+    cycles[row.id] = row.title + QLatin1Char('|') + row.goal;
+  }
+  auto& templates = view[QStringLiteral("weeklyTemplates")];
+  for (const auto& row : wait(db.select(db.localWeeklyTemplates()))) {
+    templates[row.id] = mapText(vt::LocalPlannerRepository::decodeJsonMap(row.data));
+  }
+  auto& blocks = view[QStringLiteral("timeBlocks")];
+  for (const auto& row : wait(db.select(db.localTimeBlocks()))) {
+    blocks[row.id] = blockText(row.title, row.status, row.startAtMs);
+  }
+  auto& sleep = view[QStringLiteral("sleep")];
+  for (const auto& row : wait(db.select(db.localSleep()))) {
+    sleep[row.id] = QString::number(row.hours);
+  }
+  return view;
+}
+
+// Every block title appears once (the scenarios give each block a title of its own).
+QString doubledTitles(const View& view) {
+  std::map<QString, int> seen;
+  QStringList doubled;
+  for (const auto& [id, text] : view.at(QStringLiteral("timeBlocks"))) {
+    const QString title = text.section(QLatin1Char('|'), 0, 0);
+    if (++seen[title] == 2) doubled << title;
+  }
+  return doubled.join(QStringLiteral(", "));
+}
+
+// ---- Scenario parts ----
+
+struct Account {
+  QString email;
+  QString uid;
+};
+
+Account newAccount(AppDevice& device, const QString& prefix) {
+  Account account;
+  account.email = vt::test::freshEmail(prefix);
+  account.uid = device.signUp(account.email, kPassword);
+  return account;
+}
+
+bool syncing(AppDevice& device) { return device.syncState().status == SyncStatus::syncing; }
+
+// The gate passed and the mirror running.
+void startMirror(AppDevice& device) {
+  device.passGate();
+  QVERIFY(QTest::qWaitFor([&] { return syncing(device); }, kCloudMs));
+}
+
+QString createBlock(AppDevice& device, const QString& title, int day, int hour) {
+  const DateTime start = DateTime::utc(2026, 3, day, hour);
+  wait(device.repository()->createTimeBlock(title, QStringLiteral("growth"), 1, start,
+                                            start.addSeconds(3600)));
+  vt::sql::Query q;
+  q.where(vt::LocalTimeBlocksTable::title == title);
+  const auto row = wait(device.db->selectOne(device.db->localTimeBlocks(), q));
+  return row ? row->id : QString();
+}
+
+void renameBlock(AppDevice& device, const QString& id, const QString& title, int day, int hour) {
+  const DateTime start = DateTime::utc(2026, 3, day, hour);
+  wait(device.repository()->updateTimeBlock(id, title, QStringLiteral("growth"), 1, start,
+                                            start.addSeconds(3600)));
+}
+
+void saveField(AppDevice& device, const QString& field, const QString& value) {
+  wait(device.repository()->saveWeeklyTemplateField(field, value, DateTime::local(2026, 3, 9)));
+}
+
+bool hasBlockTitled(AppDevice& device, const QString& title) {
+  const auto view = localView(device);
+  for (const auto& [id, text] : view.at(QStringLiteral("timeBlocks"))) {
+    if (text.startsWith(title + QLatin1Char('|'))) return true;
+  }
+  return false;
+}
+
+// `count` blocks of `uid` written straight into the cloud (another device's old data), in
+// batches; `extra` documents are added as they are.
+void seedCloudBlocks(const QString& uid, const QString& prefix, int count,
+                     const std::map<QString, Json>& extra = {}) {
+  std::vector<vt::firestore::Write> writes;
+  auto flush = [&]() {
+    if (writes.empty()) return;
+    wait(adminClient()->commit(std::move(writes)), 60000);
+    writes.clear();
+  };
+  const DateTime base = DateTime::utc(2026, 1, 5, 6);
+  for (int i = 0; i < count; ++i) {
+    const QString id = prefix + QString::number(i);
+    const DateTime start = base.addSeconds(qint64(i) * 3600);
+    Json doc{{"blockId", id.toStdString()},
+             {"title", (prefix + QStringLiteral(" block ") + QString::number(i)).toStdString()},
+             {"category", "life"},
+             {"priority", 2},
+             {"startAt", start.toIso8601String().toStdString()},
+             {"endAt", start.addSeconds(1800).toIso8601String().toStdString()},
+             {"startAtMs", start.millisecondsSinceEpoch()},
+             {"endAtMs", start.addSeconds(1800).millisecondsSinceEpoch()},
+             {"status", "planned"},
+             {"createdAt", "2026-01-01T00:00:00.000Z"},
+             {"updatedAt", "2026-01-01T00:00:00.000Z"}};
+    writes.push_back({cloudPath(uid, "timeBlocks", id), vt::firestore::Value::mapFromJson(doc),
+                      vt::firestore::SetMode::overwrite});
+    if (writes.size() == 500) flush();
+  }
+  for (const auto& [path, doc] : extra) {
+    writes.push_back(
+        {path, vt::firestore::Value::mapFromJson(doc), vt::firestore::SetMode::overwrite});
+    if (writes.size() == 500) flush();
+  }
+  flush();
+}
+
+}  // namespace
+
+class SyncFaultsTest : public QObject {
+  Q_OBJECT
+
+  // Waits until every device's local database holds what the cloud holds for `uid` (leaving out
+  // `cloudOnly`), then compares, so that a difference is shown. Also: no block title twice, and
+  // none of `others`' documents in the cloud of `uid` or on a device.
+  void expectInStep(vt::firestore::Firestore& cloud, const QString& uid,
+                    const std::vector<AppDevice*>& devices, const QStringList& others = {},
+                    const std::set<QString>& cloudOnly = {}) {
+    View expected;
+    for (AppDevice* device : devices) {
+      (void)QTest::qWaitFor(
+          [&] {
+            expected = cloudView(cloud, uid, cloudOnly);
+            return localView(*device) == expected;
+          },
+          kCloudMs);
+      const View local = localView(*device);
+      QVERIFY2(local == expected, qPrintable(QStringLiteral("local:\n") + describe(local) +
+                                             QStringLiteral("\ncloud:\n") + describe(expected)));
+    }
+    QVERIFY2(doubledTitles(expected).isEmpty(), qPrintable(doubledTitles(expected)));
+    for (const QString& other : others) {
+      const View theirs = cloudView(cloud, other);
+      for (const auto& [collection, docs] : theirs) {
+        for (const auto& [id, text] : docs) {
+          QVERIFY2(!expected[collection].count(id),
+                   qPrintable(collection + QLatin1Char('/') + id + QStringLiteral(" of ") + other));
+        }
+      }
+    }
+  }
+
+  FirestoreSettings quickRetries(FirestoreSettings settings, const QString& host) {
+    settings.host = host;
+    settings.listenRetryInitialDelay = std::chrono::milliseconds(50);
+    settings.listenRetryMaxDelay = std::chrono::milliseconds(400);
+    settings.callTimeout = std::chrono::milliseconds(5000);
+    return settings;
+  }
+
+ private slots:
+  // One device offline (its connections cut: listeners drop, commits are refused and retried
+  // past the push delay), then both at once (the service gone and back, as in a restart), with
+  // edits on both sides each time; after reconnecting both databases match the cloud.
+  void connectionsCutWhileBothDevicesEdit() {
+    const QString emulator = qEnvironmentVariable("FIRESTORE_EMULATOR_HOST");
+    vt::test::TcpRelay relayA(emulator);
+    vt::test::TcpRelay relayB(emulator);
+    const QString hostA = relayA.host();
+    const QString hostB = relayB.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    AppDevice b({[this, hostB](FirestoreSettings s) { return quickRetries(std::move(s), hostB); }});
+    a.start();
+    const Account account = newAccount(a, "cut");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+
+    const QString first = createBlock(a, "A before", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "A before"); }, kCloudMs));
+
+    // A offline.
+    relayA.setOpen(false);
+    const QString offline = createBlock(a, "A offline", 9, 10);
+    renameBlock(a, first, "A before, renamed offline", 9, 8);
+    saveField(a, "dontForget", "from A offline");
+    createBlock(b, "B while A is away", 10, 9);
+    wait(b.repository()->setSleepHoursForDay(DateTime::local(2026, 3, 9), 7.5));
+    vt::test::spin(1500);
+    QVERIFY(!offline.isEmpty());
+    relayA.setOpen(true);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+
+    // Both offline: the service is gone for both devices and comes back.
+    relayA.setOpen(false);
+    relayB.setOpen(false);
+    createBlock(a, "A during the outage", 11, 8);
+    saveField(b, "weeklyMeeting", "from B during the outage");
+    createBlock(b, "B during the outage", 11, 12);
+    vt::test::spin(1500);
+    relayA.setOpen(true);
+    relayB.setOpen(true);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+    QVERIFY(syncing(a));
+    QVERIFY(syncing(b));
+  }
+
+  // The app quits 100 ms after an edit (its push still waiting): the edit reaches the cloud and
+  // the other device; the next run mirrors again and keeps it.
+  void quitRightAfterAnEditAndStartAgain() {
+    AppDevice a;
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "quit");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+
+    createBlock(a, "A just before quitting", 9, 8);
+    saveField(a, "dontForget", "last words");
+    vt::test::spin(100);
+    QVERIFY(a.quit());
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "A just before quitting"); }, kCloudMs));
+
+    a.start();
+    startMirror(a);
+    createBlock(b, "B after A's restart", 10, 8);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+  }
+
+  // A sign-out and another account's sign-in while the first account's start download runs: the
+  // old download writes nothing for the new owner, the new account mirrors, and neither
+  // account's data appears in the other's place.
+  void anotherAccountDuringTheStartDownload() {
+    AppDevice a;
+    a.start();
+    const Account other = newAccount(a, "other");
+    a.signOut();
+    const Account first = newAccount(a, "first");
+    seedCloudBlocks(first.uid, QStringLiteral("first-"), 600);
+    a.runGateImport();
+    vt::log::Capture log;
+    a.openGate();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return a.syncState().status == SyncStatus::downloading || syncing(a); }, kCloudMs));
+    a.signOut();
+    a.signIn(other.email, kPassword);
+    startMirror(a);
+    createBlock(a, "Other's block", 9, 8);
+
+    AppDevice b;
+    b.start();
+    b.signIn(other.email, kPassword);
+    startMirror(b);
+    expectInStep(*adminClient(), other.uid, {&a, &b}, {first.uid});
+    QCOMPARE(cloudView(*adminClient(), first.uid).at("timeBlocks").size(), std::size_t(600));
+    QCOMPARE(a.engine()->activeUid(), std::optional<QString>(other.uid));
+  }
+
+  // The same during the one-time import: the import of the first account is abandoned without a
+  // write, and the first account imports in full when it signs in again.
+  void anotherAccountDuringTheMigration() {
+    AppDevice a;
+    a.start();
+    const Account other = newAccount(a, "other");
+    seedCloudBlocks(other.uid, QStringLiteral("other-"), 3);
+    a.signOut();
+    const Account first = newAccount(a, "first");
+    seedCloudBlocks(
+        first.uid, QStringLiteral("first-"), 600,
+        {{QStringLiteral("users/") + first.uid, Json{{"uid", first.uid.toStdString()}}}});
+    // The gate's owner reset for the first account, then its import, overtaken.
+    wait(a.prefs->setString(QStringLiteral("current_db_owner_uid"), first.uid));
+    auto migration = a.container().read(vt::migrationServiceProvider);
+    auto running = migration->migrateIfNeededWithResult(first.uid);
+    a.signOut();
+    a.signIn(other.email, kPassword);
+    // Abandoned when the switch came before the reads ended (the usual case); an import that
+    // finished first is cleared again by the new owner's reset. Either way nothing of the first
+    // account stays.
+    try {
+      (void)wait(std::move(running), 60000);
+    } catch (const vt::MigrationAbandoned&) {
+      QVERIFY(!migration->isMigrationCompleteForUser(first.uid));
+    }
+    startMirror(a);
+    expectInStep(*adminClient(), other.uid, {&a}, {first.uid});
+
+    // The first account comes back: its import runs in full.
+    a.signOut();
+    a.signIn(first.email, kPassword);
+    const auto result = a.passGate();
+    QCOMPARE(result.operation, QStringLiteral("migration"));
+    QVERIFY(QTest::qWaitFor([&] { return syncing(a); }, kCloudMs));
+    expectInStep(*adminClient(), first.uid, {&a}, {other.uid});
+  }
+
+  // Deletion becomes pending while the start download runs: the listeners never start, so
+  // neither direction is mirrored afterwards.
+  void deletionPendingDuringTheStartDownload() {
+    AppDevice a;
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "pending");
+    seedCloudBlocks(account.uid, QStringLiteral("old-"), 600);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+
+    a.runGateImport();
+    a.openGate();
+    QVERIFY(
+        QTest::qWaitFor([&] { return a.syncState().status == SyncStatus::downloading; }, kCloudMs));
+    a.container().notifier(vt::accountDeletionPendingProvider)->set(true);
+    wait(a.engine()->waitForRuns(), kCloudMs);
+    vt::test::spin(200);
+    QVERIFY(!a.engine()->activeUid());
+    QCOMPARE(a.syncState().status, SyncStatus::idle);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+
+    // Nothing flows either way now.
+    createBlock(b, "B after the deletion request", 9, 8);
+    createBlock(a, "A after the deletion request", 9, 10);
+    vt::test::spin(2000);
+    QVERIFY(!hasBlockTitled(a, "B after the deletion request"));
+    const View cloud = cloudView(*adminClient(), account.uid);
+    QVERIFY(!describe(cloud).contains(QStringLiteral("A after the deletion request")));
+    QVERIFY(!a.engine()->activeUid());
+  }
+
+  // One malformed document among 1,000 good ones: the import and the download skip it and count
+  // it; both devices get the 1,000 and keep mirroring.
+  void malformedDocumentAmongAThousand() {
+    AppDevice a;
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "malformed");
+    Json bad{{"title", "Malformed"},
+             {"startAt", "2026-03-09T09:00:00.000Z"},
+             {"endAt", "2026-03-09T10:00:00.000Z"},
+             {"updatedAt", 12345}};
+    const QString badPath = cloudPath(account.uid, "timeBlocks", "malformed");
+    seedCloudBlocks(
+        account.uid, QStringLiteral("good-"), 1000,
+        {{QStringLiteral("users/") + account.uid, Json{{"uid", account.uid.toStdString()}}},
+         {badPath, bad}});
+    const auto imported = a.passGate();
+    QCOMPARE(imported.operation, QStringLiteral("migration"));
+    QCOMPARE(imported.totalSkippedCount(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return syncing(a); }, kCloudMs));
+    QCOMPARE(wait(a.db->count(a.db->localTimeBlocks())), std::int64_t(1000));
+
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    createBlock(b, "B among the thousand", 9, 8);
+    expectInStep(*adminClient(), account.uid, {&a, &b}, {}, {QStringLiteral("malformed")});
+  }
+
+  // The ID token expires while the listeners run (on the fake service, which refuses the old
+  // token): the streams reconnect with a refreshed token and both directions keep working.
+  void idTokenExpiresWhileTheListenersRun() {
+    vt::test::FakeFirestore fake;
+    auto onFake = [&fake](FirestoreSettings s) {
+      FirestoreSettings settings = fake.settings(s.idToken);
+      settings.listenRetryInitialDelay = std::chrono::milliseconds(50);
+      settings.listenRetryMaxDelay = std::chrono::milliseconds(400);
+      return settings;
+    };
+    AppDevice a({onFake});
+    AppDevice b({onFake});
+    a.start();
+    const Account account = newAccount(a, "token");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    createBlock(a, "A before expiry", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "A before expiry"); }, kCloudMs));
+
+    // A refreshed token differs from the old one only from the next second on.
+    vt::test::spin(1100);
+    const int streamsBefore = fake.listenStreamsOpened();
+    fake.expireTokensSeenSoFar();
+    createBlock(a, "A after expiry", 9, 10);
+    saveField(b, "dontForget", "B after expiry");
+    QVERIFY(QTest::qWaitFor([&] { return fake.listenStreamsOpened() >= streamsBefore + 10; },
+                            kCloudMs));
+    auto reader = fake.client();
+    expectInStep(*reader, account.uid, {&a, &b});
+    QVERIFY(syncing(a));
+    QVERIFY(syncing(b));
+  }
+};
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (const QString missing = vt::test::emulatorsMissing(); !missing.isEmpty()) {
+    return vt::test::withoutService(missing);
+  }
+  SyncFaultsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "sync_faults_test.moc"
