@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 using vt::CycleAiNarrative;
 using vt::CycleReportDigest;
 using vt::CycleReportPdfBuilder;
@@ -116,6 +118,29 @@ class CycleReportPdfTest : public QObject {
     std::optional<CycleAiNarrative> n;
     if (narrative) n = CycleAiNarrative{"sum", "", "", {}, {}, {}, "", closing};
     QCOMPARE(CycleReportPdfBuilder::pagesFor(d, n), pages);
+  }
+
+  void excerptRowPacking_data() {
+    QTest::addColumn<std::vector<int>>("lengths");
+    QTest::addColumn<std::vector<int>>("rows");
+    QTest::newRow("80 and 80 share") << std::vector<int>{80, 80} << std::vector<int>{2};
+    QTest::newRow("80 and 81") << std::vector<int>{80, 81} << std::vector<int>{1, 1};
+    QTest::newRow("81 and 80") << std::vector<int>{81, 80} << std::vector<int>{1, 1};
+    QTest::newRow("a short last one") << std::vector<int>{10, 10, 10} << std::vector<int>{2, 1};
+    QTest::newRow("long between short")
+        << std::vector<int>{5, 200, 5, 5} << std::vector<int>{1, 1, 2};
+    QTest::newRow("none") << std::vector<int>{} << std::vector<int>{};
+  }
+  void excerptRowPacking() {
+    QFETCH(std::vector<int>, lengths);
+    QFETCH(std::vector<int>, rows);
+    std::vector<vt::CycleReflectionExcerpt> shown;
+    for (const int length : lengths) {
+      vt::CycleReflectionExcerpt e;
+      e.text = QString(length, QLatin1Char('x'));
+      shown.push_back(e);
+    }
+    QCOMPARE(CycleReportPdfBuilder::excerptRowSizes(shown), rows);
   }
 
   void emptyCycleDocument() {

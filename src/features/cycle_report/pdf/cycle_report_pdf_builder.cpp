@@ -628,17 +628,15 @@ class Composer {
                                       : QStringLiteral("All %1 reflections").arg(total));
     page.blocks.push_back(
         sectionTitle(t("이번 사이클의 기록들", "Moments from this cycle"), subtitle));
-    for (std::size_t i = 0; i < shown.size();) {
-      const bool pair = shown[i].text.size() < kExcerptShortLimit && i + 1 < shown.size() &&
-                        shown[i + 1].text.size() < kExcerptShortLimit;
-      if (pair) {
+    std::size_t i = 0;
+    for (const int cards : CycleReportPdfBuilder::excerptRowSizes(shown)) {
+      if (cards == 2) {
         page.blocks.push_back(
             pdf::row({excerptCard(shown[i]), excerptCard(shown[i + 1])}, {1, 1}, 8));
-        i += 2;
       } else {
         page.blocks.push_back(excerptCard(shown[i]));
-        i += 1;
       }
+      i += static_cast<std::size_t>(cards);
       page.blocks.push_back(pdf::spacer(8));
     }
     page.blocks.push_back(pdf::spacer(16));
@@ -699,6 +697,18 @@ CycleReportPdfBuilder::AssetLoader CycleReportPdfBuilder::defaultAssetLoader() {
     }
     return file.readAll();
   };
+}
+
+std::vector<int> CycleReportPdfBuilder::excerptRowSizes(
+    const std::vector<CycleReflectionExcerpt>& shown) {
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < shown.size();) {
+    const bool pair = shown[i].text.size() < kExcerptShortLimit && i + 1 < shown.size() &&
+                      shown[i + 1].text.size() < kExcerptShortLimit;
+    rows.push_back(pair ? 2 : 1);
+    i += pair ? 2 : 1;
+  }
+  return rows;
 }
 
 std::vector<CycleReportPdfBuilder::Page> CycleReportPdfBuilder::pagesFor(

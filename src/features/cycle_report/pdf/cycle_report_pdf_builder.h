@@ -41,6 +41,11 @@ class CycleReportPdfBuilder {
   [[nodiscard]] static std::vector<Page> pagesFor(const CycleReportDigest& digest,
                                                   const std::optional<CycleAiNarrative>& narrative);
 
+  // How the excerpt page packs `shown` into rows, as the number of cards per row in order: two
+  // texts shorter than 81 UTF-16 units in a row share it, any other takes a full-width card.
+  [[nodiscard]] static std::vector<int> excerptRowSizes(
+      const std::vector<CycleReflectionExcerpt>& shown);
+
  private:
   Json labels_;
   AssetLoader loader_;
