@@ -96,7 +96,14 @@ class CycleReportPageTest : public QObject {
     QVERIFY(regenerate->isVisibleTo(s.page));
   }
 
-  void saveWritesTheDocumentToTheChosenFile() {
+  void saveDialog_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("a file is chosen") << true;
+    QTest::newRow("cancelled") << false;
+  }
+  // Save writes the document to the chosen file and says so; a cancelled dialog writes nothing.
+  void saveDialog() {
+    QFETCH(bool, accept);
     Screen s;
     QVERIFY(s.waitForDocument());
     const QString target = s.dir.filePath("report.pdf");
@@ -110,9 +117,17 @@ class CycleReportPageTest : public QObject {
         (dialog = s.page->findChild<QFileDialog*>(QStringLiteral("cycleReport.saveDialog"))));
     QVERIFY(dialog->selectedFiles().value(0).endsWith(s.page->controller().reportFileName()));
     dialog->selectFile(target);
-    static_cast<QDialog*>(dialog)->accept();
+    if (accept) {
+      static_cast<QDialog*>(dialog)->accept();
+    } else {
+      static_cast<QDialog*>(dialog)->reject();
+    }
     QTRY_VERIFY(done);
 
+    if (!accept) {
+      QVERIFY(!QFile::exists(target));
+      return;
+    }
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -121,23 +136,6 @@ class CycleReportPageTest : public QObject {
     MessageBar* bar = MessageBar::current(s.page);
     QVERIFY(bar);
     QCOMPARE(bar->text(), QStringLiteral("Opened the share/save sheet."));
-  }
-
-  void cancellingTheSaveDialogWritesNothing() {
-    Screen s;
-    QVERIFY(s.waitForDocument());
-    bool done = false;
-    spawn([](CycleReportPage* page, bool* finished) -> QCoro::Task<> {
-      co_await page->sharePdf();
-      *finished = true;
-    }(s.page, &done));
-    QFileDialog* dialog = nullptr;
-    QTRY_VERIFY(
-        (dialog = s.page->findChild<QFileDialog*>(QStringLiteral("cycleReport.saveDialog"))));
-    dialog->selectFile(s.dir.filePath("never.pdf"));
-    static_cast<QDialog*>(dialog)->reject();
-    QTRY_VERIFY(done);
-    QVERIFY(!QFile::exists(s.dir.filePath("never.pdf")));
   }
 };
 

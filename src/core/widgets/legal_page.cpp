@@ -4,10 +4,10 @@
 #include "core/services/url_launcher.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/app_bar.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
-#include "platform/router/router.h"
 #include "platform/state/widget_subscription.h"
 
 #include <QEvent>
@@ -23,13 +23,11 @@
 namespace vt {
 
 struct LegalPage::Widgets {
-  QToolButton* back = nullptr;
-  QLabel* barTitle = nullptr;
   QLabel* icon = nullptr;
   QLabel* heading = nullptr;
   QLabel* message = nullptr;
   QPushButton* open = nullptr;
-  QWidget* appBar = nullptr;
+  AppBar* appBar = nullptr;
 };
 
 LegalPage::LegalPage(ProviderContainer& container, QString url, QString title, QWidget* parent)
@@ -44,25 +42,8 @@ LegalPage::LegalPage(ProviderContainer& container, QString url, QString title, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  w_->appBar = new QWidget(this);
-  w_->appBar->setObjectName(QStringLiteral("legal.appBar"));
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 16, 0);
-  w_->back = new QToolButton(w_->appBar);
-  w_->back->setObjectName(QStringLiteral("legal.back"));
-  w_->back->setAutoRaise(true);
-  w_->back->setIconSize(QSize(24, 24));
-  w_->back->setFixedSize(40, 40);
-  w_->back->setCursor(Qt::PointingHandCursor);
-  bar->addWidget(w_->back);
-  w_->barTitle = new QLabel(title_, w_->appBar);
-  w_->barTitle->setObjectName(QStringLiteral("legal.title"));
-  QFont barFont = w_->barTitle->font();
-  barFont.setPixelSize(20);
-  w_->barTitle->setFont(barFont);
-  bar->addWidget(w_->barTitle, 1);
+  w_->appBar = new AppBar(QStringLiteral("legal"), this);
+  w_->appBar->setTitle(title_);
   layout->addWidget(w_->appBar);
 
   auto* body = new QVBoxLayout();
@@ -102,11 +83,6 @@ LegalPage::LegalPage(ProviderContainer& container, QString url, QString title, Q
   layout->addLayout(body, 1);
 
   connect(w_->open, &QPushButton::clicked, this, [this] { spawn(launchExternal()); });
-  connect(w_->back, &QToolButton::clicked, this, [this] {
-    if (router::Router* router = router::Router::of(this); router && router->canPop()) {
-      router->pop();
-    }
-  });
   listenWhileAlive(this, container_, localeProvider,
                    [this](const QString& locale) { retranslate(locale); });
   applyTheme();
@@ -125,10 +101,6 @@ void LegalPage::retranslate(const QString& locale) {
 void LegalPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& colors = theme.colors();
-  QPalette barPalette = palette();
-  barPalette.setColor(QPalette::Window, theme.appBar);
-  w_->appBar->setPalette(barPalette);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), colors.textPrimary, 24));
   // The stand-by icon is blue in both themes.
   w_->icon->setPixmap(AppIcons::pixmap(QStringLiteral("open_in_browser"),
                                        QColor::fromRgba(0xFF2196F3), 64, devicePixelRatioF()));

@@ -7,13 +7,13 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/dialog_frame.h"
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "features/cycle_report/application/cycle_report_page_controller.h"
 #include "platform/async/task.h"
-#include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_subscription.h"
 
@@ -38,9 +38,7 @@
 namespace vt {
 
 struct CycleReportPage::Widgets {
-  QWidget* appBar = nullptr;
-  QToolButton* back = nullptr;
-  QLabel* title = nullptr;
+  AppBar* appBar = nullptr;
   QToolButton* share = nullptr;
   QToolButton* regenerate = nullptr;
   QStackedWidget* body = nullptr;
@@ -108,24 +106,11 @@ CycleReportPage::CycleReportPage(ProviderContainer& container, DateTime cycleSta
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  w_->appBar = new QWidget(this);
-  w_->appBar->setObjectName(QStringLiteral("cycleReport.appBar"));
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 8, 0);
-  w_->back = toolButton(w_->appBar, "cycleReport.back");
-  bar->addWidget(w_->back);
-  w_->title = new QLabel(w_->appBar);
-  w_->title->setObjectName(QStringLiteral("cycleReport.title"));
-  QFont titleFont = w_->title->font();
-  titleFont.setPixelSize(20);
-  w_->title->setFont(titleFont);
-  bar->addWidget(w_->title, 1);
-  w_->share = toolButton(w_->appBar, "cycleReport.share");
-  w_->regenerate = toolButton(w_->appBar, "cycleReport.regenerate");
-  bar->addWidget(w_->share);
-  bar->addWidget(w_->regenerate);
+  w_->appBar = new AppBar(QStringLiteral("cycleReport"), this);
+  w_->share =
+      w_->appBar->addActionButton(QStringLiteral("cycleReport.share"), QStringLiteral("ios_share"));
+  w_->regenerate = w_->appBar->addActionButton(QStringLiteral("cycleReport.regenerate"),
+                                               QStringLiteral("refresh"));
   layout->addWidget(w_->appBar);
 
   w_->body = new QStackedWidget(this);
@@ -180,10 +165,6 @@ CycleReportPage::CycleReportPage(ProviderContainer& container, DateTime cycleSta
     w_->body->addWidget(page);
   layout->addWidget(w_->body, 1);
 
-  connect(w_->back, &QToolButton::clicked, this, [this] {
-    if (router::Router* router = router::Router::of(this); router && router->canPop())
-      router->pop();
-  });
   const auto regenerate = [this] { spawn(controller_->generate()); };
   connect(w_->regenerate, &QToolButton::clicked, this, regenerate);
   connect(w_->retry, &QPushButton::clicked, this, regenerate);
@@ -231,7 +212,7 @@ void CycleReportPage::render() {
 
 void CycleReportPage::retranslate() {
   const bool ko = korean();
-  w_->title->setText(ko ? QStringLiteral("사이클 리포트") : QStringLiteral("Cycle Report"));
+  w_->appBar->setTitle(ko ? QStringLiteral("사이클 리포트") : QStringLiteral("Cycle Report"));
   w_->share->setToolTip(ko ? QStringLiteral("공유 / 저장") : QStringLiteral("Share / Save"));
   w_->save->setToolTip(w_->share->toolTip());
   w_->regenerate->setToolTip(ko ? QStringLiteral("다시 만들기") : QStringLiteral("Regenerate"));
@@ -245,12 +226,6 @@ void CycleReportPage::retranslate() {
 void CycleReportPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& colors = theme.colors();
-  QPalette barPalette = palette();
-  barPalette.setColor(QPalette::Window, theme.appBar);
-  w_->appBar->setPalette(barPalette);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), colors.textPrimary, 24));
-  w_->share->setIcon(AppIcons::icon(QStringLiteral("ios_share"), colors.textPrimary, 22));
-  w_->regenerate->setIcon(AppIcons::icon(QStringLiteral("refresh"), colors.textPrimary, 22));
   w_->print->setIcon(AppIcons::icon(QStringLiteral("print"), colors.textPrimary, 22));
   w_->save->setIcon(AppIcons::icon(QStringLiteral("download"), colors.textPrimary, 22));
   QPalette secondary = palette();

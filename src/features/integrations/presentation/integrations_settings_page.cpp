@@ -5,6 +5,7 @@
 #include "core/locale/locale_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/message_bar.h"
 #include "core/widgets/toggle_switch.h"
 #include "data/repositories/planner_repository_providers.h"
@@ -100,9 +101,7 @@ QIcon spinnerIcon(const QColor& color, int angle, qreal ratio) {
 }  // namespace
 
 struct IntegrationsSettingsPage::Widgets {
-  QWidget* appBar = nullptr;
-  QToolButton* back = nullptr;
-  QLabel* title = nullptr;
+  AppBar* appBar = nullptr;
   QScrollArea* scroll = nullptr;
   QWidget* column = nullptr;
   Card* demoNotice = nullptr;
@@ -132,22 +131,8 @@ IntegrationsSettingsPage::IntegrationsSettingsPage(ProviderContainer& container,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  w_->appBar = new QWidget(this);
-  w_->appBar->setObjectName(QStringLiteral("integrations.appBar"));
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 16, 0);
-  bar->setSpacing(8);
-  w_->back = new QToolButton(w_->appBar);
-  w_->back->setObjectName(QStringLiteral("integrations.back"));
-  w_->back->setAutoRaise(true);
-  w_->back->setIconSize(QSize(24, 24));
-  w_->back->setFixedSize(40, 40);
-  w_->back->setCursor(Qt::PointingHandCursor);
-  bar->addWidget(w_->back);
-  w_->title = label(w_->appBar, "integrations.title", 20, QFont::Medium, false);
-  bar->addWidget(w_->title, 1);
+  w_->appBar = new AppBar(QStringLiteral("integrations"), this);
+  w_->appBar->setPopsOnBack(false);
   layout->addWidget(w_->appBar);
 
   w_->scroll = new QScrollArea(this);
@@ -246,7 +231,7 @@ IntegrationsSettingsPage::IntegrationsSettingsPage(ProviderContainer& container,
         spinnerIcon(ThemeScope::of(this).primary, w_->spinnerAngle, devicePixelRatioF()));
   });
 
-  connect(w_->back, &QToolButton::clicked, this, [this] {
+  connect(w_->appBar, &AppBar::backRequested, this, [this] {
     router::Router* router = router::Router::of(this);
     if (!router) return;
     if (router->canPop()) {
@@ -301,8 +286,8 @@ void IntegrationsSettingsPage::render() {
 
 void IntegrationsSettingsPage::retranslate() {
   const IntegrationsTexts texts{korean()};
-  w_->title->setText(texts.title());
-  w_->back->setToolTip(korean() ? QStringLiteral("뒤로") : QStringLiteral("Back"));
+  w_->appBar->setTitle(texts.title());
+  w_->appBar->setBackToolTip(korean() ? QStringLiteral("뒤로") : QStringLiteral("Back"));
   w_->demoText->setText(texts.demoNotice());
   w_->googleHelp->setText(texts.googleHelp());
   w_->syncToday->setText(texts.syncTodayButton());
@@ -313,10 +298,6 @@ void IntegrationsSettingsPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& colors = theme.colors();
   const qreal ratio = devicePixelRatioF();
-  QPalette barPalette = palette();
-  barPalette.setColor(QPalette::Window, theme.appBar);
-  w_->appBar->setPalette(barPalette);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), colors.textPrimary, 24));
   w_->googleIcon->setPixmap(
       AppIcons::pixmap(QStringLiteral("calendar_month"), theme.primary, 28, ratio));
   w_->appleIcon->setPixmap(

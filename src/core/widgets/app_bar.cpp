@@ -1,0 +1,99 @@
+#include "core/widgets/app_bar.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/theme_scope.h"
+#include "platform/router/router.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace vt {
+
+namespace {
+
+constexpr const char* kIconProperty = "vt_appBarIcon";
+
+QToolButton* barButton(QWidget* parent, const QString& objectName, int iconSize) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(objectName);
+  button->setAutoRaise(true);
+  button->setIconSize(QSize(iconSize, iconSize));
+  button->setFixedSize(40, 40);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+}  // namespace
+
+AppBar::AppBar(const QString& prefix, QWidget* parent) : QWidget(parent) {
+  setObjectName(prefix + QStringLiteral(".appBar"));
+  setAutoFillBackground(true);
+  setFixedHeight(56);
+  layout_ = new QHBoxLayout(this);
+  layout_->setContentsMargins(8, 0, 16, 0);
+  layout_->setSpacing(8);
+  back_ = barButton(this, prefix + QStringLiteral(".back"), 24);
+  back_->setProperty(kIconProperty, QStringLiteral("arrow_back"));
+  layout_->addWidget(back_);
+  title_ = new QLabel(this);
+  title_->setObjectName(prefix + QStringLiteral(".title"));
+  QFont font = title_->font();
+  font.setPixelSize(20);
+  font.setWeight(QFont::Medium);
+  title_->setFont(font);
+  layout_->addWidget(title_, 1);
+
+  connect(back_, &QToolButton::clicked, this, [this] {
+    emit backRequested();
+    if (!popsOnBack_) return;
+    if (router::Router* router = router::Router::of(this); router && router->canPop()) {
+      router->pop();
+    }
+  });
+  applyTheme();
+}
+
+void AppBar::setTitle(const QString& title) { title_->setText(title); }
+
+void AppBar::setBackToolTip(const QString& text) { back_->setToolTip(text); }
+
+QToolButton* AppBar::addActionButton(const QString& objectName, const QString& iconName) {
+  QToolButton* button = barButton(this, objectName, 22);
+  button->setProperty(kIconProperty, iconName);
+  addAction(button);
+  applyTheme();
+  return button;
+}
+
+void AppBar::addAction(QWidget* action) {
+  action->setParent(this);
+  layout_->addWidget(action);
+}
+
+void AppBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) applyTheme();
+}
+
+void AppBar::applyTheme() {
+  // Setting the bar's own palette sends it a palette change.
+  if (applying_) return;
+  applying_ = true;
+  const ThemeData& theme = ThemeScope::of(this);
+  const QColor text = theme.colors().textPrimary;
+  QPalette bar = palette();
+  bar.setColor(QPalette::Window, theme.appBar);
+  bar.setColor(QPalette::WindowText, text);
+  setPalette(bar);
+  for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QString icon = button->property(kIconProperty).toString();
+    if (!icon.isEmpty()) {
+      button->setIcon(AppIcons::icon(icon, text, button->iconSize().width()));
+    }
+  }
+  applying_ = false;
+}
+
+}  // namespace vt
