@@ -1,0 +1,50 @@
+#include "features/search/domain/planner_search_query.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vt {
+
+QString PlannerSearchQuery::normalize(const QString& text) { return text.trimmed().toLower(); }
+
+bool PlannerSearchQuery::isSearchable(const QString& text) {
+  return normalize(text).size() >= kMinLength;
+}
+
+bool PlannerSearchQuery::matches(const QString& text, const QString& normalizedQuery) {
+  if (normalizedQuery.isEmpty()) return false;
+  return normalize(text).contains(normalizedQuery);
+}
+
+std::vector<PlannerSearchResult> PlannerSearchQuery::sortByProximity(
+    std::vector<PlannerSearchResult> results, const DateTime& now) {
+  // Calendar days, not 24-hour units: a day of a clock change is still one day away.
+  const QDate today = now.toLocal().date();
+  struct Keyed {
+    qint64 distance;
+    bool future;
+    std::size_t index;
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(results.size());
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const qint64 days = today.daysTo(results[i].date.toLocal().date());
+    keys.push_back({std::llabs(days), days > 0, i});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [&results](const Keyed& a, const Keyed& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    if (a.future != b.future) return a.future;
+    const PlannerSearchResult& x = results[a.index];
+    const PlannerSearchResult& y = results[b.index];
+    if (x.start && y.start && !x.start->isAtSameMomentAs(*y.start)) {
+      return x.start->isBefore(*y.start);
+    }
+    return x.text < y.text;
+  });
+  std::vector<PlannerSearchResult> sorted;
+  sorted.reserve(results.size());
+  for (const Keyed& k : keys) sorted.push_back(std::move(results[k.index]));
+  return sorted;
+}
+
+}  // namespace vt

@@ -1,0 +1,221 @@
+#include "features/search/domain/planner_search_service.h"
+
+#include "core/utils/format_error.h"
+#include "core/utils/planner_date_utils.h"
+#include "core/utils/template_keys.h"
+#include "data/models/json_fields.h"
+#include "data/models/weekly_template_record.h"
+#include "features/search/domain/planner_search_query.h"
+#include "platform/logging/log.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace vt {
+
+namespace {
+
+using Type = PlannerSearchResultType;
+
+// The weekly sections in the order they are searched, with the type of their hits.
+const std::vector<std::pair<const char*, Type>>& weeklySections() {
+  static const std::vector<std::pair<const char*, Type>> sections = {
+      {WeeklyTemplateRecord::kDontForget, Type::weeklyOneThing},
+      {WeeklyTemplateRecord::kWeeklyMeeting, Type::weeklyMeeting},
+      {WeeklyTemplateRecord::kPlanSubgoals, Type::weeklySubgoal},
+      {WeeklyTemplateRecord::kBusinessObjectiveFirstHalf, Type::weeklyWorkGoal},
+      {WeeklyTemplateRecord::kPersonalObjectiveFirstHalf, Type::weeklyLifeGoal},
+      {WeeklyTemplateRecord::kBusinessObjectiveSecondHalf, Type::weeklyWorkGoal},
+      {WeeklyTemplateRecord::kPersonalObjectiveSecondHalf, Type::weeklyLifeGoal},
+      {WeeklyTemplateRecord::kStudyBook, Type::weeklyGrowthGoal},
+      {WeeklyTemplateRecord::kCheckHabit, Type::habitItem},
+  };
+  return sections;
+}
+
+// The "text" of a map entry as text ("" when absent or null).
+QString rowText(const Json& row) {
+  auto it = row.find("text");
+  if (it == row.end()) return QString();
+  return json_fields::valueAsText(*it);
+}
+
+// The texts of a section's rows: the map entries of a list, or of the list a non-empty text
+// decodes to; nothing for any other value.
+std::vector<QString> sectionRowTexts(const Json* value) {
+  std::vector<QString> texts;
+  if (!value) return texts;
+  const Json* list = value;
+  Json decoded;
+  if (value->is_string()) {
+    const std::string& text = value->get_ref<const std::string&>();
+    if (text.empty()) return texts;
+    decoded = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    list = &decoded;
+  }
+  if (!list->is_array()) return texts;
+  for (const Json& entry : *list) {
+    if (entry.is_object()) texts.push_back(rowText(entry));
+  }
+  return texts;
+}
+
+const Json* valueAt(const Json& record, const std::string& key) {
+  if (!record.is_object()) return nullptr;
+  auto it = record.find(key);
+  return it == record.end() ? nullptr : &*it;
+}
+
+// The cycles as the search looks them up: date spans in the order read, titles by index.
+class CycleLookup {
+ public:
+  explicit CycleLookup(const std::vector<PlannerCycle>& cycles) {
+    for (const PlannerCycle& c : cycles) {
+      spans_.push_back({c.startDate.toLocal().date(), c.endDate.toLocal().date(), c.cycleIndex});
+      titles_[c.cycleIndex] = c.title;  // the later of two cycles with one index wins
+    }
+  }
+
+  // The index of the first cycle containing `date` (both ends included), else 0.
+  [[nodiscard]] int indexFor(const QDate& date) const {
+    for (const Span& s : spans_) {
+      if (s.start <= date && date <= s.end) return s.index;
+    }
+    return 0;
+  }
+
+  [[nodiscard]] QString titleFor(int index) const {
+    auto it = titles_.find(index);
+    if (it == titles_.end() || it->second.isEmpty()) {
+      return QStringLiteral("Cycle ") + QString::number(index);
+    }
+    return it->second;
+  }
+
+ private:
+  struct Span {
+    QDate start;
+    QDate end;
+    int index;
+  };
+  std::vector<Span> spans_;
+  std::map<int, QString> titles_;
+};
+
+}  // namespace
+
+PlannerSearchService::PlannerSearchService(std::shared_ptr<PlannerRepositoryInterface> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
+    QString query, std::optional<int> currentCycleIndex, DateTime now) {
+  if (!PlannerSearchQuery::isSearchable(query)) co_return PlannerSearchResponse{};
+  const QString q = PlannerSearchQuery::normalize(query);
+  std::shared_ptr<PlannerRepositoryInterface> repository = repository_;
+
+  const std::vector<PlannerCycle> cycles = co_await repository->getAllCycles();
+  const CycleLookup lookup(cycles);
+  std::vector<PlannerSearchResult> results;
+
+  const TimeBlockList blocks = co_await repository->searchTimeBlocksByText(q);
+  results.reserve(blocks.size());
+  for (const PlannerTimeBlock& block : blocks) {
+    PlannerSearchResult r;
+    r.type = Type::timeBlock;
+    r.text = block.title;
+    r.start = block.startAt.toLocal();
+    r.end = block.endAt.toLocal();
+    const QDate day = r.start->date();
+    r.date = DateTime::local(day.year(), day.month(), day.day());
+    r.navigationDate = r.date;
+    r.category = block.category;
+    r.cycleIndex = lookup.indexFor(day);
+    r.cycleTitle = lookup.titleFor(r.cycleIndex);
+    results.push_back(std::move(r));
+  }
+
+  for (const PlannerCycle& cycle : cycles) {
+    const DateTime date = PlannerDateUtils::toLocalCalendarDate(cycle.startDate);
+    const QString title = lookup.titleFor(cycle.cycleIndex);
+    const auto add = [&](Type type, const QString& text) {
+      PlannerSearchResult r;
+      r.type = type;
+      r.text = text;
+      r.date = date;
+      r.navigationDate = date;
+      r.cycleIndex = cycle.cycleIndex;
+      r.cycleTitle = title;
+      results.push_back(std::move(r));
+    };
+    if (PlannerSearchQuery::matches(cycle.goal, q)) add(Type::cycleGoal, cycle.goal);
+    for (const auto& [list, type] : {std::pair{&cycle.goalTodos, Type::goalTodo},
+                                     std::pair{&cycle.habitItems, Type::habitItem}}) {
+      if (!list->is_array()) continue;
+      for (const Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        const QString text = rowText(entry);
+        if (PlannerSearchQuery::matches(text, q)) add(type, text);
+      }
+    }
+  }
+
+  const WeeklyTemplates templates = co_await repository->getAllWeeklyTemplates();
+  for (const auto& [weekKey, record] : templates) {
+    DateTime weekStart;
+    try {
+      weekStart = TemplateKeys::parseWeekKey(weekKey);
+    } catch (const FormatError& e) {
+      log::debug(QStringLiteral("PlannerSearchService: skipped the weekly template \"") + weekKey +
+                 QStringLiteral("\": ") + e.message());
+      continue;
+    }
+    const int cycleIndex = lookup.indexFor(weekStart.date());
+    const QString cycleTitle = lookup.titleFor(cycleIndex);
+    const auto add = [&](Type type, const QString& text, const DateTime& date, bool weekly) {
+      PlannerSearchResult r;
+      r.type = type;
+      r.text = text;
+      r.date = date;
+      r.navigationDate = date;
+      if (weekly) r.weekStart = weekStart;
+      r.cycleIndex = cycleIndex;
+      r.cycleTitle = cycleTitle;
+      results.push_back(std::move(r));
+    };
+    for (int day = 1; day <= 7; ++day) {
+      const DateTime dayDate = PlannerDateUtils::localMidnightPlusDays(weekStart, day - 1);
+      const std::string todoKey = WeeklyTemplateRecord::dayTodoKey(day).toStdString();
+      for (const QString& text : sectionRowTexts(valueAt(record, todoKey))) {
+        if (PlannerSearchQuery::matches(text, q)) add(Type::dailyTodo, text, dayDate, false);
+      }
+      if (const auto focus = WeeklyTemplateRecord::readFocusForSearch(record, day);
+          focus && PlannerSearchQuery::matches(*focus, q)) {
+        add(Type::dailyEvent, *focus, dayDate, false);
+      }
+    }
+    for (const auto& [key, type] : weeklySections()) {
+      for (const QString& text : sectionRowTexts(valueAt(record, key))) {
+        if (PlannerSearchQuery::matches(text, q)) add(type, text, weekStart, true);
+      }
+    }
+  }
+
+  PlannerSearchResponse response;
+  response.results = PlannerSearchQuery::sortByProximity(std::move(results), now);
+  if (response.results.size() > static_cast<std::size_t>(PlannerSearchResponse::kMaxResults)) {
+    response.results.resize(PlannerSearchResponse::kMaxResults);
+  }
+  response.total = static_cast<int>(response.results.size());
+  if (currentCycleIndex) {
+    response.inCurrentCycle = static_cast<int>(std::count_if(
+        response.results.begin(), response.results.end(),
+        [&](const PlannerSearchResult& r) { return r.cycleIndex == *currentCycleIndex; }));
+  }
+  co_return response;
+}
+
+}  // namespace vt
