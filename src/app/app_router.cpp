@@ -2,6 +2,8 @@
 
 #include "app/placeholder_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
+#include "features/search/presentation/search_page.h"
+#include "features/stats/presentation/stats_page.h"
 #include "platform/state/ref.h"
 
 namespace vt::app {
@@ -56,7 +58,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("search")) {
-    return new PlaceholderPage(name);
+    return new SearchPage(container, state.query(QStringLiteral("q")));
   }
 
   if (name == QLatin1String("reviewWeek")) {
@@ -64,7 +66,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("stats")) {
-    return new PlaceholderPage(name);
+    return new StatsPage(container);
   }
 
   if (name == QLatin1String("twelvePlan")) {

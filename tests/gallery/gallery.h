@@ -4,12 +4,14 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace vt {
+class Override;
 class ProviderContainer;
-}
+}  // namespace vt
 
 namespace vt::gallery {
 
@@ -31,6 +33,12 @@ using Builder = std::function<QWidget*(Fixture& fixture)>;
 // Call it at static initialisation through VT_GALLERY_SCREEN in a file under tests/gallery/.
 bool registerScreen(const QString& feature, const QString& state, Builder builder);
 
+// Start-up overrides of the picture's state container besides the preference store (fixture
+// stores, a signed-in user), made anew for every picture.
+using Overrides = std::function<std::vector<Override>()>;
+bool registerScreen(const QString& feature, const QString& state, Builder builder,
+                    Overrides overrides);
+
 }  // namespace vt::gallery
 
 #define VT_GALLERY_CONCAT_(a, b) a##b
@@ -40,3 +48,7 @@ bool registerScreen(const QString& feature, const QString& state, Builder builde
 #define VT_GALLERY_SCREEN(feature, state, builder)                  \
   static const bool VT_GALLERY_CONCAT(vtGalleryScreen_, __LINE__) = \
       ::vt::gallery::registerScreen(QStringLiteral(feature), QStringLiteral(state), builder)
+// The same with start-up overrides: VT_GALLERY_SCREEN_WITH("stats", "week", builder, overrides).
+#define VT_GALLERY_SCREEN_WITH(feature, state, builder, overrides)                                 \
+  static const bool VT_GALLERY_CONCAT(vtGalleryScreen_, __LINE__) = ::vt::gallery::registerScreen( \
+      QStringLiteral(feature), QStringLiteral(state), builder, overrides)

@@ -31,6 +31,7 @@ struct Screen {
   QString feature;
   QString state;
   Builder builder;
+  Overrides overrides;
 };
 
 std::vector<Screen>& screens() {
@@ -54,7 +55,13 @@ bool blank(const QImage& image) {
 namespace {}  // namespace
 
 bool registerScreen(const QString& feature, const QString& state, Builder builder) {
-  screens().push_back({feature, state, std::move(builder)});
+  screens().push_back({feature, state, std::move(builder), {}});
+  return true;
+}
+
+bool registerScreen(const QString& feature, const QString& state, Builder builder,
+                    Overrides overrides) {
+  screens().push_back({feature, state, std::move(builder), std::move(overrides)});
   return true;
 }
 
@@ -87,7 +94,11 @@ int main(int argc, char** argv) {
             auto prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
             vt::test::wait(prefs->setString("app_locale", locale));
             vt::test::wait(prefs->setString("theme_mode", dark ? "dark" : "light"));
-            vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs)});
+            std::vector<vt::Override> overrides{vt::sharedPrefsProvider.overrideWithValue(prefs)};
+            if (screen.overrides) {
+              for (vt::Override& o : screen.overrides()) overrides.push_back(std::move(o));
+            }
+            vt::ProviderContainer container(std::move(overrides));
             vt::gallery::Fixture fixture{container, locale, dark, size};
             // The root the screen sits in, as the app root gives it: theme and message-bar host.
             QWidget root;

@@ -138,6 +138,14 @@ QString SearchResultFormat::statsHeader(int total, int inCurrentCycle, bool kore
                 : QStringLiteral("%1 results · %2 in current cycle").arg(total).arg(inCurrentCycle);
 }
 
+SearchResultFormat::Area SearchResultFormat::area(const SearchState& state) {
+  if (!PlannerSearchQuery::isSearchable(state.query)) return Area::prompt;
+  if (state.loading && !state.response) return Area::loading;
+  if (state.error) return Area::failure;
+  if (state.response && !state.response->results.empty()) return Area::results;
+  return Area::noResults;
+}
+
 QString SearchResultFormat::targetLocation(const PlannerSearchResult& r) {
   switch (r.type) {
     case Type::timeBlock:

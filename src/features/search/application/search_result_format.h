@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/search/application/search_notifier.h"
 #include "features/search/domain/planner_search_result.h"
 #include "platform/json/json.h"
 
@@ -43,6 +44,12 @@ class SearchResultFormat {
   [[nodiscard]] static QString failure(bool korean);
   [[nodiscard]] static QString noResults(const QString& query, bool korean);
   [[nodiscard]] static QString statsHeader(int total, int inCurrentCycle, bool korean);
+
+  // What the result area shows for a state, the first that applies: the prompt while the query
+  // is not searchable, the progress indicator while loading without a response, the failure,
+  // the results, else the no-results text.
+  enum class Area { prompt, loading, failure, results, noResults };
+  [[nodiscard]] static Area area(const SearchState& state);
 
   // Where a tap on a result goes: a location the page pushes.
   [[nodiscard]] static QString targetLocation(const PlannerSearchResult& result);
