@@ -47,6 +47,11 @@ struct Harness {
   SearchState state() { return container->read(vt::searchProvider); }
   // Lets queued deliveries and finished runs land.
   void settle() { vt::test::spin(30); }
+  // Waits until the run in flight has ended.
+  void finishRun() {
+    (void)QTest::qWaitFor([this] { return !state().loading; }, 5000);
+    settle();
+  }
 };
 
 QStringList texts(const SearchState& s) {
@@ -78,7 +83,7 @@ class SearchNotifierTest : public QObject {
     QCOMPARE(h.store.repo->searches, 0);
     QCOMPARE(h.state().query, QStringLiteral("abc"));
     h.scheduler->advance(1ms);
-    h.settle();
+    h.finishRun();
     QCOMPARE(h.store.repo->searches, 1);
     QCOMPARE(h.store.repo->lastNeedle, QStringLiteral("abc"));
     QCOMPARE(h.notifier()->generation(), 1);
@@ -92,7 +97,7 @@ class SearchNotifierTest : public QObject {
     Harness h;
     h.notifier()->setQuery(QStringLiteral("ab"));
     h.scheduler->advance(300ms);
-    h.settle();
+    h.finishRun();
     QVERIFY(h.state().response);
     // A searchable text keeps the previous response while it waits.
     h.notifier()->setQuery(QStringLiteral("abd"));
@@ -119,7 +124,7 @@ class SearchNotifierTest : public QObject {
     h.scheduler->advance(300ms);
     QVERIFY(QTest::qWaitFor([&h] { return h.store.repo->searches == 2; }, 3000));
     second->release();
-    h.settle();
+    h.finishRun();
     QCOMPARE(h.state().query, QStringLiteral("abc"));
     QVERIFY(!h.state().loading);
     const std::size_t statesAfterNewest = h.seen.size();
@@ -134,7 +139,7 @@ class SearchNotifierTest : public QObject {
     h.store.repo->failCycles = true;
     h.notifier()->setQuery(QStringLiteral("ab"));
     h.scheduler->advance(300ms);
-    h.settle();
+    h.finishRun();
     QVERIFY(h.state().error);
     QVERIFY(!h.state().response);
     QVERIFY(!h.state().loading);
@@ -142,7 +147,7 @@ class SearchNotifierTest : public QObject {
     h.notifier()->setQuery(QStringLiteral("abc"));
     QVERIFY(!h.state().error);
     h.scheduler->advance(300ms);
-    h.settle();
+    h.finishRun();
     QVERIFY(h.state().response);
   }
 
@@ -154,14 +159,13 @@ class SearchNotifierTest : public QObject {
                                         DateTime::local(2026, 3, 4, 10)));
     h.notifier()->setQuery(QStringLiteral("abc"));
     h.scheduler->advance(300ms);
-    h.settle();
+    h.finishRun();
     QCOMPARE(h.state().response->inCurrentCycle, 0);
     QCOMPARE(h.store.repo->searches, 1);
     wait(h.store.local->ensureCycleExists(1, DateTime::local(2026, 2, 2)));
     QVERIFY(QTest::qWaitFor([&h] { return h.store.repo->searches == 2; }, 3000));
-    h.settle();
     QCOMPARE(h.notifier()->currentCycleIndex(), std::optional<int>(1));
-    QCOMPARE(h.state().response->inCurrentCycle, 1);
+    QVERIFY(QTest::qWaitFor([&h] { return h.state().response->inCurrentCycle == 1; }, 3000));
     QCOMPARE(h.scheduler->pendingCount(), 0);
   }
 
@@ -170,7 +174,7 @@ class SearchNotifierTest : public QObject {
     auto before = h.notifier();
     before->setQuery(QStringLiteral("ab"));
     h.scheduler->advance(300ms);
-    h.settle();
+    h.finishRun();
     QVERIFY(h.state().response);
     h.container->invalidate(vt::plannerRepositoryProvider);
     h.settle();
