@@ -1,0 +1,102 @@
+#include "tests/daily/daily_fixture.h"
+
+#include "platform/errors/error.h"
+#include "tests/support/wait.h"
+
+namespace vt::test {
+
+QCoro::Task<> CountingRepository::createTimeBlock(QString title, QString category, int priority,
+                                                  DateTime startAt, DateTime endAt) {
+  ++creates;
+  if (failCreates > 0) {
+    --failCreates;
+    throw Error(std::string("create failed"));
+  }
+  co_await ForwardingPlannerRepository::createTimeBlock(title, category, priority, startAt, endAt);
+}
+
+QCoro::Task<> CountingRepository::updateTimeBlock(QString blockId, QString title, QString category,
+                                                  int priority, DateTime startAt, DateTime endAt) {
+  ++updates;
+  co_await ForwardingPlannerRepository::updateTimeBlock(blockId, title, category, priority, startAt,
+                                                        endAt);
+}
+
+QCoro::Task<> CountingRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
+                                                            DateTime weekStart) {
+  if (failSectionSaves > 0) {
+    --failSectionSaves;
+    ++sectionSaves;
+    throw Error(std::string("section save failed"));
+  }
+  co_await ForwardingPlannerRepository::saveWeeklyTemplateSection(items, key, weekStart);
+  ++sectionSaves;
+}
+
+QCoro::Task<> CountingRepository::saveWeeklyTemplateField(QString field, QString value,
+                                                          DateTime weekStart) {
+  co_await ForwardingPlannerRepository::saveWeeklyTemplateField(field, value, weekStart);
+  ++fieldSaves;
+}
+
+QCoro::Task<> CountingRepository::setSleepHoursForDay(DateTime day, double hours) {
+  ++sleepSaves;
+  if (failSleepSaves > 0) {
+    --failSleepSaves;
+    throw Error(std::string("sleep save failed"));
+  }
+  co_await ForwardingPlannerRepository::setSleepHoursForDay(day, hours);
+}
+
+QCoro::Task<Json> CountingRepository::getReviewData(DateTime weekStart) {
+  if (failReviewReads > 0) {
+    --failReviewReads;
+    throw Error(std::string("review read failed"));
+  }
+  co_return co_await ForwardingPlannerRepository::getReviewData(weekStart);
+}
+
+QCoro::Task<> CountingRepository::saveReviewData(DateTime weekStart, Json data) {
+  reviewWrites.emplace_back(QStringLiteral("%1-%2-%3")
+                                .arg(weekStart.year())
+                                .arg(weekStart.month(), 2, 10, QLatin1Char('0'))
+                                .arg(weekStart.day(), 2, 10, QLatin1Char('0')),
+                            data);
+  co_await ForwardingPlannerRepository::saveReviewData(weekStart, data);
+  ++reviewSaves;
+}
+
+DailyFixture::DailyFixture()
+    : db(std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("t.sqlite")))),
+      local(std::make_shared<LocalPlannerRepository>(*db)),
+      repo(std::make_shared<CountingRepository>(local)) {}
+
+DailyPageController::Dependencies DailyFixture::deps() {
+  DailyPageController::Dependencies d;
+  d.repository = [this] { return std::static_pointer_cast<PlannerRepositoryInterface>(repo); };
+  d.signedIn = [this] { return signedIn; };
+  d.demoGuard = [this]() -> QCoro::Task<bool> {
+    if (demo) ++demoNotices;
+    co_return bool(demo);
+  };
+  d.korean = [this] { return korean; };
+  d.showMessage = [this](const QString& text, int) { messages << text; };
+  return d;
+}
+
+TimeBlockList DailyFixture::blocksOn(const DateTime& day) {
+  return wait(local->getTimeBlocksForDay(day));
+}
+
+Json DailyFixture::weekTemplate(const DateTime& weekStart) {
+  return wait(local->getWeeklyTemplate(weekStart));
+}
+
+void DailyFixture::addBlock(const QString& title, const QString& category, const DateTime& day,
+                            int startHour, int startMinute, int minutes) {
+  const DateTime start =
+      DateTime::local(day.year(), day.month(), day.day(), startHour, startMinute);
+  wait(local->createTimeBlock(title, category, 1, start, start.addMinutes(minutes)));
+}
+
+}  // namespace vt::test
