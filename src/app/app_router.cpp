@@ -1,6 +1,7 @@
 #include "app/app_router.h"
 
 #include "app/placeholder_page.h"
+#include "features/daily/presentation/daily_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
 #include "features/search/presentation/search_page.h"
 #include "features/stats/presentation/stats_page.h"
@@ -54,7 +55,8 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("daily")) {
-    return new PlaceholderPage(name);
+    const DailyRouteParams params = dailyRouteParams(state);
+    return new DailyPage(container, params.date, params.from);
   }
 
   if (name == QLatin1String("search")) {

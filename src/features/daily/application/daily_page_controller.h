@@ -63,6 +63,8 @@ class DailyPageController : public QObject {
   [[nodiscard]] DateTime weekStart() const;
   [[nodiscard]] int weekday() const { return selectedDate_.weekday(); }
   [[nodiscard]] bool isToday() const;
+  // The page language is Korean.
+  [[nodiscard]] bool korean() const { return deps_.korean(); }
   [[nodiscard]] int visibleStartSlot() const { return visibleStartSlot_; }
   [[nodiscard]] int visibleEndSlot() const { return visibleEndSlot_; }
   // The blocks of the two-day window (the day before and the selected day), by start.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+#include "data/models/planner_time_block.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace vt::daily {
+
+// The daily page's dialogs, each opened window-modal with open() and awaited. Texts of the block
+// dialogs are English in both languages. UI thread.
+
+// "New Time Block". Object names "daily.createDialog" and its fields ".title", ".category",
+// ".start", ".duration".
+struct CreateAnswer {
+  QString title;  // as typed
+  QString category;
+  int startSlot = 0;
+  int slotCount = 1;
+};
+// None for Cancel or dismissal. The start choices run from `visibleStart` to `visibleEnd` - 1.
+[[nodiscard]] QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slot,
+                                                                      int visibleStart,
+                                                                      int visibleEnd);
+
+// "Edit Time Block". Object names "daily.editDialog" with ".title", ".category", ".date",
+// ".start", ".duration", ".delete".
+struct EditAnswer {
+  bool remove = false;  // "Delete"; otherwise "Update" with the values below
+  QString title;
+  QString category;
+  DateTime date;
+  int startSlot = 0;
+  int slotCount = 1;
+};
+[[nodiscard]] QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent,
+                                                                  PlannerTimeBlock block,
+                                                                  int visibleStart, int visibleEnd);
+
+// The sleep-hours dialog: a value from 0 to 14 hours in quarter hours. Object names
+// "daily.sleepDialog", ".slider", ".value", ".delete".
+struct SleepAnswer {
+  bool remove = false;
+  double hours = 0;
+};
+[[nodiscard]] QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double hours,
+                                                                    bool korean);
+
+// A time picker with `initial` ("HH:mm"); the picked time as "HH:mm". Object name
+// "daily.timePicker" with ".time".
+[[nodiscard]] QCoro::Task<std::optional<QString>> askTime(QWidget* parent, QString title,
+                                                          QString initial, bool korean);
+
+}  // namespace vt::daily

@@ -1,0 +1,308 @@
+#include "features/daily/presentation/daily_time_grid.h"
+
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "features/daily/application/daily_page_controller.h"
+#include "features/daily/domain/daily_rules.h"
+#include "features/daily/presentation/daily_tile_painter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vt {
+
+using namespace daily;
+
+namespace {
+
+bool bandSlot(int slot) {
+  return (slot >= 16 && slot <= 31) || (slot >= 48 && slot <= 51) || (slot >= 68 && slot <= 95);
+}
+
+QColor alpha(QColor c, double a) {
+  c.setAlphaF(static_cast<float>(a));
+  return c;
+}
+
+}  // namespace
+
+DailyTimeGrid::DailyTimeGrid(DailyPageController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+  setObjectName(QStringLiteral("daily.grid"));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  refresh();
+}
+
+QSize DailyTimeGrid::sizeHint() const {
+  return {240, static_cast<int>((controller_.visibleEndSlot() - controller_.visibleStartSlot()) *
+                                kSlotHeight)};
+}
+
+QSize DailyTimeGrid::minimumSizeHint() const { return {120, sizeHint().height()}; }
+
+void DailyTimeGrid::refresh() {
+  GridInputs in;
+  in.blocks = controller_.blocks();
+  in.selectedDate = controller_.selectedDate();
+  in.visibleStartSlot = controller_.visibleStartSlot();
+  in.visibleEndSlot = controller_.visibleEndSlot();
+  in.width = width();
+  in.tmpl = controller_.weeklyTemplate();
+  if (resize_) in.resize = resize_->preview();
+  tiles_ = layoutTiles(in);
+  const int height = sizeHint().height();
+  if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+  update();
+}
+
+const GridTile* DailyTimeGrid::tileAt(const QPointF& point) const {
+  for (auto it = tiles_.rbegin(); it != tiles_.rend(); ++it) {
+    if (it->rect.contains(point)) return &*it;
+  }
+  return nullptr;
+}
+
+const GridTile* DailyTimeGrid::tileById(const QString& id) const {
+  for (const GridTile& t : tiles_) {
+    if (t.id == id) return &t;
+  }
+  return nullptr;
+}
+
+int DailyTimeGrid::slotAt(double y) const {
+  const int slot = controller_.visibleStartSlot() + static_cast<int>(std::floor(y / kSlotHeight));
+  return std::clamp(slot, controller_.visibleStartSlot(), controller_.visibleEndSlot() - 1);
+}
+
+double DailyTimeGrid::rowTop(int slot) const {
+  return (slot - controller_.visibleStartSlot()) * kSlotHeight;
+}
+
+bool DailyTimeGrid::copyModifier(Qt::KeyboardModifiers modifiers) {
+  return modifiers & (Qt::AltModifier | Qt::MetaModifier);
+}
+
+void DailyTimeGrid::paintEvent(QPaintEvent*) {
+  const ThemeData& theme = ThemeScope::of(this);
+  const AppSemanticColors& c = theme.colors();
+  const bool dark = theme.brightness == Brightness::dark;
+  const bool korean = controller_.korean();
+  const int vs = controller_.visibleStartSlot();
+  const int ve = controller_.visibleEndSlot();
+  const double w = width();
+  QPainter p(this);
+
+  for (int slot = vs; slot < ve; ++slot) {
+    const QRectF row(0, rowTop(slot), w, kSlotHeight);
+    p.fillRect(row, bandSlot(slot) ? c.surfaceAlt
+                                   : (slot % 2 == 0 ? c.insetSurface : c.backgroundBase));
+    p.setPen(QPen(slot % 2 == 0 ? c.borderStrong : c.borderSubtle, slot % 2 == 0 ? 0.8 : 0.5));
+    p.drawLine(row.topLeft(), row.topRight());
+  }
+  p.setPen(QPen(c.borderSubtle, 1));
+  p.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
+  p.drawLine(QPointF(w - 0.5, 0), QPointF(w - 0.5, height()));
+
+  QFont small = font();
+  small.setPixelSize(10);
+  p.setFont(small);
+  p.setPen(c.textSecondary);
+  for (int slot = vs; slot < ve; ++slot) {
+    const QString label = hourLabel(slot);
+    if (!label.isEmpty()) p.drawText(QRectF(2, rowTop(slot), 58, 14), Qt::AlignLeft | Qt::AlignTop, label);
+  }
+
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const SleepBox& box :
+       sleepBoxes(controller_.dayBlocks(), controller_.sleepHoursToday(),
+                  controller_.sleepHoursTomorrow(), controller_.tomorrowFirstBlockStart(), vs, ve)) {
+    const QRectF r(kTileLeft, rowTop(box.from), w - kTileLeft - kTileRightInset,
+                   (box.to - box.from) * kSlotHeight);
+    p.setPen(QPen(c.sleepAccent, 0.8));
+    p.setBrush(alpha(c.sleepAccent, 0.35));
+    p.drawRoundedRect(r, 4, 4);
+    p.setPen(c.sleepText);
+    p.drawText(r.adjusted(8, 1, -4, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Sleep"));
+  }
+
+  for (const GridTile& tile : tiles_) {
+    if (dragging_ && pressTile_ && pressTile_->id == tile.id) {
+      p.setPen(QPen(categoryColor(tile.block.category), 1, Qt::DashLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(tile.rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+      continue;
+    }
+    const QString title = tile.managed || tile.legacy
+                              ? (korean ? QStringLiteral("수면") : QStringLiteral("Sleep"))
+                              : tile.block.title;
+    paintBlockTile(p, tile.rect, categoryColor(tile.block.category), tile.block.status, title,
+                   c.blockText, tile.maxLines, tile.badge, dark);
+  }
+
+  if (dragging_ && pressTile_) {
+    const int slot = slotAt(dragPoint_.y());
+    p.fillRect(QRectF(0, rowTop(slot), w, kSlotHeight), QColor::fromRgba(0x663B82F6));
+    const QColor colour = categoryColor(pressTile_->block.category);
+    const QPointF grab = pressPoint_ - pressTile_->rect.topLeft();
+    const QRectF ghost(dragPoint_.x() - grab.x(), dragPoint_.y() - grab.y(), w - 30,
+                       pressTile_->rect.height());
+    p.setPen(QPen(alpha(colour, 0.8), 1));
+    p.setBrush(alpha(colour, 0.22));
+    p.drawRoundedRect(ghost, 4, 4);
+    QFont bold = font();
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    p.setFont(bold);
+    p.setPen(c.blockText);
+    p.drawText(ghost.adjusted(8, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QFontMetrics(bold).elidedText(pressTile_->block.title, Qt::ElideRight,
+                                             int(2 * (ghost.width() - 12))));
+  }
+
+  if (const auto position = currentTimePosition(controller_.selectedDate(), Clock::now(), vs, ve)) {
+    const double top = (*position - vs) * kSlotHeight - 6;
+    const QColor colour = dark ? QColor(Qt::white) : QColor::fromRgba(0xFFF43F5E);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(0, top + 1, 11, 11));
+    p.fillRect(QRectF(11, top + 5.5, w - 11, 2), colour);
+  }
+
+  if (controller_.dayBlocks().empty()) {
+    QFont hint = font();
+    hint.setPixelSize(11);
+    p.setFont(hint);
+    p.setPen(c.textSecondary);
+    p.drawText(QRectF(14, 10, std::max(0.0, w - 28), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               korean ? QStringLiteral("빈 스케줄입니다. 시간 칸을 클릭해서 15분 블록을 추가하세요.")
+                      : QStringLiteral("Empty schedule. Click a time slot to add a 15-min block."));
+  }
+}
+
+void DailyTimeGrid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  cancelGestures();
+  pressPoint_ = event->position();
+  pressSlot_ = slotAt(pressPoint_.y());
+  const GridTile* tile = tileAt(pressPoint_);
+  if (!tile) {
+    press_ = Press::row;
+    return;
+  }
+  pressTile_ = *tile;
+  if (tile->topHandleRect().contains(pressPoint_) || tile->bottomHandleRect().contains(pressPoint_)) {
+    const bool fromTop = tile->topHandleRect().contains(pressPoint_);
+    press_ = fromTop ? Press::topHandle : Press::bottomHandle;
+    resizeTile_ = *tile;
+    resize_.emplace(tile->block, fromTop, tile->segment, event->globalPosition().y(),
+                    controller_.visibleStartSlot(), controller_.visibleEndSlot());
+    refresh();
+    return;
+  }
+  press_ = Press::tile;
+}
+
+void DailyTimeGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (resize_) {
+    if (resize_->update(event->globalPosition().y())) refresh();
+    return;
+  }
+  const GridTile* hover = tileAt(event->position());
+  if (hover && (hover->topHandleRect().contains(event->position()) ||
+                hover->bottomHandleRect().contains(event->position()))) {
+    setCursor(Qt::SizeVerCursor);
+  } else {
+    unsetCursor();
+  }
+  if (press_ != Press::tile || !pressTile_) return;
+  if (!dragging_) {
+    if (!pressTile_->draggable ||
+        (event->position() - pressPoint_).manhattanLength() < QApplication::startDragDistance())
+      return;
+    dragging_ = true;
+    dragCopy_ = copyModifier(event->modifiers());
+  }
+  dragPoint_ = event->position();
+  update();
+}
+
+void DailyTimeGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const Press press = press_;
+  press_ = Press::none;
+  if (resize_) {
+    const daily::ResizeSession session = *resize_;
+    const PlannerTimeBlock block = resizeTile_->block;
+    resize_.reset();
+    resizeTile_.reset();
+    refresh();
+    emit resizeFinished(block, session);
+    return;
+  }
+  if (dragging_) {
+    const PlannerTimeBlock block = pressTile_->block;
+    const bool copy = dragCopy_ || copyModifier(event->modifiers());
+    const int slot = slotAt(event->position().y());
+    dragging_ = false;
+    dragCopy_ = false;
+    pressTile_.reset();
+    update();
+    emit dropRequested(block, copy, slot);
+    return;
+  }
+  if (press == Press::tile && pressTile_) {
+    const GridTile tile = *pressTile_;
+    pressTile_.reset();
+    if (tile.managed) {
+      emit sleepRequested(true);
+    } else {
+      emit editRequested(tile.block);
+    }
+    return;
+  }
+  if (press == Press::row) emit createRequested(pressSlot_);
+}
+
+void DailyTimeGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && (dragging_ || resize_)) {
+    cancelGestures();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DailyTimeGrid::cancelGestures() {
+  const bool hadResize = resize_.has_value();
+  press_ = Press::none;
+  dragging_ = false;
+  dragCopy_ = false;
+  pressTile_.reset();
+  resize_.reset();
+  resizeTile_.reset();
+  if (hadResize) {
+    refresh();
+  } else {
+    update();
+  }
+}
+
+void DailyTimeGrid::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  refresh();
+}
+
+void DailyTimeGrid::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) update();
+}
+
+}  // namespace vt

@@ -1,0 +1,308 @@
+#include "features/daily/presentation/daily_widgets.h"
+
+#include "core/theme/theme_scope.h"
+#include "features/daily/domain/daily_rules.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace vt::daily {
+
+namespace {
+
+constexpr const char* kRoleProperty = "vtTextRole";
+
+QColor alpha(QColor c, double a) {
+  c.setAlphaF(static_cast<float>(c.alphaF() * a));
+  return c;
+}
+
+}  // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, int pixelSize, bool bold, TextRole role) {
+  auto* label = new QLabel(parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  QFont f = label->font();
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  label->setFont(f);
+  label->setProperty(kRoleProperty, static_cast<int>(role));
+  return label;
+}
+
+void applyLabelColours(QWidget* root) {
+  const ThemeData& theme = ThemeScope::of(root);
+  const AppSemanticColors& c = theme.colors();
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    const QVariant role = label->property(kRoleProperty);
+    if (!role.isValid()) continue;
+    QColor colour = c.textPrimary;
+    switch (static_cast<TextRole>(role.toInt())) {
+      case TextRole::primary: colour = c.textPrimary; break;
+      case TextRole::secondary: colour = c.textSecondary; break;
+      case TextRole::muted: colour = c.textMuted; break;
+      case TextRole::sleep: colour = c.sleepText; break;
+      case TextRole::accent: colour = theme.primary; break;
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+  }
+}
+
+RoundedBox::RoundedBox(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
+
+void RoundedBox::paintEvent(QPaintEvent*) {
+  const AppSemanticColors& c = semanticColors(this);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  switch (kind_) {
+    case Kind::card:
+      p.setPen(QPen(c.borderSubtle, 1));
+      p.setBrush(c.cardSurface);
+      p.drawRoundedRect(r, 12, 12);
+      break;
+    case Kind::inset:
+      p.setPen(QPen(c.borderSubtle, 1));
+      p.setBrush(alpha(c.insetSurface, 0.5));
+      p.drawRoundedRect(r, 8, 8);
+      break;
+    case Kind::sleep:
+      p.setPen(QPen(alpha(c.sleepAccent, 0.5), 1));
+      p.setBrush(alpha(c.sleepSurface, 0.3));
+      p.drawRoundedRect(r, 8, 8);
+      break;
+    case Kind::chip:
+      p.setPen(QPen(c.sleepAccent, 0.8));
+      p.setBrush(c.sleepSurface);
+      p.drawRoundedRect(r, 14, 14);
+      break;
+  }
+}
+
+StatusCircle::StatusCircle(QWidget* parent) : QAbstractButton(parent) {
+  setFixedSize(14, 14);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void StatusCircle::setStatus(const QString& status) {
+  if (status_ == status) return;
+  status_ = status;
+  update();
+}
+
+void StatusCircle::paintEvent(QPaintEvent*) {
+  const AppSemanticColors& c = semanticColors(this);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double border = isImportantStatus(status_) ? 2.2 : 1.0;
+  p.setPen(QPen(isEnabled() ? c.textPrimary : c.textMuted, border));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2));
+  const QString symbol = statusSymbol(status_);
+  if (!symbol.isEmpty()) {
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(rect(), Qt::AlignCenter, symbol);
+  }
+}
+
+HabitBox::HabitBox(QWidget* parent) : QAbstractButton(parent) {
+  setCheckable(true);
+  setFixedSize(14, 14);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void HabitBox::paintEvent(QPaintEvent*) {
+  const AppSemanticColors& c = semanticColors(this);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (isChecked()) {
+    p.setPen(QPen(c.textPrimary, 2));
+    p.setBrush(alpha(c.textPrimary, 0.15));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    p.setPen(QPen(c.textPrimary, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF points[] = {{3.5, 7.2}, {6.0, 9.8}, {10.6, 4.4}};
+    p.drawPolyline(points, 3);
+  } else {
+    p.setPen(QPen(c.textSecondary, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  }
+}
+
+QLabel* makeBadge(QWidget* parent, const QString& text, QColor background, QColor foreground) {
+  auto* badge = new QLabel(text, parent);
+  QFont f = badge->font();
+  f.setPixelSize(9);
+  f.setBold(true);
+  badge->setFont(f);
+  background.setAlphaF(0.8f);
+  badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 3px; "
+                                      "padding: 1px 4px; }")
+                           .arg(background.name(QColor::HexArgb), foreground.name()));
+  return badge;
+}
+
+PriorityRow::PriorityRow(QString label, QColor colour, QWidget* parent)
+    : QWidget(parent), label_(std::move(label)), colour_(std::move(colour)) {
+  setMinimumHeight(32);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void PriorityRow::setText(const QString& text, bool dim) {
+  if (text_ == text && dim_ == dim) return;
+  text_ = text;
+  dim_ = dim;
+  update();
+}
+
+void PriorityRow::paintEvent(QPaintEvent*) {
+  const AppSemanticColors& c = semanticColors(this);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setPen(QPen(c.borderSubtle, 1));
+  p.setBrush(c.cardSurface);
+  p.drawRoundedRect(r, 6, 6);
+  const QRectF cell(r.left(), r.top(), 38, r.height());
+  p.setPen(Qt::NoPen);
+  p.setBrush(alpha(colour_, 0.15));
+  p.drawRect(cell.adjusted(1, 1, 0, -1));
+  p.fillRect(QRectF(cell.right() - 3, cell.top() + 1, 3, cell.height() - 2), colour_);
+  QFont f = font();
+  f.setPixelSize(14);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(colour_);
+  p.drawText(cell, Qt::AlignCenter, label_);
+  QFont t = font();
+  t.setPixelSize(12);
+  t.setItalic(dim_);
+  t.setWeight(dim_ ? QFont::Normal : QFont::Medium);
+  p.setFont(t);
+  p.setPen(dim_ ? c.textSecondary : c.textPrimary);
+  const QRectF textBox = r.adjusted(48, 0, -8, 0);
+  p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
+             QFontMetrics(t).elidedText(text_, Qt::ElideRight, int(textBox.width())));
+}
+
+TimeButton::TimeButton(QWidget* parent) : QAbstractButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setMinimumHeight(44);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TimeButton::setLabel(const QString& label) {
+  label_ = label;
+  update();
+}
+
+void TimeButton::setTime(const QString& shown) {
+  time_ = shown;
+  update();
+}
+
+void TimeButton::paintEvent(QPaintEvent*) {
+  const AppSemanticColors& c = semanticColors(this);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(c.borderSubtle, 1));
+  p.setBrush(c.cardSurface);
+  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  QFont small = font();
+  small.setPixelSize(9);
+  p.setFont(small);
+  p.setPen(c.textSecondary);
+  const QRectF inner = QRectF(rect()).adjusted(6, 6, -6, -6);
+  p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 12), Qt::AlignCenter, label_);
+  QFont big = font();
+  big.setPixelSize(12);
+  big.setBold(true);
+  p.setFont(big);
+  p.setPen(c.textPrimary);
+  p.drawText(QRectF(inner.left(), inner.top() + 13, inner.width(), inner.height() - 13),
+             Qt::AlignCenter, time_);
+}
+
+GrowingTextEdit::GrowingTextEdit(int minLines, QWidget* parent)
+    : QPlainTextEdit(parent), minLines_(minLines) {
+  QFont f = font();
+  f.setPixelSize(12);
+  setFont(f);
+  setTabChangesFocus(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { fit(); });
+  applyFrame();
+  fit();
+}
+
+QSize GrowingTextEdit::sizeHint() const {
+  const QFontMetrics m(font());
+  const int lines = std::max(minLines_, static_cast<int>(document()->size().height()));
+  return {200, lines * m.lineSpacing() + 16};
+}
+
+void GrowingTextEdit::fit() {
+  const int h = sizeHint().height();
+  if (height() != h) setFixedHeight(h);
+}
+
+void GrowingTextEdit::setExternalText(const QString& text, bool force) {
+  if (toPlainText() == text) return;
+  if (!force && (hasFocus() || composing_)) return;
+  const int caret = textCursor().position();
+  const QSignalBlocker blocker(this);
+  setPlainText(text);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(std::clamp(caret, 0, static_cast<int>(text.size())));
+  setTextCursor(cursor);
+  fit();
+}
+
+void GrowingTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+  composing_ = !event->preeditString().isEmpty();
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void GrowingTextEdit::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  fit();
+}
+
+void GrowingTextEdit::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  applyFrame();
+}
+
+void GrowingTextEdit::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  applyFrame();
+}
+
+void GrowingTextEdit::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) applyFrame();
+}
+
+void GrowingTextEdit::applyFrame() {
+  const ThemeData& theme = ThemeScope::of(this);
+  const AppSemanticColors& c = theme.colors();
+  const QString style =
+      QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; "
+                     "border-radius: 8px; padding: 2px 4px; }")
+          .arg(c.cardSurface.name(), c.textPrimary.name(),
+               (hasFocus() ? theme.primary : c.borderSubtle).name());
+  if (styleSheet() != style) setStyleSheet(style);
+}
+
+}  // namespace vt::daily

@@ -1,0 +1,3 @@
+export * from "./FirestoreState";
+export * from "./server";
+//# sourceMappingURL=index.d.ts.map

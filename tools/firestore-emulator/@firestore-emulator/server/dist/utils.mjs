@@ -1,0 +1,6 @@
+// src/utils.ts
+var isNotNull = (value) => value != null;
+export {
+  isNotNull
+};
+//# sourceMappingURL=utils.mjs.map

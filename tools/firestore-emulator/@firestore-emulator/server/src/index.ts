@@ -1,0 +1,2 @@
+export * from "./FirestoreState";
+export * from "./server";

@@ -1,0 +1,2 @@
+export const isNotNull = <T>(value: T): value is NonNullable<T> =>
+  value != null;

@@ -1,0 +1,2 @@
+export as namespace protobuf;
+export * from "./index";
