@@ -189,6 +189,20 @@ class DailyRulesTest : public QObject {
     QCOMPARE(tiles[0].maxLines, 2);
   }
 
+  void shortTilesKeepATapArea() {
+    GridInputs in;
+    in.selectedDate = kWednesday;
+    in.width = 330;
+    in.blocks = {block("s", "Short", "growth", at(11, 9), 15),
+                 block("l", "Long", "growth", at(11, 12), 60)};
+    const auto tiles = layoutTiles(in);
+    QCOMPARE(tiles.size(), std::size_t(2));
+    QCOMPARE(tiles[0].handleHeight(), 13.0 / 3);
+    QVERIFY(tiles[0].bodyRect().height() > 4);
+    QCOMPARE(tiles[1].handleHeight(), 10.0);
+    QCOMPARE(tiles[1].bodyRect(), QRectF(24, 7 * 4 * 13 + 10, 300 - 2, 4 * 13 - 20));
+  }
+
   void aLegacySleepBlockUnderManagedSleepIsHidden() {
     GridInputs in;
     in.selectedDate = kWednesday;

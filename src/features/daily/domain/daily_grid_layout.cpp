@@ -10,22 +10,29 @@
 
 namespace vt::daily {
 
+double GridTile::handleHeight() const {
+  // A short tile keeps a third of its height for the tap and drag area.
+  const int handles = (topHandle ? 1 : 0) + (bottomHandle ? 1 : 0);
+  if (handles == 0) return 0;
+  return std::min(kHandleHeight, rect.height() / (handles + 1));
+}
+
 QRectF GridTile::topHandleRect() const {
   if (!topHandle) return {};
   return QRectF(rect.left() + kHandleInset, rect.top(), rect.width() - 2 * kHandleInset,
-                kHandleHeight);
+                handleHeight());
 }
 
 QRectF GridTile::bottomHandleRect() const {
   if (!bottomHandle) return {};
-  return QRectF(rect.left() + kHandleInset, rect.bottom() - kHandleHeight,
-                rect.width() - 2 * kHandleInset, kHandleHeight);
+  return QRectF(rect.left() + kHandleInset, rect.bottom() - handleHeight(),
+                rect.width() - 2 * kHandleInset, handleHeight());
 }
 
 QRectF GridTile::bodyRect() const {
   QRectF body = rect;
-  if (topHandle) body.setTop(body.top() + kHandleHeight);
-  if (bottomHandle) body.setBottom(body.bottom() - kHandleHeight);
+  if (topHandle) body.setTop(body.top() + handleHeight());
+  if (bottomHandle) body.setBottom(body.bottom() - handleHeight());
   return body;
 }
 

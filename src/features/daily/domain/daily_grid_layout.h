@@ -43,6 +43,8 @@ struct GridTile {
   QString badge;  // "P1", "P2", "P3" or empty
   int maxLines = 1;
 
+  // 10, or less on a tile too short for two handles and a body (a third of its height each).
+  [[nodiscard]] double handleHeight() const;
   [[nodiscard]] QRectF topHandleRect() const;
   [[nodiscard]] QRectF bottomHandleRect() const;
   // The tile less its handles: where a tap or a drag lands on the tile itself.

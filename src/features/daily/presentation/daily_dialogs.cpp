@@ -105,13 +105,13 @@ void paintDestructive(QPushButton* button, QWidget* context) {
 
 }  // namespace
 
-QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slot,
-                                                        int visibleStart, int visibleEnd) {
+QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slot, int visibleStart,
+                                                        int visibleEnd) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("New Time Block"));
   dialog->setObjectName(QStringLiteral("daily.createDialog"));
   QLineEdit* title = titleField(dialog, QStringLiteral("daily.createDialog.title"), QString());
-  QComboBox* category =
-      categoryBox(dialog, QStringLiteral("daily.createDialog.category"), QStringLiteral("impact_direct"));
+  QComboBox* category = categoryBox(dialog, QStringLiteral("daily.createDialog.category"),
+                                    QStringLiteral("impact_direct"));
   addField(dialog, QStringLiteral("Category"), category);
   const int start = std::clamp(slot, visibleStart, visibleEnd - 1);
   QComboBox* starts =
@@ -191,8 +191,8 @@ QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent, PlannerTime
 }
 
 QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double hours, bool korean) {
-  auto* dialog = new DialogFrame(parent, korean ? QStringLiteral("수면 시간 설정")
-                                                : QStringLiteral("Sleep Hours"));
+  auto* dialog = new DialogFrame(
+      parent, korean ? QStringLiteral("수면 시간 설정") : QStringLiteral("Sleep Hours"));
   dialog->setObjectName(QStringLiteral("daily.sleepDialog"));
   const AppSemanticColors& colours = semanticColors(parent);
   auto* value = new QLabel(formatSleepHours(hours), dialog);
@@ -239,10 +239,10 @@ QCoro::Task<std::optional<QString>> askTime(QWidget* parent, QString title, QStr
   auto* dialog = new DialogFrame(parent, title);
   dialog->setObjectName(QStringLiteral("daily.timePicker"));
   const auto parsed = parseTimeText(initial);
-  auto* edit = new QTimeEdit(parsed ? QTime(std::clamp(parsed->first, 0, 23),
-                                            std::clamp(parsed->second, 0, 59))
-                                    : QTime(7, 0),
-                             dialog);
+  auto* edit = new QTimeEdit(
+      parsed ? QTime(std::clamp(parsed->first, 0, 23), std::clamp(parsed->second, 0, 59))
+             : QTime(7, 0),
+      dialog);
   edit->setObjectName(QStringLiteral("daily.timePicker.time"));
   edit->setDisplayFormat(QStringLiteral("HH:mm"));
   dialog->contentLayout()->addWidget(edit);

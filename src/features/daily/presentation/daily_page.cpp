@@ -132,7 +132,7 @@ class SleepChartView : public QWidget {
  public:
   explicit SleepChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("daily.sleepChart"));
-    setFixedHeight(80);
+    setFixedHeight(94);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   void setData(std::vector<double> values, QStringList labels) {
@@ -155,7 +155,8 @@ class SleepChartView : public QWidget {
     style.gridColor.setAlphaF(0.2f);
     // Half a label's width of room on both sides, so that the first and last labels show whole.
     p.translate(12, 0);
-    paintSleepChart(p, QSizeF(width() - 24, height()), values_, labels_, style);
+    // The chart is laid out 80 high; the second line of the last label runs below it.
+    paintSleepChart(p, QSizeF(width() - 24, 80), values_, labels_, style);
   }
 
  private:
@@ -301,9 +302,8 @@ DailyPage::DailyPage(ProviderContainer& container, std::optional<DateTime> date,
     retranslate();
     render();
   });
-  listenWhileAlive(this, container_, demoModeProvider, [this](const AsyncValue<DemoModeState>&) {
-    retranslate();
-  });
+  listenWhileAlive(this, container_, demoModeProvider,
+                   [this](const AsyncValue<DemoModeState>&) { retranslate(); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s != Qt::ApplicationActive) controller_->flushPendingSaves();
   });
@@ -515,7 +515,8 @@ void DailyPage::buildTaskCard() {
       inset);
   w_->focus->setObjectName(QStringLiteral("daily.focus"));
   focusRow->addWidget(w_->focus, 1);
-  focusRow->addWidget(makeBadge(inset, QStringLiteral("P1"), QColor::fromRgba(0xFFFF5722), Qt::white));
+  focusRow->addWidget(
+      makeBadge(inset, QStringLiteral("P1"), QColor::fromRgba(0xFFFF5722), Qt::white));
   box->addLayout(focusRow);
   box->addWidget(divider(inset));
   QLabel* actionsHeading = makeLabel(inset, {}, 10, true);
@@ -546,8 +547,8 @@ void DailyPage::buildTaskCard() {
   layout->addWidget(w_->priorityHeading);
   const QRgb colours[] = {0xFFFF5722, 0xFFFFC107, 0xFF4CAF50};
   for (int i = 0; i < 3; ++i) {
-    w_->priorities[i] =
-        new PriorityRow(QStringLiteral("P%1").arg(i + 1), QColor::fromRgba(colours[i]), w_->taskCard);
+    w_->priorities[i] = new PriorityRow(QStringLiteral("P%1").arg(i + 1),
+                                        QColor::fromRgba(colours[i]), w_->taskCard);
     w_->priorities[i]->setObjectName(QStringLiteral("daily.priority.%1").arg(i + 1));
     layout->addWidget(w_->priorities[i]);
   }
@@ -662,9 +663,8 @@ void DailyPage::buildReflectionCard() {
     auto* input = new GrowingTextEdit(2, fieldBox);
     input->setObjectName(QStringLiteral("daily.reflection.") + fields[i].field);
     const QString field = fields[i].field;
-    connect(input, &QPlainTextEdit::textChanged, this, [this, input, field] {
-      controller_->editReflection(field, input->toPlainText());
-    });
+    connect(input, &QPlainTextEdit::textChanged, this,
+            [this, input, field] { controller_->editReflection(field, input->toPlainText()); });
     column->addWidget(input);
     w_->reflectionLabels.push_back(label);
     w_->reflectionInputs.push_back(input);
@@ -715,8 +715,8 @@ void DailyPage::arrange(bool wide) {
     w_->singleLayout->addWidget(w_->reflectionCard);
     w_->singleLayout->addStretch(1);
   }
-  for (QWidget* card : {w_->gridCard, w_->taskCard, w_->routineCard, w_->sleepCard,
-                        w_->reflectionCard})
+  for (QWidget* card :
+       {w_->gridCard, w_->taskCard, w_->routineCard, w_->sleepCard, w_->reflectionCard})
     card->show();
   w_->columns[0]->parentWidget()->setVisible(wide);
   w_->single->setVisible(!wide);
@@ -728,7 +728,8 @@ void DailyPage::render() {
   const DateTime day = controller_->selectedDate();
   w_->title->setText(QStringLiteral("Daily Planner · ") + dateLabel(day));
   const auto today = controller_->sleepHoursToday();
-  w_->sleepChip->setText(QStringLiteral("  ") + (today ? formatSleepHours(*today) : QStringLiteral("-")));
+  w_->sleepChip->setText(QStringLiteral("  ") +
+                         (today ? formatSleepHours(*today) : QStringLiteral("-")));
   w_->grid->refresh();
   renderTask();
   renderRoutine();
@@ -757,22 +758,23 @@ void DailyPage::renderTask() {
   if (!important.empty()) {
     QLabel* badge = w_->actionBadges[important[0]];
     badge->setText(QStringLiteral("P2"));
-    badge->setStyleSheet(QStringLiteral("QLabel { background: #ccffc107; color: black; "
-                                        "border-radius: 3px; padding: 1px 4px; }"));
+    badge->setStyleSheet(
+        QStringLiteral("QLabel { background: #ccffc107; color: black; "
+                       "border-radius: 3px; padding: 1px 4px; }"));
     badge->show();
   }
   if (important.size() > 1) {
     QLabel* badge = w_->actionBadges[important[1]];
     badge->setText(QStringLiteral("P3"));
-    badge->setStyleSheet(QStringLiteral("QLabel { background: #cc009688; color: white; "
-                                        "border-radius: 3px; padding: 1px 4px; }"));
+    badge->setStyleSheet(
+        QStringLiteral("QLabel { background: #cc009688; color: white; "
+                       "border-radius: 3px; padding: 1px 4px; }"));
     badge->show();
   }
   const bool ko = korean();
   if (focusText.isEmpty()) {
-    w_->priorities[0]->setText(ko ? QStringLiteral("Focus를 설정해 주세요")
-                                  : QStringLiteral("Please set a Focus"),
-                               true);
+    w_->priorities[0]->setText(
+        ko ? QStringLiteral("Focus를 설정해 주세요") : QStringLiteral("Please set a Focus"), true);
   } else {
     w_->priorities[0]->setText(focusText, false);
   }
@@ -851,7 +853,8 @@ void DailyPage::renderSleep() {
   w_->nightValue->setText(oneDecimalHours(night));
   w_->napValue->setText(oneDecimalHours(nap));
   w_->totalValue->setText(oneDecimalHours(night + nap));
-  w_->ring->setValue(controller_->sleepAverage(), ko ? QStringLiteral("평균") : QStringLiteral("Avg"));
+  w_->ring->setValue(controller_->sleepAverage(),
+                     ko ? QStringLiteral("평균") : QStringLiteral("Avg"));
   w_->chart->setData(controller_->sleepSeries(), chartLabels(day));
 }
 
@@ -878,7 +881,8 @@ void DailyPage::retranslate() {
   w_->exitDemo->setVisible(readOnly);
   w_->exitDemo->setText(ko ? QStringLiteral("돌아가기") : QStringLiteral("Exit Demo"));
   const char* labels[] = {"Week", "Mon-Wed", "Thu-Sun", "Daily"};
-  for (std::size_t i = 0; i < w_->modes.size(); ++i) w_->modes[i]->setText(QString::fromLatin1(labels[i]));
+  for (std::size_t i = 0; i < w_->modes.size(); ++i)
+    w_->modes[i]->setText(QString::fromLatin1(labels[i]));
   w_->gridTitle->setText(ko ? QStringLiteral("타임블럭") : QStringLiteral("Time Blocks"));
   w_->taskTitle->setText(ko ? QStringLiteral("오늘의 할 일") : QStringLiteral("Daily Task"));
   w_->priorityHeading->setText(ko ? QStringLiteral("우선순위") : QStringLiteral("PRIORITY"));
@@ -918,19 +922,22 @@ void DailyPage::applyTheme() {
   w_->sleepChip->setStyleSheet(
       QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
                      "border-radius: 14px; padding: 0 12px; font-weight: 600; }")
-          .arg(c.sleepSurface.name(), c.sleepText.name(), c.sleepAccent.name()));
+          .arg(c.sleepSurface.name(QColor::HexArgb), c.sleepText.name(QColor::HexArgb),
+               c.sleepAccent.name(QColor::HexArgb)));
   QColor tint = theme.primary;
   tint.setAlphaF(0.14f);
   const QString modeStyle =
-      QStringLiteral("QPushButton { border: 1px solid %1; padding: 4px 10px; color: %2; "
-                     "background: transparent; } QPushButton:checked { background: %3; color: %4; "
-                     "border-color: %4; font-weight: 600; }")
-          .arg(c.borderSubtle.name(), c.textSecondary.name(), tint.name(QColor::HexArgb),
-               theme.primary.name());
+      QStringLiteral(
+          "QPushButton { border: 1px solid %1; padding: 4px 10px; color: %2; "
+          "background: transparent; } QPushButton:checked { background: %3; color: %4; "
+          "border-color: %4; font-weight: 600; }")
+          .arg(c.borderSubtle.name(QColor::HexArgb), c.textSecondary.name(QColor::HexArgb),
+               tint.name(QColor::HexArgb), theme.primary.name(QColor::HexArgb));
   for (QPushButton* b : w_->modes) b->setStyleSheet(modeStyle);
-  const QString flat = QStringLiteral("QPushButton { color: %1; border: none; padding: 6px 10px; "
-                                      "font-weight: 600; }")
-                           .arg(theme.primary.name());
+  const QString flat = QStringLiteral(
+                           "QPushButton { color: %1; border: none; padding: 6px 10px; "
+                           "font-weight: 600; }")
+                           .arg(theme.primary.name(QColor::HexArgb));
   for (QPushButton* b : {w_->today, w_->weekly, w_->exitDemo, w_->deeper}) b->setStyleSheet(flat);
   for (QWidget* line : findChildren<QWidget*>()) {
     if (!line->property("vtDivider").toBool()) continue;
@@ -939,6 +946,7 @@ void DailyPage::applyTheme() {
     line->setPalette(p);
   }
   applyLabelColours(this);
+  for (GrowingTextEdit* edit : findChildren<GrowingTextEdit*>()) edit->applyFrame();
   update();
 }
 
@@ -1032,8 +1040,9 @@ QCoro::Task<> DailyPage::openSleepDialog() {
 QCoro::Task<> DailyPage::pickBedtime() {
   QPointer<DailyPage> self(this);
   const bool ko = korean();
-  const auto picked = co_await askTime(this, ko ? QStringLiteral("취침 시간") : QStringLiteral("Bedtime"),
-                                       controller_->computeBedWake().first, ko);
+  const auto picked =
+      co_await askTime(this, ko ? QStringLiteral("취침 시간") : QStringLiteral("Bedtime"),
+                       controller_->computeBedWake().first, ko);
   if (!self || !picked) co_return;
   co_await controller_->setBedtime(*picked);
 }
@@ -1041,9 +1050,9 @@ QCoro::Task<> DailyPage::pickBedtime() {
 QCoro::Task<> DailyPage::pickWakeTime() {
   QPointer<DailyPage> self(this);
   const bool ko = korean();
-  const auto picked = co_await askTime(
-      this, ko ? QStringLiteral("기상 시간") : QStringLiteral("Wake Time"),
-      controller_->computeBedWake().second, ko);
+  const auto picked =
+      co_await askTime(this, ko ? QStringLiteral("기상 시간") : QStringLiteral("Wake Time"),
+                       controller_->computeBedWake().second, ko);
   if (!self || !picked) co_return;
   co_await controller_->setWakeTime(*picked);
 }

@@ -36,8 +36,8 @@ class DailyPage : public QWidget {
   static constexpr int kWideLayoutWidth = 660;
   static constexpr int kRefreshMs = 30000;
 
-  DailyPage(ProviderContainer& container, std::optional<DateTime> date,
-            DailyNavigationSource from, QWidget* parent = nullptr);
+  DailyPage(ProviderContainer& container, std::optional<DateTime> date, DailyNavigationSource from,
+            QWidget* parent = nullptr);
   ~DailyPage() override;
 
   [[nodiscard]] DailyPageController& controller() const { return *controller_; }

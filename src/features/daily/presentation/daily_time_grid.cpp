@@ -4,7 +4,6 @@
 #include "core/utils/clock.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
-#include "features/daily/presentation/daily_tile_painter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -100,8 +99,8 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
 
   for (int slot = vs; slot < ve; ++slot) {
     const QRectF row(0, rowTop(slot), w, kSlotHeight);
-    p.fillRect(row, bandSlot(slot) ? c.surfaceAlt
-                                   : (slot % 2 == 0 ? c.insetSurface : c.backgroundBase));
+    p.fillRect(row,
+               bandSlot(slot) ? c.surfaceAlt : (slot % 2 == 0 ? c.insetSurface : c.backgroundBase));
     p.setPen(QPen(slot % 2 == 0 ? c.borderStrong : c.borderSubtle, slot % 2 == 0 ? 0.8 : 0.5));
     p.drawLine(row.topLeft(), row.topRight());
   }
@@ -115,13 +114,14 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
   p.setPen(c.textSecondary);
   for (int slot = vs; slot < ve; ++slot) {
     const QString label = hourLabel(slot);
-    if (!label.isEmpty()) p.drawText(QRectF(2, rowTop(slot), 58, 14), Qt::AlignLeft | Qt::AlignTop, label);
+    if (!label.isEmpty())
+      p.drawText(QRectF(2, rowTop(slot), 58, 14), Qt::AlignLeft | Qt::AlignTop, label);
   }
 
   p.setRenderHint(QPainter::Antialiasing);
-  for (const SleepBox& box :
-       sleepBoxes(controller_.dayBlocks(), controller_.sleepHoursToday(),
-                  controller_.sleepHoursTomorrow(), controller_.tomorrowFirstBlockStart(), vs, ve)) {
+  for (const SleepBox& box : sleepBoxes(controller_.dayBlocks(), controller_.sleepHoursToday(),
+                                        controller_.sleepHoursTomorrow(),
+                                        controller_.tomorrowFirstBlockStart(), vs, ve)) {
     const QRectF r(kTileLeft, rowTop(box.from), w - kTileLeft - kTileRightInset,
                    (box.to - box.from) * kSlotHeight);
     p.setPen(QPen(c.sleepAccent, 0.8));
@@ -141,8 +141,14 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
     const QString title = tile.managed || tile.legacy
                               ? (korean ? QStringLiteral("수면") : QStringLiteral("Sleep"))
                               : tile.block.title;
-    paintBlockTile(p, tile.rect, categoryColor(tile.block.category), tile.block.status, title,
-                   c.blockText, tile.maxLines, tile.badge, dark);
+    TimeBlockTilePainter::Tile look{categoryColor(tile.block.category),
+                                    tile.block.status,
+                                    title,
+                                    c.blockText,
+                                    tile.maxLines,
+                                    std::nullopt};
+    if (!tile.badge.isEmpty()) look.priorityBadge = tile.badge;
+    tilePainter_.paint(p, tile.rect, look, dark);
   }
 
   if (dragging_ && pressTile_) {
@@ -179,9 +185,10 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
     hint.setPixelSize(11);
     p.setFont(hint);
     p.setPen(c.textSecondary);
-    p.drawText(QRectF(14, 10, std::max(0.0, w - 28), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               korean ? QStringLiteral("빈 스케줄입니다. 시간 칸을 클릭해서 15분 블록을 추가하세요.")
-                      : QStringLiteral("Empty schedule. Click a time slot to add a 15-min block."));
+    p.drawText(
+        QRectF(14, 10, std::max(0.0, w - 28), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        korean ? QStringLiteral("빈 스케줄입니다. 시간 칸을 클릭해서 15분 블록을 추가하세요.")
+               : QStringLiteral("Empty schedule. Click a time slot to add a 15-min block."));
   }
 }
 
@@ -199,7 +206,8 @@ void DailyTimeGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   pressTile_ = *tile;
-  if (tile->topHandleRect().contains(pressPoint_) || tile->bottomHandleRect().contains(pressPoint_)) {
+  if (tile->topHandleRect().contains(pressPoint_) ||
+      tile->bottomHandleRect().contains(pressPoint_)) {
     const bool fromTop = tile->topHandleRect().contains(pressPoint_);
     press_ = fromTop ? Press::topHandle : Press::bottomHandle;
     resizeTile_ = *tile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/presentation/time_block_tile_painter.h"
 #include "features/daily/domain/daily_grid_layout.h"
 
 #include <QWidget>
@@ -66,6 +67,7 @@ class DailyTimeGrid : public QWidget {
   [[nodiscard]] static bool copyModifier(Qt::KeyboardModifiers modifiers);
 
   DailyPageController& controller_;
+  TimeBlockTilePainter tilePainter_;
   std::vector<daily::GridTile> tiles_;
   Press press_ = Press::none;
   QPointF pressPoint_;

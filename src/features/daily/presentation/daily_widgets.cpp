@@ -42,11 +42,21 @@ void applyLabelColours(QWidget* root) {
     if (!role.isValid()) continue;
     QColor colour = c.textPrimary;
     switch (static_cast<TextRole>(role.toInt())) {
-      case TextRole::primary: colour = c.textPrimary; break;
-      case TextRole::secondary: colour = c.textSecondary; break;
-      case TextRole::muted: colour = c.textMuted; break;
-      case TextRole::sleep: colour = c.sleepText; break;
-      case TextRole::accent: colour = theme.primary; break;
+      case TextRole::primary:
+        colour = c.textPrimary;
+        break;
+      case TextRole::secondary:
+        colour = c.textSecondary;
+        break;
+      case TextRole::muted:
+        colour = c.textMuted;
+        break;
+      case TextRole::sleep:
+        colour = c.sleepText;
+        break;
+      case TextRole::accent:
+        colour = theme.primary;
+        break;
     }
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -145,9 +155,10 @@ QLabel* makeBadge(QWidget* parent, const QString& text, QColor background, QColo
   f.setBold(true);
   badge->setFont(f);
   background.setAlphaF(0.8f);
-  badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 3px; "
-                                      "padding: 1px 4px; }")
-                           .arg(background.name(QColor::HexArgb), foreground.name()));
+  badge->setStyleSheet(
+      QStringLiteral("QLabel { background: %1; color: %2; border-radius: 3px; "
+                     "padding: 1px 4px; }")
+          .arg(background.name(QColor::HexArgb), foreground.name(QColor::HexArgb)));
   return badge;
 }
 
@@ -298,10 +309,11 @@ void GrowingTextEdit::applyFrame() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
   const QString style =
-      QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; "
-                     "border-radius: 8px; padding: 2px 4px; }")
-          .arg(c.cardSurface.name(), c.textPrimary.name(),
-               (hasFocus() ? theme.primary : c.borderSubtle).name());
+      QStringLiteral(
+          "QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; "
+          "border-radius: 8px; padding: 2px 4px; }")
+          .arg(c.cardSurface.name(QColor::HexArgb), c.textPrimary.name(QColor::HexArgb),
+               (hasFocus() ? theme.primary : c.borderSubtle).name(QColor::HexArgb));
   if (styleSheet() != style) setStyleSheet(style);
 }
 

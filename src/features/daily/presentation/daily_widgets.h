@@ -109,6 +109,8 @@ class GrowingTextEdit : public QPlainTextEdit {
   GrowingTextEdit(int minLines, QWidget* parent = nullptr);
   void setExternalText(const QString& text, bool force = false);
   [[nodiscard]] bool composing() const { return composing_; }
+  // Takes the frame colours of the theme in force again.
+  void applyFrame();
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -121,7 +123,6 @@ class GrowingTextEdit : public QPlainTextEdit {
 
  private:
   void fit();
-  void applyFrame();
   int minLines_;
   bool composing_ = false;
 };

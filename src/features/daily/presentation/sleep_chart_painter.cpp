@@ -71,7 +71,8 @@ void paintSleepChart(QPainter& p, const QSizeF& size, const std::vector<double>&
     const QStringList lines = labels[k].split(QLatin1Char('\n'));
     double widest = 0;
     for (const QString& l : lines) widest = std::max(widest, m.horizontalAdvance(l));
-    const QRectF box(k * g.step - widest / 2, size.height() - 20, widest, m.lineSpacing() * lines.size());
+    const QRectF box(k * g.step - widest / 2, size.height() - 20, widest,
+                     m.lineSpacing() * lines.size());
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, labels[k]);
   }
   p.restore();

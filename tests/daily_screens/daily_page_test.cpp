@@ -1,0 +1,274 @@
+#include "features/daily/presentation/daily_page.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "core/widgets/dialog_frame.h"
+#include "core/widgets/message_bar.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
+#include "features/daily/application/daily_page_controller.h"
+#include "features/daily/domain/daily_rules.h"
+#include "features/daily/presentation/daily_time_grid.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/state/provider_container.h"
+#include "tests/cloud_repository/fake_firebase_auth.h"
+#include "tests/daily/daily_fixture.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using vt::DailyPage;
+using vt::DateTime;
+using vt::DialogFrame;
+using vt::PlannerTimeBlock;
+using vt::test::wait;
+
+namespace {
+
+const DateTime kWednesday = DateTime::local(2026, 3, 11);
+
+// The daily page of 11 March 2026 in a themed root over a local store, with a signed-in user.
+struct Rig {
+  explicit Rig(int width = 1280) {
+    prefs = wait(vt::SharedPreferences::open(store.dir.filePath("prefs.json")));
+    wait(prefs->setString("app_locale", "en"));
+    auth->signIn("alice", "alice@vantrel.test");
+    wait(store.local->saveUserSettings(vt::Json{{"visibleStartHour", 5}, {"visibleEndHour", 23}}));
+    std::vector<vt::Override> overrides;
+    overrides.push_back(vt::sharedPrefsProvider.overrideWithValue(prefs));
+    overrides.push_back(vt::firebaseAuthProvider.overrideWithValue(
+        std::static_pointer_cast<vt::firebase::FirebaseAuth>(auth)));
+    overrides.push_back(vt::plannerRepositoryProvider.overrideWithValue(
+        std::static_pointer_cast<vt::PlannerRepositoryInterface>(store.repo)));
+    container = std::make_unique<vt::ProviderContainer>(std::move(overrides));
+    root = std::make_unique<QWidget>();
+    scope = new vt::ThemeScope(root.get(), vt::AppTheme::lightTheme());
+    vt::MessageBar::markHost(root.get());
+    auto* layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    page = new DailyPage(*container, kWednesday, vt::DailyNavigationSource::none);
+    layout->addWidget(page);
+    root->resize(width, 900);
+    root->show();
+    if (!QTest::qWaitForWindowExposed(root.get())) qFatal("no window");
+    if (!QTest::qWaitFor([this] { return page->controller().sectionsEnabled(); }, 5000))
+      qFatal("no template");
+    vt::test::spin(50);  // the settings
+  }
+  ~Rig() {
+    delete page;
+    root.reset();
+  }
+
+  vt::DailyTimeGrid& grid() const { return page->grid(); }
+  // Waits until the grid shows `count` tiles.
+  bool tiles(std::size_t count) {
+    return QTest::qWaitFor(
+        [&] {
+          grid().refresh();
+          return grid().tiles().size() == count;
+        },
+        3000);
+  }
+  DialogFrame* dialog(const char* name) {
+    DialogFrame* found = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          found = page->findChild<DialogFrame*>(QString::fromLatin1(name));
+          return found && found->isVisible();
+        },
+        3000);
+    return shown ? found : nullptr;
+  }
+  void mouse(QEvent::Type type, const QPointF& at, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget& target = grid();
+    const QPointF global = target.mapToGlobal(at);
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, global, Qt::LeftButton, buttons, modifiers);
+    QApplication::sendEvent(&target, &event);
+  }
+  void drag(const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers = {}) {
+    mouse(QEvent::MouseButtonPress, from, modifiers);
+    mouse(QEvent::MouseMove, (from + to) / 2, modifiers);
+    mouse(QEvent::MouseMove, to, modifiers);
+    mouse(QEvent::MouseButtonRelease, to, modifiers);
+  }
+
+  vt::test::DailyFixture store;
+  std::shared_ptr<vt::SharedPreferences> prefs;
+  std::shared_ptr<vt::test::FakeFirebaseAuth> auth = std::make_shared<vt::test::FakeFirebaseAuth>();
+  std::unique_ptr<vt::ProviderContainer> container;
+  std::unique_ptr<QWidget> root;
+  vt::ThemeScope* scope = nullptr;
+  DailyPage* page = nullptr;
+};
+
+QString startOf(const PlannerTimeBlock& b) {
+  const DateTime s = b.startAt.toLocal();
+  return vt::daily::timeText(s.hour(), s.minute());
+}
+
+QString endOf(const PlannerTimeBlock& b) {
+  const DateTime e = b.endAt.toLocal();
+  return vt::daily::timeText(e.hour(), e.minute());
+}
+
+}  // namespace
+
+class DailyPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layoutFollowsTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("three columns") << 1280 << true;
+    QTest::newRow("at the breakpoint") << 660 << true;
+    QTest::newRow("one column") << 620 << false;
+  }
+  void layoutFollowsTheWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, wide);
+    Rig rig(width);
+    QCOMPARE(rig.page->wideLayout(), wide);
+    QVERIFY(rig.page->findChild<QWidget*>("daily.sleepCard")->isVisible());
+  }
+
+  void aTapOnTheQuarterPastNineRowCreatesThere() {
+    vt::Clock::Override clock(DateTime::local(2026, 3, 11, 8, 0));
+    Rig rig;
+    rig.mouse(QEvent::MouseButtonPress, QPointF(100, rig.grid().rowTop(37) + 4));
+    rig.mouse(QEvent::MouseButtonRelease, QPointF(100, rig.grid().rowTop(37) + 4));
+    DialogFrame* dialog = rig.dialog("daily.createDialog");
+    QVERIFY(dialog);
+    auto* start = dialog->findChild<QComboBox*>("daily.createDialog.start");
+    auto* duration = dialog->findChild<QComboBox*>("daily.createDialog.duration");
+    auto* category = dialog->findChild<QComboBox*>("daily.createDialog.category");
+    QCOMPARE(start->currentText(), QString("09:15"));
+    QCOMPARE(start->itemText(0), QString("05:00"));
+    QCOMPARE(start->itemText(start->count() - 1), QString("22:45"));
+    QCOMPARE(duration->currentText(), QString("15m"));
+    QCOMPARE(category->currentText(), QString("Neon Amber"));
+    QVERIFY(rig.page->controller().modalOpen());
+    dialog->findChild<QLineEdit*>("daily.createDialog.title")->setText("  Standup  ");
+    dialog->accept();
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.blocksOn(kWednesday).size() == 1; }, 3000));
+    const PlannerTimeBlock block = rig.store.blocksOn(kWednesday).front();
+    QCOMPARE(block.title, QString("Standup"));
+    QCOMPARE(startOf(block), QString("09:15"));
+    QCOMPARE(endOf(block), QString("09:30"));
+    QVERIFY(!rig.page->controller().modalOpen());
+  }
+
+  void tapsOpenTheRightDialogs_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("a block opens the editor") << "growth"
+                                              << "daily.editDialog";
+    QTest::newRow("managed sleep opens the sleep dialog") << "_managed_sleep_"
+                                                          << "daily.sleepDialog";
+  }
+  void tapsOpenTheRightDialogs() {
+    QFETCH(QString, category);
+    QFETCH(QString, dialog);
+    Rig rig;
+    rig.store.addBlock("Tile", category, kWednesday, 10, 0, 60);
+    QVERIFY(rig.tiles(1));
+    const QPointF centre = rig.grid().tiles().front().bodyRect().center();
+    rig.mouse(QEvent::MouseButtonPress, centre);
+    rig.mouse(QEvent::MouseButtonRelease, centre);
+    DialogFrame* shown = rig.dialog(dialog.toLatin1().constData());
+    QVERIFY(shown);
+    shown->reject();
+    QVERIFY(QTest::qWaitFor([&] { return !rig.page->controller().modalOpen(); }, 2000));
+    QCOMPARE(rig.store.repo->updates + rig.store.repo->creates, 0);
+  }
+
+  void dragMovesAndAltDragCopies_data() {
+    QTest::addColumn<bool>("altAtStart");
+    QTest::addColumn<bool>("altAtDrop");
+    QTest::addColumn<int>("count");
+    QTest::newRow("move") << false << false << 1;
+    QTest::newRow("alt at the start copies") << true << false << 2;
+    QTest::newRow("alt at the drop copies") << false << true << 2;
+  }
+  void dragMovesAndAltDragCopies() {
+    QFETCH(bool, altAtStart);
+    QFETCH(bool, altAtDrop);
+    QFETCH(int, count);
+    Rig rig;
+    rig.store.addBlock("Write", "growth", kWednesday, 10, 0, 20);
+    QVERIFY(rig.tiles(1));
+    const vt::daily::GridTile tile = rig.grid().tiles().front();
+    const QPointF from = tile.bodyRect().center();
+    const QPointF to(from.x(), rig.grid().rowTop(56) + 3);
+    rig.mouse(QEvent::MouseButtonPress, from, altAtStart ? Qt::AltModifier : Qt::NoModifier);
+    rig.mouse(QEvent::MouseMove, from + QPointF(0, 20),
+              altAtStart ? Qt::AltModifier : Qt::NoModifier);
+    QVERIFY(rig.grid().dragging());
+    rig.mouse(QEvent::MouseMove, to);
+    rig.mouse(QEvent::MouseButtonRelease, to, altAtDrop ? Qt::AltModifier : Qt::NoModifier);
+    QVERIFY(!rig.grid().dragging());
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->updates + rig.store.repo->creates == 1; },
+                            3000));
+    const auto blocks = rig.store.blocksOn(kWednesday);
+    QCOMPARE(int(blocks.size()), count);
+    QCOMPARE(startOf(blocks.back()), QString("14:00"));
+    QCOMPARE(endOf(blocks.back()), QString("14:15"));
+  }
+
+  void aHandleDragResizesWithinItsClamps() {
+    Rig rig;
+    rig.store.addBlock("Plan", "growth", kWednesday, 22, 0, 30);
+    QVERIFY(rig.tiles(1));
+    const QRectF handle = rig.grid().tiles().front().bottomHandleRect();
+    QVERIFY(!handle.isEmpty());
+    rig.drag(handle.center(), handle.center() + QPointF(0, 20 * 13));
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->updates == 1; }, 3000));
+    QCOMPARE(endOf(rig.store.blocksOn(kWednesday).front()), QString("23:00"));
+  }
+
+  void losingTheWindowFocusWritesPendingSaves() {
+    Rig rig;
+    rig.page->controller().editRowText(true, 0, "Call the bank");
+    QCOMPARE(rig.page->controller().pendingSaveCount(), 1);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(rig.root.get(), &deactivate);
+    QCOMPARE(rig.page->controller().pendingSaveCount(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->sectionSaves == 1; }, 300));
+  }
+
+  void theAppBarStepsTheDate() {
+    Rig rig;
+    rig.page->findChild<QAbstractButton*>("daily.next")->click();
+    QCOMPARE(rig.page->controller().selectedDate(), DateTime::local(2026, 3, 12));
+    rig.page->findChild<QAbstractButton*>("daily.previous")->click();
+    rig.page->findChild<QAbstractButton*>("daily.previous")->click();
+    QCOMPARE(rig.page->controller().selectedDate(), DateTime::local(2026, 3, 10));
+    QVERIFY(rig.page->findChild<QWidget*>("daily.home")->isVisibleTo(rig.page));
+    QVERIFY(!rig.page->findChild<QWidget*>("daily.back")->isVisibleTo(rig.page));
+  }
+
+  void signedOutWritesShowTheExpiredNotice() {
+    Rig rig;
+    rig.auth->signOutNow();
+    wait(rig.page->controller().createBlock("Blocked", "growth", 40, 1));
+    QVERIFY(vt::MessageBar::current(rig.page));
+    QCOMPARE(vt::MessageBar::current(rig.page)->text(),
+             QString("Login expired. Cannot save. Please log in again."));
+    QCOMPARE(rig.store.repo->creates, 0);
+  }
+};
+
+QTEST_MAIN(DailyPageTest)
+#include "daily_page_test.moc"
