@@ -3,7 +3,8 @@
 
   src/       includes engine/api/ only: never the engine's internals, host/ or platform/windowing/;
              a feature (src/features/<name>/) never includes another feature's presentation/
-             (the app shell, src/app/, builds the screens and includes them)
+             (the app shell, src/app/, builds the screens and includes them; the shared widgets
+             of src/features/common/presentation/ are open to every feature)
   platform/  never includes engine/, host/ or src/
   engine/    never includes host/ or src/
   host/      never includes src/
@@ -58,7 +59,8 @@ def violation(source, target):
             return "the app never includes platform/windowing/"
         # The app shell (src/app) builds every screen, so it may include any presentation/.
         mine, theirs = feature_of(source), feature_of(target)
-        if mine and theirs and theirs != mine and len(t) > 3 and t[3] == "presentation":
+        if (mine and theirs and theirs != mine and theirs != "common" and len(t) > 3
+                and t[3] == "presentation"):
             return "a feature never includes another feature's presentation/"
     elif layer == "platform":
         if t[0] in ("engine", "host", "src"):
