@@ -1,3 +1,0 @@
-export * from "./FirestoreState";
-export * from "./server";
-//# sourceMappingURL=index.d.ts.map

@@ -1,2 +1,0 @@
-export * from "./FirestoreState";
-export * from "./server";

@@ -1,2 +1,0 @@
-export const isNotNull = <T>(value: T): value is NonNullable<T> =>
-  value != null;

@@ -1,2 +1,0 @@
-declare const _default: (position?: number) => any;
-export = _default;

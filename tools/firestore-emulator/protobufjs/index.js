@@ -1,4 +1,0 @@
-// full library entry point.
-
-"use strict";
-module.exports = require("./src/index");

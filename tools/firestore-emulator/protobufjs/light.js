@@ -1,4 +1,0 @@
-// light library entry point.
-
-"use strict";
-module.exports = require("./src/index-light");

@@ -1,2 +1,0 @@
-export as namespace protobuf;
-export * from "./index";

@@ -1,4 +1,0 @@
-// minimal library entry point.
-
-"use strict";
-module.exports = require("./src/index-minimal");
