@@ -349,6 +349,63 @@ class SyncFaultsTest : public QObject {
     expectInStep(*adminClient(), account.uid, {&a, &b});
   }
 
+  // Edits made offline and the app quit before it reconnects (its writes fail): the next run,
+  // online again, sends them. The other device changed another key of the same week and deleted
+  // a block while this one was away (before or after its offline edit); all of it stays.
+  void editsOfflineThenQuitAndStartOnline_data() {
+    QTest::addColumn<bool>("otherDeviceFirst");
+    QTest::newRow("offline edit first") << false;
+    QTest::newRow("other device first") << true;
+  }
+  void editsOfflineThenQuitAndStartOnline() {
+    QFETCH(bool, otherDeviceFirst);
+    vt::test::TcpRelay relayA(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    const QString hostA = relayA.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "offline-quit");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    saveField(a, "dontForget", "first");
+    saveField(a, "weeklyMeeting", "first");
+    const QString shared = createBlock(a, "Shared block", 9, 8);
+    const QString week = vt::PlannerDateUtils::dateKey(DateTime::local(2026, 3, 9));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return hasBlockTitled(b, "Shared block") &&
+                 localView(b)["weeklyTemplates"][week].contains(QStringLiteral("weeklyMeeting"));
+        },
+        kCloudMs));
+
+    relayA.setOpen(false);
+    auto otherDeviceEdits = [&]() {
+      saveField(b, "weeklyMeeting", "B while A is gone");
+      wait(b.repository()->deleteTimeBlock(shared));
+      vt::test::spin(800);
+      wait(b.engine()->waitForWrites());
+    };
+    if (otherDeviceFirst) otherDeviceEdits();
+    saveField(a, "dontForget", "A offline");
+    createBlock(a, "A offline before quitting", 10, 8);
+    vt::test::spin(800);
+    (void)a.quit();
+    if (!otherDeviceFirst) otherDeviceEdits();
+
+    relayA.setOpen(true);
+    a.start();
+    startMirror(a);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+    const auto cloudWeek =
+        wait(adminClient()->doc(cloudPath(account.uid, "weeklyTemplates", week)).get());
+    QCOMPARE(cloudWeek.get("dontForget")->asQString(), QStringLiteral("A offline"));
+    QCOMPARE(cloudWeek.get("weeklyMeeting")->asQString(), QStringLiteral("B while A is gone"));
+    QVERIFY(hasBlockTitled(b, "A offline before quitting"));
+    QVERIFY(localView(a)["timeBlocks"][shared].contains(QStringLiteral("|deleted|")));
+  }
+
   // A sign-out and another account's sign-in while the first account's start download runs: the
   // old download writes nothing for the new owner, the new account mirrors, and neither
   // account's data appears in the other's place.

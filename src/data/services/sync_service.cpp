@@ -32,6 +32,7 @@ using sync::Collection;
 
 constexpr const char* kOwnerKey = "current_db_owner_uid";
 constexpr const char* kUserDocKey = "__user_doc__";
+constexpr const char* kUnsentKeyPrefix = "sync_unsent_writes_";
 // Rows of a download or a live snapshot written in one transaction (one commit).
 constexpr std::size_t kRowsPerTransaction = 500;
 
@@ -53,6 +54,13 @@ QString textOf(const ValueMap& fields, const char* key) {
 
 void overlay(ValueMap& base, const ValueMap& top) {
   for (const auto& [key, value] : top) base[key] = value;
+}
+
+// Weekly templates and reviews, the documents merged key by key ("uid/collection/id" keys).
+bool isMapDocumentKey(const QString& key) {
+  const QString collection = key.section(QLatin1Char('/'), 1, 1);
+  return collection == QLatin1String(sync::collectionName(Collection::weeklyTemplates)) ||
+         collection == QLatin1String(sync::collectionName(Collection::reviews));
 }
 
 // Whether retrying can help: everything but a write the service refuses as such.
@@ -215,6 +223,9 @@ ValueMap SyncService::overlayFor(const QString& path, const QString& key,
     for (const auto& entry : it->second) overlay(fields, entry.fields);
     if (it->second.empty()) remembered_.erase(it);
   }
+  if (auto unsent = unsent_.find(key); unsent != unsent_.end()) {
+    overlay(fields, unsent->second.fields);
+  }
   auto pending = pending_.find(key);
   if (pending != pending_.end()) overlay(fields, pending->second.fields);
   return fields;
@@ -239,8 +250,10 @@ void SyncService::pushToFirestore(const QString& collection, const Json& fields,
                                   const QString& docId, const QString& uid) {
   VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) return;
-  enqueue(documentTarget(uid, collection, docId), Value::mapFromJson(fields), 0,
-          options_.pushDelay);
+  const Target target = documentTarget(uid, collection, docId);
+  ValueMap values = Value::mapFromJson(fields);
+  noteUnsent(target, values);
+  enqueue(target, std::move(values), 0, options_.pushDelay);
 }
 
 void SyncService::pushUserDocToFirestore(const Json& fields, const QString& uid) {
@@ -338,6 +351,7 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
   if (!*alive) co_return;
   if (!failure) {
     if (remembered) markWritten(target.path, remembered);
+    confirmWritten(target, fields);
     writes_.end();
     co_return;
   }
@@ -349,7 +363,10 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
     log::debug(QStringLiteral("SyncService: ") + QLatin1String(operation) +
                QStringLiteral(" failed for ") + target.key + QStringLiteral(": ") + text);
   }
-  if (isActiveForUid(target.uid) && retryable(failure)) {
+  if (!retryable(failure)) {
+    // Refused as such: sending it again later cannot help either.
+    confirmWritten(target, fields);
+  } else if (isActiveForUid(target.uid)) {
     retryLater(target, std::move(fields), attempts + 1);
   }
   writes_.end();
@@ -395,6 +412,88 @@ QCoro::Task<> SyncService::writeReconciled(QString uid, std::vector<sync::LocalD
   writes_.end();
 }
 
+void SyncService::noteUnsent(const Target& target, const ValueMap& fields) {
+  if (!prefs_ || target.userDoc || !isMapDocumentKey(target.key)) return;
+  loadUnsent(target.uid);
+  Pending& entry = unsent_[target.key];
+  entry.target = target;
+  overlay(entry.fields, fields);
+  saveUnsent(target.uid);
+}
+
+void SyncService::confirmWritten(const Target& target, const ValueMap& fields) {
+  auto it = unsent_.find(target.key);
+  if (it == unsent_.end()) return;
+  bool changed = false;
+  for (const auto& [name, value] : fields) {
+    auto field = it->second.fields.find(name);
+    if (field == it->second.fields.end() || !(field->second == value)) continue;
+    it->second.fields.erase(field);
+    changed = true;
+  }
+  if (it->second.fields.empty()) unsent_.erase(it);
+  if (changed) saveUnsent(target.uid);
+}
+
+void SyncService::loadUnsent(const QString& uid) {
+  if (!prefs_ || !unsentLoaded_.insert(uid).second) return;
+  const auto text = prefs_->getString(QLatin1String(kUnsentKeyPrefix) + uid);
+  if (!text) return;
+  const QByteArray bytes = text->toUtf8();
+  const Json stored =
+      Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (!stored.is_object()) return;
+  for (auto it = stored.begin(); it != stored.end(); ++it) {
+    const Json& entry = it.value();
+    if (!entry.is_object() || !entry.contains("collection") || !entry.contains("id") ||
+        !entry["collection"].is_string() || !entry["id"].is_string()) {
+      continue;
+    }
+    const Target target =
+        documentTarget(uid, QString::fromStdString(entry["collection"].get<std::string>()),
+                       QString::fromStdString(entry["id"].get<std::string>()));
+    if (!isMapDocumentKey(target.key)) continue;
+    // Hand-overs made since the start win over the stored ones.
+    ValueMap fields = Value::mapFromJson(entry.value("fields", Json::object()));
+    Pending& current = unsent_[target.key];
+    overlay(fields, current.fields);
+    current.target = target;
+    current.fields = std::move(fields);
+  }
+}
+
+void SyncService::saveUnsent(const QString& uid) {
+  if (!prefs_) return;
+  Json stored = Json::object();
+  for (const auto& [key, entry] : unsent_) {
+    if (entry.target.uid != uid) continue;
+    try {
+      Json fields = Value::mapToJson(entry.fields);
+      stored[key.toStdString()] =
+          Json{{"collection", key.section(QLatin1Char('/'), 1, 1).toStdString()},
+               {"id", key.section(QLatin1Char('/'), 2).toStdString()},
+               {"fields", std::move(fields)}};
+    } catch (...) {
+      // A value without a JSON form is not kept across runs.
+    }
+  }
+  const QString prefKey = QLatin1String(kUnsentKeyPrefix) + uid;
+  auto done = stored.empty() ? prefs_->remove(prefKey)
+                             : prefs_->setString(prefKey, QString::fromStdString(stored.dump()));
+  spawn(std::move(done));
+}
+
+void SyncService::resendUnsent(const QString& uid) {
+  loadUnsent(uid);
+  std::vector<Pending> waiting;
+  for (const auto& [key, entry] : unsent_) {
+    if (entry.target.uid == uid && !pending_.count(key)) waiting.push_back(entry);
+  }
+  for (auto& entry : waiting) {
+    enqueue(entry.target, std::move(entry.fields), 0, options_.pushDelay);
+  }
+}
+
 QCoro::Task<> SyncService::waitForWrites() { co_await writes_.idle(); }
 
 QCoro::Task<> SyncService::waitForRuns() { co_await runs_.idle(); }
@@ -424,6 +523,7 @@ void SyncService::startRealtimeSync(const QString& uid) {
   ++generation_;
   setRealtimeError(std::nullopt);
   for (Collection collection : sync::kAllCollections) attach(collection, uid);
+  resendUnsent(uid);
   spawn(reconcileSettings(uid, generation_));
   log::debug(QStringLiteral("SyncService: realtime sync started for uid=") + uid);
 }
@@ -591,9 +691,13 @@ QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> 
   }
   if (!*alive || listener->generation != generation_) co_return pushed;
   std::vector<sync::LocalDocument> toPush;
+  const QString name = QLatin1String(sync::collectionName(listener->collection));
   for (auto& doc : local) {
     auto it = remoteTimes.find(doc.id);
     if (it != remoteTimes.end() && !(doc.updatedAt > it->second)) continue;
+    // A document with unsent hand-overs gets those keys written, not its whole local copy over
+    // keys another device may have changed.
+    if (unsent_.count(documentTarget(listener->uid, name, doc.id).key)) continue;
     pushed.insert(doc.id);
     toPush.push_back(std::move(doc));
   }
@@ -643,6 +747,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
   FirestoreToLocalSyncResult result;
   result.uid = uid;
   result.operation = QStringLiteral("sync_download");
+  loadUnsent(uid);
   result.localBefore = co_await readLocalPlannerCounts(*db_);
 
   int done = 0;

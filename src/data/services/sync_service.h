@@ -44,6 +44,11 @@ class FirebaseAuth;
 //   as one merge write `pushDelay` after the last hand-over; a block deletion is written at once.
 //   A failed write is retried with growing waits while the mirror runs for its user. Stopping
 //   writes the hand-overs still waiting instead of dropping them.
+// - Hand-overs not yet confirmed written are kept per user in the preference store
+//   ("sync_unsent_writes_" + uid) until their write succeeds: a write that failed when the mirror
+//   stopped (offline at sign-out or quit) is sent again the next time the mirror starts for that
+//   user. Until then their fields are laid over the cloud's copies the download and the
+//   listeners bring, and the start's push of rows the cloud lacks leaves their documents to them.
 // - Echoes: the engine remembers each write it made (document path, its "updatedAt" and its
 //   fields) until the change comes back or `echoLifetime` after the write. A change carrying
 //   exactly that "updatedAt" is this engine's own echo: it is ignored (weekly templates and
@@ -168,6 +173,14 @@ class SyncService final : public SyncServiceInterface {
                                     bool passOnFailure, const char* operation);
   [[nodiscard]] QCoro::Task<> writeReconciled(QString uid, std::vector<sync::LocalDocument> docs);
   void retryLater(const Target& target, firestore::ValueMap fields, int attempts);
+  // The hand-overs not yet confirmed written: noted when accepted, cleared field by field when a
+  // write carrying the same value succeeded, kept in the preferences per user.
+  void noteUnsent(const Target& target, const firestore::ValueMap& fields);
+  void confirmWritten(const Target& target, const firestore::ValueMap& fields);
+  void loadUnsent(const QString& uid);
+  void saveUnsent(const QString& uid);
+  // Starts the writes of every unsent hand-over of `uid` that is not waiting already.
+  void resendUnsent(const QString& uid);
   [[nodiscard]] std::chrono::milliseconds retryDelay(int attempts) const;
 
   std::uint64_t remember(const QString& path, const firestore::ValueMap& fields);
@@ -207,6 +220,8 @@ class SyncService final : public SyncServiceInterface {
 
   Debouncer timers_;
   std::map<QString, Pending> pending_;
+  std::map<QString, Pending> unsent_;
+  std::set<QString> unsentLoaded_;  // users whose stored hand-overs were read
   std::map<QString, std::vector<Remembered>> remembered_;
   std::uint64_t nextRememberedId_ = 0;
 
