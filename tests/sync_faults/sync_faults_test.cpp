@@ -61,6 +61,34 @@ QString describe(const View& view) {
   return parts.join(QStringLiteral("\n"));
 }
 
+// What differs between two views: entries only on one side or with other fields.
+QString difference(const View& local, const View& cloud) {
+  QStringList lines;
+  std::set<QString> collections;
+  for (const auto& [name, docs] : local) collections.insert(name);
+  for (const auto& [name, docs] : cloud) collections.insert(name);
+  const std::map<QString, QString> none;
+  for (const QString& name : collections) {
+    const auto& mine = local.count(name) ? local.at(name) : none;
+    const auto& theirs = cloud.count(name) ? cloud.at(name) : none;
+    for (const auto& [id, text] : mine) {
+      const auto it = theirs.find(id);
+      if (it == theirs.end()) {
+        lines << name + QStringLiteral(" only local: ") + id + QLatin1Char('=') + text;
+      } else if (it->second != text) {
+        lines << name + QStringLiteral(" differs: ") + id + QStringLiteral(" local=") + text +
+                     QStringLiteral(" cloud=") + it->second;
+      }
+    }
+    for (const auto& [id, text] : theirs) {
+      if (!mine.count(id)) {
+        lines << name + QStringLiteral(" only in the cloud: ") + id + QLatin1Char('=') + text;
+      }
+    }
+  }
+  return lines.join(QStringLiteral("\n"));
+}
+
 // A template or review map without its bookkeeping keys, keys sorted.
 QString mapText(const Json& map) {
   nlohmann::json sorted = nlohmann::json::parse(map.dump());
@@ -246,7 +274,8 @@ class SyncFaultsTest : public QObject {
                     const std::vector<AppDevice*>& devices, const QStringList& others = {},
                     const std::set<QString>& cloudOnly = {}) {
     View expected;
-    for (AppDevice* device : devices) {
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+      AppDevice* device = devices[i];
       (void)QTest::qWaitFor(
           [&] {
             expected = cloudView(cloud, uid, cloudOnly);
@@ -254,8 +283,8 @@ class SyncFaultsTest : public QObject {
           },
           kCloudMs);
       const View local = localView(*device);
-      QVERIFY2(local == expected, qPrintable(QStringLiteral("local:\n") + describe(local) +
-                                             QStringLiteral("\ncloud:\n") + describe(expected)));
+      QVERIFY2(local == expected, qPrintable(QStringLiteral("device ") + QString::number(i) +
+                                             QStringLiteral(":\n") + difference(local, expected)));
     }
     QVERIFY2(doubledTitles(expected).isEmpty(), qPrintable(doubledTitles(expected)));
     for (const QString& other : others) {
