@@ -5,6 +5,7 @@
 #include "features/integrations/presentation/integrations_settings_page.h"
 #include "features/search/presentation/search_page.h"
 #include "features/stats/presentation/stats_page.h"
+#include "features/weekly/presentation/weekly_page.h"
 #include "platform/state/ref.h"
 
 namespace vt::app {
@@ -51,7 +52,13 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("weekly")) {
-    return new PlaceholderPage(name);
+    const WeeklyRouteParams params = weeklyRouteParams(state);
+    WeeklyPage::Options options;
+    if (params.week) options.route.week = *params.week;
+    options.route.weekStart = params.weekStart;
+    options.route.mode = params.mode;
+    options.from = params.from;
+    return new WeeklyPage(container, std::move(options));
   }
 
   if (name == QLatin1String("daily")) {

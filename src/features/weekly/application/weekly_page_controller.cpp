@@ -612,7 +612,40 @@ SectionRows WeeklyPageController::latestSectionItems(const QString& key, int cou
 }
 
 void WeeklyPageController::saveSection(const QString& key, SectionRows rows) {
-  const DateTime ws = weekStart();
+  saveSectionFor(weekStart(), key, std::move(rows));
+}
+
+QCoro::Task<> WeeklyPageController::editRowTextInWeek(DateTime ws, QString key, int count, int row,
+                                                      QString newText) {
+  if (ws == weekStart()) {
+    editRowText(key, count, row, newText);
+    co_return;
+  }
+  QPointer<WeeklyPageController> self(this);
+  SectionRows rows;
+  if (const PendingSection* p = findPending(sectionSaveKey(ws, key))) {
+    rows = p->rows;
+  } else {
+    auto r = repo();
+    const Json record = co_await r->getWeeklyTemplate(ws);
+    if (!self) co_return;
+    if (const PendingSection* later = findPending(sectionSaveKey(ws, key))) {
+      rows = later->rows;
+    } else {
+      rows = WeeklyTemplateRecord::readSection(record, key, count);
+    }
+  }
+  if (row < 0 || row >= static_cast<int>(rows.size())) co_return;
+  const QString status = text(rows[static_cast<size_t>(row)], "status");
+  SectionRow replaced = Json::object();
+  replaced["text"] = newText.toStdString();
+  replaced["status"] = (status.isEmpty() ? QStringLiteral("none") : status).toStdString();
+  rows[static_cast<size_t>(row)] = std::move(replaced);
+  saveSectionFor(ws, key, std::move(rows));
+}
+
+void WeeklyPageController::saveSectionFor(const DateTime& ws, const QString& key,
+                                          SectionRows rows) {
   const QString saveKey = sectionSaveKey(ws, key);
   if (PendingSection* p = findPending(saveKey)) {
     p->rows = std::move(rows);

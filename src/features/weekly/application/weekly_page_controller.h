@@ -130,6 +130,12 @@ class WeeklyPageController : public QObject {
   [[nodiscard]] SectionRows latestSectionItems(const QString& key, int count) const;
   // Records the rows as pending for the displayed week and restarts the key's 500 ms timer.
   void saveSection(const QString& key, SectionRows rows);
+  // The same for the week starting at `weekStart` (an edit finished after the week changed).
+  void saveSectionFor(const DateTime& weekStart, const QString& key, SectionRows rows);
+  // A row text handed over by a field of the week starting at `weekStart`: for the shown week
+  // as editRowText; for another week its rows are read first (pending rows, else the store).
+  QCoro::Task<> editRowTextInWeek(DateTime weekStart, QString key, int count, int row,
+                                  QString text);
   // Row edits of the section boxes (rows of the displayed week).
   void editRowText(const QString& key, int count, int row, const QString& text);
   void setRowStatus(const QString& key, int count, int row, const QString& status);

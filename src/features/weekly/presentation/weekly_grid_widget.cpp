@@ -1,0 +1,249 @@
+#include "features/weekly/presentation/weekly_grid_widget.h"
+
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vt {
+
+WeeklyGridWidget::WeeklyGridWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("weekly.grid"));
+  setMouseTracking(false);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+WeeklyGridWidget::~WeeklyGridWidget() = default;
+
+void WeeklyGridWidget::setData(Data data) {
+  data_ = std::move(data);
+  dirty_ = true;
+  updateGeometry();
+  setMinimumHeight(heightForWidth(width()));
+  update();
+}
+
+void WeeklyGridWidget::setResizePreview(std::optional<weekly::ResizePreview> preview) {
+  resize_ = std::move(preview);
+  dirty_ = true;
+  update();
+}
+
+void WeeklyGridWidget::setDropLayer(bool shown, std::optional<std::pair<int, int>> hover) {
+  dropLayer_ = shown;
+  dropHover_ = hover;
+  update();
+}
+
+void WeeklyGridWidget::relayout() const {
+  if (!dirty_ && layoutWidth_ == width()) return;
+  weekly::GridInput in;
+  in.blocks = &data_.blocks;
+  in.days = data_.days;
+  in.visibleStartHour = data_.visibleStartHour;
+  in.visibleEndHour = data_.visibleEndHour;
+  in.sleepHoursByDate = &data_.sleepHoursByDate;
+  in.weekTemplate = &data_.weekTemplate;
+  in.width = width();
+  in.compact = data_.compact;
+  in.korean = data_.korean;
+  in.now = Clock::now();
+  in.resize = resize_;
+  layout_ = weekly::layoutWeeklyGrid(in);
+  layoutWidth_ = width();
+  dirty_ = false;
+}
+
+const weekly::GridLayout& WeeklyGridWidget::layout() const {
+  relayout();
+  return layout_;
+}
+
+const weekly::GridTile* WeeklyGridWidget::tile(const QString& key) const {
+  return layout().tile(key);
+}
+
+QSize WeeklyGridWidget::sizeHint() const { return QSize(600, heightForWidth(600)); }
+
+int WeeklyGridWidget::heightForWidth(int) const {
+  const int rows = std::max(0, data_.visibleEndHour - data_.visibleStartHour) * 4;
+  return static_cast<int>(std::ceil(rows * weekly::kRowHeight));
+}
+
+WeeklyGridWidget::Hit WeeklyGridWidget::hitTest(const QPointF& point) const {
+  const weekly::GridLayout& l = layout();
+  Hit hit;
+  if (data_.days.empty() || l.dayWidth <= 0) return hit;
+  const int column = static_cast<int>(std::floor(point.x() / l.dayWidth));
+  const int slot =
+      l.visibleStartSlot + static_cast<int>(std::floor(point.y() / weekly::kRowHeight));
+  hit.slot = slot;
+  if (column >= 0 && column < static_cast<int>(data_.days.size())) {
+    hit.dayIndex = column;
+    hit.day = data_.days[static_cast<size_t>(column)];
+  }
+  // Tiles, top-most first.
+  for (auto it = l.tiles.rbegin(); it != l.tiles.rend(); ++it) {
+    if (!it->rect.contains(point)) continue;
+    hit.tileKey = it->key;
+    hit.dayIndex = it->dayIndex;
+    hit.day = it->day;
+    const qreal h = it->handleHeight;
+    if (it->hasTopHandle && point.y() < it->rect.top() + h) {
+      hit.kind = Hit::Kind::topHandle;
+    } else if (it->hasBottomHandle && point.y() >= it->rect.bottom() - h) {
+      hit.kind = Hit::Kind::bottomHandle;
+    } else {
+      hit.kind = Hit::Kind::tile;
+    }
+    return hit;
+  }
+  if (hit.dayIndex >= 0 && slot >= l.visibleStartSlot && slot < l.visibleEndSlot &&
+      point.y() >= 0) {
+    hit.kind = Hit::Kind::cell;
+  }
+  return hit;
+}
+
+void WeeklyGridWidget::paintGrid(QPainter& p, bool dark) {
+  const weekly::GridLayout& l = layout();
+  const AppSemanticColors& c = semanticColors(this);
+  const int vs = l.visibleStartSlot;
+  const int ve = l.visibleEndSlot;
+  const qreal dw = l.dayWidth;
+  const int days = static_cast<int>(data_.days.size());
+  const qreal w = dw * days;
+
+  // Rows: fills, then borders and labels.
+  for (int s = vs; s < ve; ++s) {
+    const qreal y = (s - vs) * weekly::kRowHeight;
+    const weekly::RowFill fill = weekly::rowFill(s);
+    const QColor colour = fill == weekly::RowFill::band  ? c.surfaceAlt
+                          : fill == weekly::RowFill::odd ? c.backgroundBase
+                                                         : c.insetSurface;
+    p.fillRect(QRectF(0, y, w, weekly::kRowHeight), colour);
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int s = vs; s < ve; ++s) {
+    const qreal y = (s - vs) * weekly::kRowHeight;
+    p.setPen(s % 2 ? QPen(c.borderSubtle, 0.5) : QPen(c.borderStrong, 0.8));
+    p.drawLine(QPointF(0, y), QPointF(w, y));
+  }
+  p.setPen(QPen(c.borderSubtle, 1));
+  for (int i = 0; i <= days; ++i) p.drawLine(QPointF(i * dw, 0), QPointF(i * dw, l.height));
+  QFont label = font();
+  label.setPixelSize(8);
+  p.setFont(label);
+  p.setPen(c.textSecondary);
+  for (int s = vs; s < ve; s += 1) {
+    const QString text = weekly::timeLabel(s);
+    if (text.isEmpty()) continue;
+    const qreal y = (s - vs) * weekly::kRowHeight;
+    for (int i = 0; i < days; ++i) {
+      p.drawText(QRectF(i * dw + 2, y, 16, weekly::kRowHeight), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+
+  // Sleep overlays.
+  QFont overlayFont = font();
+  overlayFont.setPixelSize(9);
+  overlayFont.setWeight(QFont::DemiBold);
+  const QString sleepText = data_.korean ? QStringLiteral("수면") : QStringLiteral("Sleep");
+  for (const weekly::GridOverlay& o : l.overlays) {
+    QColor fill = c.sleepAccent;
+    fill.setAlphaF(0.35f);
+    p.setPen(QPen(c.sleepAccent, 0.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(o.rect, 5, 5);
+    p.setFont(overlayFont);
+    p.setPen(c.sleepText);
+    p.drawText(o.rect.adjusted(7, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, sleepText);
+  }
+
+  // Tiles.
+  for (const weekly::GridTile& t : l.tiles) {
+    const TimeBlockTilePainter::Tile tile{t.color,     t.block.status, t.title,
+                                          c.blockText, t.maxLines,     t.badge};
+    painter_.paint(p, t.rect, tile, dark);
+  }
+
+  // The current-time marker.
+  if (l.timeMarker) {
+    const QRectF m = *l.timeMarker;
+    const QColor colour = dark ? QColor(Qt::white) : QColor(0xF4, 0x3F, 0x5E);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(m.left(), m.top() + 1, 11, 11));
+    p.fillRect(QRectF(m.left() + 11, m.center().y() - 1, m.width() - 11, 2), colour);
+  }
+
+  // The drop layer.
+  if (dropLayer_ && dropHover_) {
+    const auto [day, slot] = *dropHover_;
+    p.fillRect(QRectF(day * dw, (slot - vs) * weekly::kRowHeight, dw, weekly::kRowHeight),
+               QColor::fromRgba(0x663B82F6));
+  }
+}
+
+void WeeklyGridWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paintGrid(p, ThemeScope::of(this).brightness == Brightness::dark);
+}
+
+void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  dirty_ = true;
+}
+
+void WeeklyGridWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) update();
+}
+
+void WeeklyGridWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  press_ = hitTest(event->position());
+  pressPos_ = event->position();
+  dragging_ = false;
+  emit pressed(*press_, event->position(), event->modifiers());
+}
+
+void WeeklyGridWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!press_) return QWidget::mouseMoveEvent(event);
+  if ((event->position() - pressPos_).manhattanLength() > 4) dragging_ = true;
+  emit moved(event->position());
+}
+
+void WeeklyGridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !press_) return QWidget::mouseReleaseEvent(event);
+  const Hit start = *press_;
+  press_.reset();
+  const Hit end = hitTest(event->position());
+  emit released(end, event->position());
+  if (dragging_) return;
+  if (start.kind == Hit::Kind::cell && end.kind == Hit::Kind::cell &&
+      start.dayIndex == end.dayIndex && start.slot == end.slot) {
+    emit emptySlotClicked(start.day, start.slot);
+    return;
+  }
+  if (start.kind == Hit::Kind::tile && end.kind == Hit::Kind::tile &&
+      start.tileKey == end.tileKey) {
+    const weekly::GridTile* t = tile(start.tileKey);
+    if (!t) return;
+    if (t->managedSleep) {
+      emit sleepTileClicked(PlannerDateUtils::toLocalCalendarDate(t->block.startAt));
+    } else {
+      emit tileClicked(start.tileKey);
+    }
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "features/common/presentation/time_block_tile_painter.h"
+#include "features/weekly/domain/weekly_grid_layout.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace vt {
+
+// The weekly schedule grid as one custom-painted widget: rows, bands, borders and hour labels,
+// the sleep overlays, the tiles (TimeBlockTilePainter), the current-time marker and, while a
+// block is dragged, the drop layer. Geometry comes from weekly::layoutWeeklyGrid; the widget
+// only paints and routes input.
+//
+// Input hooks (for the gestures built on top): hitTest() names what lies under a point;
+// pressed/moved/released report every left-button gesture with its hit; a press and release on
+// the same target without a drag gives one of the click signals. Tiles are identified by their
+// key ("block-" + block id + "@" + y-m-d). Object name "weekly.grid". UI thread only.
+class WeeklyGridWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Hit {
+    enum class Kind { none, cell, tile, topHandle, bottomHandle };
+    Kind kind = Kind::none;
+    int dayIndex = -1;
+    DateTime day;   // the column's day (local midnight)
+    int slot = -1;  // the row under the point (may lie outside the visible rows for none)
+    QString tileKey;
+  };
+
+  struct Data {
+    std::vector<PlannerTimeBlock> blocks;
+    std::vector<DateTime> days;
+    int visibleStartHour = 5;
+    int visibleEndHour = 23;
+    SleepHours sleepHoursByDate;
+    Json weekTemplate = Json::object();
+    bool compact = false;
+    bool korean = true;
+  };
+
+  explicit WeeklyGridWidget(QWidget* parent = nullptr);
+  ~WeeklyGridWidget() override;
+
+  void setData(Data data);
+  [[nodiscard]] const Data& data() const { return data_; }
+  // A block resize in progress (its previewed span is drawn), or none.
+  void setResizePreview(std::optional<weekly::ResizePreview> preview);
+  // Shows the drop layer; `hover` is the (day index, slot) cell a dragged block hovers.
+  void setDropLayer(bool shown, std::optional<std::pair<int, int>> hover = std::nullopt);
+
+  // The layout of the current data at the current width.
+  [[nodiscard]] const weekly::GridLayout& layout() const;
+  [[nodiscard]] const weekly::GridTile* tile(const QString& key) const;
+  [[nodiscard]] Hit hitTest(const QPointF& point) const;
+
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+  [[nodiscard]] int heightForWidth(int width) const override;
+
+  // The painter of the tiles (its caches), for tests.
+  [[nodiscard]] const TimeBlockTilePainter& tilePainter() const { return painter_; }
+
+  // Paints the grid at `width` into `painter` (what paintEvent does), e.g. into an image.
+  void paintGrid(QPainter& painter, bool dark);
+
+ signals:
+  void emptySlotClicked(const vt::DateTime& day, int slot);
+  void tileClicked(const QString& tileKey);
+  // A managed sleep tile: the calendar day on which its block starts.
+  void sleepTileClicked(const vt::DateTime& day);
+  void pressed(const vt::WeeklyGridWidget::Hit& hit, const QPointF& position,
+               Qt::KeyboardModifiers modifiers);
+  void moved(const QPointF& position);
+  void released(const vt::WeeklyGridWidget::Hit& hit, const QPointF& position);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void relayout() const;
+
+  Data data_;
+  std::optional<weekly::ResizePreview> resize_;
+  bool dropLayer_ = false;
+  std::optional<std::pair<int, int>> dropHover_;
+  mutable weekly::GridLayout layout_;
+  mutable bool dirty_ = true;
+  mutable qreal layoutWidth_ = -1;
+  TimeBlockTilePainter painter_;
+  std::optional<Hit> press_;
+  QPointF pressPos_;
+  bool dragging_ = false;
+};
+
+}  // namespace vt
