@@ -44,6 +44,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace vt {
 
@@ -510,6 +511,8 @@ struct WeeklyPage::Private {
   QString structure;
   QTimer* refreshTimer = nullptr;
   bool modeResolved = false;
+  // Old widgets are being destroyed: their last edits must not redraw the page.
+  bool rebuilding = false;
   // The open panel sheet's boxes (refreshed while it is open).
   std::vector<WeeklySectionBox*> sheetBoxes;
   WeeklyHabitBox* sheetHabits = nullptr;
@@ -694,8 +697,13 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
 
 WeeklyPage::~WeeklyPage() {
   // The fields hand over unsaved edits as they go; then the pending sections are written.
-  delete d_->scroll;
-  d_->scroll = nullptr;
+  QScrollArea* scroll = std::exchange(d_->scroll, nullptr);
+  d_->boxes.clear();
+  d_->habits = nullptr;
+  d_->sleepRow = nullptr;
+  d_->grid = nullptr;
+  d_->rebuilding = true;
+  delete scroll;
   d_->controller->flushPendingSectionSaves();
 }
 
@@ -765,7 +773,7 @@ QString WeeklyPage::structureKey() const {
 }
 
 void WeeklyPage::render() {
-  if (!d_->scroll) return;
+  if (!d_->scroll || d_->rebuilding) return;
   auto& c = *controller_;
   d_->chip->setText(QStringLiteral("W%1  ▾").arg(c.currentWeek()));
   d_->title->setVisible(d_->appBar->width() - 260 > 200 || !compact());
@@ -788,13 +796,17 @@ void WeeklyPage::rebuildStructure() {
   auto& c = *controller_;
   const bool isCompact = compact();
   const DateTime ws = c.weekStart();
+  d_->boxes.clear();
+  d_->habits = nullptr;
+  d_->sleepRow = nullptr;
+  d_->grid = nullptr;
   if (d_->content) {
     // Unsaved edits of the old fields are handed over (to their own week) as they go.
     d_->scroll->takeWidget();
+    d_->rebuilding = true;
     delete d_->content;
+    d_->rebuilding = false;
   }
-  d_->boxes.clear();
-  d_->habits = nullptr;
   d_->content = new QWidget;
   d_->content->setObjectName(QStringLiteral("weeklyContent"));
   auto* col = new QVBoxLayout(d_->content);

@@ -1,0 +1,345 @@
+// The weekly grid's geometry: tiles placed from day segments and overlap columns by their
+// identity, sleep tiles and derived overlays, badges, labels and the current-time marker; the
+// widget's hit-test over the same layout.
+#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/presentation/weekly_grid_widget.h"
+
+#include "core/utils/planner_date_utils.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using vt::DateTime;
+using vt::Json;
+using vt::PlannerTimeBlock;
+using namespace vt::weekly;
+
+namespace {
+
+// Monday 6 January 2025 .. Sunday 12 January.
+std::vector<DateTime> week() {
+  std::vector<DateTime> days;
+  for (int i = 0; i < 7; ++i) days.push_back(DateTime::local(2025, 1, 6 + i));
+  return days;
+}
+
+PlannerTimeBlock block(const char* id, const char* category, DateTime start, int minutes,
+                       const char* title = "Block") {
+  PlannerTimeBlock b;
+  b.blockId = QString::fromLatin1(id);
+  b.title = QString::fromUtf8(title);
+  b.category = QString::fromLatin1(category);
+  b.startAt = start.toUtc();
+  b.endAt = start.addMinutes(minutes).toUtc();
+  b.status = QStringLiteral("planned");
+  return b;
+}
+
+struct Grid {
+  std::vector<PlannerTimeBlock> blocks;
+  vt::SleepHours sleep;
+  Json tmpl = Json::object();
+  GridInput input;
+  Grid() {
+    input.days = week();
+    input.width = 7 * 122;                        // day width 122: tile area 100 wide
+    input.now = DateTime::local(2025, 1, 1, 12);  // outside the week
+    input.korean = false;
+  }
+  GridLayout layout() {
+    input.blocks = &blocks;
+    input.sleepHoursByDate = &sleep;
+    input.weekTemplate = &tmpl;
+    return layoutWeeklyGrid(input);
+  }
+};
+
+QString keyOf(const char* id, int day) {
+  return QStringLiteral("block-%1@2025-1-%2").arg(id).arg(day);
+}
+
+}  // namespace
+
+class GridLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tilesByIdentity() {
+    Grid g;
+    g.blocks = {block("a", "impact_direct", DateTime::local(2025, 1, 7, 9), 60),
+                block("b", "growth", DateTime::local(2025, 1, 7, 9, 30), 60),
+                block("c", "life", DateTime::local(2025, 1, 8, 5), 15)};
+    const GridLayout l = g.layout();
+    QCOMPARE(l.height, 72 * 11.0);
+    const GridTile* a = l.tile(keyOf("a", 7));
+    const GridTile* b = l.tile(keyOf("b", 7));
+    const GridTile* c = l.tile(keyOf("c", 8));
+    QVERIFY(a && b && c);
+    // Tuesday is column 1; overlapping blocks share the tile area in two columns of 50.
+    QCOMPARE(a->rect, QRectF(122 + 18, (36 - 20) * 11, 50, 4 * 11));
+    QCOMPARE(b->rect, QRectF(122 + 18 + 50, (38 - 20) * 11, 50, 4 * 11));
+    QCOMPARE(c->rect, QRectF(244 + 18, 0, 100, 11));
+    QCOMPARE(a->maxLines, 2);
+    QCOMPARE(c->maxLines, 1);
+    QCOMPARE(a->color, QColor(0xFF, 0x9F, 0x1C));
+  }
+
+  // With the default hours, 22:00 to 06:00 is two tiles: the first with a top handle only and
+  // draggable, the second with a bottom handle only.
+  void blockAcrossMidnight() {
+    Grid g;
+    g.blocks = {block("n", "dream", DateTime::local(2025, 1, 7, 22), 480)};
+    const GridLayout l = g.layout();
+    QCOMPARE(l.tiles.size(), size_t(2));
+    const GridTile* evening = l.tile(keyOf("n", 7));
+    const GridTile* morning = l.tile(keyOf("n", 8));
+    QVERIFY(evening && morning);
+    QCOMPARE(evening->rect.top(), (88 - 20) * 11.0);
+    QCOMPARE(evening->visibleSlots, 4);
+    QVERIFY(evening->hasTopHandle && !evening->hasBottomHandle && evening->draggable);
+    QCOMPARE(morning->rect.top(), 0.0);
+    QCOMPARE(morning->visibleSlots, 4);
+    QVERIFY(!morning->hasTopHandle && morning->hasBottomHandle && !morning->draggable);
+  }
+
+  void hiddenBlocksStillNarrow() {
+    Grid g;
+    g.blocks = {block("early", "life", DateTime::local(2025, 1, 6, 2), 165),
+                block("seen", "growth", DateTime::local(2025, 1, 6, 4), 120)};
+    const GridLayout l = g.layout();
+    QVERIFY(!l.tile(keyOf("early", 6)));
+    const GridTile* seen = l.tile(keyOf("seen", 6));
+    QVERIFY(seen);
+    QCOMPARE(seen->columnCount, 2);
+    QCOMPARE(seen->rect.width(), 50.0);
+    QCOMPARE(seen->rect.height(), 4 * 11.0);
+  }
+
+  void sleepTiles() {
+    Grid g;
+    g.input.korean = true;
+    g.blocks = {block("m", "_managed_sleep_", DateTime::local(2025, 1, 9, 0), 420, "x"),
+                block("r", "life", DateTime::local(2025, 1, 9, 5), 60),
+                block("auto", "_auto_sleep_", DateTime::local(2025, 1, 9, 5), 60),
+                block("legacy", "sleep", DateTime::local(2025, 1, 9, 1), 300, "sleep"),
+                block("other", "sleep", DateTime::local(2025, 1, 10, 5), 60, "Sleep"),
+                block("odd", "unknown_key", DateTime::local(2025, 1, 10, 8), 60)};
+    const GridLayout l = g.layout();
+    const GridTile* managed = l.tile(keyOf("m", 9));
+    const GridTile* real = l.tile(keyOf("r", 9));
+    QVERIFY(managed && real);
+    QVERIFY(!l.tile(keyOf("auto", 9)));
+    QVERIFY(!l.tile(keyOf("legacy", 9)));  // hidden under the managed block of its day
+    QCOMPARE(managed->rect.width(), 100.0);
+    QCOMPARE(real->rect.width(), 100.0);  // not narrowed by sleep
+    QCOMPARE(managed->title, QStringLiteral("수면"));
+    QVERIFY(managed->managedSleep && !managed->draggable && managed->hasTopHandle);
+    QCOMPARE(l.tile(keyOf("other", 10))->title, QStringLiteral("수면"));
+    QCOMPARE(l.tile(keyOf("odd", 10))->color, QColor(0x60, 0x7D, 0x8B));
+  }
+
+  void resizePreviewMovesTheTile() {
+    Grid g;
+    g.blocks = {block("a", "life", DateTime::local(2025, 1, 6, 9), 60)};
+    g.input.resize = ResizePreview{QStringLiteral("a"), 40, 6};
+    const GridTile* a = g.layout().tile(keyOf("a", 6));
+    QVERIFY(a);
+    QCOMPARE(a->rect.top(), (40 - 20) * 11.0);
+    QCOMPARE(a->rect.height(), 6 * 11.0);
+  }
+
+  void compactHandles() {
+    Grid g;
+    g.input.compact = true;
+    g.blocks = {block("a", "life", DateTime::local(2025, 1, 6, 9), 30),
+                block("b", "life", DateTime::local(2025, 1, 7, 9), 300)};
+    const GridLayout l = g.layout();
+    QCOMPARE(l.tile(keyOf("a", 6))->handleHeight, 0.3 * 22);
+    QCOMPARE(l.tile(keyOf("b", 7))->handleHeight, 20.0);
+  }
+
+  void badges_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("todos");  // "status:text"
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("focus") << " Run "
+                           << "Run" << QStringList{} << "P1";
+    QTest::newRow("first important") << "Run"
+                                     << "" << QStringList{"important:Run"} << "P2";
+    QTest::newRow("important done counts")
+        << "Run"
+        << "" << QStringList{"done:Run", "important_done:Run"} << "P2";
+    QTest::newRow("second important")
+        << "Run"
+        << "" << QStringList{"important:Read", "none:Run", "important:Run"} << "P3";
+    QTest::newRow("case matters") << "run"
+                                  << "Run" << QStringList{"important:Run"} << "";
+    QTest::newRow("empty focus") << ""
+                                 << "" << QStringList{} << "";
+  }
+  void badges() {
+    QFETCH(QString, title);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, todos);
+    QFETCH(QString, badge);
+    Json tmpl = Json::object();
+    tmpl["day_3_event"] = Json::array({Json{{"text", focus.toStdString()}}});
+    Json rows = Json::array();
+    for (const QString& t : todos) {
+      rows.push_back(Json{{"text", t.section(':', 1).toStdString()},
+                          {"status", t.section(':', 0, 0).toStdString()}});
+    }
+    tmpl["day_3_todo"] = rows;
+    PlannerTimeBlock b = block("a", "life", DateTime::local(2025, 1, 8, 9), 60);
+    b.title = title;
+    QCOMPARE(resolvePriorityBadge(b, DateTime::local(2025, 1, 8), tmpl).value_or(QString()), badge);
+  }
+
+  // Overlays from the stored hours and the day's first real block.
+  void sleepOverlays_data() {
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<int>("firstHour");
+    QTest::addColumn<int>("firstMinute");
+    QTest::addColumn<QStringList>("overlays");  // "column:from-to"
+    QTest::newRow("8 hours, 07:00") << 8.0 << 7 << 0 << QStringList{"3:20-28"};
+    QTest::newRow("9 hours, 07:00") << 9.0 << 7 << 0 << QStringList{"3:20-28", "2:88-92"};
+    QTest::newRow("first block 00:30") << 8.0 << 0 << 30 << QStringList{};
+    QTest::newRow("first block 13:00") << 8.0 << 13 << 0 << QStringList{};
+    QTest::newRow("no hours") << 0.0 << 7 << 0 << QStringList{};
+  }
+  void sleepOverlays() {
+    QFETCH(double, hours);
+    QFETCH(int, firstHour);
+    QFETCH(int, firstMinute);
+    QFETCH(QStringList, overlays);
+    Grid g;
+    g.blocks = {block("a", "life", DateTime::local(2025, 1, 9, firstHour, firstMinute), 60),
+                block("s", "sleep", DateTime::local(2025, 1, 9, 20), 60, "Nap")};
+    g.sleep["2025-01-09"] = hours;
+    QStringList got;
+    for (const auto& o : g.layout().overlays) {
+      got << QStringLiteral("%1:%2-%3").arg(o.column).arg(o.fromSlot).arg(o.toSlot);
+    }
+    QCOMPARE(got, overlays);
+  }
+
+  void overlayRules() {
+    Grid g;
+    g.input.days = {DateTime::local(2025, 1, 6), DateTime::local(2025, 1, 7),
+                    DateTime::local(2025, 1, 8)};
+    g.input.width = 3 * 122;
+    // The first shown day has no evening part; a managed night hides the day's overlay; the day
+    // after the last shown day gives the last column's evening even with managed sleep.
+    g.blocks = {block("a", "life", DateTime::local(2025, 1, 6, 7), 60),
+                block("b", "life", DateTime::local(2025, 1, 7, 7), 60),
+                block("m", "_managed_sleep_", DateTime::local(2025, 1, 7, 0), 60),
+                block("c", "life", DateTime::local(2025, 1, 9, 7), 60),
+                block("m2", "_managed_sleep_", DateTime::local(2025, 1, 9, 0), 60)};
+    g.sleep["2025-01-06"] = 9;
+    g.sleep["2025-01-07"] = 9;
+    g.sleep["2025-01-09"] = 9;
+    QStringList got;
+    for (const auto& o : g.layout().overlays) {
+      got << QStringLiteral("%1:%2-%3").arg(o.column).arg(o.fromSlot).arg(o.toSlot);
+    }
+    QCOMPARE(got, (QStringList{"0:20-28", "2:88-92"}));
+  }
+
+  void timeMarker_data() {
+    QTest::addColumn<DateTime>("now");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<qreal>("top");
+    QTest::newRow("10:30 Wednesday")
+        << DateTime::local(2025, 1, 8, 10, 30) << true << 22 * 11.0 - 6;
+    QTest::newRow("at the end hour") << DateTime::local(2025, 1, 8, 23, 0) << true << 72 * 11.0 - 6;
+    QTest::newRow("a minute later") << DateTime::local(2025, 1, 8, 23, 1) << false << 0.0;
+    QTest::newRow("before the start") << DateTime::local(2025, 1, 8, 4, 59) << false << 0.0;
+    QTest::newRow("other week") << DateTime::local(2025, 1, 13, 10) << false << 0.0;
+  }
+  void timeMarker() {
+    QFETCH(DateTime, now);
+    QFETCH(bool, shown);
+    QFETCH(qreal, top);
+    Grid g;
+    g.input.now = now;
+    const GridLayout l = g.layout();
+    QCOMPARE(l.timeMarker.has_value(), shown);
+    if (shown) {
+      QVERIFY(qAbs(l.timeMarker->top() - top) < 1e-9);
+      QCOMPARE(l.timeMarker->left(), 2 * 122.0);
+      QCOMPARE(l.timeMarker->height(), 13.0);
+    }
+  }
+
+  void labels() {
+    QCOMPARE(slotLabel(39), QStringLiteral("09:45"));
+    QCOMPARE(timeLabel(36), QStringLiteral("9"));
+    QCOMPARE(timeLabel(52), QStringLiteral("13"));
+    QCOMPARE(timeLabel(37), QString());
+    QCOMPARE(dayLabel(DateTime::local(2025, 3, 5)), QStringLiteral("Wed 3/5"));
+    QCOMPARE(int(rowFill(16)), int(RowFill::band));
+    QCOMPARE(int(rowFill(32)), int(RowFill::even));
+    QCOMPARE(int(rowFill(33)), int(RowFill::odd));
+    QCOMPARE(int(rowFill(51)), int(RowFill::band));
+    QCOMPARE(int(rowFill(68)), int(RowFill::band));
+  }
+
+  void sleepTexts_data() {
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0.0 << false << "-";
+    QTest::newRow("0") << 0.0 << true << "0h";
+    QTest::newRow("7") << 7.0 << true << "7h";
+    QTest::newRow("7.5") << 7.5 << true << "7.5h";
+    QTest::newRow("6.25") << 6.25 << true << "6.25h";
+    QTest::newRow("7.125") << 7.125 << true << "7.25h";
+    QTest::newRow("7.3") << 7.3 << true << "7.25h";
+    QTest::newRow("10") << 10.0 << true << "10h";
+  }
+  void sleepTexts() {
+    QFETCH(double, hours);
+    QFETCH(bool, present);
+    QFETCH(QString, text);
+    QCOMPARE(sleepHoursText(present ? std::optional<double>(hours) : std::nullopt), text);
+  }
+
+  // The widget's hit-test names tiles by identity, their handles and the cells.
+  void widgetHitTest() {
+    vt::WeeklyGridWidget grid;
+    grid.resize(7 * 122, 72 * 11);
+    vt::WeeklyGridWidget::Data data;
+    data.days = week();
+    data.korean = false;
+    data.blocks = {block("a", "life", DateTime::local(2025, 1, 7, 9), 60),
+                   block("m", "_managed_sleep_", DateTime::local(2025, 1, 8, 5), 60)};
+    grid.setData(data);
+    using Kind = vt::WeeklyGridWidget::Hit::Kind;
+    const QRectF a = grid.tile(keyOf("a", 7))->rect;
+    auto hit = grid.hitTest(a.center());
+    QCOMPARE(int(hit.kind), int(Kind::tile));
+    QCOMPARE(hit.tileKey, keyOf("a", 7));
+    QCOMPARE(int(grid.hitTest(a.topLeft() + QPointF(5, 2)).kind), int(Kind::topHandle));
+    QCOMPARE(int(grid.hitTest(a.bottomLeft() + QPointF(5, -2)).kind), int(Kind::bottomHandle));
+    hit = grid.hitTest(QPointF(122 * 4 + 60, 11 * 10 + 5));
+    QCOMPARE(int(hit.kind), int(Kind::cell));
+    QCOMPARE(hit.dayIndex, 4);
+    QCOMPARE(hit.slot, 30);
+
+    QSignalSpy empty(&grid, &vt::WeeklyGridWidget::emptySlotClicked);
+    QSignalSpy tiles(&grid, &vt::WeeklyGridWidget::tileClicked);
+    QSignalSpy sleep(&grid, &vt::WeeklyGridWidget::sleepTileClicked);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPointF(122 * 4 + 60, 11 * 10 + 5).toPoint());
+    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty.at(0).at(1).toInt(), 30);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, a.center().toPoint());
+    QCOMPARE(tiles.size(), 1);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.tile(keyOf("m", 8))->rect.center().toPoint());
+    QCOMPARE(sleep.size(), 1);
+    QCOMPARE(sleep.at(0).at(0).value<DateTime>().day(), 8);
+  }
+};
+
+QTEST_MAIN(GridLayoutTest)
+#include "grid_layout_test.moc"

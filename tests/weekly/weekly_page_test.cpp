@@ -1,0 +1,221 @@
+// The weekly page's widgets over the in-memory store: navigation controls, the mode segments,
+// the grid's tiles, the sleep row and dialogs, the settings dialog and section fields.
+#include "features/weekly/presentation/weekly_page.h"
+
+#include "core/services/shared_prefs_provider.h"
+#include "core/utils/clock.h"
+#include "features/weekly/presentation/weekly_grid_widget.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/state/provider_container.h"
+#include "tests/support/fake_planner_repository.h"
+#include "tests/support/manual_scheduler.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using vt::DateTime;
+using vt::WeeklyPage;
+
+namespace {
+
+struct Fixture {
+  Fixture()
+      : clock(DateTime::local(2025, 1, 8, 10, 30)),
+        scheduler(std::make_shared<vt::test::ManualScheduler>(&clock)) {
+    prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::test::wait(prefs->setString("app_locale", "en"));
+    container = std::make_unique<vt::ProviderContainer>(
+        std::vector<vt::Override>{vt::sharedPrefsProvider.overrideWithValue(prefs)});
+    vt::PlannerTimeBlock b;
+    b.title = QStringLiteral("Run");
+    b.category = QStringLiteral("life");
+    b.startAt = DateTime::local(2025, 1, 8, 9).toUtc();
+    b.endAt = DateTime::local(2025, 1, 8, 10).toUtc();
+    b.blockId = QStringLiteral("run");
+    repo->addBlock(b);
+    repo->putSleep(DateTime::local(2025, 1, 7), 7.5);
+  }
+
+  WeeklyPage* open(int width = 1280) {
+    WeeklyPage::Options options;
+    options.deps.repository = [r = repo] { return r; };
+    options.deps.readOnlyGuard = []() -> QCoro::Task<bool> { co_return false; };
+    options.deps.currentUserId = [] { return std::optional<QString>(QStringLiteral("u1")); };
+    options.deps.backendReady = [] { return true; };
+    options.deps.korean = [] { return false; };
+    options.deps.scheduler = scheduler;
+    page = std::make_unique<WeeklyPage>(*container, std::move(options));
+    page->resize(width, 720);
+    page->show();
+    vt::test::spin(50);
+    return page.get();
+  }
+
+  template <typename T>
+  T* find(const QString& name) {
+    return page->findChild<T*>(name);
+  }
+
+  // The open dialog's button with `text`.
+  static QPushButton* dialogButton(const QString& text) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      for (auto* b : w->findChildren<QPushButton*>()) {
+        if (b->text() == text && b->objectName().startsWith("shell.dialog.button")) return b;
+      }
+    }
+    return nullptr;
+  }
+  static QWidget* openDialog(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->objectName() == name) return w;
+    }
+    return nullptr;
+  }
+
+  vt::Clock::Override clock;
+  std::shared_ptr<vt::test::ManualScheduler> scheduler;
+  QTemporaryDir dir;
+  std::shared_ptr<vt::SharedPreferences> prefs;
+  std::unique_ptr<vt::ProviderContainer> container;
+  std::shared_ptr<vt::test::FakePlannerRepository> repo =
+      std::make_shared<vt::test::FakePlannerRepository>();
+  std::unique_ptr<WeeklyPage> page;
+};
+
+}  // namespace
+
+class WeeklyPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void navigationAndModes() {
+    Fixture f;
+    f.open();
+    auto* chip = f.find<QPushButton>("weekly.weekChip");
+    QVERIFY(chip);
+    QVERIFY(chip->text().startsWith("W1"));  // 8 January 2025: week 1 of the 6 January cycle
+    QTest::mouseClick(f.find<QToolButton>("weekly.previous"), Qt::LeftButton);
+    QVERIFY(chip->text().startsWith("W13"));
+    QTest::mouseClick(f.find<QPushButton>("weekly.today"), Qt::LeftButton);
+    QVERIFY(chip->text().startsWith("W1"));
+    QTest::mouseClick(f.find<QPushButton>("weekly.mode.first"), Qt::LeftButton);
+    QCOMPARE(f.page->controller().mode(), vt::WeeklyPageController::Mode::first);
+    QVERIFY(f.find<QPushButton>("weekly.mode.first")->isChecked());
+    QVERIFY(!f.find<QToolButton>("weekly.panel")->isVisible());
+  }
+
+  void compactStartsWithTodaysHalf() {
+    Fixture f;
+    f.open(620);
+    // Wednesday: the first half.
+    QCOMPARE(f.page->controller().mode(), vt::WeeklyPageController::Mode::first);
+    QVERIFY(f.find<QToolButton>("weekly.panel")->isVisible());
+    QVERIFY(!f.page->findChild<QWidget*>("weekly.section.weeklyMeeting"));
+  }
+
+  void gridShowsTheWeeksTiles() {
+    Fixture f;
+    f.open();
+    vt::WeeklyGridWidget* grid = f.page->grid();
+    QVERIFY(grid);
+    QTRY_VERIFY(grid->tile("block-run@2025-1-8"));
+    const QRectF rect = grid->tile("block-run@2025-1-8")->rect;
+    QCOMPARE(rect.top(), (36 - 20) * 11.0);
+    QCOMPARE(rect.left(), grid->layout().dayWidth * 2 + 18);
+    QVERIFY(grid->layout().timeMarker.has_value());
+  }
+
+  void sleepDialogSavesThroughTheStore() {
+    Fixture f;
+    f.open();
+    auto task = f.page->openSleepEditDialog(DateTime::local(2025, 1, 7));
+    vt::test::spin(30);
+    QWidget* dialog = Fixture::openDialog("weekly.sleepDialog");
+    QVERIFY(dialog);
+    QVERIFY(f.page->controller().modalOpen());
+    auto* slider = dialog->findChild<QSlider*>("weekly.sleepDialog.slider");
+    QCOMPARE(slider->value(), 30);  // the stored 7.5 hours
+    slider->setValue(26);
+    QCOMPARE(dialog->findChild<QLabel*>("weekly.sleepDialog.hours")->text(),
+             QStringLiteral("6.5h"));
+    QTest::mouseClick(Fixture::dialogButton("Save"), Qt::LeftButton);
+    vt::test::wait(std::move(task));
+    QVERIFY(!f.page->controller().modalOpen());
+    QCOMPARE(f.repo->sleep().at("2025-01-07"), 6.5);
+    QCOMPARE(f.page->controller().sleepHoursFor(DateTime::local(2025, 1, 7)),
+             std::optional<double>(6.5));
+  }
+
+  void settingsDialogSavesTheChoices() {
+    Fixture f;
+    f.open();
+    auto task = f.page->openWeeklySettingsDialog();
+    vt::test::spin(30);
+    QWidget* dialog = Fixture::openDialog("weekly.settingsDialog");
+    QVERIFY(dialog);
+    auto* start = dialog->findChild<QComboBox*>("weekly.settings.startHour");
+    auto* end = dialog->findChild<QComboBox*>("weekly.settings.endHour");
+    QCOMPARE(start->currentText(), QStringLiteral("5:00"));
+    start->setCurrentIndex(23);
+    emit start->activated(23);
+    QCOMPARE(end->currentText(), QStringLiteral("24:00"));
+    auto* label = dialog->findChild<QLineEdit*>("weekly.settings.label.growth");
+    QTest::keyClicks(label, "  Study ");
+    QTest::mouseClick(Fixture::dialogButton("Save"), Qt::LeftButton);
+    vt::test::wait(std::move(task));
+    QCOMPARE(f.page->controller().visibleStartHour(), 23);
+    QCOMPARE(f.page->controller().currentWeek(), 1);
+    QCOMPARE(f.repo->settings().value("visibleEndHour", 0), 24);
+    QCOMPARE(QString::fromStdString(f.repo->settings().value("categoryLabel_growth", "")),
+             QStringLiteral("Study"));
+  }
+
+  void cancelledSettingsChangeNothing() {
+    Fixture f;
+    f.open();
+    f.page->controller().pickWeek(5);
+    auto task = f.page->openWeeklySettingsDialog();
+    vt::test::spin(30);
+    QTest::mouseClick(Fixture::dialogButton("Cancel"), Qt::LeftButton);
+    vt::test::wait(std::move(task));
+    QCOMPARE(f.page->controller().currentWeek(), 5);
+    QCOMPARE(f.repo->count("saveUserSettings"), 0);
+  }
+
+  // A typed row is written after the debounce, and at once when the page goes.
+  void sectionFieldsSave() {
+    Fixture f;
+    f.open();
+    auto* field = f.page->findChild<QLineEdit*>("weekly.section.weeklyMeeting.2.editor");
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keyClicks(field, "Retro");
+    QTest::keyClick(field, Qt::Key_Return);
+    vt::test::spin(20);
+    QVERIFY(f.page->controller().hasPendingSection("weeklyMeeting"));
+    f.scheduler->advance(std::chrono::milliseconds(500));
+    vt::test::spin(20);
+    QCOMPARE(f.repo->callsStartingWith("saveWeeklyTemplateSection 2025-01-06 weeklyMeeting").size(),
+             1);
+    auto* focus = f.page->findChild<QWidget*>("weekly.section.day_3_event.0.editor");
+    QVERIFY(focus);
+    focus->setFocus();
+    QTest::keyClicks(focus, "Deep work");
+    f.page.reset();
+    vt::test::spin(20);
+    QCOMPARE(f.repo->callsStartingWith("saveWeeklyTemplateSection 2025-01-06 day_3_event").size(),
+             1);
+  }
+};
+
+QTEST_MAIN(WeeklyPageTest)
+#include "weekly_page_test.moc"
