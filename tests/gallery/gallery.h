@@ -31,7 +31,10 @@ using Builder = std::function<QWidget*(Fixture& fixture)>;
 // Adds a screen: rendered at 1280x720 and 620x720, light and dark, Korean and English, to
 // "<feature>-<state>-<w>x<h>-<theme>-<lang>.png" in the build folder's gallery/ folder.
 // Call it at static initialisation through VT_GALLERY_SCREEN in a file under tests/gallery/.
-bool registerScreen(const QString& feature, const QString& state, Builder builder);
+// `sizes`, when given, replaces the two default sizes (every size 720 high is rendered in both
+// themes and languages too).
+bool registerScreen(const QString& feature, const QString& state, Builder builder,
+                    std::vector<QSize> sizes = {});
 
 // Start-up overrides of the picture's state container besides the preference store (fixture
 // stores, a signed-in user), made anew for every picture.
@@ -52,3 +55,7 @@ bool registerScreen(const QString& feature, const QString& state, Builder builde
 #define VT_GALLERY_SCREEN_WITH(feature, state, builder, overrides)                                 \
   static const bool VT_GALLERY_CONCAT(vtGalleryScreen_, __LINE__) = ::vt::gallery::registerScreen( \
       QStringLiteral(feature), QStringLiteral(state), builder, overrides)
+// The same at the sizes given, e.g. (std::vector<QSize>{{480, 720}, {800, 720}}).
+#define VT_GALLERY_SCREEN_SIZED(feature, state, sizes, builder)                                    \
+  static const bool VT_GALLERY_CONCAT(vtGalleryScreen_, __LINE__) = ::vt::gallery::registerScreen( \
+      QStringLiteral(feature), QStringLiteral(state), builder, sizes)

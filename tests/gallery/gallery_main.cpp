@@ -32,6 +32,7 @@ struct Screen {
   QString state;
   Builder builder;
   Overrides overrides;
+  std::vector<QSize> sizes;
 };
 
 std::vector<Screen>& screens() {
@@ -54,14 +55,17 @@ bool blank(const QImage& image) {
 
 namespace {}  // namespace
 
-bool registerScreen(const QString& feature, const QString& state, Builder builder) {
-  screens().push_back({feature, state, std::move(builder), {}});
+bool registerScreen(const QString& feature, const QString& state, Builder builder,
+                    std::vector<QSize> sizes) {
+  if (sizes.empty()) sizes = {QSize(1280, 720), QSize(620, 720)};
+  screens().push_back({feature, state, std::move(builder), {}, std::move(sizes)});
   return true;
 }
 
 bool registerScreen(const QString& feature, const QString& state, Builder builder,
                     Overrides overrides) {
-  screens().push_back({feature, state, std::move(builder), std::move(overrides)});
+  screens().push_back({feature, state, std::move(builder), std::move(overrides),
+                       {QSize(1280, 720), QSize(620, 720)}});
   return true;
 }
 
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
   const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   for (const auto& screen : vt::gallery::screens()) {
     if (!only.isEmpty() && screen.feature != only) continue;
-    for (const QSize size : {QSize(1280, 720), QSize(620, 720)}) {
+    for (const QSize size : screen.sizes) {
       for (const bool dark : {false, true}) {
         for (const char* code : {"ko", "en"}) {
           const QString locale = QString::fromLatin1(code);

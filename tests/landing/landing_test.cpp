@@ -1,0 +1,346 @@
+#include "core/locale/locale_notifier.h"
+#include "core/locale/locale_provider.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/services/url_launcher.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/widgets/legal_page.h"
+#include "features/landing/application/landing_content.h"
+#include "features/landing/application/landing_layout.h"
+#include "features/landing/presentation/landing_page.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/router/router.h"
+#include "platform/router/router_view.h"
+#include "platform/state/provider_container.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace vt;
+using namespace vt::landing;
+
+namespace {
+
+// The page at "/" of a router with "/login" and "/demo" beside it, in a themed window.
+struct Screen {
+  QTemporaryDir dir;
+  std::shared_ptr<SharedPreferences> prefs;
+  std::unique_ptr<ProviderContainer> container;
+  std::unique_ptr<router::Router> router;
+  QWidget window;
+  std::unique_ptr<ThemeScope> scope;
+
+  Screen(const QString& locale, bool dark, QSize size, bool animate = false) {
+    prefs = test::wait(SharedPreferences::open(dir.filePath("prefs.json")));
+    test::wait(prefs->setString("app_locale", locale));
+    container = std::make_unique<ProviderContainer>(
+        std::vector<Override>{sharedPrefsProvider.overrideWithValue(prefs)});
+    scope = std::make_unique<ThemeScope>(&window,
+                                         dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+    ProviderContainer* c = container.get();
+    router::Router::Config config;
+    config.routes = {
+        {QStringLiteral("/"),
+         QStringLiteral("root"),
+         [c, animate](const router::RouteState&) -> QWidget* {
+           LandingPage::Options options;
+           options.animate = animate;
+           return new LandingPage(*c, options);
+         },
+         {}},
+        {QStringLiteral("/login"),
+         QStringLiteral("login"),
+         [](const router::RouteState&) { return new QWidget(); },
+         {}},
+        {QStringLiteral("/demo"),
+         QStringLiteral("demo"),
+         [](const router::RouteState&) { return new QWidget(); },
+         {}},
+    };
+    router = std::make_unique<router::Router>(std::move(config));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new router::RouterView(*router, &window);
+    layout->addWidget(view);
+    window.resize(size);
+    window.show();
+    QTest::qWait(30);
+  }
+
+  LandingPage* page() { return window.findChild<LandingPage*>(); }
+  template <typename T>
+  T* find(const QString& name) {
+    return window.findChild<T*>(name);
+  }
+};
+
+}  // namespace
+
+class LandingLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void personaCardWidth_data() {
+    QTest::addColumn<double>("space");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("perRow");
+    QTest::newRow("1200: a fifth less the gaps") << 1200.0 << 227.2 << 5;
+    QTest::newRow("1100: the clamp's floor") << 1100.0 << 220.0 << 4;
+    QTest::newRow("1099: a third less the gaps") << 1099.0 << 355.66666666666669 << 3;
+    QTest::newRow("720: a third") << 720.0 << 229.33333333333334 << 3;
+    QTest::newRow("700: the whole, clamped") << 700.0 << 360.0 << 1;
+    QTest::newRow("300: the whole") << 300.0 << 300.0 << 1;
+    QTest::newRow("180: never below 220") << 180.0 << 220.0 << 1;
+  }
+  void personaCardWidth() {
+    QFETCH(double, space);
+    QFETCH(double, width);
+    QFETCH(int, perRow);
+    QCOMPARE(landing::personaCardWidth(space), width);
+    QCOMPARE(personasPerRow(space), perRow);
+  }
+
+  void cardArrangements_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("featureColumns");
+    QTest::addColumn<double>("featureWidth");
+    QTest::addColumn<int>("previewColumns");
+    QTest::newRow("1000") << 1000.0 << 3 << 0.0 << 4;
+    QTest::newRow("900") << 900.0 << 3 << 0.0 << 2;
+    QTest::newRow("800") << 800.0 << 2 << 376.0 << 2;
+    QTest::newRow("600") << 600.0 << 2 << 276.0 << 1;
+    QTest::newRow("560") << 560.0 << 2 << 256.0 << 1;
+    QTest::newRow("559") << 559.0 << 1 << 0.0 << 1;
+  }
+  void cardArrangements() {
+    QFETCH(double, width);
+    QFETCH(int, featureColumns);
+    QFETCH(double, featureWidth);
+    QFETCH(int, previewColumns);
+    QCOMPARE(landing::featureCards(width), (CardArrangement{featureColumns, featureWidth}));
+    QCOMPARE(landing::previewCards(width).columns, previewColumns);
+  }
+
+  void breakpoints() {
+    QVERIFY(compactTopBar(499));
+    QVERIFY(!compactTopBar(500));
+    QVERIFY(heroSideBySide(700));
+    QVERIFY(!heroSideBySide(699));
+    QVERIFY(heroSmallType(899));
+    QVERIFY(!heroSmallType(900));
+    QVERIFY(philosophySideBySide(801));
+    QVERIFY(!philosophySideBySide(800));
+    QCOMPARE(heroPhoneWidth(359), 108.0);
+    QCOMPARE(heroPhoneWidth(360), 150.0);
+    QVERIFY(revealDue(661, 720));
+    QVERIFY(!revealDue(663, 720));
+  }
+
+  void heroGradientMoves() {
+    const GradientLine start = heroGradient(0);
+    QCOMPARE(start.x1, -1.7);
+    QCOMPARE(start.x2, 0.3);
+    QCOMPARE(start.y1, -1.0);
+    QCOMPARE(start.y2, 1.0);
+    const GradientLine end = heroGradient(1);
+    QVERIFY(qFuzzyCompare(end.x1, -0.3));
+    QVERIFY(qFuzzyCompare(end.x2, 1.7));
+  }
+
+  void personaLinksAndLabels_data() {
+    QTest::addColumn<QString>("slug");
+    QTest::addColumn<bool>("korean");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("developer, ko") << "developer" << true << "/demo?persona=kr-developer"
+                                   << "개발자 청사진 보기";
+    QTest::newRow("developer, en") << "developer" << false << "/demo?persona=developer"
+                                   << "Explore Developer Blueprint";
+    QTest::newRow("freelancer, en") << "freelancer" << false << "/demo?persona=freelancer"
+                                    << "Explore Freelancer Blueprint";
+    QTest::newRow("academic, ko") << "academic" << true << "/demo?persona=kr-academic"
+                                  << "대학생 청사진 보기";
+  }
+  void personaLinksAndLabels() {
+    QFETCH(QString, slug);
+    QFETCH(bool, korean);
+    QFETCH(QString, location);
+    QFETCH(QString, label);
+    const auto& cards = personaCards();
+    const auto card = std::find_if(cards.begin(), cards.end(),
+                                   [&slug](const PersonaCard& c) { return c.slug == slug; });
+    QVERIFY(card != cards.end());
+    QCOMPARE(personaDemoLocation(*card, korean), location);
+    QCOMPARE(personaButtonLabel(*card, korean), label);
+  }
+
+  void sitePagesCarryTheTheme() {
+    WebSite::setBaseUrlForTesting(QStringLiteral("https://site.test/"));
+    QCOMPARE(sitePageAddress(QStringLiteral("manual_en.html"), true),
+             QStringLiteral("https://site.test/manual_en.html?theme=dark"));
+    QCOMPARE(sitePageAddress(QStringLiteral("terms_ko.html"), false),
+             QStringLiteral("https://site.test/terms_ko.html?theme=light"));
+    QCOMPARE(previewImagePath(QStringLiteral("stats"), true),
+             QStringLiteral("previews/stats_dark.png"));
+  }
+};
+
+class LandingPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { WebSite::setBaseUrlForTesting(QStringLiteral("https://site.test/")); }
+
+  void aNarrowWindowHasTheCompactTopBar() {
+    Screen s(QStringLiteral("en"), false, QSize(480, 720));
+    QVERIFY(s.find<QWidget>(QStringLiteral("landing.title")));
+    QVERIFY(s.find<QWidget>(QStringLiteral("landing.language")));
+    QVERIFY(s.find<QWidget>(QStringLiteral("landing.getStarted")));
+    for (const char* name :
+         {"landing.theme", "landing.guide", "landing.developer", "landing.login"}) {
+      QVERIFY2(!s.find<QWidget>(QString::fromLatin1(name)), name);
+    }
+    QCOMPARE(s.find<QLabel>(QStringLiteral("landing.featuresHeadline"))->text(),
+             QStringLiteral("A 12-week routine\nbuilt for execution."));
+    QCOMPARE(s.find<QLabel>(QStringLiteral("landing.previewHeadline"))->text(),
+             QStringLiteral("Design Your 12-Week\nJourney at a Glance"));
+  }
+
+  void aWideWindowHasTheWholeTopBar() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720));
+    for (const char* name :
+         {"landing.theme", "landing.guide", "landing.developer", "landing.login"}) {
+      QVERIFY2(s.find<QWidget>(QString::fromLatin1(name)), name);
+    }
+    QCOMPARE(s.find<QLabel>(QStringLiteral("landing.featuresHeadline"))->text(),
+             QStringLiteral("A 12-week routine built for execution."));
+    // Narrowing the window rebuilds the bar.
+    s.window.resize(480, 720);
+    QTRY_VERIFY(!s.find<QWidget>(QStringLiteral("landing.theme")));
+  }
+
+  void callsToActionGoToLogin_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Get Started") << "landing.getStarted";
+    QTest::newRow("Login") << "landing.login";
+    QTest::newRow("hero") << "landing.heroCta";
+  }
+  void callsToActionGoToLogin() {
+    QFETCH(QString, button);
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720));
+    auto* b = s.find<QAbstractButton>(button);
+    QVERIFY(b);
+    b->click();
+    QTRY_COMPARE(s.router->location(), QStringLiteral("/login"));
+  }
+
+  void theLanguageToggleLeadsPersonasToKoreanSamples() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720));
+    QCOMPARE(s.find<QToolButton>(QStringLiteral("landing.language"))->text(), QStringLiteral("EN"));
+    s.find<QToolButton>(QStringLiteral("landing.language"))->click();
+    QTRY_COMPARE(s.find<QToolButton>(QStringLiteral("landing.language"))->text(),
+                 QStringLiteral("한"));
+    QCOMPARE(s.container->read(localeProvider), QStringLiteral("ko"));
+    QCOMPARE(s.find<QPushButton>(QStringLiteral("landing.getStarted"))->text(),
+             QStringLiteral("시작하기"));
+    auto* card = s.find<QWidget>(QStringLiteral("landing.persona.developer"));
+    QVERIFY(card);
+    QCOMPARE(card->accessibleName(), QStringLiteral("개발자 청사진 보기"));
+    // A click on the card's button, as the user makes it.
+    s.page()->scrollArea()->ensureWidgetVisible(card);
+    QTest::qWait(20);
+    const QPoint button(card->width() / 2, card->height() - 8 - 18 - 21);
+    QTest::mouseClick(card, Qt::LeftButton, {}, button);
+    QTRY_COMPARE(s.router->location(), QStringLiteral("/demo?persona=kr-developer"));
+  }
+
+  void aClickBesideThePersonaButtonDoesNothing() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720));
+    auto* card = s.find<QWidget>(QStringLiteral("landing.persona.academic"));
+    s.page()->scrollArea()->ensureWidgetVisible(card);
+    QTest::qWait(20);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, 40));
+    QTest::qWait(20);
+    QCOMPARE(s.router->location(), QStringLiteral("/"));
+  }
+
+  void sitePagesOpenWithTheTheme_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("guide, dark") << true << "landing.guide"
+                                 << "https://site.test/manual_en.html?theme=dark"
+                                 << "UserGuide";
+    QTest::newRow("developer, light") << false << "landing.developer"
+                                      << "https://site.test/developer_en.html?theme=light"
+                                      << "Developer";
+    QTest::newRow("terms, dark") << true << "landing.footer.terms"
+                                 << "https://site.test/terms_en.html?theme=dark"
+                                 << "Terms of Service";
+    QTest::newRow("privacy, light") << false << "landing.footer.privacy"
+                                    << "https://site.test/privacy_en.html?theme=light"
+                                    << "Privacy Policy";
+  }
+  void sitePagesOpenWithTheTheme() {
+    QFETCH(bool, dark);
+    QFETCH(QString, button);
+    QFETCH(QString, url);
+    QFETCH(QString, title);
+    Screen s(QStringLiteral("en"), dark, QSize(1280, 720));
+    s.find<QAbstractButton>(button)->click();
+    QTRY_VERIFY(s.find<LegalPage>(QString()) || s.window.findChild<LegalPage*>());
+    auto* legal = s.window.findChild<LegalPage*>();
+    QCOMPARE(legal->url(), url);
+    QCOMPARE(s.window.findChild<QLabel*>(QStringLiteral("legal.title"))->text(), title);
+    // The landing page stays below it.
+    QVERIFY(s.router->canPop());
+  }
+
+  void sectionsRevealOnceInView() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720), true);
+    LandingPage* page = s.page();
+    // The hero is on screen at the first frame: it shows without scrolling.
+    QTRY_VERIFY(page->sectionShown(0));
+    QVERIFY(!page->sectionShown(3));
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(page->sectionShown(3));
+    // Shown sections stay shown when the page is rebuilt for another language.
+    test::wait(s.container->notifier(localeProvider)->setLocale(QStringLiteral("ko")));
+    QTest::qWait(20);
+    QVERIFY(page->sectionShown(0));
+    QVERIFY(page->sectionShown(3));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  AppFonts::loadBundledFonts();
+  int failures = 0;
+  {
+    LandingLayoutTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
+  {
+    LandingPageTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
+  return failures;
+}
+
+#include "landing_test.moc"
