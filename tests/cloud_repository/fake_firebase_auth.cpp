@@ -74,8 +74,10 @@ QCoro::Task<QString> FakeFirebaseAuth::getIdToken(bool) {
 }
 
 QCoro::Task<firebase::IdTokenResult> FakeFirebaseAuth::getIdTokenResult(bool) {
-  throw notOffered();
-  co_return firebase::IdTokenResult();
+  if (!claims_ || !user_) throw notOffered();
+  firebase::IdTokenResult result;
+  result.claims = *claims_;
+  co_return result;
 }
 
 QCoro::Task<> FakeFirebaseAuth::signOut() {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vt::test {
 
 // An authentication client without a service: the test signs users in and out with verbs. The
@@ -15,6 +17,8 @@ class FakeFirebaseAuth final : public firebase::FirebaseAuth {
 
   void signIn(const QString& uid, const QString& email = {});
   void signOutNow();
+  // The claims of the ID-token results from now on (without any, reading a result fails).
+  void setTokenClaims(Json claims) { claims_ = std::move(claims); }
 
   [[nodiscard]] std::optional<firebase::AuthUser> currentUser() const override;
   [[nodiscard]] Stream<std::optional<firebase::AuthUser>> authStateChanges() const override;
@@ -33,6 +37,7 @@ class FakeFirebaseAuth final : public firebase::FirebaseAuth {
 
  private:
   std::optional<firebase::AuthUser> user_;
+  std::optional<Json> claims_;
   mutable BroadcastController<std::optional<firebase::AuthUser>> state_{true};
 };
 

@@ -15,6 +15,7 @@
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "data/services/sync_service_provider.h"
+#include "features/demo/application/demo_mode_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "features/demo/data/read_only_planner_repository.h"
 
@@ -68,9 +69,15 @@ Repository decorate(Ref& ref, Repository repository, std::shared_ptr<AppDatabase
 Repository composeRepository(Ref& ref) {
   auto prefs = ref.watch(sharedPrefsProvider);
   (void)ref.watch(authStateProvider);
+  // A token that claims "demoReadOnly" makes the account read-only too, whatever the persona
+  // table says (rebuilt only when that answer changes, not on every token refresh).
+  const bool claimedReadOnly = ref.watch(demoModeProvider.select(
+      [](const AsyncValue<DemoModeState>& v) { return v.hasValue() && v.value().isReadOnly; }));
   const std::optional<firebase::AuthUser> user = ref.read(firebaseAuthProvider)->currentUser();
   if (!user) return cloudStore(ref);
-  if (isDemoUser(user)) return std::make_shared<ReadOnlyPlannerRepository>(cloudStore(ref));
+  if (claimedReadOnly || isDemoUser(user)) {
+    return std::make_shared<ReadOnlyPlannerRepository>(cloudStore(ref));
+  }
   if (isUserLocalFirst(*prefs, user->uid)) {
     auto database = ref.watch(appDatabaseProvider);
     auto synced = std::make_shared<SyncedPlannerRepository>(

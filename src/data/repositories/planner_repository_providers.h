@@ -31,11 +31,13 @@ extern const StreamProvider<std::optional<firebase::AuthUser>> authStateProvider
 // The repository every screen and service uses, taken at each operation and never kept across a
 // rebuild. Chosen from the user signed in at build time:
 // - nobody: the cloud store PlannerRepository (reads empty, block writes fail);
-// - a demo persona's account: ReadOnlyPlannerRepository around the cloud store;
+// - a demo account (a persona's by the persona table, or one whose ID token claims
+//   "demoReadOnly", as demoModeProvider reports): ReadOnlyPlannerRepository around the cloud store;
 // - an account whose local-first flag is set: WidgetBridgingPlannerRepository around
 //   GoogleCalendarSyncingPlannerRepository around SyncedPlannerRepository around the local store;
 // - any other account: WidgetBridgingPlannerRepository around the cloud store.
-// The demo test comes first. Rebuilt on every event of authStateProvider and when invalidated
+// The demo test comes first. Rebuilt on every event of authStateProvider, when demoModeProvider's
+// read-only answer changes, and when invalidated
 // (by the migration gate when it lets the user in, and by sign-out); setting the local-first flag
 // alone does not rebuild it. Each rebuild makes new decorators; the local store, the mirror
 // engine and the tile service are shared across rebuilds.
