@@ -261,6 +261,12 @@ void DemoSessionPage::render() {
   w_->errorTitle->setText(ko ? QStringLiteral("샘플 진입에 실패했습니다.")
                              : QStringLiteral("Could not start demo."));
   w_->back->setText(ko ? QStringLiteral("랜딩으로 돌아가기") : QStringLiteral("Back to Landing"));
+  const ThemeData& theme = ThemeScope::of(this);
+  w_->back->setStyleSheet(
+      QStringLiteral("QPushButton { color: %1; background: %2; border: none; "
+                     "border-radius: 20px; padding: 8px 20px; "
+                     "font-weight: 600; }")
+          .arg(theme.onPrimary.name(QColor::HexArgb), theme.primary.name(QColor::HexArgb)));
   QPalette secondary = palette();
   secondary.setColor(QPalette::WindowText, colors.textSecondary);
   w_->loadingText->setPalette(secondary);
