@@ -695,9 +695,14 @@ QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> 
   for (auto& doc : local) {
     auto it = remoteTimes.find(doc.id);
     if (it != remoteTimes.end() && !(doc.updatedAt > it->second)) continue;
-    // A document with unsent hand-overs gets those keys written, not its whole local copy over
-    // keys another device may have changed.
-    if (unsent_.count(documentTarget(listener->uid, name, doc.id).key)) continue;
+    // A document with a hand-over waiting or on its way is written by that hand-over (for
+    // templates and reviews only its keys, not the whole local copy over keys another device
+    // may have changed); a second write of it here would race the first.
+    const Target target = documentTarget(listener->uid, name, doc.id);
+    if (unsent_.count(target.key) || pending_.count(target.key) ||
+        remembered_.count(target.path)) {
+      continue;
+    }
     pushed.insert(doc.id);
     toPush.push_back(std::move(doc));
   }
