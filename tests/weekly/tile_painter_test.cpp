@@ -188,13 +188,14 @@ class TilePainterTest : public QObject {
     render(painter, tile, QSize(50, 22), false);
     tile.title = "Read";  // a new title alone does not render the background again
     render(painter, tile, QSize(50, 22), false);
-    QCOMPARE(painter.backgroundRenders(), 1);
+    QCOMPARE(painter.backgroundRenders(), 2);    // the glow and the body
     render(painter, tile, QSize(50, 22), true);  // the theme changes
     tile.status = "done";
     render(painter, tile, QSize(50, 22), true);
     tile.color = QColor(0xFF, 0x40, 0x81);
     render(painter, tile, QSize(50, 22), true);
-    QCOMPARE(painter.backgroundRenders(), 4);
+    // Dark: a new glow and body; done: a new body (same glow); new colour: both.
+    QCOMPARE(painter.backgroundRenders(), 7);
   }
 
   // The glow reaches outside the tile; a muted tile has none.

@@ -189,7 +189,7 @@ QString cacheKey(const QSizeF& size, const QColor& color, const QString& status,
 
 }  // namespace
 
-TimeBlockTilePainter::TimeBlockTilePainter() : backgrounds_(1024), titles_(4096) {}
+TimeBlockTilePainter::TimeBlockTilePainter() : glows_(256), bodies_(32 * 1024), titles_(8192) {}
 TimeBlockTilePainter::~TimeBlockTilePainter() = default;
 
 TimeBlockTilePainter::StatusGroup TimeBlockTilePainter::statusGroup(const QString& status) {
@@ -333,31 +333,64 @@ void TimeBlockTilePainter::paintBackground(QPainter& painter, const QSizeF& size
   painter.restore();
 }
 
-const QImage& TimeBlockTilePainter::background(const QSizeF& size, const QColor& color,
-                                               const QString& status, bool isDark, qreal dpr) {
-  const QString key = cacheKey(size, color, status, isDark, dpr);
-  if (QImage* hit = backgrounds_.object(key)) return *hit;
+const QImage& TimeBlockTilePainter::glow(const QColor& color, qreal sigma, qreal grow, qreal dpr) {
+  const QString key =
+      QStringLiteral("%1|%2|%3|%4").arg(color.rgba(), 0, 16).arg(sigma).arg(grow).arg(dpr);
+  if (QImage* hit = glows_.object(key)) return *hit;
   ++backgroundRenders_;
-  const qreal margin = glowMargin();
-  const int w = static_cast<int>(std::ceil((size.width() + 2 * margin) * dpr));
-  const int h = static_cast<int>(std::ceil((size.height() + 2 * margin) * dpr));
+  // A square just large enough for the rounded corners: drawn in nine slices at any size.
+  const qreal side = 2 * (kRadius + 1);
+  QPointF origin;
+  auto* image = new QImage(blurredShape(QSizeF(side, side), grow, sigma, color, dpr, &origin));
+  glows_.insert(key, image);
+  return *glows_.object(key);
+}
+
+void TimeBlockTilePainter::drawGlow(QPainter& p, const QRectF& rect, const Colours& c, qreal dpr) {
+  const QImage& image = glow(*c.glow, c.glowSigma, c.glowGrow, dpr);
+  if (image.isNull()) return;
+  const qreal margin = c.glowGrow + std::ceil(3 * c.glowSigma);
+  const QSizeF src = QSizeF(image.size()) / dpr;  // logical size of the slices' source
+  const QRectF target = rect.adjusted(-margin, -margin, margin, margin);
+  const qreal half = src.width() / 2;
+  const qreal cw = std::min(half, target.width() / 2);
+  const qreal ch = std::min(half, target.height() / 2);
+  const qreal xs[] = {0, half, half, src.width()};
+  const qreal ys[] = {0, half, half, src.height()};
+  const qreal xt[] = {target.left(), target.left() + cw, target.right() - cw, target.right()};
+  const qreal yt[] = {target.top(), target.top() + ch, target.bottom() - ch, target.bottom()};
+  // Source slices: corners of `half`, one-pixel middles stretched.
+  const qreal xsrc[] = {xs[0], xs[1] - 0.5, xs[2] + 0.5, xs[3]};
+  const qreal ysrc[] = {ys[0], ys[1] - 0.5, ys[2] + 0.5, ys[3]};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const QRectF t(QPointF(xt[col], yt[row]), QPointF(xt[col + 1], yt[row + 1]));
+      if (t.width() <= 0 || t.height() <= 0) continue;
+      const QRectF s(QPointF(xsrc[col] * dpr, ysrc[row] * dpr),
+                     QPointF(xsrc[col + 1] * dpr, ysrc[row + 1] * dpr));
+      p.drawImage(t, image, s);
+    }
+  }
+}
+
+const QImage& TimeBlockTilePainter::body(const QSizeF& size, const QColor& color,
+                                         const QString& status, bool isDark, qreal dpr) {
+  const QString key = cacheKey(size, color, status, isDark, dpr);
+  if (QImage* hit = bodies_.object(key)) return *hit;
+  ++backgroundRenders_;
+  const int w = static_cast<int>(std::ceil(size.width() * dpr)) + 1;
+  const int h = static_cast<int>(std::ceil(size.height() * dpr)) + 1;
   auto* image = new QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
   image->fill(Qt::transparent);
   image->setDevicePixelRatio(dpr);
   {
     QPainter p(image);
-    p.translate(margin, margin);
-    const Colours c = colours(color, status, isDark);
-    if (c.glow) {
-      QPointF origin;
-      const QImage glow = blurredShape(size, c.glowGrow, c.glowSigma, *c.glow, dpr, &origin);
-      p.drawImage(origin, glow);
-    }
-    drawBody(p, size, c, status);
+    drawBody(p, size, colours(color, status, isDark), status);
   }
-  const qsizetype cost = 1;
-  backgrounds_.insert(key, image, cost);
-  return *backgrounds_.object(key);
+  // Cost in kilobytes; the cache holds about 32 MB of tile bodies.
+  const qsizetype cost = std::max<qsizetype>(1, qsizetype(w) * h * 4 / 1024);
+  bodies_.insert(key, image, cost);
+  return *bodies_.object(key);
 }
 
 const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QString& title,
@@ -399,9 +432,9 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
   const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   const QSizeF size = rect.size();
   if (size.width() <= 0 || size.height() <= 0) return;
-  const QImage& bg = background(size, tile.color, tile.status, isDark, dpr);
-  const qreal margin = glowMargin();
-  painter.drawImage(rect.topLeft() - QPointF(margin, margin), bg);
+  const Colours look = colours(tile.color, tile.status, isDark);
+  if (look.glow) drawGlow(painter, rect, look, dpr);
+  painter.drawImage(rect.topLeft(), body(size, tile.color, tile.status, isDark, dpr));
 
   const std::optional<QColor> badge = badgeColor(tile.priorityBadge);
   const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());

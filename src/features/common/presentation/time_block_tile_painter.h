@@ -27,10 +27,11 @@ namespace vt {
 //   TimeBlockTilePainter painter;            // one per grid widget: it owns the caches
 //   painter.paint(p, rect, {colour, status, title, textColour, maxLines, badge}, isDark);
 //
-// The background (glow, fill, outline, bar, check mark, strike line) is rendered once per size,
-// colour, status and theme into a cached image; the glow is blurred only then. A new title alone
-// does not render the background again. The glow reaches up to glowMargin() outside the rect and
-// is not clipped. UI thread only (or one painter per thread); not copyable.
+// The glow is blurred once per colour, status and theme and drawn in nine slices at any size;
+// the body (fill, outline, bar, check mark, strike line) is rendered once per size, colour,
+// status and theme into a cached image. A new title alone renders neither again. The glow reaches
+// up to glowMargin() outside the rect and is not clipped. UI thread only (or one painter per
+// thread); not copyable.
 class TimeBlockTilePainter {
  public:
   enum class StatusGroup { unconfirmed, done, important, importantDone, muted, other };
@@ -90,18 +91,23 @@ class TimeBlockTilePainter {
   // How far the glow may reach outside the tile's rect.
   [[nodiscard]] static qreal glowMargin();
 
-  // How many backgrounds were rendered (cache misses), for tests and benchmarks.
+  // How many glows and bodies were rendered (cache misses), for tests and benchmarks.
   [[nodiscard]] int backgroundRenders() const { return backgroundRenders_; }
 
  private:
   struct TitleLayout {
     QStringList lines;
   };
-  const QImage& background(const QSizeF& size, const QColor& color, const QString& status,
-                           bool isDark, qreal dpr);
+  // The blurred glow of a look, rendered once and drawn in nine slices at any tile size.
+  const QImage& glow(const QColor& color, qreal sigma, qreal grow, qreal dpr);
+  void drawGlow(QPainter& painter, const QRectF& rect, const Colours& colours, qreal dpr);
+  // Fill, outline, bar and marks of one size, colour, status and theme.
+  const QImage& body(const QSizeF& size, const QColor& color, const QString& status, bool isDark,
+                     qreal dpr);
   const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines);
 
-  QCache<QString, QImage> backgrounds_;
+  QCache<QString, QImage> glows_;
+  QCache<QString, QImage> bodies_;
   QCache<QString, TitleLayout> titles_;
   int backgroundRenders_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vt::weekly {
@@ -147,14 +148,39 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
   for (const PlannerTimeBlock& b : blocks) {
     byDay[PlannerDateUtils::dateKey(b.startAt.toLocal())].push_back(b);
   }
+  QHash<QString, int> dayIndexByKey;
+  for (int i = 0; i < dayCount; ++i) dayIndexByKey.insert(PlannerDateUtils::dateKey(in.days[i]), i);
   auto dayIndexOf = [&](const DateTime& day) {
-    for (int i = 0; i < dayCount; ++i) {
-      if (in.days[i].year() == day.year() && in.days[i].month() == day.month() &&
-          in.days[i].day() == day.day()) {
-        return i;
+    return dayIndexByKey.value(PlannerDateUtils::dateKey(day), -1);
+  };
+  // The badge rules of a weekday, read from the template once per layout.
+  struct BadgeRule {
+    QString focus;
+    std::vector<QString> important;  // the first two important rows' trimmed texts
+  };
+  std::array<std::optional<BadgeRule>, 8> badgeRules;
+  auto badgeFor = [&](const PlannerTimeBlock& b) -> std::optional<QString> {
+    const int d = std::clamp(b.startAt.toLocal().weekday(), 1, 7);
+    if (!badgeRules[d]) {
+      BadgeRule rule;
+      const SectionRows focus =
+          WeeklyTemplateRecord::readSection(tmpl, WeeklyTemplateRecord::dayEventKey(d), 1);
+      rule.focus = QString::fromStdString(focus.front().value("text", "")).trimmed();
+      for (const SectionRow& row :
+           WeeklyTemplateRecord::readSection(tmpl, WeeklyTemplateRecord::dayTodoKey(d), 6)) {
+        const std::string status = row.value("status", "");
+        if (status != "important" && status != "important_done") continue;
+        rule.important.push_back(QString::fromStdString(row.value("text", "")).trimmed());
+        if (rule.important.size() == 2) break;
       }
+      badgeRules[d] = std::move(rule);
     }
-    return -1;
+    const BadgeRule& rule = *badgeRules[d];
+    const QString title = b.title.trimmed();
+    if (!rule.focus.isEmpty() && rule.focus == title) return QStringLiteral("P1");
+    if (!rule.important.empty() && rule.important[0] == title) return QStringLiteral("P2");
+    if (rule.important.size() > 1 && rule.important[1] == title) return QStringLiteral("P3");
+    return std::nullopt;
   };
 
   // 1. Segments of the drawn blocks on the shown days.
@@ -216,7 +242,7 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
                             : seg.block.title;
     tile.maxLines = n > 2 ? 2 : 1;
     if (!sleepTitle) {
-      tile.badge = resolvePriorityBadge(seg.block, seg.block.startAt.toLocal(), tmpl);
+      tile.badge = badgeFor(seg.block);
     }
     tile.continuesFromPreviousDay = seg.continuesFromPreviousDay;
     tile.continuesToNextDay = seg.continuesToNextDay;
@@ -260,16 +286,21 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
     }
   }
 
-  // 12. The current-time marker.
-  const DateTime now = in.now.toLocal();
-  const int today = dayIndexOf(now);
-  if (today >= 0) {
-    const double p = now.hour() * 4 + now.minute() / 15.0;
-    if (p >= vs && p <= ve) {
-      out.timeMarker = QRectF(dayWidth * today, (p - vs) * kRowHeight - 6, dayWidth, 13);
-    }
-  }
+  out.timeMarker = timeMarkerFor(in.days, vs, ve, dayWidth, in.now);
   return out;
+}
+
+std::optional<QRectF> timeMarkerFor(const std::vector<DateTime>& days, int vs, int ve,
+                                    qreal dayWidth, const DateTime& now) {
+  const DateTime local = now.toLocal();
+  const QString today = PlannerDateUtils::dateKey(local);
+  for (size_t i = 0; i < days.size(); ++i) {
+    if (PlannerDateUtils::dateKey(days[i]) != today) continue;
+    const double p = local.hour() * 4 + local.minute() / 15.0;
+    if (p < vs || p > ve) return std::nullopt;
+    return QRectF(dayWidth * static_cast<qreal>(i), (p - vs) * kRowHeight - 6, dayWidth, 13);
+  }
+  return std::nullopt;
 }
 
 }  // namespace vt::weekly

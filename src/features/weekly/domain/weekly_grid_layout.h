@@ -117,4 +117,10 @@ struct GridLayout {
 
 [[nodiscard]] GridLayout layoutWeeklyGrid(const GridInput& input);
 
+// The current-time mark: none when no shown day is today or the time lies outside
+// [vs, ve] slots; else 13 px high across today's column, centred on the time.
+[[nodiscard]] std::optional<QRectF> timeMarkerFor(const std::vector<DateTime>& days,
+                                                  int visibleStartSlot, int visibleEndSlot,
+                                                  qreal dayWidth, const DateTime& now);
+
 }  // namespace vt::weekly

@@ -14,7 +14,7 @@ namespace vt {
 
 WeeklyGridWidget::WeeklyGridWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("weekly.grid"));
-  setMouseTracking(false);
+  setMouseTracking(true);
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -25,6 +25,7 @@ WeeklyGridWidget::~WeeklyGridWidget() = default;
 void WeeklyGridWidget::setData(Data data) {
   data_ = std::move(data);
   dirty_ = true;
+  layerDirty_ = true;
   updateGeometry();
   setMinimumHeight(heightForWidth(width()));
   update();
@@ -33,6 +34,7 @@ void WeeklyGridWidget::setData(Data data) {
 void WeeklyGridWidget::setResizePreview(std::optional<weekly::ResizePreview> preview) {
   resize_ = std::move(preview);
   dirty_ = true;
+  layerDirty_ = true;
   update();
 }
 
@@ -113,6 +115,28 @@ WeeklyGridWidget::Hit WeeklyGridWidget::hitTest(const QPointF& point) const {
 }
 
 void WeeklyGridWidget::paintGrid(QPainter& p, bool dark) {
+  paintScene(p, dark);
+  paintOverlay(p, dark);
+}
+
+void WeeklyGridWidget::paintFrame(QPainter& p, bool dark) {
+  relayout();
+  const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  if (layerDirty_ || layerDark_ != dark || layer_.size() != pixels) {
+    layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(dpr);
+    layer_.fill(Qt::transparent);
+    QPainter lp(&layer_);
+    paintScene(lp, dark);
+    layerDirty_ = false;
+    layerDark_ = dark;
+  }
+  p.drawImage(QPointF(0, 0), layer_);
+  paintOverlay(p, dark);
+}
+
+void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
   const weekly::GridLayout& l = layout();
   const AppSemanticColors& c = semanticColors(this);
   const int vs = l.visibleStartSlot;
@@ -174,10 +198,17 @@ void WeeklyGridWidget::paintGrid(QPainter& p, bool dark) {
                                           c.blockText, t.maxLines,     t.badge};
     painter_.paint(p, t.rect, tile, dark);
   }
+}
 
-  // The current-time marker.
-  if (l.timeMarker) {
-    const QRectF m = *l.timeMarker;
+void WeeklyGridWidget::paintOverlay(QPainter& p, bool dark) {
+  const weekly::GridLayout& l = layout();
+  const int vs = l.visibleStartSlot;
+  const qreal dw = l.dayWidth;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  // The current-time marker, at the time of this paint.
+  if (const auto marker =
+          weekly::timeMarkerFor(data_.days, vs, l.visibleEndSlot, dw, Clock::now())) {
+    const QRectF m = *marker;
     const QColor colour = dark ? QColor(Qt::white) : QColor(0xF4, 0x3F, 0x5E);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -195,17 +226,21 @@ void WeeklyGridWidget::paintGrid(QPainter& p, bool dark) {
 
 void WeeklyGridWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  paintGrid(p, ThemeScope::of(this).brightness == Brightness::dark);
+  paintFrame(p, ThemeScope::of(this).brightness == Brightness::dark);
 }
 
 void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   dirty_ = true;
+  layerDirty_ = true;
 }
 
 void WeeklyGridWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) update();
+  if (event->type() == QEvent::PaletteChange) {
+    layerDirty_ = true;
+    update();
+  }
 }
 
 void WeeklyGridWidget::mousePressEvent(QMouseEvent* event) {
@@ -217,7 +252,17 @@ void WeeklyGridWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void WeeklyGridWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!press_) return QWidget::mouseMoveEvent(event);
+  if (!press_) {
+    // Both handles show the vertical-resize pointer.
+    const Hit hover = hitTest(event->position());
+    const bool handle = hover.kind == Hit::Kind::topHandle || hover.kind == Hit::Kind::bottomHandle;
+    if (handle) {
+      setCursor(Qt::SizeVerCursor);
+    } else {
+      unsetCursor();
+    }
+    return QWidget::mouseMoveEvent(event);
+  }
   if ((event->position() - pressPos_).manhattanLength() > 4) dragging_ = true;
   emit moved(event->position());
 }

@@ -66,8 +66,12 @@ class WeeklyGridWidget : public QWidget {
   // The painter of the tiles (its caches), for tests.
   [[nodiscard]] const TimeBlockTilePainter& tilePainter() const { return painter_; }
 
-  // Paints the grid at `width` into `painter` (what paintEvent does), e.g. into an image.
+  // Paints the whole grid into `painter`: rows, overlays and tiles, then the current-time
+  // marker and the drop layer (e.g. into an image).
   void paintGrid(QPainter& painter, bool dark);
+  // What paintEvent does: the rows, overlays and tiles from a layer image kept until the data,
+  // size or theme change, then the marker (at the current time) and the drop layer.
+  void paintFrame(QPainter& painter, bool dark);
 
  signals:
   void emptySlotClicked(const vt::DateTime& day, int slot);
@@ -89,6 +93,8 @@ class WeeklyGridWidget : public QWidget {
 
  private:
   void relayout() const;
+  void paintScene(QPainter& painter, bool dark);
+  void paintOverlay(QPainter& painter, bool dark);
 
   Data data_;
   std::optional<weekly::ResizePreview> resize_;
@@ -98,6 +104,9 @@ class WeeklyGridWidget : public QWidget {
   mutable bool dirty_ = true;
   mutable qreal layoutWidth_ = -1;
   TimeBlockTilePainter painter_;
+  QImage layer_;
+  bool layerDirty_ = true;
+  bool layerDark_ = false;
   std::optional<Hit> press_;
   QPointF pressPos_;
   bool dragging_ = false;

@@ -1,0 +1,185 @@
+// The weekly grid with 2,000 blocks in one week (overlaps, blocks across midnight, managed and
+// legacy sleep, badges): layout plus paint of one frame into an offscreen image, against the
+// baseline of painting as many plain rounded rectangles with one line of text each (goal: at most
+// twice the baseline), and the repaint of an unchanged grid (goal: well under 4 ms).
+
+#include "core/theme/app_fonts.h"
+#include "core/utils/clock.h"
+#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/presentation/weekly_grid_widget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+namespace {
+
+using vt::DateTime;
+
+const char* kCategories[] = {"impact_direct", "impact_indirect", "growth",    "life",
+                             "relationship",  "dream",           "dark_gray", "brown_mocha"};
+const char* kStatuses[] = {"planned",  "done",     "important", "important_done",
+                           "canceled", "deferred", "none",      "active"};
+
+vt::WeeklyGridWidget::Data week() {
+  vt::WeeklyGridWidget::Data data;
+  for (int i = 0; i < 7; ++i) data.days.push_back(DateTime::local(2026, 3, 2 + i));
+  QRandomGenerator random(7);
+  int id = 0;
+  auto add = [&](const char* title, const char* category, const char* status, DateTime start,
+                 int minutes) {
+    vt::PlannerTimeBlock b;
+    b.blockId = QStringLiteral("b%1").arg(++id);
+    b.title = QString::fromUtf8(title);
+    b.category = QString::fromLatin1(category);
+    b.status = QString::fromLatin1(status);
+    b.startAt = start.toUtc();
+    b.endAt = start.addMinutes(minutes).toUtc();
+    data.blocks.push_back(b);
+  };
+  static const char* titles[] = {
+      "Deep work", "Email", "Run", "Read", "Call mom", "Plan review", "Sketch the new board layout",
+      "Lunch"};
+  for (int day = 0; day < 7; ++day) {
+    // A managed night and a legacy sleep block per day.
+    add("Sleep", "_managed_sleep_", "planned", DateTime::local(2026, 3, 1 + day, 23), 60);
+    add("Sleep", "_managed_sleep_", "planned", DateTime::local(2026, 3, 2 + day, 0), 420);
+    add("sleep", "sleep", "planned", DateTime::local(2026, 3, 2 + day, 13), 30);
+  }
+  while (data.blocks.size() < 2000) {
+    const int day = random.bounded(7);
+    const int slot = 20 + random.bounded(72);
+    // Every 25th block runs across midnight.
+    const int minutes = data.blocks.size() % 25 == 0 ? 360 : 15 * (1 + random.bounded(8));
+    add(titles[random.bounded(8)], kCategories[random.bounded(8)], kStatuses[random.bounded(8)],
+        DateTime::local(2026, 3, 2 + day, slot / 4, (slot % 4) * 15), minutes);
+  }
+  std::sort(data.blocks.begin(), data.blocks.end(),
+            [](const auto& a, const auto& b) { return a.startAt.isBefore(b.startAt); });
+  data.sleepHoursByDate["2026-03-04"] = 8;
+  data.weekTemplate = vt::Json::object();
+  data.weekTemplate["day_3_event"] = vt::Json::array({vt::Json{{"text", "Deep work"}}});
+  data.weekTemplate["day_1_todo"] =
+      vt::Json::array({vt::Json{{"text", "Run"}, {"status", "important"}},
+                       vt::Json{{"text", "Read"}, {"status", "important_done"}}});
+  data.korean = false;
+  return data;
+}
+
+constexpr int kWidth = 1280;
+
+struct Scene {
+  vt::WeeklyGridWidget grid;
+  QImage image;
+  Scene() {
+    grid.resize(kWidth, 72 * 11);
+    grid.setData(week());
+    image = QImage(kWidth, 72 * 11, QImage::Format_ARGB32_Premultiplied);
+  }
+};
+
+Scene& scene() {
+  static Scene s;
+  return s;
+}
+
+// Layout (from the blocks) and paint of one frame, caches warm.
+void BM_GridFrame(benchmark::State& state) {
+  Scene& s = scene();
+  auto data = s.grid.data();
+  for (auto _ : state) {
+    s.grid.setData(data);  // the layout is computed again
+    QPainter p(&s.image);
+    s.grid.paintGrid(p, false);
+  }
+  state.counters["tiles"] = static_cast<double>(s.grid.layout().tiles.size());
+}
+
+// A repaint with unchanged data (a drag hover, the timer's tick): the kept layer, the marker and
+// the drop layer.
+void BM_GridRepaint(benchmark::State& state) {
+  Scene& s = scene();
+  s.grid.setDropLayer(true, std::make_pair(2, 40));
+  {
+    QPainter p(&s.image);
+    s.grid.paintFrame(p, false);
+  }
+  for (auto _ : state) {
+    QPainter p(&s.image);
+    s.grid.paintFrame(p, false);
+  }
+  s.grid.setDropLayer(false);
+}
+
+// Layout alone.
+void BM_GridLayout(benchmark::State& state) {
+  Scene& s = scene();
+  const auto& data = s.grid.data();
+  for (auto _ : state) {
+    vt::weekly::GridInput in;
+    in.blocks = &data.blocks;
+    in.days = data.days;
+    in.sleepHoursByDate = &data.sleepHoursByDate;
+    in.weekTemplate = &data.weekTemplate;
+    in.width = kWidth;
+    in.now = vt::Clock::now();
+    benchmark::DoNotOptimize(vt::weekly::layoutWeeklyGrid(in));
+  }
+}
+
+// The first frame after the page opens: every tile background rendered and blurred.
+void BM_GridColdFrame(benchmark::State& state) {
+  auto data = week();
+  QImage image(kWidth, 72 * 11, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    vt::WeeklyGridWidget grid;
+    grid.resize(kWidth, 72 * 11);
+    grid.setData(data);
+    QPainter p(&image);
+    grid.paintGrid(p, false);
+  }
+}
+
+// The baseline: as many plain rounded rectangles with one line of text, at the same places.
+void BM_PlainRectangles(benchmark::State& state) {
+  Scene& s = scene();
+  std::vector<std::pair<QRectF, QString>> tiles;
+  for (const auto& t : s.grid.layout().tiles) tiles.emplace_back(t.rect, t.title);
+  QFont font(QStringLiteral("Noto Sans KR"));
+  font.setPixelSize(10);
+  for (auto _ : state) {
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(s.image.rect(), Qt::white);
+    p.setFont(font);
+    for (const auto& [rect, title] : tiles) {
+      p.setPen(QColor(0x4F, 0x46, 0xE5));
+      p.setBrush(QColor(0x4F, 0x46, 0xE5, 60));
+      p.drawRoundedRect(rect, 4, 4);
+      p.setPen(Qt::black);
+      p.drawText(rect.topLeft() + QPointF(8, 12), title);
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_GridFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridColdFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vt::AppFonts::loadBundledFonts();
+  vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
