@@ -3,6 +3,7 @@
 #include "app/placeholder_page.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
+#include "features/review/presentation/review_week_page.h"
 #include "features/search/presentation/search_page.h"
 #include "features/stats/presentation/stats_page.h"
 #include "features/weekly/presentation/weekly_page.h"
@@ -71,7 +72,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("reviewWeek")) {
-    return new PlaceholderPage(name);
+    return new ReviewWeekPage(container);
   }
 
   if (name == QLatin1String("stats")) {

@@ -1,5 +1,5 @@
 // The daily page in the gallery: a planned Wednesday over a local store (three columns at 1280
-// pixels, one at 620).
+// pixels, one at 620); the review-week page of its cycle, half rated.
 #include "tests/gallery/gallery.h"
 
 #include "core/services/shared_prefs_provider.h"
@@ -10,6 +10,8 @@
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
 #include "features/daily/presentation/daily_page.h"
+#include "features/review/application/review_week_controller.h"
+#include "features/review/presentation/review_week_page.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
@@ -133,6 +135,46 @@ QWidget* dailyScreen(Fixture& f) {
   return screen;
 }
 
+void reviewedCycle(vt::LocalPlannerRepository& repo, bool ko) {
+  using vt::Json;
+  const vt::DateTime start = vt::DateTime::local(2026, 1, 5);
+  const int index = vt::PlannerDateUtils::cycleIndexForStart(start);
+  vt::test::wait(repo.ensureCycleExists(index, start));
+  vt::test::wait(repo.saveCycleGoal("cycle_" + QString::number(index),
+                                    ko ? "첫 번째 제품을 출시하고 유료 고객 10명 확보"
+                                       : "Launch the first product and win 10 paying customers"));
+  const char* things[][2] = {{"랜딩 페이지 완성", "Finish the landing page"},
+                             {"고객 인터뷰 5건", "Five customer interviews"},
+                             {"베타 출시", "Ship the beta"},
+                             {"가격 정책 확정", "Settle the pricing"}};
+  for (int i = 0; i < 4; ++i) {
+    vt::test::wait(repo.saveWeeklyTemplateSection(
+        {Json{{"text", ko ? things[i][0] : things[i][1]}, {"status", "none"}}}, "dontForget",
+        vt::DateTime::local(2026, 1, 5 + 7 * i)));
+  }
+  vt::test::wait(repo.saveReviewData(
+      start, Json{{"weeklyAchievement", Json::array({90, 70, 50, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+                  {"reflections",
+                   Json::array({ko ? "베타를 일정대로 출시했다." : "Shipped the beta on time."})},
+                  {"overallAchievement", ""},
+                  {"nextCycleGoal", ""},
+                  {"nextCycleActions", ""}}));
+}
+
+QWidget* reviewScreen(Fixture& f) {
+  const bool ko = f.locale == QLatin1String("ko");
+  auto* screen = new LocalStoreScreen(
+      f, [ko](vt::LocalPlannerRepository& repo) { reviewedCycle(repo, ko); },
+      [](vt::ProviderContainer& container) { return new vt::ReviewWeekPage(container); });
+  auto* page = static_cast<vt::ReviewWeekPage*>(screen->page());
+  (void)QTest::qWaitFor(
+      [page] { return !page->controller().loading() && !page->controller().goal().isEmpty(); },
+      5000);
+  vt::test::spin(100);
+  return screen;
+}
+
 }  // namespace
 
 VT_GALLERY_SCREEN("daily", "planned", dailyScreen);
+VT_GALLERY_SCREEN("review", "rated", reviewScreen);

@@ -9,11 +9,11 @@
 #include "core/widgets/section_text_item.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
+#include "features/common/presentation/card_widgets.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
 #include "features/daily/presentation/daily_dialogs.h"
 #include "features/daily/presentation/daily_time_grid.h"
-#include "features/daily/presentation/daily_widgets.h"
 #include "features/daily/presentation/sleep_chart_painter.h"
 #include "features/demo/application/demo_mode_provider.h"
 #include "platform/async/task.h"
@@ -42,6 +42,7 @@
 namespace vt {
 
 using namespace daily;
+using namespace cards;
 
 namespace {
 

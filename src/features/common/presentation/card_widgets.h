@@ -10,10 +10,10 @@
 #include <functional>
 #include <vector>
 
-namespace vt::daily {
+namespace vt::cards {
 
-// Small painted pieces of the daily and review pages; all take their colours from the theme of
-// the widget tree when they paint. UI thread.
+// Small painted pieces of the planner cards (daily and review pages); all take their colours from
+// the theme of the widget tree when they paint. UI thread.
 
 // The colour role a label takes from the semantic colours (applyLabelColours).
 enum class TextRole { primary, secondary, muted, sleep, accent };
@@ -127,4 +127,4 @@ class GrowingTextEdit : public QPlainTextEdit {
   bool composing_ = false;
 };
 
-}  // namespace vt::daily
+}  // namespace vt::cards

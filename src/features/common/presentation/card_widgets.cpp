@@ -1,4 +1,4 @@
-#include "features/daily/presentation/daily_widgets.h"
+#include "features/common/presentation/card_widgets.h"
 
 #include "core/theme/theme_scope.h"
 #include "features/daily/domain/daily_rules.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace vt::daily {
+namespace vt::cards {
 
 namespace {
 
@@ -110,11 +110,11 @@ void StatusCircle::paintEvent(QPaintEvent*) {
   const AppSemanticColors& c = semanticColors(this);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const double border = isImportantStatus(status_) ? 2.2 : 1.0;
+  const double border = daily::isImportantStatus(status_) ? 2.2 : 1.0;
   p.setPen(QPen(isEnabled() ? c.textPrimary : c.textMuted, border));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2));
-  const QString symbol = statusSymbol(status_);
+  const QString symbol = daily::statusSymbol(status_);
   if (!symbol.isEmpty()) {
     QFont f = font();
     f.setPixelSize(11);
@@ -317,4 +317,4 @@ void GrowingTextEdit::applyFrame() {
   if (styleSheet() != style) setStyleSheet(style);
 }
 
-}  // namespace vt::daily
+}  // namespace vt::cards
