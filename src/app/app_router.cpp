@@ -1,6 +1,7 @@
 #include "app/app_router.h"
 
 #include "app/placeholder_page.h"
+#include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
 #include "features/review/presentation/review_week_page.h"
@@ -72,7 +73,10 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("reviewWeek")) {
-    return new ReviewWeekPage(container);
+    ProviderContainer* shared = &container;
+    return new ReviewWeekPage(container, [shared](DateTime cycleStart) -> QWidget* {
+      return new CycleReportPage(*shared, cycleStart);
+    });
   }
 
   if (name == QLatin1String("stats")) {

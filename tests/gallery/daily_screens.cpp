@@ -165,7 +165,7 @@ QWidget* reviewScreen(Fixture& f) {
   const bool ko = f.locale == QLatin1String("ko");
   auto* screen = new LocalStoreScreen(
       f, [ko](vt::LocalPlannerRepository& repo) { reviewedCycle(repo, ko); },
-      [](vt::ProviderContainer& container) { return new vt::ReviewWeekPage(container); });
+      [](vt::ProviderContainer& container) { return new vt::ReviewWeekPage(container, {}); });
   auto* page = static_cast<vt::ReviewWeekPage*>(screen->page());
   (void)QTest::qWaitFor(
       [page] { return !page->controller().loading() && !page->controller().goal().isEmpty(); },

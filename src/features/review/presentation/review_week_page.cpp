@@ -9,7 +9,6 @@
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "features/common/presentation/card_widgets.h"
-#include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/review/application/review_week_controller.h"
 #include "features/review/domain/review_rules.h"
@@ -138,8 +137,12 @@ struct ReviewWeekPage::Widgets {
   CopyrightFooter* footer = nullptr;
 };
 
-ReviewWeekPage::ReviewWeekPage(ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), container_(container), w_(std::make_unique<Widgets>()) {
+ReviewWeekPage::ReviewWeekPage(ProviderContainer& container, ReportPageBuilder reportPage,
+                               QWidget* parent)
+    : QWidget(parent),
+      container_(container),
+      reportPage_(std::move(reportPage)),
+      w_(std::make_unique<Widgets>()) {
   setObjectName(QStringLiteral("review.page"));
   setAutoFillBackground(true);
   ReviewWeekController::Dependencies deps;
@@ -295,10 +298,9 @@ void ReviewWeekPage::build() {
   column->addWidget(w_->report);
   connect(w_->report, &QPushButton::clicked, this, [this] {
     router::Router* router = router::Router::of(this);
-    if (!router) return;
-    ProviderContainer* container = &container_;
+    if (!router || !reportPage_) return;
     const DateTime start = controller_->cycleStart();
-    router->pushWidget([container, start] { return new CycleReportPage(*container, start); },
+    router->pushWidget([build = reportPage_, start] { return build(start); },
                        QStringLiteral("cycleReport"));
   });
 

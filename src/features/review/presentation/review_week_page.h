@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/utils/date_time.h"
+
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace vt {
@@ -13,7 +16,8 @@ class ReviewWeekController;
 // The review-week page ("/review-week", "Strategy Week"): the shown cycle's navigation, the
 // report button, the cycle goal, the 13 weekly achievement sliders with their average, the six
 // reflection answers, the overall impressions and the next cycle's plan, all saved 800 ms after
-// the last edit. Back writes what is pending and then opens "/home".
+// the last edit. Back writes what is pending and then opens "/home"; the report button pushes
+// the report screen of the shown cycle above this page.
 //
 // Reads plannerRepositoryProvider (through its controller), demoModeProvider and localeProvider.
 // Object names "review.page", "review.back", "review.title", "review.range", "review.progress",
@@ -25,7 +29,11 @@ class ReviewWeekPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ReviewWeekPage(ProviderContainer& container, QWidget* parent = nullptr);
+  // Builds the cycle report screen of a cycle start (the app shell passes it in).
+  using ReportPageBuilder = std::function<QWidget*(DateTime cycleStart)>;
+
+  ReviewWeekPage(ProviderContainer& container, ReportPageBuilder reportPage,
+                 QWidget* parent = nullptr);
   ~ReviewWeekPage() override;
 
   [[nodiscard]] ReviewWeekController& controller() const { return *controller_; }
@@ -46,6 +54,7 @@ class ReviewWeekPage : public QWidget {
   [[nodiscard]] QCoro::Task<bool> demoGuard();
 
   ProviderContainer& container_;
+  ReportPageBuilder reportPage_;
   ReviewWeekController* controller_ = nullptr;
   std::unique_ptr<Widgets> w_;
 };
