@@ -1,11 +1,14 @@
 #include "app/app_router.h"
 
 #include "app/placeholder_page.h"
+#include "features/auth/presentation/auth_gate_page.h"
+#include "features/auth/presentation/login_page.h"
 #include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
 #include "features/review/presentation/review_week_page.h"
 #include "features/search/presentation/search_page.h"
+#include "features/setup/presentation/firebase_setup_page.h"
 #include "features/stats/presentation/stats_page.h"
 #include "features/weekly/presentation/weekly_page.h"
 #include "platform/state/ref.h"
@@ -30,11 +33,21 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   (void)state;
 
   if (name == QLatin1String("root")) {
-    return new PlaceholderPage(name);
+    // The gate shows the other features' screens through this builder. The landing page has no
+    // route of its own: its plain page stands until it is built.
+    ProviderContainer* c = &container;
+    GateScreens screens;
+    screens.setup = [] { return new FirebaseSetupPage(); };
+    screens.landing = [] { return new PlaceholderPage(QStringLiteral("landing")); };
+    screens.home = [c, state] { return buildScreen(*c, QStringLiteral("home"), state); };
+    screens.pendingDeletion = [c, state] {
+      return buildScreen(*c, QStringLiteral("pendingDeletion"), state);
+    };
+    return new AuthGatePage(container, std::move(screens));
   }
 
   if (name == QLatin1String("login")) {
-    return new PlaceholderPage(name);
+    return new LoginPage(container);
   }
 
   if (name == QLatin1String("demo")) {
@@ -42,7 +55,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("firebaseSetup")) {
-    return new PlaceholderPage(name);
+    return new FirebaseSetupPage();
   }
 
   if (name == QLatin1String("home")) {

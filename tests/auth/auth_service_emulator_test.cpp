@@ -1,9 +1,9 @@
 // The account service against the Authentication emulator that scripts/test.sh starts
 // (FIREBASE_AUTH_EMULATOR_HOST): e-mail sign-up and sign-in, the client's errors, the
 // post-sign-in preparation in its order, sign-out in its order, a restart still signed in,
-// re-authentication and the password change, and the Google sign-in through the loopback server
-// with the test as the browser (it hands over an emulator custom token). Without the emulator
-// the test skips, or fails under CI=true.
+// re-authentication and the password change (then signing in with the new password), and the Google
+// sign-in through the loopback server with the test as the browser (it hands over an emulator
+// custom token). Without the emulator the test skips, or fails under CI=true.
 #include "data/repositories/local_first.h"
 #include "features/auth/application/auth_service.h"
 #include "platform/async/task.h"
@@ -129,7 +129,7 @@ class AuthServiceEmulatorTest : public QObject {
     parts.resetAccountState = [this]() { steps_ << QStringLiteral("reset account state"); };
     parts.browser.pageHost = QStringLiteral("auth.example.test");
     parts.browser.timeout = 10s;
-    parts.browser.canOpenUrl = [](const QUrl&) { return true; };
+    parts.browser.canOpenUrl = [](QUrl) -> QCoro::Task<bool> { co_return true; };
     parts.browser.openUrl = [this](QUrl page) -> QCoro::Task<> {
       steps_ << QStringLiteral("open ") +
                     QUrlQuery(page).queryItemValue(QStringLiteral("provider"));
@@ -271,6 +271,30 @@ class AuthServiceEmulatorTest : public QObject {
     } catch (const std::exception& e) {
       QFAIL(e.what());
     }
+  }
+
+  void reauthenticateThenChangePasswordAndSignInWithTheNewOne() {
+    auto service = makeService();
+    const QString email = uniqueEmail();
+    const QString uid =
+        vt::test::wait(service->signUpWithEmail(email, QStringLiteral("secret1"))).user.uid;
+    vt::test::wait(service->reauthenticateWithEmail(QStringLiteral("secret1")));
+    // A wrong password keeps the session.
+    const QString wrong = failureCode(service->reauthenticateWithEmail(QStringLiteral("wrong-1")));
+    QVERIFY2(
+        wrong == QStringLiteral("wrong-password") || wrong == QStringLiteral("invalid-credential"),
+        qPrintable(wrong));
+    QCOMPARE(client_->currentUser()->uid, uid);
+    vt::test::wait(service->changePassword(QStringLiteral("secret1"), QStringLiteral("secret2")));
+    QCOMPARE(client_->currentUser()->uid, uid);
+    // The session goes on with the tokens of the change.
+    QVERIFY(!vt::test::wait(client_->getIdToken(true)).isEmpty());
+    vt::test::wait(service->signOut());
+    const QString old = failureCode(service->signInWithEmail(email, QStringLiteral("secret1")));
+    QVERIFY2(old == QStringLiteral("wrong-password") || old == QStringLiteral("invalid-credential"),
+             qPrintable(old));
+    QCOMPARE(vt::test::wait(service->signInWithEmail(email, QStringLiteral("secret2"))).user.uid,
+             uid);
   }
 
   void googleSignInThroughTheBrowser_data() {

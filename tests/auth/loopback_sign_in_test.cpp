@@ -111,7 +111,7 @@ class LoopbackSignInTest : public QObject {
     BrowserSignInConfig config;
     config.pageHost = QString::fromLatin1(kHost);
     config.timeout = timeout;
-    config.canOpenUrl = [](const QUrl&) { return true; };
+    config.canOpenUrl = [](QUrl) -> QCoro::Task<bool> { co_return true; };
     config.openUrl = [run, browserDone, steps](QUrl page) -> QCoro::Task<> {
       run->page = page;
       const QUrlQuery query(page);
@@ -291,9 +291,9 @@ class LoopbackSignInTest : public QObject {
     BrowserSignInConfig config;
     config.pageHost = QString::fromLatin1(kHost);
     quint16 port = 0;
-    config.canOpenUrl = [&port](const QUrl& page) {
+    config.canOpenUrl = [&port](QUrl page) -> QCoro::Task<bool> {
       port = static_cast<quint16>(QUrlQuery(page).queryItemValue(QStringLiteral("port")).toUInt());
-      return false;
+      co_return false;
     };
     bool opened = false;
     config.openUrl = [&opened](QUrl) -> QCoro::Task<> {

@@ -157,9 +157,10 @@ QCoro::Task<> AuthService::reauthenticateWithEmail(QString password) {
     throw FirebaseAuthException("missing-email",
                                 QStringLiteral("계정 이메일 정보를 찾을 수 없습니다."));
   }
+  // Named first: an aggregate temporary inside a co_await expression is destroyed twice (g++ 12).
+  firebase::EmailAuthCredential credential{user->email, password};
   try {
-    (void)co_await parts_.auth->reauthenticateWithCredential(
-        firebase::EmailAuthCredential{user->email, password});
+    (void)co_await parts_.auth->reauthenticateWithCredential(std::move(credential));
   } catch (const FirebaseAuthException&) {
     throw;
   } catch (const std::exception& e) {
@@ -197,9 +198,9 @@ QCoro::Task<> AuthService::changePassword(QString currentPassword, QString newPa
     throw FirebaseAuthException("missing-email",
                                 QStringLiteral("현재 계정의 이메일 정보를 찾을 수 없습니다."));
   }
+  firebase::EmailAuthCredential credential{user->email, currentPassword};
   try {
-    (void)co_await parts_.auth->reauthenticateWithCredential(
-        firebase::EmailAuthCredential{user->email, currentPassword});
+    (void)co_await parts_.auth->reauthenticateWithCredential(std::move(credential));
     co_await parts_.auth->updatePassword(newPassword);
   } catch (const FirebaseAuthException&) {
     throw;

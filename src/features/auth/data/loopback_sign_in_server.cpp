@@ -294,7 +294,9 @@ QCoro::Task<BrowserSignInRun> awaitBrowserSignInCallback(BrowserSignInConfig con
   log::debug(QStringLiteral("Opening browser for ") + providerId + QStringLiteral(" Web OAuth: ") +
              base + QStringLiteral("&provider=") + provider);
 
-  if (!config.canOpenUrl || !config.canOpenUrl(page)) {
+  bool canOpen = false;
+  if (config.canOpenUrl) canOpen = co_await config.canOpenUrl(page);
+  if (!canOpen) {
     throw firebase::FirebaseAuthException("browser-launch-failed",
                                           QStringLiteral("브라우저를 열 수 없습니다: ") + base +
                                               QStringLiteral("&provider=") + provider);

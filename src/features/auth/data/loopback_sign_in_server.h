@@ -106,7 +106,8 @@ class LoopbackSignInServer : public QObject {
 struct BrowserSignInConfig {
   // Host (and optional port) of the hosted "auth_callback.html" page.
   QString pageHost;
-  std::function<bool(const QUrl&)> canOpenUrl;
+  // Whether the address can be opened (the URL opener's test); asked before opening it.
+  std::function<QCoro::Task<bool>(QUrl)> canOpenUrl;
   std::function<QCoro::Task<>(QUrl)> openUrl;
   std::chrono::milliseconds timeout = std::chrono::seconds(180);
   // Called with the page address once the server listens (tests read the port and state here).
