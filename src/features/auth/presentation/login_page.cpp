@@ -167,8 +167,13 @@ LoginPage::LoginPage(ProviderContainer& container, LoginController::Dependencies
   auto* form = new QVBoxLayout(column);
   form->setContentsMargins(0, 0, 0, 0);
   form->setSpacing(8);
+  // The column takes the width up to its maximum; the rest goes to both sides.
+  auto* row = new QHBoxLayout();
+  row->addStretch(1);
+  row->addWidget(column, 1000);
+  row->addStretch(1);
   outer->addStretch(1);
-  outer->addWidget(column, 0, Qt::AlignHCenter);
+  outer->addLayout(row);
   outer->addStretch(1);
   column->setMinimumWidth(280);
   column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -200,8 +205,10 @@ LoginPage::LoginPage(ProviderContainer& container, LoginController::Dependencies
   auto* divider = new QHBoxLayout();
   w_->lineLeft = new QFrame(column);
   w_->lineLeft->setFrameShape(QFrame::HLine);
+  w_->lineLeft->setFrameShadow(QFrame::Plain);
   w_->lineRight = new QFrame(column);
   w_->lineRight->setFrameShape(QFrame::HLine);
+  w_->lineRight->setFrameShadow(QFrame::Plain);
   w_->orLabel = new QLabel(column);
   w_->orLabel->setObjectName(QStringLiteral("login.or"));
   divider->addWidget(w_->lineLeft, 1);
@@ -281,10 +288,12 @@ void LoginPage::applyTheme() {
   w_->submit->setPalette(filled);
   QPalette link = w_->modeSwitch->palette();
   link.setColor(QPalette::ButtonText, theme.primary);
+  link.setColor(QPalette::Disabled, QPalette::ButtonText, colors.textMuted);
   w_->modeSwitch->setPalette(link);
   QPalette outlined = w_->google->palette();
   outlined.setColor(QPalette::Button, theme.scaffold);
   outlined.setColor(QPalette::ButtonText, colors.textPrimary);
+  outlined.setColor(QPalette::Disabled, QPalette::ButtonText, colors.textMuted);
   w_->google->setPalette(outlined);
   w_->google->setIcon(googleMark());
   // Black with white text in the light theme, white with black text in the dark theme.
@@ -293,12 +302,19 @@ void LoginPage::applyTheme() {
   QPalette apple = w_->apple->palette();
   apple.setColor(QPalette::Button, appleFill);
   apple.setColor(QPalette::ButtonText, appleText);
+  // Busy: the fill fades towards the page and the text is muted.
+  apple.setColor(QPalette::Disabled, QPalette::Button, lerpColor(appleFill, theme.scaffold, 0.6));
+  apple.setColor(QPalette::Disabled, QPalette::ButtonText, colors.textMuted);
   w_->apple->setPalette(apple);
   w_->apple->setIcon(appleMark(appleText));
   QPalette muted = palette();
   muted.setColor(QPalette::WindowText, colors.textSecondary);
   for (QLabel* l : {w_->emailLabel, w_->passwordLabel, w_->confirmLabel, w_->orLabel})
     l->setPalette(muted);
+  QPalette rule = palette();
+  rule.setColor(QPalette::WindowText, colors.borderSubtle);
+  w_->lineLeft->setPalette(rule);
+  w_->lineRight->setPalette(rule);
 }
 
 void LoginPage::changeEvent(QEvent* event) {

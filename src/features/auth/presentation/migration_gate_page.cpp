@@ -9,6 +9,7 @@
 #include "platform/state/widget_subscription.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,8 +47,13 @@ QVBoxLayout* centredColumn(QWidget* page) {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(12);
+  // The column takes the width up to its maximum; the rest goes to both sides.
+  auto* row = new QHBoxLayout();
+  row->addStretch(1);
+  row->addWidget(column, 1000);
+  row->addStretch(1);
   outer->addStretch(1);
-  outer->addWidget(column, 0, Qt::AlignHCenter);
+  outer->addLayout(row);
   outer->addStretch(1);
   column->setMinimumWidth(std::min(kColumnWidth, 280));
   return layout;
