@@ -135,7 +135,6 @@ LoginPage::LoginPage(ProviderContainer& container, LoginController::Dependencies
                      QWidget* parent)
     : QWidget(parent), container_(container), w_(new Widgets) {
   setObjectName(QStringLiteral("login.page"));
-  setAutoFillBackground(true);
   controller_ = new LoginController(std::move(deps), this);
 
   auto* layout = new QVBoxLayout(this);
@@ -159,6 +158,8 @@ LoginPage::LoginPage(ProviderContainer& container, LoginController::Dependencies
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
+  // The app root paints the page background (and learns of its first frame from that paint).
+  scroll->viewport()->setAutoFillBackground(false);
   auto* body = new QWidget(scroll);
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(24, 24, 24, 24);
@@ -223,6 +224,7 @@ LoginPage::LoginPage(ProviderContainer& container, LoginController::Dependencies
   form->addWidget(w_->apple);
 
   scroll->setWidget(body);
+  body->setAutoFillBackground(false);  // setWidget turns it on
   layout->addWidget(scroll, 1);
   layout->addWidget(new CopyrightFooter(container_, this));
 

@@ -28,7 +28,6 @@ QString FirebaseSetupPage::lastErrorLine() {
 
 FirebaseSetupPage::FirebaseSetupPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("firebaseSetup.page"));
-  setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -50,6 +49,8 @@ FirebaseSetupPage::FirebaseSetupPage(QWidget* parent) : QWidget(parent) {
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
+  // The app root paints the page background (and learns of its first frame from that paint).
+  scroll->viewport()->setAutoFillBackground(false);
   auto* list = new QWidget(scroll);
   auto* column = new QVBoxLayout(list);
   column->setContentsMargins(16, 16, 16, 16);
@@ -91,6 +92,7 @@ FirebaseSetupPage::FirebaseSetupPage(QWidget* parent) : QWidget(parent) {
   }
   column->addStretch(1);
   scroll->setWidget(list);
+  list->setAutoFillBackground(false);  // setWidget turns it on
   layout->addWidget(scroll, 1);
   applyTheme();
 }
