@@ -3,6 +3,7 @@
 #include "app/placeholder_page.h"
 #include "features/auth/presentation/auth_gate_page.h"
 #include "features/auth/presentation/login_page.h"
+#include "features/cycle/presentation/cycle_page.h"
 #include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
@@ -63,7 +64,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("cycle")) {
-    return new PlaceholderPage(name);
+    return new CyclePage(container);
   }
 
   if (name == QLatin1String("weekly")) {

@@ -1,0 +1,71 @@
+// The cycle page and the twelve-week plan page in the gallery, on a local store with a cycle's
+// habits, goal, to-dos and week texts.
+#include "tests/gallery/gallery.h"
+
+#include "core/utils/clock.h"
+#include "data/local/app_database.h"
+#include "data/repositories/local_planner_repository.h"
+#include "features/cycle/presentation/cycle_page.h"
+#include "platform/state/provider_container.h"
+#include "tests/support/wait.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+
+using vt::DateTime;
+using vt::Json;
+using vt::gallery::Fixture;
+
+namespace {
+
+// A local store per picture, kept until the process ends (the page reads it while shown).
+std::shared_ptr<vt::PlannerRepositoryInterface> sampleStore(bool korean) {
+  static std::vector<std::shared_ptr<void>> keep;
+  auto dir = std::make_shared<QTemporaryDir>();
+  auto db = std::make_shared<vt::AppDatabase>(
+      vt::AppDatabase::openConnectionAt(dir->filePath("vantrel.sqlite")));
+  auto repo = std::make_shared<vt::LocalPlannerRepository>(*db);
+  keep.push_back(dir);
+  keep.push_back(db);
+  keep.push_back(repo);
+  const DateTime start = DateTime::local(2026, 1, 5);
+  vt::test::wait(repo->ensureCycleExists(1, start));
+  const Json habits =
+      korean ? Json::parse(R"([{"id":"[#0a1b2]","text":"아침 스트레칭 10분"},
+                {"id":"[#0a1b3]","text":"물 2L 마시기"},{"id":"[#0a1b4]","text":"독서 30쪽"},
+                {"id":"[#0a1b5]","text":""},{"id":"[#0a1b6]","text":""}])")
+             : Json::parse(R"([{"id":"[#0a1b2]","text":"Morning stretch, 10 min"},
+                {"id":"[#0a1b3]","text":"Drink 2 L of water"},{"id":"[#0a1b4]","text":"Read 30 pages"},
+                {"id":"[#0a1b5]","text":""},{"id":"[#0a1b6]","text":""}])");
+  vt::test::wait(repo->saveCycleHabitItems("cycle_1", habits));
+  vt::test::wait(repo->saveUserSettings(
+      Json{{"visibleStartHour", 6}, {"visibleEndHour", 24}, {"categoryLabel_growth", "Study"}}));
+  return repo;
+}
+
+QWidget* settle(QWidget* page, bool scrolledDown = false) {
+  vt::test::spin(150);
+  if (scrolledDown) {
+    // Scrolled to the end once the gallery has shown and laid out the page.
+    QTimer::singleShot(20, page, [page] {
+      for (auto* area : page->findChildren<QScrollArea*>())
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    });
+  }
+  return page;
+}
+
+}  // namespace
+
+VT_GALLERY_SCREEN("cycle", "current", [](Fixture& f) {
+  auto repo = sampleStore(f.locale == "ko");
+  return settle(new vt::CyclePage(f.container, [repo] { return repo; }));
+});
+
+VT_GALLERY_SCREEN("cycle", "habits-and-weeks", [](Fixture& f) {
+  auto repo = sampleStore(f.locale == "ko");
+  return settle(new vt::CyclePage(f.container, [repo] { return repo; }), true);
+});
