@@ -11,6 +11,7 @@
 #include "features/search/presentation/search_page.h"
 #include "features/setup/presentation/firebase_setup_page.h"
 #include "features/stats/presentation/stats_page.h"
+#include "features/twelve_plan/presentation/twelve_plan_page.h"
 #include "features/weekly/presentation/weekly_page.h"
 #include "platform/state/ref.h"
 
@@ -98,7 +99,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("twelvePlan")) {
-    return new PlaceholderPage(name);
+    return new TwelvePlanPage(container);
   }
 
   if (name == QLatin1String("account")) {

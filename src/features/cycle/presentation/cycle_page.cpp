@@ -79,9 +79,10 @@ QPushButton* headerButton(QWidget* parent, const QString& name) {
   b->setFlat(true);
   b->setCursor(Qt::PointingHandCursor);
   b->setFont(sheetFont(12, 700));
-  b->setStyleSheet(QStringLiteral("QPushButton{color:white;border:1px solid rgba(255,255,255,90);"
-                                  "border-radius:6px;padding:4px 10px;}QPushButton:hover{"
-                                  "background:rgba(255,255,255,30);}"));
+  b->setStyleSheet(
+      QStringLiteral("QPushButton{color:white;border:1px solid rgba(255,255,255,90);"
+                     "border-radius:6px;padding:4px 10px;}QPushButton:hover{"
+                     "background:rgba(255,255,255,30);}"));
   return b;
 }
 
@@ -213,8 +214,7 @@ CyclePage::CyclePage(ProviderContainer& container, RepositorySource repository, 
     : QWidget(parent), container_(container), w_(std::make_unique<Widgets>()) {
   setObjectName(QStringLiteral("cycle.page"));
   setAutoFillBackground(true);
-  if (!repository)
-    repository = [&container] { return container.read(plannerRepositoryProvider); };
+  if (!repository) repository = [&container] { return container.read(plannerRepositoryProvider); };
   CyclePageController::Dependencies deps;
   deps.repository = std::move(repository);
   deps.preferences = [&container] { return container.read(sharedPrefsProvider); };
@@ -553,7 +553,8 @@ void CyclePage::retranslate() {
   w_->saveLabels->setText(save);
   w_->labelsCard->setHeaderTexts(
       ko ? QStringLiteral("카테고리 색상 라벨") : QStringLiteral("Category Labels"),
-      ko ? QStringLiteral("Time Record에 표시되는 이름") : QStringLiteral("Name shown in Time Record"));
+      ko ? QStringLiteral("Time Record에 표시되는 이름")
+         : QStringLiteral("Name shown in Time Record"));
   w_->habits->setHeaderTexts(
       ko ? QStringLiteral("Habit Tracker 목록") : QStringLiteral("Habit Tracker List"),
       ko ? QStringLiteral("루틴으로 만들고 싶은 습관 목록")
@@ -599,9 +600,9 @@ void CyclePage::applyTheme() {
     QWidget* row = w_->habitList->row(key);
     if (!row) continue;
     auto* number = row->findChild<QLabel*>(row->objectName() + QStringLiteral(".number"));
-    number->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:12px;")
-                              .arg(QColor(kAccent).name(),
-                                   withAlpha(QColor(kAccent), 28).name(QColor::HexArgb)));
+    number->setStyleSheet(
+        QStringLiteral("color:%1;background:%2;border-radius:12px;")
+            .arg(QColor(kAccent).name(), withAlpha(QColor(kAccent), 28).name(QColor::HexArgb)));
     row->findChild<QToolButton*>()->setIcon(
         AppIcons::icon(QStringLiteral("delete_outline"), colors.textSecondary, 18));
     row->findChild<QLabel*>(row->objectName() + QStringLiteral(".handle"))

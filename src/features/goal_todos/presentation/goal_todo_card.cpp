@@ -34,9 +34,10 @@ GoalTodoCard::GoalTodoCard(GoalTodoEditor& editor, std::function<bool()> korean,
   add_->setCursor(Qt::PointingHandCursor);
   add_->setFont(sheetFont(12, 700));
   add_->setIconSize(QSize(16, 16));
-  add_->setStyleSheet(QStringLiteral("QPushButton{color:white;border:none;border-radius:4px;"
-                                     "padding:4px 8px;}QPushButton:hover{background:"
-                                     "rgba(255,255,255,30);}"));
+  add_->setStyleSheet(
+      QStringLiteral("QPushButton{color:white;border:none;border-radius:4px;"
+                     "padding:4px 8px;}QPushButton:hover{background:"
+                     "rgba(255,255,255,30);}"));
   headerTrailing()->addWidget(add_);
   list_ = new ReorderList(this);
   list_->setObjectName(QStringLiteral("twelvePlan.todos.list"));
@@ -86,6 +87,7 @@ QWidget* GoalTodoCard::makeRow(const QString& key) {
   layout->setSpacing(4);
   auto* check = new QCheckBox(row);
   check->setObjectName(row->objectName() + QStringLiteral(".check"));
+  check->setStyleSheet(QStringLiteral("QCheckBox{margin-top:11px;}"));
   layout->addWidget(check, 0, Qt::AlignTop);
   InlineEditField::Options options;
   options.font = sheetFont(14, 400, QStringLiteral("Inter"));
@@ -96,7 +98,10 @@ QWidget* GoalTodoCard::makeRow(const QString& key) {
   auto* field = new InlineEditField(
       QString(), [this, id](const QString& text) { editor_.setText(id, text); }, options, row);
   field->setObjectName(row->objectName() + QStringLiteral(".field"));
-  layout->addWidget(field, 1, Qt::AlignTop);
+  auto* fieldColumn = new QVBoxLayout();
+  fieldColumn->setContentsMargins(0, 8, 0, 0);
+  fieldColumn->addWidget(field);
+  layout->addLayout(fieldColumn, 1);
   auto* remove = new QToolButton(row);
   remove->setObjectName(row->objectName() + QStringLiteral(".delete"));
   remove->setAutoRaise(true);
@@ -129,7 +134,6 @@ void GoalTodoCard::updateRow(QWidget* row, const Json& data, int index) {
     const QSignalBlocker block(check);
     check->setChecked(done);
   }
-  check->setContentsMargins(0, 10, 0, 0);
   auto* field = row->findChild<InlineEditField*>();
   field->setText(text);
   const bool canDelete = editor_.canDelete(index);

@@ -34,10 +34,10 @@ QColor withAlpha(QColor color, int alpha) {
 
 QFont sheetFont(int pixelSize, int weight, const QString& family) {
   QFont font;
-  font.setFamilies(QStringList{family.isEmpty() ? QString::fromLatin1(AppTheme::kFontFamily)
-                                                : family,
-                               QString::fromLatin1(AppTheme::kFontFamily)} +
-                   AppTheme::emojiFallbacks());
+  font.setFamilies(
+      QStringList{family.isEmpty() ? QString::fromLatin1(AppTheme::kFontFamily) : family,
+                  QString::fromLatin1(AppTheme::kFontFamily)} +
+      AppTheme::emojiFallbacks());
   font.setPixelSize(pixelSize);
   font.setWeight(static_cast<QFont::Weight>(weight));
   return font;
@@ -137,8 +137,8 @@ void SheetCard::applyTheme() {
   title_->setPalette(p);
   p.setColor(QPalette::WindowText, withAlpha(Qt::white, 138));
   hint_->setPalette(p);
-  if (!iconName_.isEmpty()) icon_->setPixmap(AppIcons::pixmap(iconName_, Qt::white, 18,
-                                                              devicePixelRatioF()));
+  if (!iconName_.isEmpty())
+    icon_->setPixmap(AppIcons::pixmap(iconName_, Qt::white, 18, devicePixelRatioF()));
 }
 
 void SheetCard::paintEvent(QPaintEvent*) {
@@ -199,8 +199,9 @@ InlineEditField::InlineEditField(QString text, std::function<void(const QString&
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   connect(editor_, &QTextEdit::textChanged, this, [this] { updateGeometry(); });
-  connect(this, &QObject::objectNameChanged, this,
-          [this](const QString& name) { editor_->setObjectName(name + QStringLiteral(".editor")); });
+  connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+    editor_->setObjectName(name + QStringLiteral(".editor"));
+  });
   applyLook();
 }
 
