@@ -2,7 +2,7 @@
 
 #include "core/services/shared_prefs_provider.h"
 #include "core/utils/clock.h"
-#include "features/goal_todos/presentation/sheet_widgets.h"
+#include "core/widgets/planner_sheet_widgets.h"
 #include "features/twelve_plan/application/plan_table_layout.h"
 #include "features/twelve_plan/application/twelve_plan_controller.h"
 #include "platform/state/provider_container.h"

@@ -3,7 +3,7 @@
 #include "core/utils/date_time.h"
 #include "data/models/planner_cycle.h"
 #include "data/repositories/planner_repository_interface.h"
-#include "features/goal_todos/application/goal_todo_editor.h"
+#include "features/twelve_plan/application/goal_todo_editor.h"
 #include "platform/async/stream.h"
 
 #include <QCoro/QCoroTask>

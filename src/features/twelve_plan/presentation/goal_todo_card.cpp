@@ -1,8 +1,8 @@
-#include "features/goal_todos/presentation/goal_todo_card.h"
+#include "features/twelve_plan/presentation/goal_todo_card.h"
 
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
-#include "features/goal_todos/application/goal_todo_editor.h"
+#include "features/twelve_plan/application/goal_todo_editor.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/goal_todos/presentation/sheet_widgets.h"
+#include "core/widgets/planner_sheet_widgets.h"
 #include "platform/json/json.h"
 
 #include <QString>

@@ -16,7 +16,8 @@ class QTextEdit;
 
 namespace vt {
 
-// Pieces shared by the cycle page and the twelve-week plan page. UI thread only.
+// Controls shared by the planner sheets (the cycle page and the twelve-week plan page): header
+// band colours, cards, the inline edit field and a list reordered by drag handles. UI thread only.
 
 // The header band of both pages' app bars, card headers and table header.
 [[nodiscard]] QColor sheetHeaderBand(const QWidget* widget);

@@ -1,4 +1,4 @@
-#include "features/goal_todos/presentation/sheet_widgets.h"
+#include "core/widgets/planner_sheet_widgets.h"
 
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"

@@ -1,4 +1,4 @@
-#include "features/goal_todos/application/goal_todo_editor.h"
+#include "features/twelve_plan/application/goal_todo_editor.h"
 
 #include "features/cycle/domain/cycle_sheet_rules.h"
 
