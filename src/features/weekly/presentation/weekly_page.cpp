@@ -686,7 +686,8 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
     const bool editing =
         focus && (qobject_cast<QLineEdit*>(focus) || focus->inherits("QPlainTextEdit") ||
                   focus->inherits("QTextEdit"));
-    if (controller_->shouldRepaint(editing)) render();
+    // The marker is drawn at the time of each paint; the grid's kept layer stays.
+    if (controller_->shouldRepaint(editing) && d_->grid) d_->grid->update();
   });
   d_->refreshTimer->start();
 
