@@ -1,0 +1,136 @@
+#include "core/backend/cloud_backend.h"
+#include "features/account/application/account_deletion_pending_provider.h"
+#include "features/account/application/account_deletion_service.h"
+#include "platform/prefs/shared_preferences.h"
+#include "tests/cloud_repository/fake_firebase_auth.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// A backend that answers each function as the test says, recording the calls.
+class FakeBackend final : public CloudBackend {
+ public:
+  std::map<QString, Json> answers;
+  std::map<QString, std::exception_ptr> failures;
+  std::vector<std::pair<QString, Json>> calls;
+
+  QCoro::Task<Json> callFunction(QString name, Json data) override {
+    calls.emplace_back(name, data);
+    if (auto f = failures.find(name); f != failures.end() && f->second)
+      std::rethrow_exception(f->second);
+    auto a = answers.find(name);
+    co_return a == answers.end() ? Json::object() : Json(a->second);
+  }
+};
+
+struct Rig {
+  QTemporaryDir dir;
+  std::shared_ptr<SharedPreferences> prefs = wait(SharedPreferences::open(dir.filePath("p.json")));
+  std::shared_ptr<FakeFirebaseAuth> auth = std::make_shared<FakeFirebaseAuth>();
+  std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
+  AccountDeletionService service{backend, auth, prefs};
+
+  Rig() { auth->signIn(QStringLiteral("u1"), QStringLiteral("u1@example.com")); }
+  [[nodiscard]] std::optional<bool> pending() {
+    return prefs->getBool(deletionPendingKeyForUid(QStringLiteral("u1")));
+  }
+};
+
+}  // namespace
+
+class AccountDeletionServiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void prepareAsksForADryRun() {
+    Rig r;
+    r.backend->answers["prepareAccountDeletion"] = Json::parse(
+        R"({"uid":"u1","email":"u1@example.com","scheduledDeleteAt":"2026-03-23T00:00:00Z",
+            "canCancelUntil":"2026-03-22T23:59:59Z","collectionCounts":{"timeBlocks":3}})");
+    const Json summary = wait(r.service.prepareAccountDeletion());
+    QCOMPARE(r.backend->calls.size(), std::size_t(1));
+    QCOMPARE(r.backend->calls[0].first, QStringLiteral("prepareAccountDeletion"));
+    QVERIFY(r.backend->calls[0].second == Json::parse(R"({"dryRun":true})"));
+    QVERIFY(summary["collectionCounts"]["timeBlocks"] == Json(3));
+    QVERIFY(!r.pending());
+  }
+
+  void scheduleSetsThePreferenceOnlyAfterSuccess() {
+    Rig r;
+    r.backend->failures["scheduleAccountDeletion"] =
+        std::make_exception_ptr(CloudFunctionsError(QStringLiteral("internal"), QString()));
+    QVERIFY_THROWS_EXCEPTION(CloudFunctionsError, wait(r.service.scheduleAccountDeletion()));
+    QVERIFY(!r.pending());
+    r.backend->failures.clear();
+    (void)wait(r.service.scheduleAccountDeletion());
+    QVERIFY(r.backend->calls.back().second == Json::object());
+    QCOMPARE(r.pending(), std::optional<bool>(true));
+  }
+
+  void cancelTreatsNotFoundAsDone_data() {
+    QTest::addColumn<QString>("code");  // empty: the call succeeds
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("cancelled") << "" << true;
+    QTest::newRow("already gone") << "not-found" << true;
+    QTest::newRow("backend failure") << "unavailable" << false;
+    QTest::newRow("the desktop has no functions") << "unimplemented" << false;
+  }
+  void cancelTreatsNotFoundAsDone() {
+    QFETCH(QString, code);
+    QFETCH(bool, succeeds);
+    Rig r;
+    wait(r.prefs->setBool(deletionPendingKeyForUid(QStringLiteral("u1")), true));
+    if (!code.isEmpty()) {
+      r.backend->failures["cancelAccountDeletion"] =
+          std::make_exception_ptr(CloudFunctionsError(code, QString()));
+    }
+    if (succeeds) {
+      wait(r.service.cancelAccountDeletion());
+      QVERIFY(!r.pending());
+    } else {
+      QVERIFY_THROWS_EXCEPTION(CloudFunctionsError, wait(r.service.cancelAccountDeletion()));
+      QCOMPARE(r.pending(), std::optional<bool>(true));
+    }
+  }
+
+  void theDesktopCannotPrepare() {
+    QTemporaryDir dir;
+    auto prefs = wait(SharedPreferences::open(dir.filePath("p.json")));
+    auto auth = std::make_shared<FakeFirebaseAuth>();
+    auth->signIn(QStringLiteral("u1"));
+    AccountDeletionService service(std::make_shared<DesktopCloudBackend>(), auth, prefs);
+    try {
+      (void)wait(service.prepareAccountDeletion());
+      QFAIL("prepared on the desktop");
+    } catch (const CloudFunctionsError& e) {
+      QCOMPARE(e.functionCode(), QStringLiteral("unimplemented"));
+    }
+  }
+
+  void clearingWithoutAUserDoesNothing() {
+    Rig r;
+    wait(r.prefs->setBool(deletionPendingKeyForUid(QStringLiteral("u1")), true));
+    r.auth->signOutNow();
+    wait(r.service.clearLocalPendingFlag());
+    QCOMPARE(r.pending(), std::optional<bool>(true));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int failures = 0;
+  {
+    AccountDeletionServiceTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
+  return failures;
+}
+
+#include "account_test.moc"
