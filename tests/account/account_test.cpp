@@ -1,6 +1,7 @@
 #include "core/backend/cloud_backend.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/account/application/account_deletion_service.h"
+#include "features/account/application/account_texts.h"
 #include "platform/prefs/shared_preferences.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
 #include "tests/support/wait.h"
@@ -123,11 +124,117 @@ class AccountDeletionServiceTest : public QObject {
   }
 };
 
+// The account screens' rules and texts.
+class AccountTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void deletionConfirmation_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("DELETE") << "DELETE" << true;
+    QTest::newRow(" DELETE ") << " DELETE " << true;
+    QTest::newRow("삭제") << "삭제" << true;
+    QTest::newRow("delete") << "delete" << false;
+    QTest::newRow("DELETE!") << "DELETE!" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void deletionConfirmation() {
+    QFETCH(QString, text);
+    QFETCH(bool, holds);
+    QCOMPARE(account_texts::deletionConfirmed(text), holds);
+  }
+
+  void pendingDates_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("date");
+    // Written in Seoul (TZ of the three-zone runs does not matter: no conversion happens).
+    QTest::newRow("zoned: its UTC date") << "2026-03-22T23:30:00Z"
+                                         << "2026-03-22";
+    QTest::newRow("offset: its UTC date") << "2026-03-23T01:30:00+09:00"
+                                          << "2026-03-22";
+    QTest::newRow("unzoned: as written") << "2026-03-23T01:30:00"
+                                         << "2026-03-23";
+    QTest::newRow("year not padded") << "0987-01-05T00:00:00Z"
+                                     << "987-01-05";
+  }
+  void pendingDates() {
+    QFETCH(QString, text);
+    QFETCH(QString, date);
+    const std::optional<DateTime> parsed = DateTime::tryParse(text);
+    QVERIFY(parsed);
+    QCOMPARE(account_texts::pendingDate(*parsed), date);
+  }
+
+  void joinedDate() {
+    QCOMPARE(account_texts::joinedDateText(std::nullopt, std::nullopt, false),
+             QStringLiteral("Unavailable"));
+    QCOMPARE(account_texts::joinedDateText(std::nullopt, QStringLiteral("   "), true),
+             QStringLiteral("확인 불가"));
+    QCOMPARE(account_texts::joinedDateText(std::nullopt, QStringLiteral("yesterday"), false),
+             QStringLiteral("Unavailable"));
+    QCOMPARE(
+        account_texts::joinedDateText(std::nullopt, QStringLiteral("2025-07-01T12:00:00"), false),
+        QStringLiteral("2025-07-01"));
+    const QDateTime created = QDateTime(QDate(2025, 2, 3), QTime(12, 0), Qt::LocalTime);
+    QCOMPARE(account_texts::joinedDateText(created, QStringLiteral("2020-01-01T00:00:00"), false),
+             QStringLiteral("2025-02-03"));
+  }
+
+  void providerLabels() {
+    QCOMPARE(account_texts::providerLabel(QStringLiteral("password"), true),
+             QStringLiteral("이메일/비밀번호"));
+    QCOMPARE(account_texts::providerLabel(QStringLiteral("password"), false),
+             QStringLiteral("Email/Password"));
+    QCOMPARE(account_texts::providerLabel(QStringLiteral("google.com"), false),
+             QStringLiteral("Google"));
+    QCOMPARE(account_texts::providerLabel(QStringLiteral("apple.com"), true),
+             QStringLiteral("Apple"));
+    QCOMPARE(account_texts::providerLabel(QStringLiteral("github.com"), false),
+             QStringLiteral("github.com"));
+  }
+
+  void errorMessages_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("deletion");
+    QTest::newRow("wrong-password") << "wrong-password"
+                                    << "Current password is incorrect."
+                                    << "Incorrect password.";
+    QTest::newRow("invalid-credential") << "invalid-credential"
+                                        << "Current password is incorrect."
+                                        << "Incorrect password.";
+    QTest::newRow("weak-password") << "weak-password"
+                                   << "New password is too weak."
+                                   << "Auth failed: weak-password";
+    QTest::newRow("too-many-requests") << "too-many-requests"
+                                       << "Too many attempts. Please try again later."
+                                       << "Too many attempts. Try again later.";
+    QTest::newRow("operation-not-allowed") << "operation-not-allowed"
+                                           << "Password change failed: operation-not-allowed"
+                                           << "Auth failed: operation-not-allowed";
+    QTest::newRow("no-current-user") << "no-current-user"
+                                     << "No active login session found."
+                                     << "Auth failed: no-current-user";
+  }
+  void errorMessages() {
+    QFETCH(QString, code);
+    QFETCH(QString, password);
+    QFETCH(QString, deletion);
+    QCOMPARE(account_texts::passwordChangeError(code, false), password);
+    QCOMPARE(account_texts::deletionAuthError(code, false), deletion);
+  }
+};
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int failures = 0;
   {
     AccountDeletionServiceTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
+  {
+    AccountTextsTest t;
     failures += QTest::qExec(&t, argc, argv);
   }
   return failures;
