@@ -1,12 +1,16 @@
 #include "app/app_router.h"
 
 #include "app/placeholder_page.h"
+#include "features/account/presentation/pending_deletion_screen.h"
+#include "features/auth/application/auth_service_provider.h"
 #include "features/auth/presentation/auth_gate_page.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/cycle/presentation/cycle_page.h"
 #include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/daily/presentation/daily_page.h"
+#include "features/demo/presentation/demo_session_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
+#include "features/landing/presentation/landing_page.h"
 #include "features/review/presentation/review_week_page.h"
 #include "features/search/presentation/search_page.h"
 #include "features/setup/presentation/firebase_setup_page.h"
@@ -40,7 +44,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
     ProviderContainer* c = &container;
     GateScreens screens;
     screens.setup = [] { return new FirebaseSetupPage(); };
-    screens.landing = [] { return new PlaceholderPage(QStringLiteral("landing")); };
+    screens.landing = [c] { return new LandingPage(*c); };
     screens.home = [c, state] { return buildScreen(*c, QStringLiteral("home"), state); };
     screens.pendingDeletion = [c, state] {
       return buildScreen(*c, QStringLiteral("pendingDeletion"), state);
@@ -53,7 +57,12 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("demo")) {
-    return new PlaceholderPage(name);
+    ProviderContainer* c = &container;
+    return new DemoSessionPage(container, state.query(QStringLiteral("persona")),
+                               [c]() -> QCoro::Task<> {
+                                 std::shared_ptr<AuthService> auth = c->read(authServiceProvider);
+                                 co_await auth->signOut();
+                               });
   }
 
   if (name == QLatin1String("firebaseSetup")) {
@@ -111,7 +120,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("pendingDeletion")) {
-    return new PlaceholderPage(name);
+    return new PendingDeletionScreen(container);
   }
 
   return new PlaceholderPage(name);

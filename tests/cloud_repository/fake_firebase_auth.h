@@ -17,6 +17,10 @@ class FakeFirebaseAuth final : public firebase::FirebaseAuth {
 
   void signIn(const QString& uid, const QString& email = {});
   void signOutNow();
+  // The signed-in user's sign-in providers ("password", "google.com", ...); no event.
+  void setProviders(QStringList providerIds) {
+    if (user_) user_->providerIds = std::move(providerIds);
+  }
   // The claims of the ID-token results from now on (without any, reading a result fails).
   void setTokenClaims(Json claims) { claims_ = std::move(claims); }
 
