@@ -564,6 +564,37 @@ class SyncFaultsTest : public QObject {
     expectInStep(*adminClient(), account.uid, {&a, &b}, {}, {QStringLiteral("malformed")});
   }
 
+  // On the fake service: a commit answered only after the next edit of the same block was pushed
+  // (delayed past the push delay) must not land over it; a refused commit is sent again later.
+  void commitDelayedOrRefused() {
+    vt::test::FakeFirestore fake;
+    auto onFake = [&fake](FirestoreSettings s) { return fake.settings(s.idToken); };
+    AppDevice a({onFake});
+    AppDevice b({onFake});
+    a.start();
+    const Account account = newAccount(a, "delayed");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    const QString id = createBlock(a, "Delayed v0", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "Delayed v0"); }, kCloudMs));
+
+    fake.delayNext(2500);
+    renameBlock(a, id, "Delayed v1", 9, 8);
+    vt::test::spin(800);  // v1's write is on its way, held by the service
+    renameBlock(a, id, "Delayed v2", 9, 8);
+    vt::test::spin(3000);
+    auto reader = fake.client();
+    expectInStep(*reader, account.uid, {&a, &b});
+    QVERIFY(hasBlockTitled(b, "Delayed v2"));
+
+    fake.failNextWrite();
+    renameBlock(a, id, "Refused once", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "Refused once"); }, kCloudMs));
+    expectInStep(*reader, account.uid, {&a, &b});
+  }
+
   // The ID token expires while the listeners run (on the fake service, which refuses the old
   // token): the streams reconnect with a refreshed token and both directions keep working.
   void idTokenExpiresWhileTheListenersRun() {

@@ -266,7 +266,16 @@ QCoro::Task<void> SyncService::pushToFirestoreNow(Json fields, QString blockId, 
   VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) co_return;
   const Target target = documentTarget(uid, QStringLiteral("timeBlocks"), blockId);
+  // A write of the block still on its way lands first: it must not land over the deletion.
+  std::shared_ptr<bool> alive = alive_;
+  for (auto it = inFlight_.find(target.key); it != inFlight_.end();
+       it = inFlight_.find(target.key)) {
+    AsyncGate gate = it->second;
+    co_await gate.opened();
+    if (!*alive) co_return;
+  }
   timers_.cancel(target.key);
+  deferred_.erase(target.key);
   ValueMap payload;
   int attempts = 0;
   if (auto it = pending_.find(target.key); it != pending_.end()) {
@@ -292,6 +301,12 @@ void SyncService::enqueue(const Target& target, ValueMap fields, int attempts,
 void SyncService::fire(const QString& key) {
   auto it = pending_.find(key);
   if (it == pending_.end()) return;
+  // One write per document at a time: an earlier write answered late must not land over this
+  // one. This one is started when that one has ended.
+  if (inFlight_.count(key)) {
+    deferred_.insert(key);
+    return;
+  }
   Pending pending = std::move(it->second);
   pending_.erase(it);
   spawn(write(pending.target, std::move(pending.fields), pending.attempts, false,
@@ -328,6 +343,8 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
   std::shared_ptr<bool> alive = alive_;
   std::shared_ptr<firestore::Firestore> db = firestore_;
   writes_.begin();
+  AsyncGate ended;
+  inFlight_[target.key] = ended;
   std::uint64_t remembered = 0;
   std::exception_ptr failure;
   try {
@@ -348,10 +365,14 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!*alive) co_return;
+  if (!*alive) {
+    ended.open();
+    co_return;
+  }
   if (!failure) {
     if (remembered) markWritten(target.path, remembered);
     confirmWritten(target, fields);
+    writeEnded(target.key, ended);
     writes_.end();
     co_return;
   }
@@ -369,8 +390,16 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
   } else if (isActiveForUid(target.uid)) {
     retryLater(target, std::move(fields), attempts + 1);
   }
+  writeEnded(target.key, ended);
   writes_.end();
   if (passOnFailure) std::rethrow_exception(failure);
+}
+
+void SyncService::writeEnded(const QString& key, AsyncGate ended) {
+  inFlight_.erase(key);
+  ended.open();
+  // Started before the count of writes drops, so a flush waits for it too.
+  if (deferred_.erase(key)) fire(key);
 }
 
 QCoro::Task<> SyncService::writeReconciled(QString uid, std::vector<sync::LocalDocument> docs) {
@@ -699,8 +728,7 @@ QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> 
     // templates and reviews only its keys, not the whole local copy over keys another device
     // may have changed); a second write of it here would race the first.
     const Target target = documentTarget(listener->uid, name, doc.id);
-    if (unsent_.count(target.key) || pending_.count(target.key) ||
-        remembered_.count(target.path)) {
+    if (unsent_.count(target.key) || pending_.count(target.key) || remembered_.count(target.path)) {
       continue;
     }
     pushed.insert(doc.id);

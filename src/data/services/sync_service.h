@@ -42,6 +42,8 @@ class FirebaseAuth;
 //   running, e.g. during the start's download).
 // - Hand-overs from the synced store (SyncServiceInterface) are merged per document and written
 //   as one merge write `pushDelay` after the last hand-over; a block deletion is written at once.
+//   A document has one write on its way at a time: the next one starts when it has ended, so
+//   a write answered late never lands over a later one (a deletion waits likewise).
 //   A failed write is retried with growing waits while the mirror runs for its user. Stopping
 //   writes the hand-overs still waiting instead of dropping them.
 // - Hand-overs not yet confirmed written are kept per user in the preference store
@@ -173,6 +175,8 @@ class SyncService final : public SyncServiceInterface {
                                     bool passOnFailure, const char* operation);
   [[nodiscard]] QCoro::Task<> writeReconciled(QString uid, std::vector<sync::LocalDocument> docs);
   void retryLater(const Target& target, firestore::ValueMap fields, int attempts);
+  // A write of `key` has ended: the next one waiting for it starts.
+  void writeEnded(const QString& key, AsyncGate ended);
   // The hand-overs not yet confirmed written: noted when accepted, cleared field by field when a
   // write carrying the same value succeeded, kept in the preferences per user.
   void noteUnsent(const Target& target, const firestore::ValueMap& fields);
@@ -221,6 +225,9 @@ class SyncService final : public SyncServiceInterface {
   Debouncer timers_;
   std::map<QString, Pending> pending_;
   std::map<QString, Pending> unsent_;
+  // Documents with a write on its way, opened when it ends; documents whose next write waits.
+  std::map<QString, AsyncGate> inFlight_;
+  std::set<QString> deferred_;
   std::set<QString> unsentLoaded_;  // users whose stored hand-overs were read
   std::map<QString, std::vector<Remembered>> remembered_;
   std::uint64_t nextRememberedId_ = 0;
