@@ -115,28 +115,32 @@ QString textField(const vt::firestore::ValueMap& fields, const char* key) {
   return it != fields.end() && it->second.isString() ? it->second.asQString() : QString();
 }
 
+// One cloud document in the form the views compare.
+QString cloudText(const QString& collection, const vt::firestore::ValueMap& f) {
+  const Json json = vt::firestore::Value::mapToJson(f);
+  if (collection == QLatin1String("timeBlocks")) {
+    return blockText(textField(f, "title"), textField(f, "status"),
+                     json.value("startAtMs", Json(0)).get<qint64>());
+  }
+  if (collection == QLatin1String("sleep")) {
+    return QString::number(json.value("hours", Json(0.0)).get<double>());
+  }
+  if (collection == QLatin1String("cycles")) {
+    return textField(f, "title") + QLatin1Char('|') + textField(f, "goal");
+  }
+  return mapText(json);
+}
+
 View cloudView(vt::firestore::Firestore& cloud, const QString& uid,
                const std::set<QString>& leaveOut = {}) {
   View view;
   for (const char* collection : kCollections) {
-    auto& docs = view[QLatin1String(collection)];
-    const auto snapshot = wait(
-        cloud.collection(QStringLiteral("users/") + uid + QLatin1Char('/') + collection).get());
+    const QString name = QLatin1String(collection);
+    auto& docs = view[name];
+    const auto snapshot =
+        wait(cloud.collection(QStringLiteral("users/") + uid + QLatin1Char('/') + name).get());
     for (const auto& doc : snapshot.docs) {
-      if (leaveOut.count(doc.id())) continue;
-      const vt::firestore::ValueMap& f = doc.data();
-      const Json json = vt::firestore::Value::mapToJson(f);
-      const QString name = QLatin1String(collection);
-      if (name == QLatin1String("timeBlocks")) {
-        docs[doc.id()] = blockText(textField(f, "title"), textField(f, "status"),
-                                   json.value("startAtMs", Json(0)).get<qint64>());
-      } else if (name == QLatin1String("sleep")) {
-        docs[doc.id()] = QString::number(json.value("hours", Json(0.0)).get<double>());
-      } else if (name == QLatin1String("cycles")) {
-        docs[doc.id()] = textField(f, "title") + QLatin1Char('|') + textField(f, "goal");
-      } else {
-        docs[doc.id()] = mapText(json);
-      }
+      if (!leaveOut.count(doc.id())) docs[doc.id()] = cloudText(name, doc.data());
     }
   }
   return view;
@@ -273,16 +277,24 @@ class SyncFaultsTest : public QObject {
   void expectInStep(vt::firestore::Firestore& cloud, const QString& uid,
                     const std::vector<AppDevice*>& devices, const QStringList& others = {},
                     const std::set<QString>& cloudOnly = {}) {
+    // Settled first: no hand-over waiting (a retry among them) or on its way on any device.
+    for (AppDevice* device : devices) {
+      QVERIFY(QTest::qWaitFor([&] { return device->engine()->pendingPushCount() == 0; }, kCloudMs));
+      wait(device->engine()->waitForWrites(), kCloudMs);
+    }
     View expected;
+    (void)QTest::qWaitFor(
+        [&] {
+          expected = cloudView(cloud, uid, cloudOnly);
+          for (AppDevice* device : devices) {
+            if (localView(*device) != expected) return false;
+          }
+          return true;
+        },
+        kCloudMs);
+    expected = cloudView(cloud, uid, cloudOnly);
     for (std::size_t i = 0; i < devices.size(); ++i) {
-      AppDevice* device = devices[i];
-      (void)QTest::qWaitFor(
-          [&] {
-            expected = cloudView(cloud, uid, cloudOnly);
-            return localView(*device) == expected;
-          },
-          kCloudMs);
-      const View local = localView(*device);
+      const View local = localView(*devices[i]);
       QVERIFY2(local == expected, qPrintable(QStringLiteral("device ") + QString::number(i) +
                                              QStringLiteral(":\n") + difference(local, expected)));
     }
