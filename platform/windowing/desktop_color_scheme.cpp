@@ -81,7 +81,11 @@ std::optional<QString> readGnome() {
 
 DesktopColorScheme::DesktopColorScheme(QObject* parent) : QObject(parent) {}
 
-DesktopColorScheme::~DesktopColorScheme() = default;
+DesktopColorScheme::~DesktopColorScheme() {
+  // A read still running would outlive the objects of Qt's D-Bus and process code it uses once
+  // the process begins to end; it ends within its timeouts.
+  if (reader_.joinable()) reader_.join();
+}
 
 void DesktopColorScheme::refresh() {
   if (reading_) {
@@ -92,7 +96,9 @@ void DesktopColorScheme::refresh() {
   const bool watch = !watching_;
   watching_ = true;
   QPointer<DesktopColorScheme> self(this);
-  std::thread([self, watch] {
+  // The previous read has delivered its result (reading_ was false), so its thread is ending.
+  if (reader_.joinable()) reader_.join();
+  reader_ = std::thread([self, watch] {
     // Connecting to the session bus may itself block; it happens here, off the UI thread.
     const bool busConnected = QDBusConnection::sessionBus().isConnected();
     const std::optional<std::uint32_t> value = readAppsUseLightTheme();
@@ -111,7 +117,7 @@ void DesktopColorScheme::refresh() {
           self->finishRead(value);
         },
         Qt::QueuedConnection);
-  }).detach();
+  });
 }
 
 void DesktopColorScheme::finishRead(std::optional<std::uint32_t> value) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 class QDBusVariant;
 
@@ -61,6 +62,7 @@ class DesktopColorScheme : public QObject {
   bool reading_ = false;
   bool rereadWanted_ = false;
   bool watching_ = false;
+  std::thread reader_;  // the running or last read
 };
 
 }  // namespace vt::windowing
