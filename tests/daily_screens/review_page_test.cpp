@@ -4,6 +4,7 @@
 #include "core/utils/clock.h"
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
+#include "features/demo/application/demo_mode_provider.h"
 #include "features/review/application/review_week_controller.h"
 #include "features/review/presentation/review_week_page.h"
 #include "platform/prefs/shared_preferences.h"
@@ -31,13 +32,20 @@ namespace {
 // "/review-week" and "/home" in a router over a local store; the report builder records the
 // cycle it was asked for.
 struct Rig {
-  Rig() {
+  explicit Rig(bool demo = false) {
     prefs = wait(vt::SharedPreferences::open(store.dir.filePath("prefs.json")));
     wait(prefs->setString("app_locale", "en"));
     std::vector<vt::Override> overrides;
     overrides.push_back(vt::sharedPrefsProvider.overrideWithValue(prefs));
     overrides.push_back(vt::plannerRepositoryProvider.overrideWithValue(
         std::static_pointer_cast<vt::PlannerRepositoryInterface>(store.repo)));
+    if (demo) {
+      overrides.push_back(vt::demoModeProvider.overrideWith([](vt::Ref&) {
+        vt::DemoModeState state;
+        state.isReadOnly = true;
+        return vt::Stream<vt::DemoModeState>::value(state);
+      }));
+    }
     container = std::make_unique<vt::ProviderContainer>(std::move(overrides));
     Router::Config config;
     config.routes.push_back({"/review-week",
@@ -114,6 +122,22 @@ class ReviewPageTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return rig.router->stack().size() == 2; }, 2000));
     QCOMPARE(rig.reportStart, std::optional<DateTime>(DateTime::local(2026, 4, 6)));
     QVERIFY(rig.view->findChild<QLabel*>("test.report"));
+  }
+
+  void aDemoEditShowsTheNoticeAndWritesNothing() {
+    Rig rig(true);
+    QVERIFY(rig.page->findChild<QWidget*>("review.demoBanner")->isVisibleTo(rig.page));
+    rig.page->findChild<QSlider*>("review.slider.0")->setValue(8);
+    QVERIFY(QTest::qWaitFor([&] { return vt::MessageBar::current(rig.page) != nullptr; }, 3000));
+    vt::MessageBar* bar = vt::MessageBar::current(rig.page);
+    QVERIFY(bar->persistent());
+    vt::DemoModeState demo;
+    demo.isReadOnly = true;
+    QCOMPARE(bar->text(), demo.readOnlyMessage(false));
+    QCOMPARE(
+        bar->text(),
+        QString("You are viewing the [Demo] sample. You can explore, but edits are not saved."));
+    QCOMPARE(rig.store.repo->reviewSaves, 0);
   }
 
   void aFailedLoadOffersARetry() {

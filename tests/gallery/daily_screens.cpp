@@ -16,6 +16,8 @@
 #include "tests/support/wait.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -176,5 +178,17 @@ QWidget* reviewScreen(Fixture& f) {
 
 }  // namespace
 
+// The same day scrolled to the end of every column: routine, reflection and the grid's evening.
+QWidget* dailyLowerScreen(Fixture& f) {
+  QWidget* screen = dailyScreen(f);
+  screen->resize(f.size);
+  screen->show();
+  vt::test::spin(50);
+  for (QScrollArea* area : screen->findChildren<QScrollArea*>())
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  return screen;
+}
+
 VT_GALLERY_SCREEN("daily", "planned", dailyScreen);
+VT_GALLERY_SCREEN("daily", "planned_lower", dailyLowerScreen);
 VT_GALLERY_SCREEN("review", "rated", reviewScreen);

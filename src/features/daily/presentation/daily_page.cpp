@@ -10,6 +10,7 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "features/common/presentation/card_widgets.h"
+#include "features/common/presentation/demo_exit.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
 #include "features/daily/presentation/daily_dialogs.h"
@@ -334,8 +335,11 @@ QCoro::Task<bool> DailyPage::demoGuard() {
   const AsyncValue<DemoModeState> state = container_.read(demoModeProvider);
   if (!state.hasValue() || !state.value().isReadOnly) co_return false;
   const bool ko = korean();
+  QPointer<DailyPage> self(this);
   MessageBar::showPersistent(this, state.value().readOnlyMessage(ko),
-                             ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [] {});
+                             ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [self] {
+                               if (self) spawn(leaveDemo(self, self->container_, true));
+                             });
   co_return true;
 }
 
@@ -455,9 +459,8 @@ void DailyPage::buildAppBar() {
   connect(w_->today, &QPushButton::clicked, this, [this] { controller_->goToday(); });
   connect(w_->previous, &QToolButton::clicked, this, [this] { controller_->previousDay(); });
   connect(w_->next, &QToolButton::clicked, this, [this] { controller_->nextDay(); });
-  connect(w_->exitDemo, &QPushButton::clicked, this, [this] {
-    if (router::Router* router = router::Router::of(this)) router->go(QStringLiteral("/home"));
-  });
+  connect(w_->exitDemo, &QPushButton::clicked, this,
+          [this] { spawn(leaveDemo(this, container_, false)); });
 }
 
 void DailyPage::buildGridCard() {

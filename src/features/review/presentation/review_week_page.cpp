@@ -9,6 +9,7 @@
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "features/common/presentation/card_widgets.h"
+#include "features/common/presentation/demo_exit.h"
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/review/application/review_week_controller.h"
 #include "features/review/domain/review_rules.h"
@@ -104,6 +105,8 @@ struct ReviewWeekPage::Widgets {
   QWidget* progress = nullptr;
   QScrollArea* scroll = nullptr;
   QLabel* demoBanner = nullptr;
+  QPushButton* createPlanner = nullptr;
+  QPushButton* exitDemo = nullptr;
   QToolButton* previous = nullptr;
   QToolButton* next = nullptr;
   QLabel* cycleTitle = nullptr;
@@ -183,8 +186,11 @@ QCoro::Task<bool> ReviewWeekPage::demoGuard() {
   const AsyncValue<DemoModeState> state = container_.read(demoModeProvider);
   if (!state.hasValue() || !state.value().isReadOnly) co_return false;
   const bool ko = korean();
+  QPointer<ReviewWeekPage> self(this);
   MessageBar::showPersistent(this, state.value().readOnlyMessage(ko),
-                             ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [] {});
+                             ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [self] {
+                               if (self) spawn(leaveDemo(self, self->container_, true));
+                             });
   co_return true;
 }
 
@@ -209,7 +215,13 @@ void ReviewWeekPage::build() {
   w_->back->setAutoRaise(true);
   w_->back->setIconSize(QSize(24, 24));
   w_->back->setFixedSize(40, 40);
+  w_->exitDemo = new QPushButton(w_->appBar);
+  w_->exitDemo->setObjectName(QStringLiteral("review.exitDemo"));
+  w_->exitDemo->setFlat(true);
+  bar->addWidget(w_->exitDemo);
   bar->addWidget(w_->back);
+  connect(w_->exitDemo, &QPushButton::clicked, this,
+          [this] { spawn(leaveDemo(this, container_, false)); });
   w_->title = makeLabel(w_->appBar, QStringLiteral("review.title"), 18, true);
   bar->addWidget(w_->title, 1);
   w_->range = makeLabel(w_->appBar, QStringLiteral("review.range"), 13, false, TextRole::secondary);
@@ -251,6 +263,11 @@ void ReviewWeekPage::build() {
   w_->demoBanner = makeLabel(columnBox, QStringLiteral("review.demoBanner"), 12);
   w_->demoBanner->setWordWrap(true);
   column->addWidget(w_->demoBanner);
+  w_->createPlanner = new QPushButton(columnBox);
+  w_->createPlanner->setObjectName(QStringLiteral("review.createPlanner"));
+  column->addWidget(w_->createPlanner, 0, Qt::AlignLeft);
+  connect(w_->createPlanner, &QPushButton::clicked, this,
+          [this] { spawn(leaveDemo(this, container_, true)); });
 
   auto* nav = new QHBoxLayout();
   w_->previous = new QToolButton(columnBox);
@@ -586,6 +603,11 @@ void ReviewWeekPage::retranslate() {
   const AsyncValue<DemoModeState> demo = container_.read(demoModeProvider);
   const bool readOnly = demo.hasValue() && demo.value().isReadOnly;
   w_->demoBanner->setVisible(readOnly);
+  w_->createPlanner->setVisible(readOnly);
+  w_->exitDemo->setVisible(readOnly);
+  w_->createPlanner->setText(ko ? QStringLiteral("내 플래너 만들기")
+                                : QStringLiteral("Create Planner"));
+  w_->exitDemo->setText(ko ? QStringLiteral("돌아가기") : QStringLiteral("Exit Demo"));
   if (readOnly) {
     w_->demoBanner->setText(
         demo.value().readOnlyMessage(ko) +
