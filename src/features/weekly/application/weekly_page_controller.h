@@ -118,6 +118,8 @@ class WeeklyPageController : public QObject {
   // succeeded.
   QCoro::Task<bool> runWriteAction(std::function<QCoro::Task<>()> action,
                                    std::vector<DateTime> syncSleepForDates = {});
+  // The current repository, for the grid's editing gestures.
+  [[nodiscard]] std::shared_ptr<PlannerRepositoryInterface> repository() const { return repo(); }
   // The sleep dialog's Save: through the write path; the hours are shown once stored.
   QCoro::Task<bool> saveSleepHoursForDay(DateTime day, double hours);
   // The sleep dialog's Delete: through the write path; the hours show 0 only after it succeeded.

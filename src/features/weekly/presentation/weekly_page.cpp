@@ -16,6 +16,7 @@
 #include "data/services/firebase_bootstrap.h"
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/presentation/weekly_grid_editing.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
 #include "platform/async/task.h"
 #include "platform/state/provider_container.h"
@@ -907,6 +908,7 @@ void WeeklyPage::rebuildStructure() {
     lower->addWidget(d_->habits, 0, Qt::AlignTop);
   }
   d_->grid = new WeeklyGridWidget(d_->content);
+  new WeeklyGridEditing(d_->grid, *controller_);
   connect(d_->grid, &WeeklyGridWidget::sleepTileClicked, this,
           [this](const DateTime& day) { spawn(openSleepEditDialog(day)); });
   lower->addWidget(d_->grid, 1, Qt::AlignTop);

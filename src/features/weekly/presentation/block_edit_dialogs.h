@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+#include "data/models/planner_time_block.h"
+#include "features/weekly/application/grid_edit_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace vt {
+
+class DialogFrame;
+
+// The weekly grid's block dialogs on the app's dialog frame (English only), awaited without a
+// nested event loop. Object names "weekly.blockDialog" with ".title", ".category", ".duration",
+// ".date", ".start". UI thread only.
+class BlockEditDialogs {
+ public:
+  BlockEditDialogs() = delete;
+
+  struct CreateResult {
+    QString title;  // as typed (the caller trims)
+    QString category;
+    int length = 1;
+  };
+  // "Add block (Weekly)" for the cell of `day` and `slot`; none when cancelled.
+  // `opened`, when given, is called with the dialog once it is shown (tests drive it).
+  [[nodiscard]] static QCoro::Task<std::optional<CreateResult>> create(
+      QWidget* parent, DateTime day, int slot, std::function<void(DialogFrame*)> opened = {});
+
+  struct EditResult {
+    enum class Action { save, remove };
+    Action action = Action::save;
+    QString title;
+    QString category;
+    int length = 1;
+    DateTime date;
+    int start = 0;
+  };
+  // "Edit / Move Block" for `block` with `choices`; none when cancelled.
+  [[nodiscard]] static QCoro::Task<std::optional<EditResult>> edit(
+      QWidget* parent, PlannerTimeBlock block, weekly::EditChoices choices,
+      std::function<void(DialogFrame*)> opened = {});
+
+  // The result code of the edit dialog's Delete button (Save accepts).
+  static constexpr int kDeleteResult = 2;
+};
+
+}  // namespace vt
