@@ -120,6 +120,7 @@ MigrationGatePage::MigrationGatePage(ProviderContainer& container, MigrationGate
   w_->retry = new QPushButton(w_->repair);
   w_->retry->setObjectName(QStringLiteral("migrationGate.retry"));
   w_->retry->setMinimumHeight(40);
+  w_->retry->setMinimumWidth(180);
   w_->retry->setCursor(Qt::PointingHandCursor);
   w_->retry->setIconSize(QSize(18, 18));
   r->addWidget(w_->repairIcon);
