@@ -270,6 +270,18 @@ class CyclePageControllerTest : public QObject {
     QCOMPARE(textOf(saves[0].value[3]), QString("walk"));
   }
 
+  void leavingDuringAnEditWritesTheTypedText() {
+    Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    PlannerFixture f;
+    Started s(f);
+    f.repo->calls.clear();
+    s.c->editHabitText(2, "floss");
+    s.c.reset();
+    const auto saves = f.repo->callsOf("saveCycleHabitItems");
+    QCOMPARE(saves.size(), std::size_t(1));
+    QCOMPARE(textOf(saves[0].value[2]), QString("floss"));
+  }
+
   void settingsLoadRules_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("start");

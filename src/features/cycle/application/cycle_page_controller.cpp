@@ -57,6 +57,11 @@ CyclePageController::CyclePageController(Dependencies deps, QObject* parent)
 CyclePageController::~CyclePageController() {
   *alive_ = false;
   habitTimer_->stop();
+  // Text typed into a row whose edit was never finished is written with the rows too.
+  if (!typed_.empty() && cycle_) {
+    pendingCycleId_ = cycle_->id;
+    pendingRows_ = rows_;
+  }
   flushHabitSave();
   cycleSub_.cancel();
 }

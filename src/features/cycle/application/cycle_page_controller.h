@@ -31,7 +31,8 @@ class SharedPreferences;
 // (and writing back a list that needed ids or padding) are written at once. An immediate write
 // of the same cycle carries every typed change and cancels the waiting delayed write, so a later
 // timer never writes an older list over it; a waiting write of another cycle is written first.
-// Destroying the controller writes a waiting list at once.
+// Destroying the controller writes a waiting list at once, and so the rows with text typed into
+// a row whose edit was not finished.
 class CyclePageController : public QObject {
   Q_OBJECT
 
