@@ -9,6 +9,7 @@
 #include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/demo/presentation/demo_session_page.h"
+#include "features/home/presentation/home_page.h"
 #include "features/integrations/presentation/integrations_settings_page.h"
 #include "features/landing/presentation/landing_page.h"
 #include "features/review/presentation/review_week_page.h"
@@ -70,7 +71,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("home")) {
-    return new PlaceholderPage(name);
+    return new HomePage(container);
   }
 
   if (name == QLatin1String("cycle")) {
