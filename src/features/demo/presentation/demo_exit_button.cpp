@@ -19,7 +19,7 @@ DemoExitButton::DemoExitButton(ProviderContainer& container, std::optional<QColo
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setAutoRaise(true);
   setCursor(Qt::PointingHandCursor);
-  QFont f = font();
+  QFont f;
   f.setPixelSize(12);
   f.setBold(true);
   setFont(f);
@@ -43,15 +43,20 @@ DemoExitButton::DemoExitButton(ProviderContainer& container, std::optional<QColo
 }
 
 void DemoExitButton::refresh() {
+  // Setting the style sheet changes the palette, which calls back here.
+  if (refreshing_) return;
+  refreshing_ = true;
   setText(korean_ ? QStringLiteral("돌아가기") : QStringLiteral("Exit Demo"));
   const QColor color = foreground_.value_or(ThemeScope::of(this).primary);
   setIcon(AppIcons::icon(QStringLiteral("arrow_back"), color, 16));
-  setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; padding: 4px 8px; "
-                               "border-radius: 6px; background: transparent; }"
-                               "QToolButton:hover { background: %2; }")
-                    .arg(color.name(QColor::HexArgb),
-                         QColor(color.red(), color.green(), color.blue(), 30).name(QColor::HexArgb)));
+  setStyleSheet(
+      QStringLiteral("QToolButton { color: %1; border: none; padding: 4px 8px; "
+                     "border-radius: 6px; background: transparent; }"
+                     "QToolButton:hover { background: %2; }")
+          .arg(color.name(QColor::HexArgb),
+               QColor(color.red(), color.green(), color.blue(), 30).name(QColor::HexArgb)));
   setVisible(active_);
+  refreshing_ = false;
 }
 
 void DemoExitButton::changeEvent(QEvent* event) {

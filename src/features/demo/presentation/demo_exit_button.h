@@ -39,6 +39,7 @@ class DemoExitButton : public QToolButton {
   std::optional<QColor> foreground_;
   bool active_ = false;
   bool korean_ = true;
+  bool refreshing_ = false;
 };
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "core/locale/locale_provider.h"
 #include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "features/demo/application/demo_exit.h"
 #include "features/demo/application/demo_mode_provider.h"
@@ -41,7 +42,8 @@ DemoModeBanner::DemoModeBanner(ProviderContainer& container, QWidget* parent)
   text_->setObjectName(QStringLiteral("demo.banner.text"));
   text_->setWordWrap(true);
   text_->setTextFormat(Qt::PlainText);
-  QFont f = text_->font();
+  QFont f;
+  f.setFamilies(AppTheme::lightTheme().fontFamilies);
   f.setPixelSize(13);
   text_->setFont(f);
   row->addWidget(text_, 1);
@@ -73,9 +75,7 @@ void DemoModeBanner::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   icon_->setPixmap(
       AppIcons::pixmap(QStringLiteral("visibility"), theme.primary, 20, devicePixelRatioF()));
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, theme.onSurface);
-  text_->setPalette(p);
+  text_->setStyleSheet(QStringLiteral("color: %1;").arg(theme.onSurface.name(QColor::HexArgb)));
   button_->setStyleSheet(
       QStringLiteral("QPushButton { color: %1; border: none; background: transparent; "
                      "font-weight: 600; padding: 6px 10px; border-radius: 6px; }"

@@ -13,8 +13,8 @@ struct AccountDisplayIdentity {
   std::optional<QString> email;
   std::optional<QString> emailLocalPart;
 
-  // "Rooting for your flow today, " / "오늘의 기분 좋은 몰입을 응원해요, " followed by the nickname,
-  // else the e-mail's local part; without either the sentence ends with a full stop.
+  // "Rooting for your flow today, " / "오늘의 기분 좋은 몰입을 응원해요, " followed by the
+  // nickname, else the e-mail's local part; without either the sentence ends with a full stop.
   [[nodiscard]] QString heroGreeting(bool isKo) const;
   // "nickname(email)" when both exist, else the nickname, else the e-mail, else "(no email)" /
   // "(이메일 없음)".

@@ -6,8 +6,11 @@ namespace vt::home {
 
 const std::vector<NavItem>& navItems() {
   static const std::vector<NavItem> items = {
-      {"grid_view", {"Oblen Plan", "12주 전체 계획"}, {"My Oblen Roadmap", "나의 12주 로드맵"},
-       "/twelve-plan", 0xFF4338CA},
+      {"grid_view",
+       {"Oblen Plan", "12주 전체 계획"},
+       {"My Oblen Roadmap", "나의 12주 로드맵"},
+       "/twelve-plan",
+       0xFF4338CA},
       {"loop",
        {"Cycle Setup", "사이클 설정"},
        {"Create & manage 12+1 week cycles", "12+1주 사이클 생성 및 관리"},
@@ -19,7 +22,10 @@ const std::vector<NavItem>& navItems() {
         "주간의 로드맵부터 오늘의 행동까지 하나로"},
        "/daily",
        0xFF7C3AED},
-      {"bar_chart", {"Time Record", "성장의 기록"}, {"Growth Chronicle", "시간 통계"}, "/stats",
+      {"bar_chart",
+       {"Time Record", "성장의 기록"},
+       {"Growth Chronicle", "시간 통계"},
+       "/stats",
        0xFF1D4ED8},
       {"refresh",
        {"Strategy Week", "전략 주간"},
@@ -83,8 +89,8 @@ const std::vector<LinkTile>& linkTiles() {
 }
 
 QString linkTileUrl(const LinkTile& tile, bool isKo, bool darkTheme) {
-  return WebSite::pageUrl(tile.page.in(isKo), darkTheme ? QStringLiteral("theme=dark")
-                                                        : QStringLiteral("theme=light"));
+  return WebSite::pageUrl(tile.page.in(isKo),
+                          darkTheme ? QStringLiteral("theme=dark") : QStringLiteral("theme=light"));
 }
 
 const std::vector<InspirationSample>& inspirationSamples() {
@@ -101,13 +107,15 @@ const std::vector<InspirationSample>& inspirationSamples() {
        "school",
        0xFF7C3AED,
        {"Academic Routine", "학업 루틴"},
-       {"Thesis, exams, and meetings broken into weekly focus", "논문, 시험, 미팅을 주간 몰입으로 분해"}},
+       {"Thesis, exams, and meetings broken into weekly focus",
+        "논문, 시험, 미팅을 주간 몰입으로 분해"}},
       {"professional",
        "kr-professional",
        "work",
        0xFF1D4ED8,
        {"Professional Routine", "직장인 루틴"},
-       {"Quarterly KPIs translated into this week's actions", "분기 KPI를 이번 주 실행 단위로 전환"}},
+       {"Quarterly KPIs translated into this week's actions",
+        "분기 KPI를 이번 주 실행 단위로 전환"}},
       {"entrepreneur",
        "kr-entrepreneur",
        "rocket_launch",
@@ -127,14 +135,14 @@ const std::vector<InspirationSample>& inspirationSamples() {
 }
 
 QString sampleLocation(const InspirationSample& sample, bool isKo) {
-  return QStringLiteral("/demo?persona=") +
-         QString::fromUtf8(isKo ? sample.slugKo : sample.slugEn);
+  return QStringLiteral("/demo?persona=") + QString::fromUtf8(isKo ? sample.slugKo : sample.slugEn);
 }
 
 QString syncErrorMessage(bool isKo, const std::optional<QString>& controllerMessage) {
   if (isKo) {
     return QStringLiteral(
-        "클라우드 데이터를 이 기기에 내려받지 못했습니다. 빈 플래너를 열기 전에 다시 동기화하세요.");
+        "클라우드 데이터를 이 기기에 내려받지 못했습니다. 빈 플래너를 열기 전에 다시 "
+        "동기화하세요.");
   }
   if (controllerMessage) return *controllerMessage;
   return QStringLiteral("Cloud sync needs repair before planner data is safe.");

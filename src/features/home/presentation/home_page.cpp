@@ -53,7 +53,7 @@ class GradientTitle : public QWidget {
  public:
   explicit GradientTitle(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("home.title"));
-    font_ = font();
+    font_.setFamilies(AppTheme::lightTheme().fontFamilies);
     font_.setPixelSize(24);
     font_.setWeight(QFont::Black);
     font_.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
@@ -80,6 +80,19 @@ class GradientTitle : public QWidget {
 
  private:
   QFont font_;
+};
+
+// The app bar's background in the theme's app-bar colour, with a hairline below.
+class AppBar : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), ThemeScope::of(this).appBar);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), semanticColors(this).borderSubtle);
+  }
 };
 
 // The language button's icon: a small outlined label with "한" or "EN".
@@ -127,13 +140,15 @@ class SyncErrorBanner : public QWidget {
     row->setContentsMargins(14, 10, 8, 10);
     row->setSpacing(10);
     auto* icon = new QLabel(this);
-    icon->setPixmap(AppIcons::pixmap(QStringLiteral("sync_problem"), amber, 22, devicePixelRatioF()));
+    icon->setPixmap(
+        AppIcons::pixmap(QStringLiteral("sync_problem"), amber, 22, devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignVCenter);
     text_ = new QLabel(home::syncErrorMessage(isKo, message), this);
     text_->setObjectName(QStringLiteral("home.syncBanner.text"));
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
-    QFont f = text_->font();
+    QFont f;
+    f.setFamilies(AppTheme::lightTheme().fontFamilies);
     f.setPixelSize(13);
     f.setWeight(QFont::DemiBold);
     text_->setFont(f);
@@ -171,9 +186,8 @@ class SyncErrorBanner : public QWidget {
 
  private:
   void applyTheme() {
-    QPalette p = text_->palette();
-    p.setColor(QPalette::WindowText, semanticColors(this).textPrimary);
-    text_->setPalette(p);
+    text_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(semanticColors(this).textPrimary.name(QColor::HexArgb)));
   }
 
   QLabel* text_;
@@ -264,10 +278,9 @@ AccountDisplayIdentity HomePage::displayIdentity() const {
 }
 
 void HomePage::buildAppBar() {
-  appBar_ = new QWidget(this);
+  appBar_ = new AppBar(this);
   appBar_->setObjectName(QStringLiteral("home.appBar"));
   appBar_->setFixedHeight(kAppBarHeight);
-  appBar_->setAutoFillBackground(true);
   auto* row = new QHBoxLayout(appBar_);
   row->setContentsMargins(12, 0, 8, 0);
   row->setSpacing(4);
@@ -309,9 +322,9 @@ void HomePage::buildAppBar() {
       ThemeMode mode;
       const char* label;
     };
-    for (const Entry& entry : {Entry{"light", ThemeMode::light, "Light"},
-                               Entry{"dark", ThemeMode::dark, "Dark"},
-                               Entry{"system", ThemeMode::system, "Auto"}}) {
+    for (const Entry& entry :
+         {Entry{"light", ThemeMode::light, "Light"}, Entry{"dark", ThemeMode::dark, "Dark"},
+          Entry{"system", ThemeMode::system, "Auto"}}) {
       const ThemeMode mode = entry.mode;
       panel.addRow(QStringLiteral("home.themeMenu.") + QString::fromLatin1(entry.id),
                    themeModeIcon(mode), QString::fromLatin1(entry.label), [this, mode] {
@@ -363,10 +376,7 @@ void HomePage::refreshAppBar() {
 }
 
 void HomePage::applyTheme() {
-  const ThemeData& theme = ThemeScope::of(this);
-  QPalette p = appBar_->palette();
-  p.setColor(QPalette::Window, theme.appBar);
-  appBar_->setPalette(p);
+  appBar_->update();
   if (searchButton_) refreshAppBar();
 }
 
@@ -411,13 +421,13 @@ void HomePage::rebuildBody() {
   auto gap = [column](int px) { column->addSpacing(px); };
   column->addWidget(home::buildHeroCard(ko, displayIdentity()));
   gap(22);
-  column->addWidget(home::buildSectionLabel(ko ? QStringLiteral("시작하기")
-                                               : QStringLiteral("Get Started")));
+  column->addWidget(
+      home::buildSectionLabel(ko ? QStringLiteral("시작하기") : QStringLiteral("Get Started")));
   gap(10);
   column->addWidget(home::buildNavGrid(ko, actions));
   gap(26);
-  column->addWidget(home::buildSectionLabel(ko ? QStringLiteral("사용 방법")
-                                               : QStringLiteral("How It Works")));
+  column->addWidget(
+      home::buildSectionLabel(ko ? QStringLiteral("사용 방법") : QStringLiteral("How It Works")));
   gap(10);
   column->addWidget(home::buildHowToCard(ko));
   gap(12);
@@ -425,8 +435,8 @@ void HomePage::rebuildBody() {
   gap(26);
   column->addWidget(home::buildInspirationSection(ko, actions));
   gap(26);
-  column->addWidget(home::buildSectionLabel(ko ? QStringLiteral("철학 기반")
-                                               : QStringLiteral("Philosophy")));
+  column->addWidget(
+      home::buildSectionLabel(ko ? QStringLiteral("철학 기반") : QStringLiteral("Philosophy")));
   gap(10);
   column->addWidget(home::buildPhilosophyCard(ko));
   column->addStretch(1);
@@ -475,9 +485,9 @@ QCoro::Task<> HomePage::openSample(home::InspirationSample sample) {
                                            "not be changed."));
     dialog->addButton(ko ? QStringLiteral("취소") : QStringLiteral("Cancel"),
                       DialogFrame::Role::cancel);
-    QPushButton* confirm =
-        dialog->addButton(ko ? QStringLiteral("로그아웃 후 보기") : QStringLiteral("Sign Out & View"),
-                          DialogFrame::Role::accept);
+    QPushButton* confirm = dialog->addButton(
+        ko ? QStringLiteral("로그아웃 후 보기") : QStringLiteral("Sign Out & View"),
+        DialogFrame::Role::accept);
     confirm->setIcon(AppIcons::icon(QStringLiteral("logout"), Qt::white, 18));
     const int result = co_await DialogFrame::run(dialog);
     co_return result == QDialog::Accepted;

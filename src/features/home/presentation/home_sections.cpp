@@ -17,7 +17,10 @@ namespace {
 
 bool isDark(const ThemeData& theme) { return theme.brightness == Brightness::dark; }
 
+// The app's families are set explicitly: a label with a style sheet does not take them from
+// its parent.
 QFont sized(QFont font, int pixelSize, QFont::Weight weight = QFont::Normal) {
+  font.setFamilies(AppTheme::lightTheme().fontFamilies);
   font.setPixelSize(pixelSize);
   font.setWeight(weight);
   return font;
@@ -28,7 +31,7 @@ QLabel* textLabel(QWidget* parent, const QString& text, int pixelSize,
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(wrap);
-  label->setFont(sized(label->font(), pixelSize, weight));
+  label->setFont(sized(QFont(), pixelSize, weight));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
@@ -36,16 +39,16 @@ QLabel* textLabel(QWidget* parent, const QString& text, int pixelSize,
 ElidedLabel* elided(QWidget* parent, const QString& text, int maxLines, int pixelSize,
                     QFont::Weight weight = QFont::Normal) {
   auto* label = new ElidedLabel(maxLines, parent);
-  label->setFont(sized(label->font(), pixelSize, weight));
+  label->setFont(sized(QFont(), pixelSize, weight));
   label->setText(text);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
 
+// A style sheet rather than the palette: the colour must hold against the palette that the
+// theme scope propagates down the tree.
 void setTextColor(QLabel* label, const QColor& color) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, color);
-  label->setPalette(p);
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
 }
 
 // A small rounded square holding an icon.
@@ -86,7 +89,7 @@ class Chip : public QLabel {
  public:
   Chip(QWidget* parent, const QString& text) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
-    setFont(sized(font(), 12, QFont::DemiBold));
+    setFont(sized(QFont(), 12, QFont::DemiBold));
     setContentsMargins(12, 5, 12, 5);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -131,10 +134,11 @@ QWidget* buildHeroCard(bool isKo, const AccountDisplayIdentity& identity) {
   greeting->setObjectName(QStringLiteral("home.hero.greeting"));
   setTextColor(greeting, Qt::white);
   texts->addWidget(greeting);
-  QLabel* tagline = textLabel(hero,
-                              isKo ? QStringLiteral("목표를 줄이고, 이번 주의 실행을 선명하게 만드세요.")
-                                   : QStringLiteral("Shrink the goal, sharpen the week, and keep moving."),
-                              14);
+  QLabel* tagline =
+      textLabel(hero,
+                isKo ? QStringLiteral("목표를 줄이고, 이번 주의 실행을 선명하게 만드세요.")
+                     : QStringLiteral("Shrink the goal, sharpen the week, and keep moving."),
+                14);
   tagline->setObjectName(QStringLiteral("home.hero.tagline"));
   setTextColor(tagline, withOpacity(Qt::white, 0.7));
   texts->addWidget(tagline);
@@ -165,20 +169,17 @@ QWidget* buildSectionLabel(const QString& text) {
   auto* label = new QLabel(text);
   label->setObjectName(QStringLiteral("home.sectionLabel"));
   label->setTextFormat(Qt::PlainText);
-  QFont f = sized(label->font(), 14, QFont::Bold);
+  QFont f = sized(QFont(), 14, QFont::Bold);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
   label->setFont(f);
   label->setContentsMargins(2, 10, 0, 0);
-  // The colour follows the theme through the label's own palette role.
-  label->setForegroundRole(QPalette::PlaceholderText);
   auto* box = new HomeBox({{}, {}, false, 0, false});
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(label);
   box->setObjectName(QStringLiteral("home.sectionLabelBox"));
-  box->setRecolor([label](const ThemeData& theme) {
-    setTextColor(label, theme.colors().textSecondary);
-  });
+  box->setRecolor(
+      [label](const ThemeData& theme) { setTextColor(label, theme.colors().textSecondary); });
   return box;
 }
 
@@ -197,21 +198,21 @@ QWidget* buildNavGrid(bool isKo, const SectionActions& actions) {
     card->setObjectName(QStringLiteral("home.nav.") + QString::fromLatin1(item.route).mid(1));
     card->setAccessibleName(item.title.in(isKo));
     auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 14, 14, 12);
-    column->setSpacing(6);
+    column->setContentsMargins(14, 12, 14, 10);
+    column->setSpacing(4);
     auto* icon = new QLabel(card);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(icon);
     column->addSpacing(2);
-    ElidedLabel* title = elided(card, item.title.in(isKo), 2, 15, QFont::Bold);
+    ElidedLabel* title = elided(card, item.title.in(isKo), 1, 15, QFont::Bold);
     column->addWidget(title);
     ElidedLabel* subtitle = elided(card, item.subtitle.in(isKo), 3, 12);
     column->addWidget(subtitle);
     column->addStretch(1);
-    card->setRecolor([card, icon, title, subtitle, color, name = QString::fromLatin1(item.icon)](
-                         const ThemeData& t) {
+    card->setRecolor([card, icon, title, subtitle, color,
+                      name = QString::fromLatin1(item.icon)](const ThemeData& t) {
       const bool dark = isDark(t);
-      icon->setPixmap(AppIcons::pixmap(name, dark ? withOpacity(color, 0.9) : color, 26,
+      icon->setPixmap(AppIcons::pixmap(name, dark ? withOpacity(color, 0.9) : color, 24,
                                        card->devicePixelRatioF()));
       title->setColor(dark ? withOpacity(Qt::white, 0.9) : color);
       subtitle->setColor(dark ? withOpacity(Qt::white, 0.6) : t.colors().textSecondary);
@@ -235,9 +236,9 @@ QWidget* buildHowToCard(bool isKo) {
   wrap->setItemWidth([](double w) { return howToTileWidth(w); });
   wrap->setMinItemHeight(kStepTileMinHeight);
   for (const HowToStep& step : howToSteps()) {
-    auto* tile = new HomeBox({[](const ThemeData& t) { return t.colors().cardSurface; },
-                              [](const ThemeData& t) { return t.colors().borderSubtle; }, false,
-                              14, false});
+    auto* tile =
+        new HomeBox({[](const ThemeData& t) { return t.colors().cardSurface; },
+                     [](const ThemeData& t) { return t.colors().borderSubtle; }, false, 14, false});
     tile->setObjectName(QStringLiteral("home.step.") + QString::fromLatin1(step.number));
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(16, 14, 16, 14);
@@ -255,16 +256,16 @@ QWidget* buildHowToCard(bool isKo) {
     ElidedLabel* text = elided(tile, step.text.in(isKo), 3, 12);
     column->addWidget(text);
     column->addStretch(1);
-    tile->setRecolor([icon, number, title, text, name = QString::fromLatin1(step.icon)](
-                         const ThemeData& t) {
-      const bool dark = isDark(t);
-      const QColor indigo = QColor::fromRgba(kIndigo);
-      icon->set(name, dark ? QColor::fromRgba(kIndigoLight) : indigo,
-                withOpacity(indigo, dark ? 0.22 : 0.12));
-      setTextColor(number, withOpacity(t.colors().textSecondary, 0.55));
-      title->setColor(t.colors().textPrimary);
-      text->setColor(t.colors().textSecondary);
-    });
+    tile->setRecolor(
+        [icon, number, title, text, name = QString::fromLatin1(step.icon)](const ThemeData& t) {
+          const bool dark = isDark(t);
+          const QColor indigo = QColor::fromRgba(kIndigo);
+          icon->set(name, dark ? QColor::fromRgba(kIndigoLight) : indigo,
+                    withOpacity(indigo, dark ? 0.22 : 0.12));
+          setTextColor(number, withOpacity(t.colors().textSecondary, 0.55));
+          title->setColor(t.colors().textPrimary);
+          text->setColor(t.colors().textSecondary);
+        });
     wrap->addWidget(tile);
   }
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -310,8 +311,8 @@ QWidget* buildLinkTiles(bool isKo, const SectionActions& actions) {
       icon->set(name, color, withOpacity(color, dark ? 0.22 : 0.12));
       title->setColor(dark ? withOpacity(Qt::white, 0.9) : color);
       subtitle->setColor(dark ? withOpacity(Qt::white, 0.5) : withOpacity(color, 0.8));
-      chevron->setPixmap(AppIcons::pixmap(QStringLiteral("chevron_right"), color, 20,
-                                          box->devicePixelRatioF()));
+      chevron->setPixmap(
+          AppIcons::pixmap(QStringLiteral("chevron_right"), color, 20, box->devicePixelRatioF()));
     });
     QObject::connect(box, &QAbstractButton::clicked, box, [open = actions.openLink, &tile] {
       if (open) open(tile);
@@ -323,12 +324,12 @@ QWidget* buildLinkTiles(bool isKo, const SectionActions& actions) {
 }
 
 QWidget* buildInspirationSection(bool isKo, const SectionActions& actions) {
-  auto* box = new HomeBox({[](const ThemeData& t) {
-                             return isDark(t) ? QColor::fromRgba(0xFF1A1D24)
-                                              : withOpacity(t.colors().cardSurface, 0.72);
-                           },
-                           [](const ThemeData& t) { return t.colors().borderSubtle; }, false, 16,
-                           false});
+  auto* box =
+      new HomeBox({[](const ThemeData& t) {
+                     return isDark(t) ? QColor::fromRgba(0xFF1A1D24)
+                                      : withOpacity(t.colors().cardSurface, 0.72);
+                   },
+                   [](const ThemeData& t) { return t.colors().borderSubtle; }, false, 16, false});
   box->setObjectName(QStringLiteral("home.inspiration"));
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(18, 16, 18, 18);
@@ -337,8 +338,9 @@ QWidget* buildInspirationSection(bool isKo, const SectionActions& actions) {
   heading->setSpacing(8);
   auto* bulb = new QLabel(box);
   heading->addWidget(bulb);
-  QLabel* title = textLabel(box, isKo ? QStringLiteral("영감 얻기") : QStringLiteral("Get Inspired"),
-                            16, QFont::Bold, false);
+  QLabel* title =
+      textLabel(box, isKo ? QStringLiteral("영감 얻기") : QStringLiteral("Get Inspired"), 16,
+                QFont::Bold, false);
   heading->addWidget(title);
   heading->addStretch(1);
   column->addLayout(heading);
@@ -412,11 +414,9 @@ QWidget* buildInspirationSection(bool isKo, const SectionActions& actions) {
 }
 
 QWidget* buildPhilosophyCard(bool isKo) {
-  auto* box = new HomeBox({[](const ThemeData& t) {
-                             return QColor::fromRgba(isDark(t) ? 0xFF161A22 : 0xFFF8FAFC);
-                           },
-                           [](const ThemeData& t) { return t.colors().borderSubtle; }, false, 16,
-                           false});
+  auto* box = new HomeBox(
+      {[](const ThemeData& t) { return QColor::fromRgba(isDark(t) ? 0xFF161A22 : 0xFFF8FAFC); },
+       [](const ThemeData& t) { return t.colors().borderSubtle; }, false, 16, false});
   box->setObjectName(QStringLiteral("home.philosophy"));
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(20, 18, 20, 20);

@@ -95,12 +95,10 @@ void PopupMenuPanel::addInfoRow(const QString& objectName, const QString& icon,
   auto* label = new QLabel(row);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
-  QFont f = label->font();
+  QFont f;
   f.setPixelSize(14);
   label->setFont(f);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, theme.onSurface);
-  label->setPalette(p);
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(theme.onSurface.name(QColor::HexArgb)));
   label->setProperty("fullText", text);
   const int available = maxWidth_ - 6 * 2 - 10 - 14 - 20 - 10;
   label->setText(QFontMetrics(f).elidedText(text, Qt::ElideRight, available));
@@ -112,10 +110,8 @@ void PopupMenuPanel::addInfoRow(const QString& objectName, const QString& icon,
 void PopupMenuPanel::addDivider() {
   auto* line = new QFrame(this);
   line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  QPalette p = line->palette();
-  p.setColor(QPalette::Window, semanticColors(owner_).borderSubtle);
-  line->setPalette(p);
+  line->setStyleSheet(QStringLiteral("background: %1; border: none;")
+                          .arg(semanticColors(owner_).borderSubtle.name(QColor::HexArgb)));
   rows_->addSpacing(4);
   rows_->addWidget(line);
   rows_->addSpacing(4);
@@ -179,8 +175,7 @@ void PopupMenuPanel::paintEvent(QPaintEvent*) {
   painter.drawPath(path);
 }
 
-PopupMenuButton::PopupMenuButton(const QString& objectName, QWidget* parent)
-    : QToolButton(parent) {
+PopupMenuButton::PopupMenuButton(const QString& objectName, QWidget* parent) : QToolButton(parent) {
   setObjectName(objectName);
   setAutoRaise(true);
   setFocusPolicy(Qt::StrongFocus);

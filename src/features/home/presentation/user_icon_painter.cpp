@@ -22,7 +22,8 @@ void paintUserIcon(QPainter& painter, const QSizeF& size, const QColor& color) {
   // Angles turn clockwise on screen from the positive x axis; QPainterPath counts them
   // counter-clockwise in degrees, hence the signs.
   const double toDegrees = 180.0 / std::numbers::pi;
-  const QRectF oval(QPointF(w / 2 - 0.5 * r, h / 2 + 0.1 * r), QPointF(w / 2 + 0.5 * r, h / 2 + 0.9 * r));
+  const QRectF oval(QPointF(w / 2 - 0.5 * r, h / 2 + 0.1 * r),
+                    QPointF(w / 2 + 0.5 * r, h / 2 + 0.9 * r));
   QPainterPath shoulders;
   shoulders.arcMoveTo(oval, -3.14 * toDegrees);
   shoulders.arcTo(oval, -3.14 * toDegrees, -3.14 * toDegrees);

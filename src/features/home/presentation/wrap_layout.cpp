@@ -60,8 +60,8 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const {
     if (row.empty()) return;
     if (apply) {
       for (const Placed& p : row) {
-        p.item->setGeometry(QRect(rect.x() + static_cast<int>(std::round(p.x)), y, p.width,
-                                  rowHeight));
+        p.item->setGeometry(
+            QRect(rect.x() + static_cast<int>(std::round(p.x)), y, p.width, rowHeight));
       }
     }
     y += rowHeight + spacing_;
@@ -72,8 +72,8 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const {
   int rows = 0;
   for (QLayoutItem* item : items_) {
     if (item->isEmpty()) continue;
-    double w = itemWidth_ ? itemWidth_(available) : std::min<double>(item->sizeHint().width(),
-                                                                    available);
+    double w =
+        itemWidth_ ? itemWidth_(available) : std::min<double>(item->sizeHint().width(), available);
     w = std::max(0.0, std::floor(w + 1e-6));
     if (!row.empty() && x + w > available + 0.5) {
       flush();
