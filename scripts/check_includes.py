@@ -46,6 +46,15 @@ def feature_of(path):
     return None
 
 
+# Elements that every planner screen places (the demo-mode marks of the app bars and bodies):
+# features include them like the shell's own widgets.
+SHARED_ELEMENTS = {
+    "src/features/demo/presentation/demo_exit_button.h",
+    "src/features/demo/presentation/demo_mode_leading.h",
+    "src/features/demo/presentation/demo_mode_banner.h",
+}
+
+
 def violation(source, target):
     """Why `source` must not include `target`, or None when it may."""
     layer = source.parts[0]
@@ -59,8 +68,9 @@ def violation(source, target):
             return "the app never includes platform/windowing/"
         # The app shell (src/app) builds every screen, so it may include any presentation/.
         mine, theirs = feature_of(source), feature_of(target)
-        if (mine and theirs and theirs != mine and theirs != "common" and len(t) > 3
-                and t[3] == "presentation"):
+        shared = theirs == "common" or target.as_posix() in SHARED_ELEMENTS
+        if (mine and theirs and theirs != mine and len(t) > 3 and t[3] == "presentation"
+                and not shared):
             return "a feature never includes another feature's presentation/"
     elif layer == "platform":
         if t[0] in ("engine", "host", "src"):

@@ -386,6 +386,7 @@ QWidget* buildInspirationSection(bool isKo, const SectionActions& actions) {
     texts->addWidget(cardTitle);
     ElidedLabel* text = elided(card, sample.text.in(isKo), 2, 12);
     texts->addWidget(text);
+    texts->addStretch(1);
     line->addLayout(texts, 1);
     auto* arrow = new QLabel(card);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
