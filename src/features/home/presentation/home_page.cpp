@@ -83,7 +83,7 @@ class GradientTitle : public QWidget {
 };
 
 // The app bar's background in the theme's app-bar colour, with a hairline below.
-class AppBar : public QWidget {
+class HubAppBar : public QWidget {
  public:
   using QWidget::QWidget;
 
@@ -278,7 +278,7 @@ AccountDisplayIdentity HomePage::displayIdentity() const {
 }
 
 void HomePage::buildAppBar() {
-  appBar_ = new AppBar(this);
+  appBar_ = new HubAppBar(this);
   appBar_->setObjectName(QStringLiteral("home.appBar"));
   appBar_->setFixedHeight(kAppBarHeight);
   auto* row = new QHBoxLayout(appBar_);
