@@ -4,7 +4,8 @@
   src/       includes engine/api/ only: never the engine's internals, host/ or platform/windowing/;
              a feature (src/features/<name>/) never includes another feature's presentation/
              (the app shell, src/app/, builds the screens and includes them; the shared widgets
-             of src/features/common/presentation/ are open to every feature)
+             of src/features/common/presentation/ and the demo-mode marks of
+             src/features/demo/presentation/ are open to every feature)
   platform/  never includes engine/, host/ or src/
   engine/    never includes host/ or src/
   host/      never includes src/
