@@ -1,5 +1,6 @@
 #include "core/widgets/dialog_frame.h"
 
+#include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,16 @@ void DialogFrame::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void DialogFrame::setIcon(const QString& iconName) {
+  iconName_ = iconName;
+  if (!icon_) {
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("shell.dialog.icon"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, icon_);
+  }
+  applyTheme();
+}
+
 void DialogFrame::applyTheme() {
   // A dialog is a window of its own: it takes the theme of the widget that opened it.
   const ThemeData& theme = ThemeScope::of(parentWidget());
@@ -147,6 +158,9 @@ void DialogFrame::applyTheme() {
   QPalette secondary = p;
   secondary.setColor(QPalette::WindowText, theme.colors().textSecondary);
   message_->setPalette(secondary);
+  if (icon_) {
+    icon_->setPixmap(AppIcons::pixmap(iconName_, theme.primary, 32, devicePixelRatioF()));
+  }
   for (QPushButton* button : findChildren<QPushButton*>()) {
     const auto role = static_cast<Role>(button->property("vtDialogRole").toInt());
     QPalette bp = p;

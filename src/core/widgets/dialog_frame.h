@@ -41,6 +41,9 @@ class DialogFrame : public QDialog {
   void setTitle(const QString& title);
   // A plain text below the title.
   void setMessage(const QString& text);
+  // An icon above the title (an AppIcons name), in the theme's primary colour. Object name
+  // "shell.dialog.icon".
+  void setIcon(const QString& iconName);
   // The content area (between the message and the buttons), for the dialog's own widgets.
   [[nodiscard]] QVBoxLayout* contentLayout() const { return content_; }
   // Adds a button to the row (left to right in call order). For Role::custom the dialog
@@ -69,6 +72,8 @@ class DialogFrame : public QDialog {
 
   QLabel* title_;
   QLabel* message_;
+  QLabel* icon_ = nullptr;
+  QString iconName_;
   QVBoxLayout* content_;
   QHBoxLayout* buttons_;
   int buttonCount_ = 0;

@@ -31,6 +31,7 @@ QCoro::Task<bool> confirmDemoExit(QWidget* parent, bool isKo, bool destinationLo
   const DemoExitTexts texts = demoExitTexts(isKo, destinationLogin);
   auto* dialog = new DialogFrame(parent, texts.title);
   dialog->setObjectName(QStringLiteral("demo.exitDialog"));
+  dialog->setIcon(QStringLiteral("logout"));
   dialog->setMessage(texts.body);
   dialog->addButton(texts.keep, DialogFrame::Role::cancel);
   dialog->addButton(texts.leave, DialogFrame::Role::accept);

@@ -478,6 +478,7 @@ QCoro::Task<> HomePage::openSample(home::InspirationSample sample) {
     auto* dialog = new DialogFrame(self, ko ? QStringLiteral("샘플 루틴을 열까요?")
                                             : QStringLiteral("Open This Sample Routine?"));
     dialog->setObjectName(QStringLiteral("home.sampleDialog"));
+    dialog->setIcon(QStringLiteral("verified_user"));
     dialog->setMessage(ko ? QStringLiteral("현재 계정을 안전하게 로그아웃한 뒤 읽기 전용 샘플로 "
                                            "이동합니다. 기존 서버 데이터는 변경되지 않습니다.")
                           : QStringLiteral("We will safely sign out of the current account, then "
@@ -488,7 +489,7 @@ QCoro::Task<> HomePage::openSample(home::InspirationSample sample) {
     QPushButton* confirm = dialog->addButton(
         ko ? QStringLiteral("로그아웃 후 보기") : QStringLiteral("Sign Out & View"),
         DialogFrame::Role::accept);
-    confirm->setIcon(AppIcons::icon(QStringLiteral("logout"), Qt::white, 18));
+    confirm->setIcon(AppIcons::icon(QStringLiteral("logout"), ThemeScope::of(self).primary, 18));
     const int result = co_await DialogFrame::run(dialog);
     co_return result == QDialog::Accepted;
   };
