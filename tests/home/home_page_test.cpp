@@ -452,6 +452,9 @@ class HomePageTest : public QObject {
                 ->findChild<QLabel*>(u"shell.dialog.message"_s)
                 ->text()
                 .contains(u"돌아갑니다"_s));
+    QCOMPARE(f.dialog()->findChild<QLabel*>(u"shell.dialog.title"_s)->text(),
+             u"샘플 모드를 종료할까요?"_s);
+    QVERIFY(f.dialog()->findChild<QLabel*>(u"shell.dialog.icon"_s));
     f.dialog()->findChild<QPushButton*>(u"shell.dialog.button.0"_s)->click();  // Keep Exploring
     f.settle();
     QVERIFY(f.world->auth->currentUser().has_value());
