@@ -1,6 +1,7 @@
 #include "app/app_router.h"
 
 #include "app/placeholder_page.h"
+#include "features/account/presentation/account_settings_page.h"
 #include "features/account/presentation/pending_deletion_screen.h"
 #include "features/auth/application/auth_service_provider.h"
 #include "features/auth/presentation/auth_gate_page.h"
@@ -113,7 +114,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
   }
 
   if (name == QLatin1String("account")) {
-    return new PlaceholderPage(name);
+    return new AccountSettingsPage(container);
   }
 
   if (name == QLatin1String("integrations")) {

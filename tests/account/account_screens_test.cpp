@@ -8,6 +8,7 @@
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/account/application/account_profile.h"
 #include "features/account/application/deletion_request.h"
+#include "features/account/presentation/account_settings_page.h"
 #include "features/account/presentation/pending_deletion_screen.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
@@ -51,9 +52,9 @@ struct Screen {
         {QStringLiteral("/integrations"), QStringLiteral("integrations"), plain, {}},
         {QStringLiteral("/account"),
          QStringLiteral("account"),
-         [this](const router::RouteState&) -> QWidget* {
+         [this, container](const router::RouteState&) -> QWidget* {
            ++accountPages;
-           return new QWidget();
+           return new AccountSettingsPage(*container);
          },
          {}},
         {QStringLiteral("/pending-deletion"),
@@ -77,6 +78,7 @@ struct Screen {
   T* find(const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
   }
+  AccountSettingsPage* account() { return window.findChild<AccountSettingsPage*>(); }
   QString notice() {
     MessageBar* bar = MessageBar::current(&window);
     return bar ? bar->text() : QString();
@@ -92,6 +94,154 @@ struct Screen {
 };
 
 }  // namespace
+
+class AccountSettingsPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installDemoPersonas(); }
+
+  void nicknamesAreSavedTrimmedAndRemovedByAnEmptyField() {
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    QLineEdit* field = s.find<QLineEdit>("account.nickname");
+    QCOMPARE(field->maxLength(), 24);
+    const QString longest = QStringLiteral("abcdefghijklmnopqrstuvwx");
+    field->setText(QStringLiteral("  ") + longest.left(22) + QStringLiteral("  "));
+    wait(s.account()->saveNickname());
+    QCOMPARE(s.notice(), QStringLiteral("Nickname saved."));
+    auto doc = s.userDoc(QStringLiteral("u1"));
+    QVERIFY(doc && doc->count("displayName"));
+    QVERIFY(doc->at("displayName").toJson() == Json(longest.left(22).toStdString()));
+    QVERIFY(doc->count("updatedAt"));
+
+    field->setText(longest);
+    wait(s.account()->saveNickname());
+    QVERIFY(s.userDoc(QStringLiteral("u1"))->at("displayName").toJson() ==
+            Json(longest.toStdString()));
+
+    // The same again writes nothing.
+    const std::size_t commits = s.c.cloud->commits().size();
+    wait(s.account()->saveNickname());
+    QCOMPARE(s.notice(), QStringLiteral("No nickname changes to save."));
+    QCOMPARE(s.c.cloud->commits().size(), commits);
+
+    // An empty field removes the field itself.
+    field->setText(QStringLiteral("   "));
+    wait(s.account()->saveNickname());
+    QCOMPARE(s.notice(), QStringLiteral("Nickname removed."));
+    doc = s.userDoc(QStringLiteral("u1"));
+    QVERIFY(doc);
+    QVERIFY(!doc->count("displayName"));
+  }
+
+  void removingNothingWritesNothing() {
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    const std::size_t commits = s.c.cloud->commits().size();
+    wait(s.account()->removeNickname());
+    QCOMPARE(s.c.cloud->commits().size(), commits);
+    QVERIFY(s.notice().isEmpty());
+  }
+
+  void passwordChecksComeBeforeAnyCall_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("empty") << "old-secret"
+                           << ""
+                           << ""
+                           << "Please enter current and new passwords.";
+    QTest::newRow("blanks only") << "   "
+                                 << "secret1"
+                                 << "secret1"
+                                 << "Please enter current and new passwords.";
+    QTest::newRow("five characters") << "old-secret"
+                                     << "abcde"
+                                     << "abcde"
+                                     << "New password must be at least 6 characters.";
+    QTest::newRow("mismatch") << "old-secret"
+                              << "secret1"
+                              << "secret2"
+                              << "New passwords do not match.";
+  }
+  void passwordChecksComeBeforeAnyCall() {
+    QFETCH(QString, current);
+    QFETCH(QString, next);
+    QFETCH(QString, confirm);
+    QFETCH(QString, notice);
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    QVERIFY(s.find<QLineEdit>("account.currentPassword")->isVisible());
+    s.find<QLineEdit>("account.currentPassword")->setText(current);
+    s.find<QLineEdit>("account.newPassword")->setText(next);
+    s.find<QLineEdit>("account.confirmPassword")->setText(confirm);
+    wait(s.account()->changePassword());
+    QCOMPARE(s.notice(), notice);
+    // The fields keep what was typed.
+    QCOMPARE(s.find<QLineEdit>("account.newPassword")->text(), next);
+  }
+
+  void aSocialAccountShowsTheNoteAndItsMethods() {
+    Screen s(QStringLiteral("g1"), QStringLiteral("g1@example.com"), QStringLiteral("/account"),
+             {QStringLiteral("google.com")});
+    QTRY_VERIFY(s.profileLoaded());
+    QTRY_VERIFY(s.find<QLabel>("account.socialNote")->isVisible());
+    QVERIFY(!s.find<QLineEdit>("account.currentPassword")->isVisible());
+    QCOMPARE(s.find<QLabel>("account.providers")->text(), QStringLiteral("Google"));
+    QCOMPARE(s.find<QLabel>("account.connected")->text(), QStringLiteral("✓ Google connected"));
+    QCOMPARE(s.find<QLabel>("account.email")->text(), QStringLiteral("g1@example.com"));
+  }
+
+  void aDemoAccountsWritesShowTheReadOnlyNotice() {
+    Screen s(kDemoUid, kDemoEmail, QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    const std::size_t commits = s.c.cloud->commits().size();
+    s.find<QLineEdit>("account.nickname")->setText(QStringLiteral("Neo"));
+    wait(s.account()->saveNickname());
+    MessageBar* bar = MessageBar::current(&s.window);
+    QVERIFY(bar);
+    QVERIFY(bar->persistent());
+    QVERIFY(bar->text().startsWith(QStringLiteral("You are viewing the [")));
+    QCOMPARE(bar->findChild<QPushButton*>(QStringLiteral("shell.messageBar.action"))->text(),
+             QStringLiteral("Sign Up"));
+    QCOMPARE(s.c.cloud->commits().size(), commits);
+    // The deletion does not start either.
+    wait(s.account()->requestDeletion());
+    QVERIFY(!s.window.findChild<DialogFrame*>());
+  }
+
+  void theDeletionConfirmationGatesTheDialog() {
+    Screen s(QStringLiteral("a1"), QStringLiteral("a1@example.com"), QStringLiteral("/account"),
+             QStringList{});
+    QTRY_VERIFY(s.profileLoaded());
+    s.find<QPushButton>("account.deleteAccount")->click();
+    QTRY_VERIFY(s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog")));
+    auto* dialog = s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog"));
+    auto* confirm = dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.confirm"));
+    auto* verify = dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.verify"));
+    auto* next = dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.next"));
+    QVERIFY(confirm && verify && next);
+    QCOMPARE(verify->text(), QStringLiteral("Verify with Apple"));
+    QVERIFY(!verify->isEnabled());
+    confirm->setText(QStringLiteral("delete"));
+    QVERIFY(!verify->isEnabled());
+    confirm->setText(QStringLiteral(" DELETE "));
+    QVERIFY(verify->isEnabled());
+    QVERIFY(!next->isEnabled());
+    // The desktop refuses the Apple and Google re-authentication.
+    verify->click();
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("account.deleteDialog.error"));
+    QTRY_VERIFY(error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("Auth failed: operation-not-allowed"));
+    QVERIFY(!next->isEnabled());
+    QVERIFY(dialog->isVisible());
+    dialog->reject();
+    QTRY_VERIFY(!s.account()->findChild<DialogFrame*>());
+    QVERIFY(!s.c.container->read(accountDeletionPendingProvider));
+  }
+};
 
 class PendingDeletionScreenTest : public QObject {
   Q_OBJECT
@@ -141,6 +291,10 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   AppFonts::loadBundledFonts();
   int failures = 0;
+  {
+    AccountSettingsPageTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
   {
     PendingDeletionScreenTest t;
     failures += QTest::qExec(&t, argc, argv);

@@ -2,6 +2,7 @@
 #include "core/backend/cloud_backend_provider.h"
 #include "core/locale/locale_notifier.h"
 #include "core/locale/locale_provider.h"
+#include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/argument_error.h"
@@ -12,6 +13,7 @@
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/demo/application/demo_session_controller.h"
 #include "features/demo/application/demo_session_service.h"
+#include "features/demo/application/demo_write_guard.h"
 #include "features/demo/presentation/demo_session_page.h"
 #include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/auth/rest_firebase_auth.h"
@@ -439,6 +441,49 @@ class DemoClaimStoreTest : public QObject {
   }
 };
 
+// The write guard: a persona's account is read-only before any token state has arrived.
+class DemoWriteGuardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installDemoPersonas(); }
+
+  void thePersonaTableAnswersBeforeTheTokenState_data() {
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("persona by uid") << kDemoUid << "" << true;
+    QTest::newRow("persona by e-mail") << "other" << kDemoEmail.toUpper() << true;
+    QTest::newRow("ordinary account") << "u1"
+                                      << "u1@example.com" << false;
+  }
+  void thePersonaTableAnswersBeforeTheTokenState() {
+    QFETCH(QString, uid);
+    QFETCH(QString, email);
+    QFETCH(bool, readOnly);
+    auto auth = std::make_shared<FakeTokenAuth>();
+    auth->signIn(uid, email);
+    QTemporaryDir dir;
+    auto prefs = wait(SharedPreferences::open(dir.filePath("prefs.json")));
+    // A token state that never arrives.
+    ProviderContainer container(
+        {sharedPrefsProvider.overrideWithValue(prefs),
+         firebaseAuthProvider.overrideWithValue(std::shared_ptr<firebase::FirebaseAuth>(auth)),
+         demoModeProvider.overrideWith([](Ref&) {
+           return Stream<DemoModeState>(
+               [](Sink<DemoModeState>) { return std::function<void()>(); });
+         })});
+    QVERIFY(!container.read(demoModeProvider).hasValue());
+    const DemoModeState state = demoWriteGuardState(container);
+    QCOMPARE(state.isReadOnly, readOnly);
+    if (readOnly) QCOMPARE(state.persona->slug, QStringLiteral("developer"));
+    QWidget host;
+    MessageBar::markHost(&host);
+    QCOMPARE(wait(showDemoReadOnlyDialog(&host, container)), readOnly);
+    QCOMPARE(MessageBar::current(&host) != nullptr, readOnly);
+  }
+};
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -453,6 +498,10 @@ int main(int argc, char** argv) {
   }
   {
     DemoSessionPageTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
+  {
+    DemoWriteGuardTest t;
     failures += QTest::qExec(&t, argc, argv);
   }
   {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+namespace vt {
+
+class ProviderContainer;
+
+// The screen at "/account": the account card (nickname with save and remove, e-mail, sign-in
+// methods, joined date), security (password change, or the social-login note), connected
+// accounts, integrations (with the reconnect badge), legal pages, the danger zone (the account
+// deletion flow with its two dialogs) and sign-out. Every write first passes the demo write
+// guard; in demo mode the app bar leads with the demo exit button and the demo banner heads the
+// body. Messages go to the message bar.
+//
+// Reads accountProfileProvider, accountProfileControllerProvider, authServiceProvider,
+// accountDeletionServiceProvider, syncServiceProvider, googleCalendarNeedsReconnectProvider,
+// demoModeProvider and localeProvider. Object names: "account.page", "account.back",
+// "account.title", "account.nickname", "account.saveNickname", "account.removeNickname",
+// "account.email", "account.providers", "account.joined", "account.currentPassword",
+// "account.newPassword", "account.confirmPassword", "account.changePassword",
+// "account.socialNote", "account.connected", "account.openIntegrations",
+// "account.integrationsBadge", "account.terms", "account.privacy", "account.deleteAccount",
+// "account.signOut", "account.deleteDialog" (its "account.deleteDialog.confirm",
+// ".password", ".verify", ".error", ".next"), "account.summaryDialog". UI thread only;
+// `container` must outlive the page.
+class AccountSettingsPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AccountSettingsPage(ProviderContainer& container, QWidget* parent = nullptr);
+  ~AccountSettingsPage() override;
+
+  QCoro::Task<> saveNickname();
+  QCoro::Task<> removeNickname();
+  QCoro::Task<> changePassword();
+  QCoro::Task<> signOut();
+  QCoro::Task<> requestDeletion();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void render();
+  void syncNickname();
+  void message(const QString& text);
+  void openLegal(bool terms);
+  QCoro::Task<bool> confirmDeletion(bool hasPassword, bool hasGoogle);
+  QCoro::Task<bool> confirmSummary(QString uid, QString email, QString scheduled,
+                                   QString cancelUntil, QStringList counts);
+  [[nodiscard]] bool korean() const;
+
+  ProviderContainer& container_;
+  QString lastSyncedNickname_;
+  bool edited_ = false;
+  bool savingNickname_ = false;
+  bool changingPassword_ = false;
+  bool signingOut_ = false;
+  bool deleting_ = false;
+  bool applyingNickname_ = false;
+  struct Widgets;
+  Widgets* w_;
+};
+
+}  // namespace vt
