@@ -172,6 +172,7 @@ QCoro::Task<> verifyForDeletion(ProviderContainer* c, bool google, QPointer<Dial
 }  // namespace
 
 struct AccountSettingsPage::Widgets {
+  QWidget* bar = nullptr;
   QToolButton* back = nullptr;
   DemoExitButton* exit = nullptr;
   QLabel* title = nullptr;
@@ -229,6 +230,7 @@ AccountSettingsPage::AccountSettingsPage(ProviderContainer& container, QWidget* 
 
   // App bar: back, or in demo mode the exit button, and the title.
   auto* bar = new QWidget(this);
+  w_->bar = bar;
   bar->setObjectName(QStringLiteral("account.appBar"));
   bar->setAutoFillBackground(true);
   bar->setFixedHeight(56);
@@ -462,6 +464,9 @@ void AccountSettingsPage::render() {
   const bool ko = korean();
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& colors = theme.colors();
+  QPalette barPalette = w_->bar->palette();
+  barPalette.setColor(QPalette::Window, theme.appBar);
+  w_->bar->setPalette(barPalette);
   const bool demo = w_->exit->active();
   w_->back->setVisible(!demo);
   w_->back->setToolTip(pick(ko, QStringLiteral("돌아가기"), QStringLiteral("Back")));
