@@ -1,5 +1,6 @@
 #include "data/repositories/local_planner_repository.h"
 #include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_seed_repository.h"
@@ -14,13 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using vt::test::at;
-using vt::test::titles;
 using vt::AppDatabase;
 using vt::Clock;
 using vt::DateTime;
 using vt::Json;
 using vt::LocalPlannerRepository;
+using vt::test::at;
+using vt::test::titles;
 using vt::test::wait;
 
 namespace {
@@ -200,6 +201,50 @@ class LocalPlannerRepositoryTest : public QObject {
     QVERIFY(record.contains("day_1_event") && !record.contains("createdAt"));
     const auto row = wait(f.db.selectOne(f.db.localWeeklyTemplates()));
     QCOMPARE(row->createdAt, QStringLiteral("c"));
+  }
+
+  // The records a search decodes: all that hold the needle in a text, lower-cased; others only
+  // where the store cannot tell (the two non-ASCII capitals whose lower case is ASCII).
+  void templatesMatchingANeedle_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QStringList>("weeks");
+    QTest::addColumn<bool>("anyOther");  // the store cannot tell: every record may come
+    QTest::newRow("ascii letters") << "plan" << QStringList({"2026-03-02"}) << false;
+    QTest::newRow("accented, other case") << "été" << QStringList({"2026-03-02"}) << false;
+    QTest::newRow("hangul") << "회의" << QStringList({"2026-03-09"}) << false;
+    QTest::newRow("a quote") << "\"hi" << QStringList({"2026-03-16"}) << true;
+    QTest::newRow("kelvin sign") << "kelvin" << QStringList({"2026-03-23"}) << false;
+    QTest::newRow("percent") << "0% d" << QStringList({"2026-03-30"}) << false;
+    QTest::newRow("underscore") << "e_n" << QStringList({"2026-03-30"}) << false;
+    QTest::newRow("nowhere") << "zebra" << QStringList() << false;
+  }
+  void templatesMatchingANeedle() {
+    QFETCH(QString, needle);
+    QFETCH(QStringList, weeks);
+    QFETCH(bool, anyOther);
+    LocalFixture f;
+    const auto row = [](const QString& text) {
+      return vt::SectionRows{Json{{"text", text.toStdString()}, {"status", "none"}}};
+    };
+    const DateTime first = DateTime::local(2026, 3, 2);
+    const QStringList texts = {QStringLiteral("Plan ÉTÉ"),      QStringLiteral("주간 회의"),
+                               QStringLiteral("say \"hi\""),    QStringLiteral("\u212Aelvin scale"),
+                               QStringLiteral("100% done_now"), QStringLiteral("lineXnet")};
+    for (int i = 0; i < texts.size(); ++i) {
+      wait(f.repo.saveWeeklyTemplateSection(
+          row(texts[i]), "dontForget", vt::PlannerDateUtils::localMidnightPlusDays(first, 7 * i)));
+    }
+    const vt::WeeklyTemplates got = wait(f.repo.getWeeklyTemplatesMatching(needle));
+    QStringList keys;
+    for (const auto& [key, record] : got) {
+      keys << key;
+      QCOMPARE(QString::fromStdString(record["weekKey"].get<std::string>()), key);
+    }
+    for (const QString& week : weeks) QVERIFY2(keys.contains(week), qPrintable(week));
+    for (const QString& key : keys) {
+      QVERIFY2(anyOther || weeks.contains(key) || key == QStringLiteral("2026-03-23"),
+               qPrintable(key));
+    }
   }
 
   void settingsRowHoldsOnlyTheSettings() {

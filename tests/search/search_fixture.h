@@ -67,9 +67,9 @@ class FixtureRepository : public ForwardingPlannerRepository {
     if (searchBlocks) co_return TimeBlockList(*searchBlocks);
     co_return co_await ForwardingPlannerRepository::searchTimeBlocksByText(query);
   }
-  QCoro::Task<WeeklyTemplates> getAllWeeklyTemplates() override {
+  QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) override {
     ++reads;
-    WeeklyTemplates all = co_await ForwardingPlannerRepository::getAllWeeklyTemplates();
+    WeeklyTemplates all = co_await ForwardingPlannerRepository::getWeeklyTemplatesMatching(needle);
     for (const auto& [k, v] : extraTemplates) all[k] = v;
     co_return all;
   }

@@ -104,6 +104,12 @@ QCoro::Task<WeeklyTemplates> ForwardingPlannerRepository::getAllWeeklyTemplates(
   return inner_->getAllWeeklyTemplates();
 }
 
+QCoro::Task<WeeklyTemplates> ForwardingPlannerRepository::getWeeklyTemplatesMatching(
+    QString needle) {
+  VT_ASSERT_UI_THREAD();
+  return inner_->getWeeklyTemplatesMatching(std::move(needle));
+}
+
 QCoro::Task<WeeklyTemplates> ForwardingPlannerRepository::getAllWeeklyTemplatesForCycle(
     DateTime cycleStart) {
   VT_ASSERT_UI_THREAD();

@@ -10,6 +10,7 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -345,6 +346,62 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplates() {
   const auto rows = co_await std::move(pending);
   WeeklyTemplates templates;
   for (const auto& row : rows) templates[row.weekKey] = decodeJsonMap(row.data);
+  co_return templates;
+}
+
+namespace {
+
+// A character that stored JSON writes escaped: a quote, a backslash, a control character.
+bool escapedInJson(QChar c) {
+  return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+}
+
+// Whether SQLite's LIKE (ASCII letters without case, every other character exact) can preselect
+// the records whose lower-cased text contains `needle`: each of its characters is ASCII, a digit
+// or a letter of a script without case.
+bool likePreselects(const QString& needle) {
+  return std::all_of(needle.cbegin(), needle.cend(), [](QChar c) {
+    if (c.unicode() < 0x80) return true;
+    return c.category() == QChar::Letter_Other || c.category() == QChar::Number_DecimalDigit;
+  });
+}
+
+// `needle` as a LIKE pattern that matches it anywhere, "\\" escaping the wildcards.
+QString containsPattern(const QString& needle) {
+  QString pattern = QStringLiteral("%");
+  for (QChar c : needle) {
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) {
+      pattern += QLatin1Char('\\');
+    }
+    pattern += c;
+  }
+  pattern += QLatin1Char('%');
+  return pattern;
+}
+
+}  // namespace
+
+QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getWeeklyTemplatesMatching(QString needle) {
+  VT_ASSERT_UI_THREAD();
+  // Stored texts are JSON that escapes only quotes, backslashes and control characters, so a
+  // record's text holds each of its texts as written. The two characters outside ASCII whose
+  // lower case is an ASCII letter (U+0130, U+212A) keep their records among the candidates.
+  const bool rawSearchable =
+      !needle.isEmpty() && std::none_of(needle.cbegin(), needle.cend(), escapedInJson);
+  std::optional<sql::Query> where;
+  if (rawSearchable && likePreselects(needle)) {
+    where = whereQuery(Templates::data.like(containsPattern(needle), QLatin1Char('\\')) ||
+                       Templates::data.like(QStringLiteral("%\u0130%")) ||
+                       Templates::data.like(QStringLiteral("%\u212A%")));
+  }
+  auto pending = where ? db_.select(db_.localWeeklyTemplates(), *where)
+                       : db_.select(db_.localWeeklyTemplates());
+  const auto rows = co_await std::move(pending);
+  WeeklyTemplates templates;
+  for (const auto& row : rows) {
+    if (rawSearchable && !where && !PlannerRules::searchFold(row.data).contains(needle)) continue;
+    templates[row.weekKey] = decodeJsonMap(row.data);
+  }
   co_return templates;
 }
 

@@ -54,6 +54,10 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<Json> getWeeklyTemplate(DateTime weekStart) override;
   Stream<Json> watchWeeklyTemplate(DateTime weekStart) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplates() override;
+  // Decodes only the records whose stored text, lower-cased, contains `needle` (every record
+  // when `needle` holds a character the stored text escapes: a quote, a backslash, a control
+  // character).
+  QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(DateTime cycleStart) override;
   QCoro::Task<> saveWeeklyTemplateField(QString field, QString value, DateTime weekStart) override;
   QCoro::Task<> saveWeeklyTemplateFields(Json fields, DateTime weekStart) override;

@@ -528,6 +528,11 @@ QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplates() {
   co_return templates;
 }
 
+QCoro::Task<WeeklyTemplates> PlannerRepository::getWeeklyTemplatesMatching(QString needle) {
+  (void)needle;
+  co_return co_await getAllWeeklyTemplates();
+}
+
 QCoro::Task<WeeklyTemplates> PlannerRepository::getAllWeeklyTemplatesForCycle(DateTime cycleStart) {
   VT_ASSERT_UI_THREAD();
   const std::optional<QString> uid = currentUid();

@@ -106,6 +106,11 @@ class PlannerRepositoryInterface {
   [[nodiscard]] virtual Stream<Json> watchWeeklyTemplate(DateTime weekStart) = 0;
   // Every stored record by week key, in no promised order.
   [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getAllWeeklyTemplates() = 0;
+  // The records that may hold `needle` (trimmed and lower-cased, as search takes it) in one of
+  // their texts: every record with a text whose lower-cased form contains it is among them, and
+  // others may be too (a store that cannot tell gives every record). For search, which then
+  // matches row by row.
+  [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) = 0;
   // The records of the 13 weeks starting at `cycleStart` + 7 x i calendar days; weeks without a
   // record are absent.
   [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(

@@ -27,8 +27,16 @@ std::vector<PlannerSearchResult> PlannerSearchQuery::sortByProximity(
   };
   std::vector<Keyed> keys;
   keys.reserve(results.size());
+  // Many results share their date: remember the last one's calendar date.
+  qint64 lastMicros = 0;
+  QDate lastDate;
   for (std::size_t i = 0; i < results.size(); ++i) {
-    const qint64 days = today.daysTo(results[i].date.toLocal().date());
+    const qint64 micros = results[i].date.microsecondsSinceEpoch();
+    if (!lastDate.isValid() || micros != lastMicros) {
+      lastMicros = micros;
+      lastDate = results[i].date.toLocal().date();
+    }
+    const qint64 days = today.daysTo(lastDate);
     keys.push_back({std::llabs(days), days > 0, i});
   }
   std::stable_sort(keys.begin(), keys.end(), [&results](const Keyed& a, const Keyed& b) {

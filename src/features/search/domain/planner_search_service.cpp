@@ -117,12 +117,38 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
   const QString q = PlannerSearchQuery::normalize(query);
   std::shared_ptr<PlannerRepositoryInterface> repository = repository_;
 
-  const std::vector<PlannerCycle> cycles = co_await repository->getAllCycles();
+  // The three reads run side by side; every one is awaited, the first failure fails the search.
+  auto cyclesRead = repository->getAllCycles();
+  auto blocksRead = repository->searchTimeBlocksByText(q);
+  auto templatesRead = repository->getWeeklyTemplatesMatching(q);
+  std::exception_ptr failure;
+  std::vector<PlannerCycle> cycles;
+  TimeBlockList blocks;
+  WeeklyTemplates templates;
+  try {
+    cycles = co_await std::move(cyclesRead);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  try {
+    blocks = co_await std::move(blocksRead);
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+  try {
+    templates = co_await std::move(templatesRead);
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+  if (failure) std::rethrow_exception(failure);
+
   const CycleLookup lookup(cycles);
   std::vector<PlannerSearchResult> results;
-
-  const TimeBlockList blocks = co_await repository->searchTimeBlocksByText(q);
   results.reserve(blocks.size());
+  // Blocks come by start: consecutive ones mostly share their day.
+  QDate lastDay;
+  DateTime lastMidnight;
+  int lastIndex = 0;
   for (const PlannerTimeBlock& block : blocks) {
     PlannerSearchResult r;
     r.type = Type::timeBlock;
@@ -130,11 +156,16 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
     r.start = block.startAt.toLocal();
     r.end = block.endAt.toLocal();
     const QDate day = r.start->date();
-    r.date = DateTime::local(day.year(), day.month(), day.day());
-    r.navigationDate = r.date;
+    if (day != lastDay || !lastDay.isValid()) {
+      lastDay = day;
+      lastMidnight = DateTime::local(day.year(), day.month(), day.day());
+      lastIndex = lookup.indexFor(day);
+    }
+    r.date = lastMidnight;
+    r.navigationDate = lastMidnight;
     r.category = block.category;
-    r.cycleIndex = lookup.indexFor(day);
-    r.cycleTitle = lookup.titleFor(r.cycleIndex);
+    r.cycleIndex = lastIndex;
+    r.cycleTitle = lookup.titleFor(lastIndex);
     results.push_back(std::move(r));
   }
 
@@ -163,7 +194,6 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
     }
   }
 
-  const WeeklyTemplates templates = co_await repository->getAllWeeklyTemplates();
   for (const auto& [weekKey, record] : templates) {
     DateTime weekStart;
     try {
