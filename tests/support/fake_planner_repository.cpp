@@ -346,6 +346,13 @@ QCoro::Task<WeeklyTemplates> FakePlannerRepository::getAllWeeklyTemplates() {
   co_return out;
 }
 
+QCoro::Task<WeeklyTemplates> FakePlannerRepository::getWeeklyTemplatesMatching(QString needle) {
+  co_await enter(QStringLiteral("getWeeklyTemplatesMatching"),
+                 QStringLiteral("getWeeklyTemplatesMatching ") + needle);
+  WeeklyTemplates out(templates_.begin(), templates_.end());
+  co_return out;
+}
+
 QCoro::Task<WeeklyTemplates> FakePlannerRepository::getAllWeeklyTemplatesForCycle(DateTime) {
   co_await enter(QStringLiteral("getAllWeeklyTemplatesForCycle"),
                  QStringLiteral("getAllWeeklyTemplatesForCycle"));

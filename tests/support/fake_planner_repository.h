@@ -69,6 +69,8 @@ class FakePlannerRepository : public PlannerRepositoryInterface {
   QCoro::Task<Json> getWeeklyTemplate(DateTime weekStart) override;
   Stream<Json> watchWeeklyTemplate(DateTime weekStart) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplates() override;
+  // Every record.
+  QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(DateTime cycleStart) override;
   QCoro::Task<> saveWeeklyTemplateField(QString field, QString value, DateTime weekStart) override;
   QCoro::Task<> saveWeeklyTemplateFields(Json fields, DateTime weekStart) override;
