@@ -16,6 +16,8 @@
 #include "tests/support/wait.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -308,6 +310,18 @@ class LandingPageTest : public QObject {
     QCOMPARE(s.window.findChild<QLabel*>(QStringLiteral("legal.title"))->text(), title);
     // The landing page stays below it.
     QVERIFY(s.router->canPop());
+  }
+
+  void thePreviewPicturesShip() {
+    // Every preview picture in both themes is in the asset folder (else a card shows the
+    // broken-image placeholder).
+    for (const char* name : {"plan", "weekly", "stats", "review"}) {
+      for (const bool dark : {false, true}) {
+        const QString path = QDir(AppFonts::assetFolder())
+                                 .filePath(previewImagePath(QString::fromLatin1(name), dark));
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+      }
+    }
   }
 
   void sectionsRevealOnceInView() {
