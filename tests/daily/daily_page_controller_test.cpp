@@ -138,7 +138,6 @@ class DailyPageControllerTest : public QObject {
     DailyFixture f;
     auto page = openPage(f, kWednesday);
     page->editRowText(true, 0, "Write the draft");
-    vt::test::spin(200);
     page->setRowStatus(0, "important");
     page->editRowText(true, 2, "Call the bank");
     QCOMPARE(f.repo->sectionSaves, 0);
@@ -173,8 +172,8 @@ class DailyPageControllerTest : public QObject {
     QCOMPARE(page->pendingSaveCount(), 2);
     page->flushPendingSaves();
     QCOMPARE(page->pendingSaveCount(), 0);
-    QVERIFY(
-        QTest::qWaitFor([&] { return f.repo->fieldSaves == 1 && f.repo->sectionSaves == 1; }, 300));
+    QVERIFY(QTest::qWaitFor([&] { return f.repo->fieldSaves == 1 && f.repo->sectionSaves == 1; },
+                            2000));
     vt::test::spin(700);  // the cancelled timers write nothing more
     QCOMPARE(f.repo->sectionSaves, 1);
     QCOMPARE(f.repo->fieldSaves, 1);

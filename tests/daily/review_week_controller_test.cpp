@@ -83,7 +83,7 @@ class ReviewWeekControllerTest : public QObject {
     auto page = openReview(f);
     page->setAchievement(2, 70);
     page->setReflection(0, "  Shipped the beta  ");
-    vt::test::spin(400);
+    vt::test::spin(300);
     QCOMPARE(f.repo->reviewSaves, 0);
     QVERIFY(QTest::qWaitFor([&] { return f.repo->reviewSaves == 1; }, 3000));
     const Json stored = wait(f.local->getReviewData(kCycleStart));

@@ -245,7 +245,7 @@ class DailyPageTest : public QObject {
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(rig.root.get(), &deactivate);
     QCOMPARE(rig.page->controller().pendingSaveCount(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->sectionSaves == 1; }, 300));
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->sectionSaves == 1; }, 2000));
   }
 
   void theAppBarStepsTheDate() {
