@@ -7,6 +7,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
 #include "core/widgets/copyright_footer.h"
+#include "features/demo/presentation/demo_mode_banner.h"
 #include "features/search/application/search_providers.h"
 #include "features/search/application/search_result_format.h"
 #include "features/search/domain/planner_search_query.h"
@@ -120,6 +121,7 @@ SearchPage::SearchPage(ProviderContainer& container, std::optional<QString> q, Q
   w_->icon->setAlignment(Qt::AlignCenter);
   bar->addWidget(w_->icon);
   layout->addWidget(w_->appBar);
+  layout->addWidget(new DemoModeBanner(container, this));
 
   w_->area = new QStackedWidget(this);
   w_->prompt = centredLabel("search.prompt");

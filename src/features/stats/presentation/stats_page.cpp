@@ -6,6 +6,7 @@
 #include "core/widgets/dialog_frame.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
+#include "features/demo/presentation/demo_mode_leading.h"
 #include "features/stats/application/stats_page_controller.h"
 #include "features/stats/presentation/stats_chart_view.h"
 #include "platform/async/task.h"
@@ -151,9 +152,9 @@ StatsPage::StatsPage(ProviderContainer& container, QWidget* parent)
   leading->setFixedWidth(180);
   auto* leadingLayout = new QHBoxLayout(leading);
   leadingLayout->setContentsMargins(0, 0, 0, 0);
-  w_->home = iconButton(leading, "stats.home");
+  w_->home = iconButton(nullptr, "stats.home");
   w_->home->setToolTip(QStringLiteral("Home"));
-  leadingLayout->addWidget(w_->home);
+  leadingLayout->addWidget(new DemoModeLeading(container, w_->home, std::nullopt, leading));
   leadingLayout->addStretch(1);
   bar->addWidget(leading);
   w_->title = label(w_->appBar, "stats.title", 20, 600);
