@@ -10,6 +10,7 @@
 #include "platform/router/router_view.h"
 #include "platform/state/widget_subscription.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 #include <QPointer>
@@ -61,9 +62,13 @@ VantrelApp::VantrelApp(ProviderContainer& container, RootHooks hooks, QWidget* p
   }
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           &VantrelApp::onApplicationStateChanged);
+  qApp->installEventFilter(this);
 }
 
-VantrelApp::~VantrelApp() { tileTaps_.cancel(); }
+VantrelApp::~VantrelApp() {
+  qApp->removeEventFilter(this);
+  tileTaps_.cancel();
+}
 
 void VantrelApp::applyTheme(bool animate) {
   themeScope_->setTheme(
@@ -73,8 +78,23 @@ void VantrelApp::applyTheme(bool animate) {
 
 void VantrelApp::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
+  markFirstFrame();
+}
+
+bool VantrelApp::eventFilter(QObject* watched, QEvent* event) {
+  // A page that covers the root with opaque widgets paints in its place: any paint in this
+  // window is the first frame.
+  if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == window()) {
+    QTimer::singleShot(0, this, &VantrelApp::markFirstFrame);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void VantrelApp::markFirstFrame() {
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
+  qApp->removeEventFilter(this);
   // The start-up benchmark measures a run to the first painted frame.
   if (qEnvironmentVariableIsSet("VT_EXIT_AFTER_FIRST_FRAME")) {
     std::fflush(stderr);

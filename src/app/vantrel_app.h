@@ -77,9 +77,12 @@ class VantrelApp : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void onFirstFrame();
+  // Once, after the first paint of this window (the root's own or a page's over it).
+  void markFirstFrame();
   QCoro::Task<> handleInitialWidgetLaunch();
   void applyTheme(bool animate);
   void onApplicationStateChanged(Qt::ApplicationState state);

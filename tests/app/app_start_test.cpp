@@ -2,6 +2,7 @@
 // root view of the test's own.
 #include "app/app_entry.h"
 #include "app/vantrel_app.h"
+#include "core/services/shared_prefs_provider.h"
 #include "core/sync/sync_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "engine/api/engine_context.h"
@@ -9,6 +10,7 @@
 #include "platform/async/error_routing_application.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
+#include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
@@ -100,6 +102,34 @@ class AppStartTest : public QObject {
     QVERIFY2(handler > database, err.constData());
     QVERIFY(lines[handler].contains("No Firebase App"));
     QVERIFY(lines.value(handler + 1).startsWith(">>> Stack: "));
+  }
+
+  // A page that covers the root with opaque widgets keeps the root itself from painting; the
+  // first frame is still noticed and its actions run once.
+  void firstFrameActionsRunUnderAnOpaquePage() {
+    vt::FirebaseBootstrap::resetForTesting();
+    QTemporaryDir dir;
+    auto prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs)});
+    int refreshes = 0;
+    vt::app::RootHooks hooks;
+    hooks.refreshTile = [&refreshes]() -> QCoro::Task<> {
+      ++refreshes;
+      co_return;
+    };
+    vt::app::VantrelApp root(container, hooks);
+    root.resize(400, 300);
+    auto* cover = new QWidget(&root);
+    cover->setAutoFillBackground(true);
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    cover->setGeometry(0, 0, 400, 300);
+    cover->raise();
+    root.show();
+    QTRY_VERIFY(root.firstFrameDone());
+    QTRY_COMPARE(refreshes, 1);
+    root.update();
+    vt::test::spin(50);
+    QCOMPARE(refreshes, 1);
   }
 
   void withoutTheBackendTheLocationStaysAtRoot() {
