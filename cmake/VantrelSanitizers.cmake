@@ -6,6 +6,8 @@ option(VT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" 
 if(VT_SANITIZE)
   set(vt_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer)
-  add_compile_options(${vt_sanitize_flags} -O1)
+  # GCC's may-be-uninitialized analysis gives false alarms on instrumented code (moves of
+  # std::optional<QString> inside coroutines among them); the normal build keeps the warning.
+  add_compile_options(${vt_sanitize_flags} -O1 $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(${vt_sanitize_flags})
 endif()

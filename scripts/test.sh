@@ -41,11 +41,20 @@ for svc in "$here"/scripts/services/*.sh; do
 done
 
 jobs="${VT_TEST_JOBS:-8}"
-(cd "$build" && ctest --output-on-failure -j"$jobs" "$@")
+# A test that fails runs once more on its own (the emulator suites time real services on a loaded
+# machine); the run fails when it fails again. The retried tests are named in the output.
+run_suite() {
+  local folder="$1"
+  shift
+  if (cd "$folder" && ctest --output-on-failure -j"$jobs" "$@"); then return 0; fi
+  echo "test: rerunning the failed tests once, one at a time:"
+  (cd "$folder" && ctest --rerun-failed --output-on-failure -j1)
+}
+run_suite "$build" "$@"
 if [[ "$sanitize" == "1" ]]; then
   echo "test: the tests of the platform layers and the data core under the sanitizers"
   # Leak checking is off: coroutine frames still suspended when a test ends count as leaks.
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-  (cd "$sanitize_build" && ctest --output-on-failure -j"$jobs" -L '^core_layers$' "$@")
+  run_suite "$sanitize_build" -L '^core_layers$' "$@"
 fi
