@@ -57,9 +57,11 @@ AuthServiceParts appAuthServiceParts(ProviderContainer& container) {
   parts.startDiagnostics = [c](QString reason) {
     spawn(logSyncDiagnostics(appSyncDiagnosticsSources(*c), std::move(reason)));
   };
+  // Stops the listeners and waits (bounded) for the mirror's writes, so they go out while the
+  // session still holds.
   parts.stopCloudMirror = [c]() -> QCoro::Task<> {
-    c->read(syncEngineProvider)->stopRealtimeSync();
-    co_return;
+    const StopCloudMirror stop = c->read(stopCloudMirrorProvider);
+    co_await stop();
   };
   parts.resetAccountState = [c]() {
     c->notifier(migrationGateReadyProvider)->set(false);

@@ -14,6 +14,7 @@
 #include "features/cycle/application/cycle_page_controller.h"
 #include "features/cycle/domain/week_grid_layout.h"
 #include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/application/demo_write_guard.h"
 #include "platform/async/task.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -617,25 +618,7 @@ void CyclePage::changeEvent(QEvent* event) {
 }
 
 QCoro::Task<bool> CyclePage::demoGuard() {
-  bool readOnly = false;
-  std::optional<DemoModeState> state;
-  try {
-    const auto value = container_.read(demoModeProvider);
-    if (value.hasValue()) state = value.value();
-  } catch (...) {
-  }
-  readOnly = state && state->isReadOnly;
-  if (readOnly) {
-    const bool ko = korean();
-    QPointer<CyclePage> self(this);
-    MessageBar::showPersistent(this, state->readOnlyMessage(ko),
-                               ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [self] {
-                                 if (!self) return;
-                                 if (router::Router* r = router::Router::of(self))
-                                   r->go(QStringLiteral("/login"));
-                               });
-  }
-  co_return bool(readOnly);
+  co_return co_await showDemoReadOnlyDialog(this, container_);
 }
 
 QCoro::Task<> CyclePage::save() {

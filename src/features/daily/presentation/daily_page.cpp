@@ -10,13 +10,14 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "features/common/presentation/card_widgets.h"
-#include "features/common/presentation/demo_exit.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
 #include "features/daily/presentation/daily_dialogs.h"
 #include "features/daily/presentation/daily_time_grid.h"
 #include "features/daily/presentation/sleep_chart_painter.h"
+#include "features/demo/application/demo_exit.h"
 #include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/application/demo_write_guard.h"
 #include "platform/async/task.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -332,15 +333,7 @@ bool DailyPage::wideLayout() const { return w_->wide.value_or(false); }
 bool DailyPage::korean() const { return isKorean(container_.read(localeProvider)); }
 
 QCoro::Task<bool> DailyPage::demoGuard() {
-  const AsyncValue<DemoModeState> state = container_.read(demoModeProvider);
-  if (!state.hasValue() || !state.value().isReadOnly) co_return false;
-  const bool ko = korean();
-  QPointer<DailyPage> self(this);
-  MessageBar::showPersistent(this, state.value().readOnlyMessage(ko),
-                             ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [self] {
-                               if (self) spawn(leaveDemo(self, self->container_, true));
-                             });
-  co_return true;
+  co_return co_await showDemoReadOnlyDialog(this, container_);
 }
 
 // --- Building ----------------------------------------------------------------------------
@@ -460,7 +453,7 @@ void DailyPage::buildAppBar() {
   connect(w_->previous, &QToolButton::clicked, this, [this] { controller_->previousDay(); });
   connect(w_->next, &QToolButton::clicked, this, [this] { controller_->nextDay(); });
   connect(w_->exitDemo, &QPushButton::clicked, this,
-          [this] { spawn(leaveDemo(this, container_, false)); });
+          [this] { spawn(runDemoExit(this, container_, false)); });
 }
 
 void DailyPage::buildGridCard() {

@@ -9,8 +9,9 @@
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "features/common/presentation/card_widgets.h"
-#include "features/common/presentation/demo_exit.h"
+#include "features/demo/application/demo_exit.h"
 #include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/application/demo_write_guard.h"
 #include "features/review/application/review_week_controller.h"
 #include "features/review/domain/review_rules.h"
 #include "platform/async/task.h"
@@ -183,15 +184,7 @@ ReviewWeekPage::~ReviewWeekPage() = default;
 bool ReviewWeekPage::korean() const { return isKorean(container_.read(localeProvider)); }
 
 QCoro::Task<bool> ReviewWeekPage::demoGuard() {
-  const AsyncValue<DemoModeState> state = container_.read(demoModeProvider);
-  if (!state.hasValue() || !state.value().isReadOnly) co_return false;
-  const bool ko = korean();
-  QPointer<ReviewWeekPage> self(this);
-  MessageBar::showPersistent(this, state.value().readOnlyMessage(ko),
-                             ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"), [self] {
-                               if (self) spawn(leaveDemo(self, self->container_, true));
-                             });
-  co_return true;
+  co_return co_await showDemoReadOnlyDialog(this, container_);
 }
 
 QCoro::Task<> ReviewWeekPage::goBack() {
@@ -221,7 +214,7 @@ void ReviewWeekPage::build() {
   bar->addWidget(w_->exitDemo);
   bar->addWidget(w_->back);
   connect(w_->exitDemo, &QPushButton::clicked, this,
-          [this] { spawn(leaveDemo(this, container_, false)); });
+          [this] { spawn(runDemoExit(this, container_, false)); });
   w_->title = makeLabel(w_->appBar, QStringLiteral("review.title"), 18, true);
   bar->addWidget(w_->title, 1);
   w_->range = makeLabel(w_->appBar, QStringLiteral("review.range"), 13, false, TextRole::secondary);
@@ -267,7 +260,7 @@ void ReviewWeekPage::build() {
   w_->createPlanner->setObjectName(QStringLiteral("review.createPlanner"));
   column->addWidget(w_->createPlanner, 0, Qt::AlignLeft);
   connect(w_->createPlanner, &QPushButton::clicked, this,
-          [this] { spawn(leaveDemo(this, container_, true)); });
+          [this] { spawn(runDemoExit(this, container_, true)); });
 
   auto* nav = new QHBoxLayout();
   w_->previous = new QToolButton(columnBox);

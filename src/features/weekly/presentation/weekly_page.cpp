@@ -15,6 +15,7 @@
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/application/demo_write_guard.h"
 #include "features/weekly/domain/weekly_grid_layout.h"
 #include "features/weekly/presentation/weekly_grid_editing.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
@@ -540,15 +541,8 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
   if (!deps.readOnlyGuard) {
     QPointer<WeeklyPage> self(this);
     deps.readOnlyGuard = [c, self]() -> QCoro::Task<bool> {
-      const auto state = c->read(demoModeProvider).valueOrNone();
-      if (!state || !state->isReadOnly) co_return false;
-      if (self) {
-        const bool ko = isKorean(c->read(localeProvider));
-        MessageBar::showPersistent(self, state->readOnlyMessage(ko),
-                                   ko ? QStringLiteral("회원가입") : QStringLiteral("Sign Up"),
-                                   [] {});
-      }
-      co_return true;
+      if (!self) co_return demoWriteGuardState(*c).isReadOnly;
+      co_return co_await showDemoReadOnlyDialog(self, *c);
     };
   }
   d_->controller = std::make_unique<WeeklyPageController>(std::move(deps), d_->options.route);
