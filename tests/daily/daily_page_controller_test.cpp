@@ -547,8 +547,8 @@ class DailyPageControllerTest : public QObject {
     QFETCH(QString, bed);
     QFETCH(QString, wake);
     DailyFixture f;
-    for (const QString& spec : managed) {
-      const QStringList parts = spec.split(' ');
+    for (const QString& night : managed) {
+      const QStringList parts = night.split(' ');
       const QStringList hm = parts[1].split(':');
       f.addBlock("Sleep", "_managed_sleep_", vt::daily::addDays(kWednesday, parts[0].toInt()),
                  hm[0].toInt(), hm[1].toInt(), parts[2].toInt());
