@@ -142,7 +142,8 @@ class GridLayoutTest : public QObject {
     Grid g;
     g.blocks = {block("a", "life", DateTime::local(2025, 1, 6, 9), 60)};
     g.input.resize = ResizePreview{QStringLiteral("a"), 40, 6};
-    const GridTile* a = g.layout().tile(keyOf("a", 6));
+    const GridLayout l = g.layout();
+    const GridTile* a = l.tile(keyOf("a", 6));
     QVERIFY(a);
     QCOMPARE(a->rect.top(), (40 - 20) * 11.0);
     QCOMPARE(a->rect.height(), 6 * 11.0);

@@ -385,9 +385,13 @@ int ReorderList::dropIndexAt(int y) const {
 
 bool ReorderList::eventFilter(QObject* watched, QEvent* event) {
   const auto it = handles_.find(watched);
-  if (it == handles_.end()) return QWidget::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (it == handles_.end() || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                               type != QEvent::MouseButtonRelease)) {
+    return QWidget::eventFilter(watched, event);
+  }
   auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
+  switch (type) {
     case QEvent::MouseButtonPress:
       if (mouse->button() != Qt::LeftButton) break;
       dragging_ = it->second;

@@ -66,12 +66,14 @@ QCoro::Task<> MigrationGateController::start() {
 }
 
 QCoro::Task<> MigrationGateController::runInner() {
+  // A copy: the calls below may outlive a destroyed controller.
+  const MigrationGateDependencies deps = deps_;
   QPointer<MigrationGateController> self(this);
   blocked_ = false;
   message_.reset();
   emit changed();
 
-  const std::optional<QString> current = deps_.currentUid();
+  const std::optional<QString> current = deps.currentUid();
   if (!current) {
     markDone(false);
     co_return;
@@ -79,22 +81,22 @@ QCoro::Task<> MigrationGateController::runInner() {
   const QString uid = *current;
 
   // A demo account reads the persona's cloud data: no owner reset, no import, no flag.
-  const bool demo = co_await deps_.isDemoAccount();
+  const bool demo = co_await deps.isDemoAccount();
   if (!self) co_return;
   if (demo) {
     markDone(false);
     co_return;
   }
 
-  co_await deps_.diagnostics(QStringLiteral("migration_gate_start"));
+  co_await deps.diagnostics(QStringLiteral("migration_gate_start"));
   if (!self) co_return;
 
-  SharedPreferences& prefs = *deps_.prefs;
+  SharedPreferences& prefs = *deps.prefs;
   const QString pendingKey = deletionPendingKeyForUid(uid);
   if (prefs.getBool(pendingKey).value_or(false) != true) {
     bool pending = false;
     try {
-      const std::optional<QString> status = co_await deps_.readDeletionStatus(uid);
+      const std::optional<QString> status = co_await deps.readDeletionStatus(uid);
       pending = status && *status == QLatin1String("pending");
     } catch (...) {
       log::debug(QStringLiteral("[MigrationGate] Pending deletion check failed (non-blocking): ") +
@@ -111,7 +113,7 @@ QCoro::Task<> MigrationGateController::runInner() {
     bool pending = false;
     bool failed = false;
     try {
-      const std::optional<QString> status = co_await deps_.readDeletionStatus(uid);
+      const std::optional<QString> status = co_await deps.readDeletionStatus(uid);
       pending = status && *status == QLatin1String("pending");
     } catch (...) {
       failed = true;
@@ -130,12 +132,12 @@ QCoro::Task<> MigrationGateController::runInner() {
 
   const std::optional<QString> owner = prefs.getString(QString::fromLatin1(kOwnerKey));
   if (!owner || *owner != uid) {
-    co_await deps_.resetLocalPlanner(uid);
+    co_await deps.resetLocalPlanner(uid);
     if (!self) co_return;
   }
 
   const bool localFirst = isUserLocalFirst(prefs, uid);
-  const bool migrated = deps_.isMigrationComplete(uid);
+  const bool migrated = deps.isMigrationComplete(uid);
   if (migrated) {
     const bool blockedNow = co_await blockIfBlankLocal(uid);
     if (!self || blockedNow) co_return;
@@ -155,7 +157,7 @@ QCoro::Task<> MigrationGateController::runInner() {
       self->progress_ = progress;
       emit self->changed();
     };
-    result = co_await deps_.migrate(uid, std::move(onProgress));
+    result = co_await deps.migrate(uid, std::move(onProgress));
     if (!self) co_return;
     co_await setUserLocalFirst(prefs, uid);
   } catch (...) {
@@ -171,30 +173,34 @@ QCoro::Task<> MigrationGateController::runInner() {
     co_await blockForRepair(blankLocalExplanation());
     co_return;
   }
-  co_await deps_.diagnostics(QStringLiteral("migration_gate_complete"));
+  co_await deps.diagnostics(QStringLiteral("migration_gate_complete"));
   if (!self) co_return;
   markDone(false);
 }
 
 QCoro::Task<bool> MigrationGateController::blockIfBlankLocal(QString uid) {
+  // A copy: the calls below may outlive a destroyed controller.
+  const MigrationGateDependencies deps = deps_;
   QPointer<MigrationGateController> self(this);
   // Local rows present: the planner may open, whatever the cloud holds, without reading it.
-  const PlannerDataCounts local = co_await deps_.readLocalCounts();
+  const PlannerDataCounts local = co_await deps.readLocalCounts();
   if (!self) co_return true;
   if (local.total() > 0) co_return false;
-  const PlannerDataCounts server = co_await deps_.readServerCounts(uid);
+  const PlannerDataCounts server = co_await deps.readServerCounts(uid);
   if (!self) co_return true;
   if (decideStartupRepair(local, server) == SyncRepairDecision::allow) co_return false;
   // The next run imports again (the per-user flag set false wins over the older global flag).
-  co_await markMigrationIncompleteForUser(*deps_.prefs, uid);
+  co_await markMigrationIncompleteForUser(*deps.prefs, uid);
   if (!self) co_return true;
   co_await blockForRepair(blankLocalExplanation());
   co_return true;
 }
 
 QCoro::Task<> MigrationGateController::blockForRepair(QString explanation) {
+  // A copy: the calls below may outlive a destroyed controller.
+  const MigrationGateDependencies deps = deps_;
   QPointer<MigrationGateController> self(this);
-  co_await deps_.diagnostics(QStringLiteral("migration_gate_blocked_repair"));
+  co_await deps.diagnostics(QStringLiteral("migration_gate_blocked_repair"));
   if (!self) co_return;
   blocked_ = true;
   done_ = false;
