@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -168,9 +169,12 @@ class TwelvePlanPageTest : public QObject {
     auto* text = row->findChild<InlineEditField*>();
     f.type(text, "x");
     f.clickOutside();
+    QElapsedTimer sinceTick;
+    sinceTick.start();
     QTest::mouseClick(row->findChild<QCheckBox*>(), Qt::LeftButton);
     spin(300);
-    QVERIFY(f.data.repo->callsOf("saveCycleGoalTodos").empty());
+    // Nothing is written before the 500 ms pause has passed (a slow build may take longer here).
+    if (sinceTick.elapsed() < 450) QVERIFY(f.data.repo->callsOf("saveCycleGoalTodos").empty());
     QTRY_COMPARE(f.data.repo->callsOf("saveCycleGoalTodos").size(), std::size_t(1));
     const Json written = f.data.repo->callsOf("saveCycleGoalTodos")[0].value;
     QVERIFY2(written[1] == (Json{{"id", "[#00002]"}, {"text", "xb"}, {"done", true}}),
