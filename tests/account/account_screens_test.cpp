@@ -1,5 +1,9 @@
+#include "core/backend/cloud_backend.h"
+#include "core/backend/cloud_backend_provider.h"
 #include "core/locale/locale_notifier.h"
 #include "core/locale/locale_provider.h"
+#include "core/sync/sync_engine.h"
+#include "core/sync/sync_providers.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
@@ -16,6 +20,8 @@
 #include "tests/support/wait.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +34,44 @@ using namespace vt::test;
 
 namespace {
 
-// A screen at `location` of a router with the account routes, over the composed fakes.
+// Types `text` into `widget` one character at a time, as a keyboard would (QTest::keyClicks
+// takes Latin-1 only).
+void type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// A backend that answers each function as the test says, recording the calls' names.
+class FakeBackend final : public CloudBackend {
+ public:
+  std::map<QString, Json> answers;
+  QStringList calls;
+
+  QCoro::Task<Json> callFunction(QString name, Json) override {
+    calls << name;
+    auto a = answers.find(name);
+    co_return a == answers.end() ? Json::object() : Json(a->second);
+  }
+};
+
+// A mirror engine that counts its stops.
+class CountingEngine final : public SyncEngine {
+ public:
+  int stops = 0;
+  QCoro::Task<FirestoreToLocalSyncResult> downloadFirestoreToLocal(QString, Progress) override {
+    co_return FirestoreToLocalSyncResult();
+  }
+  void startRealtimeSync(const QString&) override {}
+  void stopRealtimeSync() override { ++stops; }
+  [[nodiscard]] std::optional<QString> activeUid() const override { return std::nullopt; }
+};
+
+// A screen at `location` of a router with the account routes, over the composed fakes (and the
+// providers `overrides` replaces).
 struct Screen {
   Composition c;
   std::unique_ptr<router::Router> router;
@@ -36,8 +79,15 @@ struct Screen {
   ThemeScope scope{&window, AppTheme::lightTheme()};
   int accountPages = 0;
 
+  static Composition::Options with(std::vector<Override> overrides) {
+    Composition::Options options;
+    options.overrides = std::move(overrides);
+    return options;
+  }
+
   Screen(const QString& uid, const QString& email, const QString& location,
-         QStringList providers = {QStringLiteral("password")}) {
+         QStringList providers = {QStringLiteral("password")}, std::vector<Override> overrides = {})
+      : c(with(std::move(overrides))) {
     wait(c.container->notifier(localeProvider)->setLocale(QStringLiteral("en")));
     c.signIn(uid, email);
     c.auth->setProviders(std::move(providers));
@@ -105,7 +155,8 @@ class AccountSettingsPageTest : public QObject {
     Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
     QTRY_VERIFY(s.profileLoaded());
     QLineEdit* field = s.find<QLineEdit>("account.nickname");
-    QCOMPARE(field->maxLength(), 24);
+    field->insert(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(field->text(), QStringLiteral("abcdefghijklmnopqrstuvwx"));
     const QString longest = QStringLiteral("abcdefghijklmnopqrstuvwx");
     field->setText(QStringLiteral("  ") + longest.left(22) + QStringLiteral("  "));
     wait(s.account()->saveNickname());
@@ -133,6 +184,88 @@ class AccountSettingsPageTest : public QObject {
     doc = s.userDoc(QStringLiteral("u1"));
     QVERIFY(doc);
     QVERIFY(!doc->count("displayName"));
+  }
+
+  // The field takes 24 characters as a user sees them, whichever way they come, and never keeps
+  // half of one; the save counts UTF-16 code units and refuses more than 24.
+  void theFieldTakes24CharactersAndTheSave24Units_data() {
+    QTest::addColumn<QString>("before");  // already in the field
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("how");  // "paste", "keys" or "commit" (an input method's)
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("saved");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString flag = QStringLiteral("\U0001F1F0\U0001F1F7");
+    QString jamo;  // nine decomposed Hangul syllables: 27 units
+    for (int i = 0; i < 9; ++i) jamo += QStringLiteral("\u1112\u1161\u11AB");
+    QTest::newRow("25 letters pasted")
+        << QString() << QString(25, u'n') << "paste" << QString(24, u'n') << true;
+    QTest::newRow("25 letters typed")
+        << QString() << QString(25, u'n') << "keys" << QString(24, u'n') << true;
+    QTest::newRow("25 Hangul syllables typed")
+        << QString() << QString(25, u'가') << "keys" << QString(24, u'가') << true;
+    QTest::newRow("Hangul committed over the limit")
+        << QString(23, u'나') << QStringLiteral("한국") << "commit"
+        << QString(23, u'나') + QStringLiteral("한") << true;
+    QTest::newRow("an emoji after 24 letters")
+        << QString(24, u'a') << emoji << "paste" << QString(24, u'a') << true;
+    QTest::newRow("an emoji after 23 letters: 25 units")
+        << QString(23, u'a') << emoji << "paste" << QString(23, u'a') + emoji << false;
+    QTest::newRow("a flag after 23 letters: 27 units")
+        << QString(23, u'a') << flag << "commit" << QString(23, u'a') + flag << false;
+    QTest::newRow("nine decomposed syllables: 27 units")
+        << QString() << jamo << "paste" << jamo << false;
+  }
+  void theFieldTakes24CharactersAndTheSave24Units() {
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, how);
+    QFETCH(QString, kept);
+    QFETCH(bool, saved);
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    QLineEdit* field = s.find<QLineEdit>("account.nickname");
+    field->setFocus();
+    field->insert(before);
+    if (how == QLatin1String("paste")) {
+      field->insert(input);
+    } else if (how == QLatin1String("keys")) {
+      type(field, input);
+    } else {
+      QInputMethodEvent preedit(input, {});
+      QApplication::sendEvent(field, &preedit);
+      QInputMethodEvent commit;
+      commit.setCommitString(input);
+      QApplication::sendEvent(field, &commit);
+    }
+    QCOMPARE(field->text(), kept);
+    QCOMPARE(field->cursorPosition(), int(kept.size()));
+
+    const std::size_t commits = s.c.cloud->commits().size();
+    wait(s.account()->saveNickname());
+    if (saved) {
+      QCOMPARE(s.notice(), QStringLiteral("Nickname saved."));
+      QVERIFY(s.userDoc(QStringLiteral("u1"))->at("displayName").toJson() ==
+              Json(kept.toStdString()));
+    } else {
+      QCOMPARE(s.notice(), QStringLiteral("Nickname must be 24 characters or fewer."));
+      QCOMPARE(s.c.cloud->commits().size(), commits);
+      QCOMPARE(field->text(), kept);
+    }
+  }
+
+  // A longer nickname stored by another device shows whole; saving it unchanged is refused.
+  void aLongerStoredNicknameShowsWholeAndIsRefused() {
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    firestore::ValueMap doc;
+    doc["displayName"] = firestore::Value(QString(30, u'z'));
+    s.c.cloud->deliverChange(QStringLiteral("users/u1"), doc);
+    s.c.container->invalidate(accountProfileProvider);
+    QTRY_COMPARE(s.find<QLineEdit>("account.nickname")->text(), QString(30, u'z'));
+    const std::size_t commits = s.c.cloud->commits().size();
+    wait(s.account()->saveNickname());
+    QCOMPARE(s.notice(), QStringLiteral("Nickname must be 24 characters or fewer."));
+    QCOMPARE(s.c.cloud->commits().size(), commits);
   }
 
   void removingNothingWritesNothing() {
@@ -181,6 +314,38 @@ class AccountSettingsPageTest : public QObject {
     QCOMPARE(s.notice(), notice);
     // The fields keep what was typed.
     QCOMPARE(s.find<QLineEdit>("account.newPassword")->text(), next);
+  }
+
+  void aFailedProfileShowsTheFailureTextsAndTheOtherCardsStayUsable() {
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    s.c.cloud->failNextRead();
+    s.c.container->invalidate(accountProfileProvider);
+    QTRY_VERIFY(s.c.container->read(accountProfileProvider).hasError());
+    const std::pair<const char*, const char*> cards[] = {
+        {"account.accountCard.failure", "Failed to load account details."},
+        {"account.securityCard.failure", "Failed to load security settings."},
+        {"account.connectedCard.failure", "Unable to check connection status."}};
+    for (const auto& [name, failure] : cards) {
+      QLabel* label = s.find<QLabel>(name);
+      QVERIFY2(label, name);
+      QTRY_VERIFY2(label->isVisible(), name);
+      QCOMPARE(label->text(), QString::fromUtf8(failure));
+    }
+    QVERIFY(!s.find<QLineEdit>("account.nickname")->isVisible());
+    QVERIFY(!s.find<QLineEdit>("account.currentPassword")->isVisible());
+    QVERIFY(!s.find<QLabel>("account.socialNote")->isVisible());
+    QVERIFY(!s.find<QLabel>("account.connected")->isVisible());
+    QVERIFY(!s.find<QWidget>("account.accountCard.progress")->isVisible());
+    for (const char* name : {"account.openIntegrations", "account.terms", "account.privacy",
+                             "account.deleteAccount", "account.signOut"}) {
+      QVERIFY2(s.find<QPushButton>(name)->isVisible() && s.find<QPushButton>(name)->isEnabled(),
+               name);
+    }
+    // The deletion needs the profile: it stops before any dialog.
+    wait(s.account()->requestDeletion());
+    QCOMPARE(s.notice(), QStringLiteral("Failed to load account info. Please try again."));
+    QVERIFY(!s.window.findChild<DialogFrame*>());
   }
 
   void aSocialAccountShowsTheNoteAndItsMethods() {
@@ -240,6 +405,86 @@ class AccountSettingsPageTest : public QObject {
     dialog->reject();
     QTRY_VERIFY(!s.account()->findChild<DialogFrame*>());
     QVERIFY(!s.c.container->read(accountDeletionPendingProvider));
+  }
+
+  void theRightPasswordAndTheSummaryLeadToThePendingScreen() {
+    auto backend = std::make_shared<FakeBackend>();
+    backend->answers[QStringLiteral("prepareAccountDeletion")] =
+        Json{{"uid", "u1"},
+             {"email", "u1@example.com"},
+             {"scheduledDeleteAt", "2026-03-23T10:00:00Z"},
+             {"canCancelUntil", "2026-03-22T10:00:00Z"},
+             {"collectionCounts", {{"timeBlocks", 12}, {"cycles", 1}}}};
+    auto engine = std::make_shared<CountingEngine>();
+    std::vector<Override> overrides;
+    overrides.push_back(
+        cloudBackendProvider.overrideWithValue(std::shared_ptr<CloudBackend>(backend)));
+    overrides.push_back(
+        syncMirrorEngineProvider.overrideWithValue(std::shared_ptr<SyncEngine>(engine)));
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"),
+             {QStringLiteral("password")}, std::move(overrides));
+    s.c.auth->setPassword(QStringLiteral("secret1"));
+    QTRY_VERIFY(s.profileLoaded());
+    s.find<QPushButton>("account.deleteAccount")->click();
+    QTRY_VERIFY(s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog")));
+    auto* dialog = s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog"));
+    auto* confirm = dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.confirm"));
+    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.password"));
+    auto* next = dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.next"));
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("account.deleteDialog.error"));
+    QVERIFY(confirm && password && next && error);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+
+    type(confirm, QStringLiteral("삭제"));
+    QVERIFY(!next->isEnabled());  // no password yet
+    // The password goes as typed: the blank after it makes it wrong.
+    type(password, QStringLiteral("secret1 "));
+    QVERIFY(next->isEnabled());
+    next->click();
+    QTRY_VERIFY(error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("Incorrect password."));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(backend->calls.isEmpty());
+
+    QTest::keyClick(password, Qt::Key_Backspace);
+    next->click();
+    QTRY_VERIFY(s.window.findChild<DialogFrame*>(QStringLiteral("account.summaryDialog")));
+    QCOMPARE(s.c.auth->reauthentications(), 2);
+    QCOMPARE(backend->calls, QStringList{QStringLiteral("prepareAccountDeletion")});
+    QCOMPARE(s.router->location(), QStringLiteral("/account"));
+    auto* summary = s.window.findChild<DialogFrame*>(QStringLiteral("account.summaryDialog"));
+    QStringList lines;
+    for (QLabel* label : summary->findChildren<QLabel*>()) lines << label->text();
+    const QStringList expected{QStringLiteral("Account: u1@example.com"),
+                               QStringLiteral("UID: u1"),
+                               QStringLiteral("Scheduled deletion: 2026-03-23T10:00:00Z"),
+                               QStringLiteral("Cancel deadline: 2026-03-22T10:00:00Z"),
+                               QStringLiteral("Data to be deleted:"),
+                               QStringLiteral("  timeBlocks: 12"),
+                               QStringLiteral("  cycles: 1")};
+    qsizetype at = -1;
+    for (const QString& line : expected) {
+      const qsizetype found = lines.indexOf(line);
+      QVERIFY2(found > at, qPrintable(line + QStringLiteral(" in ") + lines.join(u'|')));
+      at = found;
+    }
+    QPushButton* schedule = nullptr;
+    for (QPushButton* b : summary->findChildren<QPushButton*>()) {
+      if (b->text() == QStringLiteral("Schedule 14-Day Deletion")) schedule = b;
+    }
+    QVERIFY(schedule);
+    schedule->click();
+
+    QTRY_COMPARE(s.router->location(), QStringLiteral("/pending-deletion"));
+    QCOMPARE(backend->calls, (QStringList{QStringLiteral("prepareAccountDeletion"),
+                                          QStringLiteral("scheduleAccountDeletion")}));
+    QVERIFY(s.c.container->read(accountDeletionPendingProvider));
+    QCOMPARE(s.c.prefs->getBool(deletionPendingKeyForUid(QStringLiteral("u1"))),
+             std::optional<bool>(true));
+    QCOMPARE(engine->stops, 1);
+    QVERIFY(s.window.findChild<PendingDeletionScreen*>());
+    QTest::qWait(50);
+    QCOMPARE(s.router->location(), QStringLiteral("/pending-deletion"));
   }
 };
 

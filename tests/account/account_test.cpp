@@ -145,6 +145,35 @@ class AccountTextsTest : public QObject {
     QCOMPARE(account_texts::deletionConfirmed(text), holds);
   }
 
+  void limitCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptCursor");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");  // one character, two units
+    // A limit of 4 throughout.
+    QTest::newRow("within the limit") << "abcd" << 2 << "abcd" << 2;
+    QTest::newRow("inserted at the end") << "abcdef" << 6 << "abcd" << 4;
+    QTest::newRow("inserted in the middle") << "abXYcd" << 4 << "abcd" << 2;
+    QTest::newRow("an emoji goes whole") << "abcd" + emoji << 6 << "abcd" << 4;
+    QTest::newRow("emoji count as one")
+        << emoji + emoji + emoji + emoji << 8 << emoji + emoji + emoji + emoji << 8;
+    QTest::newRow("a combining mark stays with its letter")
+        << "abc" + accented + "x" << 6 << "abc" + accented << 5;
+    QTest::newRow("more over the limit than before the cursor") << "abcdef" << 1 << "bcde" << 0;
+  }
+  void limitCharacters() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, kept);
+    QFETCH(int, keptCursor);
+    const account_texts::EditedText limited = account_texts::limitCharacters(text, cursor, 4);
+    QCOMPARE(limited.text, kept);
+    QCOMPARE(limited.cursor, keptCursor);
+    QVERIFY(account_texts::characterCount(limited.text) <= 4);
+  }
+
   void pendingDates_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("date");

@@ -59,13 +59,21 @@ QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::signInWithCustomToken(QS
 }
 
 QCoro::Task<firebase::UserCredential> FakeFirebaseAuth::reauthenticateWithCredential(
-    firebase::EmailAuthCredential) {
-  throw notOffered();
-  co_return firebase::UserCredential();
+    firebase::EmailAuthCredential credential) {
+  ++reauthentications_;
+  if (!password_ || !user_) throw notOffered();
+  if (credential.password != *password_ || credential.email != user_->email) {
+    throw FirebaseAuthException("wrong-password", QStringLiteral("The password is invalid."));
+  }
+  firebase::UserCredential result;
+  result.user = *user_;
+  result.providerId = QString::fromLatin1(firebase::EmailAuthCredential::kProviderId);
+  co_return result;
 }
 
-QCoro::Task<> FakeFirebaseAuth::updatePassword(QString) {
-  throw notOffered();
+QCoro::Task<> FakeFirebaseAuth::updatePassword(QString newPassword) {
+  if (!password_ || !user_) throw notOffered();
+  password_ = std::move(newPassword);
   co_return;
 }
 

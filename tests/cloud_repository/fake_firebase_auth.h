@@ -23,6 +23,11 @@ class FakeFirebaseAuth final : public firebase::FirebaseAuth {
   }
   // The claims of the ID-token results from now on (without any, reading a result fails).
   void setTokenClaims(Json claims) { claims_ = std::move(claims); }
+  // The signed-in user's password from now on: re-authentication then takes it (another one fails
+  // with "wrong-password") and a password change replaces it. Without one, both are not offered.
+  void setPassword(QString password) { password_ = std::move(password); }
+  // How many re-authentications were asked for.
+  [[nodiscard]] int reauthentications() const { return reauthentications_; }
 
   [[nodiscard]] std::optional<firebase::AuthUser> currentUser() const override;
   [[nodiscard]] Stream<std::optional<firebase::AuthUser>> authStateChanges() const override;
@@ -42,6 +47,8 @@ class FakeFirebaseAuth final : public firebase::FirebaseAuth {
  private:
   std::optional<firebase::AuthUser> user_;
   std::optional<Json> claims_;
+  std::optional<QString> password_;
+  int reauthentications_ = 0;
   mutable BroadcastController<std::optional<firebase::AuthUser>> state_{true};
 };
 

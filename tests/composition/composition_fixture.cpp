@@ -57,6 +57,7 @@ Composition::Composition(Options options) {
   overrides.push_back(googleCalendarSyncWorkerProvider.overrideWithValue(
       std::shared_ptr<GoogleCalendarSyncWorkerInterface>(worker)));
   overrides.push_back(schedulerProvider.overrideWithValue(std::shared_ptr<Scheduler>(timers)));
+  for (Override& extra : options.overrides) overrides.push_back(std::move(extra));
   container = std::make_unique<ProviderContainer>(std::move(overrides));
   // Starts following the sign-in state.
   (void)repository();

@@ -39,6 +39,8 @@ class Composition {
     bool fakeCloud = true;
     // Makes the calendar adapters of the app (else every one is `calendar`, the fake adapter).
     std::function<std::shared_ptr<GoogleCalendarAdapterInterface>(Composition&)> calendarAdapter;
+    // More overrides, of providers the fixture leaves alone (the cloud backend, ...).
+    std::vector<Override> overrides;
   };
 
   Composition() : Composition(Options{}) {}

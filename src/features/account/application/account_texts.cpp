@@ -1,6 +1,46 @@
 #include "features/account/application/account_texts.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace vt::account_texts {
+
+int characterCount(const QString& text) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  int count = 0;
+  while (finder.toNextBoundary() != -1) ++count;
+  return count;
+}
+
+EditedText limitCharacters(QString text, int cursor, int maxCharacters) {
+  cursor = std::clamp(cursor, 0, int(text.size()));
+  int excess = characterCount(text) - maxCharacters;
+  if (excess <= 0) return {std::move(text), cursor};
+  // Back from the cursor, whole characters at a time.
+  QTextBoundaryFinder before(QTextBoundaryFinder::Grapheme, text);
+  before.setPosition(cursor);
+  if (!before.isAtBoundary()) cursor = int(before.toNextBoundary());
+  int start = cursor;
+  while (excess > 0 && start > 0) {
+    start = int(before.toPreviousBoundary());
+    --excess;
+  }
+  text.remove(start, cursor - start);
+  cursor = start;
+  if (excess > 0) {
+    // What is left over lies after the cursor: drop it from the end.
+    QTextBoundaryFinder after(QTextBoundaryFinder::Grapheme, text);
+    after.toEnd();
+    int end = int(text.size());
+    while (excess > 0 && end > cursor) {
+      end = int(after.toPreviousBoundary());
+      --excess;
+    }
+    text.truncate(end);
+  }
+  return {std::move(text), cursor};
+}
 
 QString providerLabel(const QString& providerId, bool ko) {
   if (providerId == QLatin1String("password"))

@@ -12,8 +12,22 @@ namespace vt {
 // The account screens' rules and texts in the app language (Korean when `ko`). Pure functions.
 namespace account_texts {
 
-// The longest nickname, in UTF-16 code units.
+// The longest nickname: the field takes this many characters (as a user sees them: an emoji or
+// a decomposed Hangul syllable is one), the save this many UTF-16 code units.
 inline constexpr int kNicknameMaxLength = 24;
+
+// The characters a user sees in `text` (grapheme clusters).
+[[nodiscard]] int characterCount(const QString& text);
+
+// A text with its cursor position.
+struct EditedText {
+  QString text;
+  int cursor = 0;
+};
+// `text` cut to `maxCharacters` characters: the whole characters over the limit go from just
+// before `cursor` (the end of what was inserted there), then from the end; no character is
+// split. The cursor stays after what is left of the insertion.
+[[nodiscard]] EditedText limitCharacters(QString text, int cursor, int maxCharacters);
 
 // "password" → "이메일/비밀번호" / "Email/Password"; the Google and Apple provider ids →
 // "Google", "Apple"; any other id unchanged.

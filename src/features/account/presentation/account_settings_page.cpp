@@ -40,6 +40,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace vt {
 namespace {
@@ -94,6 +95,35 @@ QLabel* text(QWidget* parent, const char* name = nullptr, int pixelSize = 13) {
   return l;
 }
 
+// A card that follows the profile: a thin progress bar while it loads, its failure text
+// ("<card>.failure") when the load failed, its content (the caller's) otherwise.
+class ProfileCard : public Card {
+ public:
+  ProfileCard(const char* name, QWidget* parent) : Card(name, parent) {
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(objectName() + QStringLiteral(".progress"));
+    progress_->setRange(0, 0);
+    progress_->setTextVisible(false);
+    progress_->setFixedHeight(4);
+    failure_ = text(this);
+    failure_->setObjectName(objectName() + QStringLiteral(".failure"));
+    body()->addWidget(progress_);
+    body()->addWidget(failure_);
+  }
+  void showLoad(bool loading, bool failed, const QString& failureText, const QColor& failureColor) {
+    progress_->setVisible(loading);
+    failure_->setVisible(failed);
+    failure_->setText(failureText);
+    QPalette palette = failure_->palette();
+    palette.setColor(QPalette::WindowText, failureColor);
+    failure_->setPalette(palette);
+  }
+
+ private:
+  QProgressBar* progress_;
+  QLabel* failure_;
+};
+
 QPushButton* button(QWidget* parent, const char* name) {
   auto* b = new QPushButton(parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -119,6 +149,24 @@ QString authCode(const std::exception_ptr& error) {
     return {};
   }
 }
+
+// Keeps the nickname field at kNicknameMaxLength characters while the user types, pastes or
+// commits input-method text, never splitting a character. The page's own writes (`*applying`
+// set) pass unchanged: a longer stored nickname shows whole and is refused on save.
+class NicknameLimit final : public QValidator {
+ public:
+  NicknameLimit(const bool* applying, QObject* parent) : QValidator(parent), applying_(applying) {}
+  State validate(QString& input, int& pos) const override {
+    if (*applying_) return Acceptable;
+    EditedText limited = limitCharacters(input, pos, kNicknameMaxLength);
+    input = std::move(limited.text);
+    pos = limited.cursor;
+    return Acceptable;
+  }
+
+ private:
+  const bool* applying_;
+};
 
 // The first deletion dialog's progress.
 struct DeleteDialogState {
@@ -176,9 +224,7 @@ struct AccountSettingsPage::Widgets {
   QToolButton* back = nullptr;
   DemoExitButton* exit = nullptr;
   QLabel* title = nullptr;
-  Card* account = nullptr;
-  QProgressBar* accountProgress = nullptr;
-  QLabel* accountError = nullptr;
+  ProfileCard* account = nullptr;
   QWidget* accountContent = nullptr;
   QLabel* nicknameLabel = nullptr;
   QLineEdit* nickname = nullptr;
@@ -191,9 +237,7 @@ struct AccountSettingsPage::Widgets {
   QLabel* providers = nullptr;
   QLabel* joinedLabel = nullptr;
   QLabel* joined = nullptr;
-  Card* security = nullptr;
-  QProgressBar* securityProgress = nullptr;
-  QLabel* securityError = nullptr;
+  ProfileCard* security = nullptr;
   QLabel* socialNote = nullptr;
   QWidget* passwordBox = nullptr;
   QLabel* currentLabel = nullptr;
@@ -203,8 +247,7 @@ struct AccountSettingsPage::Widgets {
   QLabel* confirmLabel = nullptr;
   QLineEdit* confirm = nullptr;
   QPushButton* changePassword = nullptr;
-  Card* connected = nullptr;
-  QProgressBar* connectedProgress = nullptr;
+  ProfileCard* connected = nullptr;
   QLabel* connectedText = nullptr;
   Card* integrations = nullptr;
   QLabel* integrationsText = nullptr;
@@ -270,9 +313,7 @@ AccountSettingsPage::AccountSettingsPage(ProviderContainer& container, QWidget* 
   column->addWidget(new DemoModeBanner(container_, columnWidget));
 
   // 1. Account.
-  w_->account = new Card("account.accountCard", columnWidget);
-  w_->accountProgress = new QProgressBar(w_->account);
-  w_->accountError = text(w_->account);
+  w_->account = new ProfileCard("account.accountCard", columnWidget);
   w_->accountContent = new QWidget(w_->account);
   {
     auto* a = new QVBoxLayout(w_->accountContent);
@@ -281,7 +322,7 @@ AccountSettingsPage::AccountSettingsPage(ProviderContainer& container, QWidget* 
     w_->nicknameLabel = text(w_->accountContent);
     a->addWidget(w_->nicknameLabel);
     w_->nickname = field(w_->accountContent, "account.nickname", false);
-    w_->nickname->setMaxLength(kNicknameMaxLength);
+    w_->nickname->setValidator(new NicknameLimit(&applyingNickname_, w_->nickname));
     a->addWidget(w_->nickname);
     w_->nicknameNote = text(w_->accountContent, nullptr, 12);
     a->addWidget(w_->nicknameNote);
@@ -305,15 +346,11 @@ AccountSettingsPage::AccountSettingsPage(ProviderContainer& container, QWidget* 
     rows->addRow(w_->joinedLabel, w_->joined);
     a->addLayout(rows);
   }
-  for (QWidget* wdg : {static_cast<QWidget*>(w_->accountProgress),
-                       static_cast<QWidget*>(w_->accountError), w_->accountContent})
-    w_->account->body()->addWidget(wdg);
+  w_->account->body()->addWidget(w_->accountContent);
   column->addWidget(w_->account);
 
   // 2. Security.
-  w_->security = new Card("account.securityCard", columnWidget);
-  w_->securityProgress = new QProgressBar(w_->security);
-  w_->securityError = text(w_->security);
+  w_->security = new ProfileCard("account.securityCard", columnWidget);
   w_->socialNote = text(w_->security, "account.socialNote");
   w_->passwordBox = new QWidget(w_->security);
   {
@@ -335,17 +372,13 @@ AccountSettingsPage::AccountSettingsPage(ProviderContainer& container, QWidget* 
     p->addSpacing(4);
     p->addWidget(w_->changePassword);
   }
-  for (QWidget* wdg :
-       {static_cast<QWidget*>(w_->securityProgress), static_cast<QWidget*>(w_->securityError),
-        static_cast<QWidget*>(w_->socialNote), w_->passwordBox})
-    w_->security->body()->addWidget(wdg);
+  w_->security->body()->addWidget(w_->socialNote);
+  w_->security->body()->addWidget(w_->passwordBox);
   column->addWidget(w_->security);
 
   // 3. Connected accounts.
-  w_->connected = new Card("account.connectedCard", columnWidget);
-  w_->connectedProgress = new QProgressBar(w_->connected);
+  w_->connected = new ProfileCard("account.connectedCard", columnWidget);
   w_->connectedText = text(w_->connected, "account.connected");
-  w_->connected->body()->addWidget(w_->connectedProgress);
   w_->connected->body()->addWidget(w_->connectedText);
   column->addWidget(w_->connected);
 
@@ -395,13 +428,6 @@ AccountSettingsPage::AccountSettingsPage(ProviderContainer& container, QWidget* 
   column->addStretch(1);
   scroll->setWidget(body);
   layout->addWidget(scroll, 1);
-
-  for (QProgressBar* progress :
-       {w_->accountProgress, w_->securityProgress, w_->connectedProgress}) {
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedHeight(4);
-  }
 
   connect(w_->back, &QToolButton::clicked, this, [this] {
     router::Router* router = router::Router::of(this);
@@ -454,9 +480,13 @@ void AccountSettingsPage::syncNickname() {
   const QString target = profile.value().displayName.value_or(QString());
   if (target == lastSyncedNickname_ && w_->nickname->text() == target) return;
   lastSyncedNickname_ = target;
+  showNickname(target);
+}
+
+void AccountSettingsPage::showNickname(const QString& text) {
   applyingNickname_ = true;
-  w_->nickname->setText(target);
-  w_->nickname->setCursorPosition(int(target.size()));
+  w_->nickname->setText(text);
+  w_->nickname->setCursorPosition(int(text.size()));
   applyingNickname_ = false;
 }
 
@@ -479,10 +509,10 @@ void AccountSettingsPage::render() {
   const std::optional<AccountProfileData> data = profile.valueOrNone();
 
   w_->account->setTitle(pick(ko, QStringLiteral("계정 정보"), QStringLiteral("Account")));
-  w_->accountProgress->setVisible(loading);
-  w_->accountError->setVisible(failed);
-  w_->accountError->setText(pick(ko, QStringLiteral("계정 정보를 불러오지 못했습니다."),
-                                 QStringLiteral("Failed to load account details.")));
+  w_->account->showLoad(loading, failed,
+                        pick(ko, QStringLiteral("계정 정보를 불러오지 못했습니다."),
+                             QStringLiteral("Failed to load account details.")),
+                        colors.textSecondary);
   w_->accountContent->setVisible(data.has_value());
   w_->nicknameLabel->setText(pick(ko, QStringLiteral("닉네임"), QStringLiteral("Nickname")));
   w_->nickname->setPlaceholderText(
@@ -512,10 +542,10 @@ void AccountSettingsPage::render() {
   }
 
   w_->security->setTitle(pick(ko, QStringLiteral("보안"), QStringLiteral("Security")));
-  w_->securityProgress->setVisible(loading);
-  w_->securityError->setVisible(failed);
-  w_->securityError->setText(pick(ko, QStringLiteral("보안 설정을 불러오지 못했습니다."),
-                                  QStringLiteral("Failed to load security settings.")));
+  w_->security->showLoad(loading, failed,
+                         pick(ko, QStringLiteral("보안 설정을 불러오지 못했습니다."),
+                              QStringLiteral("Failed to load security settings.")),
+                         colors.textSecondary);
   const bool hasPassword = data && data->hasPasswordProvider();
   w_->socialNote->setVisible(data && !hasPassword);
   w_->socialNote->setText(pick(ko,
@@ -537,12 +567,12 @@ void AccountSettingsPage::render() {
 
   w_->connected->setTitle(
       pick(ko, QStringLiteral("연결된 계정"), QStringLiteral("Connected Accounts")));
-  w_->connectedProgress->setVisible(loading);
-  w_->connectedText->setVisible(!loading);
-  if (failed) {
-    w_->connectedText->setText(pick(ko, QStringLiteral("연결 상태를 확인할 수 없습니다."),
-                                    QStringLiteral("Unable to check connection status.")));
-  } else if (data && data->isGoogleLinked()) {
+  w_->connected->showLoad(loading, failed,
+                          pick(ko, QStringLiteral("연결 상태를 확인할 수 없습니다."),
+                               QStringLiteral("Unable to check connection status.")),
+                          colors.textSecondary);
+  w_->connectedText->setVisible(data.has_value());
+  if (data && data->isGoogleLinked()) {
     w_->connectedText->setText(QStringLiteral("✓ ") + pick(ko, QStringLiteral("Google 연결됨"),
                                                            QStringLiteral("Google connected")));
   } else {
@@ -602,7 +632,7 @@ void AccountSettingsPage::render() {
   QPalette secondary = palette();
   secondary.setColor(QPalette::WindowText, colors.textSecondary);
   for (QLabel* l : {w_->nicknameNote, w_->emailLabel, w_->providersLabel, w_->joinedLabel,
-                    w_->integrationsText, w_->socialNote, w_->accountError, w_->securityError})
+                    w_->integrationsText, w_->socialNote})
     l->setPalette(secondary);
 }
 
@@ -630,18 +660,40 @@ QCoro::Task<> AccountSettingsPage::saveNickname() {
   if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
   if (!self) co_return;
   const bool ko = korean();
-  const std::optional<QString> name = normalizeAccountDisplayName(w_->nickname->text());
+  std::optional<QString> name = normalizeAccountDisplayName(w_->nickname->text());
   if (name && name->size() > kNicknameMaxLength) {
     message(pick(ko, QStringLiteral("닉네임은 24자 이하로 입력해주세요."),
                  QStringLiteral("Nickname must be 24 characters or fewer.")));
     co_return;
   }
-  const QString value = name.value_or(QString());
-  if (value == lastSyncedNickname_) {
+  if (name.value_or(QString()) == lastSyncedNickname_) {
     message(pick(ko, QStringLiteral("변경된 닉네임이 없습니다."),
                  QStringLiteral("No nickname changes to save.")));
     co_return;
   }
+  const QString failure = pick(ko, QStringLiteral("닉네임 저장 중 오류가 발생했습니다: "),
+                               QStringLiteral("Error saving nickname: "));
+  auto write = writeNickname(std::move(name), failure);
+  co_await std::move(write);
+}
+
+QCoro::Task<> AccountSettingsPage::removeNickname() {
+  QPointer<AccountSettingsPage> self(this);
+  if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
+  if (!self) co_return;
+  if (lastSyncedNickname_.isEmpty() && w_->nickname->text().trimmed().isEmpty()) {
+    showNickname(QString());
+    co_return;
+  }
+  const QString failure = pick(korean(), QStringLiteral("닉네임 제거 중 오류가 발생했습니다: "),
+                               QStringLiteral("Error removing nickname: "));
+  auto write = writeNickname(std::nullopt, failure);
+  co_await std::move(write);
+}
+
+QCoro::Task<> AccountSettingsPage::writeNickname(std::optional<QString> name, QString failure) {
+  QPointer<AccountSettingsPage> self(this);
+  const bool ko = korean();
   savingNickname_ = true;
   render();
   std::shared_ptr<AccountProfileController> controller =
@@ -651,11 +703,8 @@ QCoro::Task<> AccountSettingsPage::saveNickname() {
     co_await std::move(write);
     if (!self) co_return;
     container_.invalidate(accountProfileProvider);
-    lastSyncedNickname_ = value;
-    applyingNickname_ = true;
-    w_->nickname->setText(value);
-    w_->nickname->setCursorPosition(int(value.size()));
-    applyingNickname_ = false;
+    lastSyncedNickname_ = name.value_or(QString());
+    showNickname(lastSyncedNickname_);
     edited_ = false;
     message(
         name ? pick(ko, QStringLiteral("닉네임을 저장했습니다."), QStringLiteral("Nickname saved."))
@@ -664,47 +713,7 @@ QCoro::Task<> AccountSettingsPage::saveNickname() {
   } catch (...) {
     const QString error = describeError(std::current_exception());
     if (!self) co_return;
-    message(pick(ko, QStringLiteral("닉네임 저장 중 오류가 발생했습니다: "),
-                 QStringLiteral("Error saving nickname: ")) +
-            error);
-  }
-  savingNickname_ = false;
-  render();
-}
-
-QCoro::Task<> AccountSettingsPage::removeNickname() {
-  QPointer<AccountSettingsPage> self(this);
-  if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
-  if (!self) co_return;
-  const bool ko = korean();
-  if (lastSyncedNickname_.isEmpty() && w_->nickname->text().trimmed().isEmpty()) {
-    applyingNickname_ = true;
-    w_->nickname->clear();
-    applyingNickname_ = false;
-    co_return;
-  }
-  savingNickname_ = true;
-  render();
-  std::shared_ptr<AccountProfileController> controller =
-      container_.read(accountProfileControllerProvider);
-  try {
-    auto write = controller->setDisplayName(std::nullopt);
-    co_await std::move(write);
-    if (!self) co_return;
-    container_.invalidate(accountProfileProvider);
-    lastSyncedNickname_.clear();
-    edited_ = false;
-    applyingNickname_ = true;
-    w_->nickname->clear();
-    applyingNickname_ = false;
-    message(
-        pick(ko, QStringLiteral("닉네임을 제거했습니다."), QStringLiteral("Nickname removed.")));
-  } catch (...) {
-    const QString error = describeError(std::current_exception());
-    if (!self) co_return;
-    message(pick(ko, QStringLiteral("닉네임 제거 중 오류가 발생했습니다: "),
-                 QStringLiteral("Error removing nickname: ")) +
-            error);
+    message(failure + error);
   }
   savingNickname_ = false;
   render();

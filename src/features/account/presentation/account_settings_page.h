@@ -3,6 +3,8 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+#include <optional>
+
 namespace vt {
 
 class ProviderContainer;
@@ -23,7 +25,9 @@ class ProviderContainer;
 // "account.socialNote", "account.connected", "account.openIntegrations",
 // "account.integrationsBadge", "account.terms", "account.privacy", "account.deleteAccount",
 // "account.signOut", "account.deleteDialog" (its "account.deleteDialog.confirm",
-// ".password", ".verify", ".error", ".next"), "account.summaryDialog". UI thread only;
+// ".password", ".verify", ".error", ".next"), "account.summaryDialog"; the cards that follow the
+// profile, "account.accountCard", "account.securityCard" and "account.connectedCard", show
+// "<card>.progress" while it loads and "<card>.failure" when it failed. UI thread only;
 // `container` must outlive the page.
 class AccountSettingsPage : public QWidget {
   Q_OBJECT
@@ -44,6 +48,11 @@ class AccountSettingsPage : public QWidget {
  private:
   void render();
   void syncNickname();
+  // Puts `text` in the nickname field as the page's own write: not an edit, not limited.
+  void showNickname(const QString& text);
+  // Writes the nickname (none removes it) with the saving flag set; then the field, the last
+  // synchronised nickname and the profile follow it. A failure is reported after `failure`.
+  QCoro::Task<> writeNickname(std::optional<QString> name, QString failure);
   void message(const QString& text);
   void openLegal(bool terms);
   QCoro::Task<bool> confirmDeletion(bool hasPassword, bool hasGoogle);
