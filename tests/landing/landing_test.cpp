@@ -8,6 +8,7 @@
 #include "core/widgets/legal_page.h"
 #include "features/landing/application/landing_content.h"
 #include "features/landing/application/landing_layout.h"
+#include "features/landing/application/landing_motion.h"
 #include "features/landing/presentation/landing_page.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/router/router.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -160,6 +163,33 @@ class LandingLayoutTest : public QObject {
     const GradientLine end = heroGradient(1);
     QVERIFY(qFuzzyCompare(end.x1, -0.3));
     QVERIFY(qFuzzyCompare(end.x2, 1.7));
+  }
+
+  void personaCardLooks_data() {
+    QTest::addColumn<double>("hover");
+    QTest::addColumn<double>("pulse");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("glow");
+    QTest::addColumn<int>("spread");
+    QTest::newRow("resting, pulse low") << 0.0 << 0.0 << 1.0 << 0.16 << 6;
+    QTest::newRow("resting, pulse half") << 0.0 << 0.5 << 1.0 << 0.21 << 6;
+    QTest::newRow("resting, pulse high") << 0.0 << 1.0 << 1.0 << 0.26 << 6;
+    QTest::newRow("growing") << 0.5 << 1.0 << 1.025 << 0.32 << 6;
+    QTest::newRow("mostly grown") << 0.75 << 0.0 << 1.0375 << 0.325 << 10;
+    QTest::newRow("hovered, the pulse does not show") << 1.0 << 1.0 << 1.05 << 0.38 << 10;
+    QTest::newRow("hovered, pulse low") << 1.0 << 0.0 << 1.05 << 0.38 << 10;
+  }
+  void personaCardLooks() {
+    QFETCH(double, hover);
+    QFETCH(double, pulse);
+    QFETCH(double, scale);
+    QFETCH(double, glow);
+    QFETCH(int, spread);
+    const PersonaCardLook look = personaCardLook(hover, pulse);
+    QVERIFY2(qFuzzyCompare(look.scale, scale), qPrintable(QString::number(look.scale)));
+    QVERIFY2(qFuzzyCompare(look.glowOpacity, glow), qPrintable(QString::number(look.glowOpacity)));
+    QCOMPARE(look.glowSpread, spread);
+    QVERIFY(qFuzzyCompare(look.borderWidth, 1 + hover));
   }
 
   void personaLinksAndLabels_data() {
@@ -322,6 +352,89 @@ class LandingPageTest : public QObject {
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
       }
     }
+  }
+
+  // The animations are driven by setting their time, never by waiting on the clock.
+  void personaCardsGrowOnHoverAndPulseUntilThePageGoes() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720), true);
+    auto* card = s.find<QWidget>(QStringLiteral("landing.persona.academic"));
+    QVERIFY(card);
+    QPointer<PersonaCardMotion> motion =
+        card->findChild<PersonaCardMotion*>(QStringLiteral("landing.persona.academic.motion"));
+    QVERIFY(motion);
+
+    // The pulse: 0 -> 1 -> 0 over 2 x 1,800 ms, without end.
+    QPointer<QVariantAnimation> pulse = motion->pulseAnimation();
+    QVERIFY(pulse);
+    QCOMPARE(pulse->state(), QAbstractAnimation::Running);
+    QCOMPARE(pulse->loopCount(), -1);
+    QCOMPARE(pulse->duration(), 2 * 1800);
+    pulse->pause();
+    for (const auto& [ms, value] : {std::pair{0, 0.0}, {900, 0.5}, {1800, 1.0}, {2700, 0.5}}) {
+      pulse->setCurrentTime(ms);
+      QVERIFY2(qFuzzyCompare(1 + motion->pulse(), 1 + value), qPrintable(QString::number(ms)));
+    }
+    pulse->setCurrentTime(1800);
+    QVERIFY(qFuzzyCompare(motion->look().glowOpacity, 0.26));
+
+    // Hover: the pointer's entry runs the growth to 1 in 180 ms, ease-out cubic.
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card->mapToGlobal(QPointF(20, 20)));
+    QApplication::sendEvent(card, &enter);
+    QVERIFY(motion->hovered());
+    QPointer<QVariantAnimation> grow = motion->hoverAnimation();
+    QVERIFY(grow);
+    grow->pause();
+    QCOMPARE(grow->duration(), 180);
+    QCOMPARE(grow->easingCurve().type(), QEasingCurve::OutCubic);
+    QCOMPARE(grow->startValue().toDouble(), 0.0);
+    QCOMPARE(grow->endValue().toDouble(), 1.0);
+    grow->setCurrentTime(90);
+    QVERIFY(qFuzzyCompare(motion->hover(), 0.875));  // 1 - (1 - 0.5)^3
+    grow->setCurrentTime(180);
+    QCOMPARE(motion->hover(), 1.0);
+    QVERIFY(qFuzzyCompare(motion->look().scale, 1.05));
+    QVERIFY(qFuzzyCompare(motion->look().glowOpacity, 0.38));
+    QCOMPARE(motion->look().glowSpread, 10);
+
+    // Leaving runs it back; entering again halfway starts from where it got to.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card, &leave);
+    QVERIFY(!motion->hovered());
+    QPointer<QVariantAnimation> shrink = motion->hoverAnimation();
+    QVERIFY(shrink && shrink != grow);
+    shrink->pause();
+    QCOMPARE(shrink->startValue().toDouble(), 1.0);
+    QCOMPARE(shrink->endValue().toDouble(), 0.0);
+    shrink->setCurrentTime(90);
+    QVERIFY(qFuzzyCompare(motion->hover(), 0.125));
+    QApplication::sendEvent(card, &enter);
+    QPointer<QVariantAnimation> again = motion->hoverAnimation();
+    QVERIFY(again);
+    again->pause();
+    QVERIFY(qFuzzyCompare(again->startValue().toDouble(), 0.125));
+    QTRY_VERIFY(!shrink);  // the interrupted one is gone
+
+    // Leaving the page ends both animations with it.
+    s.router->go(QStringLiteral("/login"));
+    QTRY_VERIFY(!motion);
+    QVERIFY(!pulse);
+    QVERIFY(!again);
+  }
+
+  void withoutAnimationHoverIsAtOnceAndNothingPulses() {
+    Screen s(QStringLiteral("en"), true, QSize(1280, 720), false);
+    auto* card = s.find<QWidget>(QStringLiteral("landing.persona.developer"));
+    auto* motion = card->findChild<PersonaCardMotion*>();
+    QVERIFY(motion);
+    QVERIFY(!motion->pulseAnimation());
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card->mapToGlobal(QPointF(20, 20)));
+    QApplication::sendEvent(card, &enter);
+    QCOMPARE(motion->hover(), 1.0);
+    QVERIFY(!motion->hoverAnimation());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card, &leave);
+    QCOMPARE(motion->hover(), 0.0);
+    QCOMPARE(motion->pulse(), 0.0);
   }
 
   void sectionsRevealOnceInView() {

@@ -11,6 +11,7 @@
 #include "core/widgets/legal_page.h"
 #include "features/landing/application/landing_content.h"
 #include "features/landing/application/landing_layout.h"
+#include "features/landing/application/landing_motion.h"
 #include "platform/async/task.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -75,16 +76,7 @@ QLabel* textLabel(QWidget* parent, const QString& text, int pixelSize, QFont::We
 // A ping-pong animation value 0 -> 1 -> 0 over twice `halfMs`, without end, owned by `owner`;
 // calls `onValue` with each value. Without animations, the value stays at 0.
 void pingPong(QObject* owner, int halfMs, bool animate, std::function<void(double)> onValue) {
-  if (!animate) return;
-  auto* animation = new QVariantAnimation(owner);
-  animation->setDuration(2 * halfMs);
-  animation->setStartValue(0.0);
-  animation->setKeyValueAt(0.5, 1.0);
-  animation->setEndValue(0.0);
-  animation->setLoopCount(-1);
-  QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
-                   [onValue](const QVariant& v) { onValue(v.toDouble()); });
-  animation->start();
+  if (animate) landing::startPingPong(owner, halfMs, std::move(onValue));
 }
 
 // Draws the source faded and moved down by `shift` pixels.
@@ -505,18 +497,16 @@ class PersonaCardWidget : public QWidget {
       : QWidget(parent),
         card_(card),
         korean_(korean),
-        animate_(animate),
         onOpen_(std::move(onOpen)),
         background_(QPixmap(
-            QDir(AppFonts::assetFolder()).filePath(previewImagePath(card.background, false)))) {
+            QDir(AppFonts::assetFolder()).filePath(previewImagePath(card.background, false)))),
+        motion_(new landing::PersonaCardMotion(animate, this)) {
     setObjectName(QStringLiteral("landing.persona.") + card.slug);
     setMouseTracking(true);
     setFixedHeight(kHeight + 2 * kInset);
     setAccessibleName(personaButtonLabel(card, korean));
-    pingPong(this, 1800, animate, [this](double v) {
-      pulse_ = v;
-      if (hover_ < 1) update();
-    });
+    motion_->setObjectName(objectName() + QStringLiteral(".motion"));
+    connect(motion_, &landing::PersonaCardMotion::changed, this, [this] { update(); });
   }
 
   QSize sizeHint() const override { return {300 + 2 * kInset, kHeight + 2 * kInset}; }
@@ -532,11 +522,11 @@ class PersonaCardWidget : public QWidget {
 
  protected:
   void enterEvent(QEnterEvent* e) override {
-    animateHover(1);
+    motion_->setHovered(true);
     QWidget::enterEvent(e);
   }
   void leaveEvent(QEvent* e) override {
-    animateHover(0);
+    motion_->setHovered(false);
     setCursor(Qt::ArrowCursor);
     QWidget::leaveEvent(e);
   }
@@ -555,9 +545,10 @@ class PersonaCardWidget : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF c = content();
-    const double scale = 1 + 0.05 * hover_;
+    const double hover = motion_->hover();
+    const landing::PersonaCardLook look = motion_->look();
     painter.translate(c.center());
-    painter.scale(scale, scale);
+    painter.scale(look.scale, look.scale);
     painter.translate(-c.center());
 
     QPainterPath shape;
@@ -566,7 +557,7 @@ class PersonaCardWidget : public QWidget {
     for (int i = 1; i <= 4; ++i) {
       QPainterPath ring;
       ring.addRoundedRect(c.adjusted(-i, -i + 2, i, i + 2), 18 + i, 18 + i);
-      painter.fillPath(ring, QColor(0, 0, 0, int((dark ? 10 : 6) * (1 + hover_) / i)));
+      painter.fillPath(ring, QColor(0, 0, 0, int((dark ? 10 : 6) * (1 + hover) / i)));
     }
     painter.fillPath(shape, colors.cardSurface);
     if (!background_.isNull()) {
@@ -583,8 +574,8 @@ class PersonaCardWidget : public QWidget {
       veil.setColorAt(1, faded(colors.cardSurface, 0.97));
       painter.fillPath(shape, veil);
     }
-    painter.setPen(QPen(
-        hover_ > 0 ? faded(card_.accent, 0.25 + 0.35 * hover_) : colors.borderSubtle, 1 + hover_));
+    painter.setPen(QPen(hover > 0 ? faded(card_.accent, 0.25 + 0.35 * hover) : colors.borderSubtle,
+                        look.borderWidth));
     painter.drawPath(shape);
 
     // Icon in a tinted square.
@@ -621,8 +612,8 @@ class PersonaCardWidget : public QWidget {
 
     // The button with its glow.
     const QRectF button = buttonRect();
-    const double glow = hover_ >= 1 ? 0.38 : (0.16 + 0.1 * pulse_) * (1 - hover_) + 0.38 * hover_;
-    const int spread = hover_ > 0.5 ? 10 : 6;
+    const double glow = look.glowOpacity;
+    const int spread = look.glowSpread;
     for (int i = spread; i >= 1; --i) {
       QPainterPath halo;
       halo.addRoundedRect(button.adjusted(-i, -i + 3, i, i + 3), 12 + i, 12 + i);
@@ -651,34 +642,11 @@ class PersonaCardWidget : public QWidget {
     return QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
   }
 
-  void animateHover(double target) {
-    if (!animate_) {
-      hover_ = target;
-      update();
-      return;
-    }
-    auto* animation = new QVariantAnimation(this);
-    animation->setDuration(180);
-    animation->setStartValue(hover_);
-    animation->setEndValue(target);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-      hover_ = v.toDouble();
-      update();
-    });
-    if (hoverAnimation_) hoverAnimation_->stop();
-    hoverAnimation_ = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-  }
-
   PersonaCard card_;
   bool korean_;
-  bool animate_;
   std::function<void()> onOpen_;
   QPixmap background_;
-  double hover_ = 0;
-  double pulse_ = 0;
-  QPointer<QVariantAnimation> hoverAnimation_;
+  landing::PersonaCardMotion* motion_;
 };
 
 // A text button of the top bar.
