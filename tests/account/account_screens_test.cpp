@@ -141,6 +141,15 @@ struct Screen {
     return c.cloud->document(QStringLiteral("users/") + uid);
   }
   bool profileLoaded() { return c.container->read(accountProfileProvider).hasValue(); }
+  // Presses "Request Account Deletion" and returns the first dialog once it shows (or null).
+  DialogFrame* openDeletion() {
+    find<QPushButton>("account.deleteAccount")->click();
+    const auto dialog = [this] {
+      return window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog"));
+    };
+    for (int i = 0; i < 100 && !dialog(); ++i) QTest::qWait(10);
+    return dialog();
+  }
 };
 
 }  // namespace
@@ -381,9 +390,8 @@ class AccountSettingsPageTest : public QObject {
     Screen s(QStringLiteral("a1"), QStringLiteral("a1@example.com"), QStringLiteral("/account"),
              QStringList{});
     QTRY_VERIFY(s.profileLoaded());
-    s.find<QPushButton>("account.deleteAccount")->click();
-    QTRY_VERIFY(s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog")));
-    auto* dialog = s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog"));
+    DialogFrame* dialog = s.openDeletion();
+    QVERIFY(dialog);
     auto* confirm = dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.confirm"));
     auto* verify = dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.verify"));
     auto* next = dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.next"));
@@ -425,9 +433,8 @@ class AccountSettingsPageTest : public QObject {
              {QStringLiteral("password")}, std::move(overrides));
     s.c.auth->setPassword(QStringLiteral("secret1"));
     QTRY_VERIFY(s.profileLoaded());
-    s.find<QPushButton>("account.deleteAccount")->click();
-    QTRY_VERIFY(s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog")));
-    auto* dialog = s.window.findChild<DialogFrame*>(QStringLiteral("account.deleteDialog"));
+    DialogFrame* dialog = s.openDeletion();
+    QVERIFY(dialog);
     auto* confirm = dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.confirm"));
     auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.password"));
     auto* next = dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.next"));
