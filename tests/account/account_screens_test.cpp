@@ -277,6 +277,25 @@ class AccountSettingsPageTest : public QObject {
     QCOMPARE(s.c.cloud->commits().size(), commits);
   }
 
+  void oneNicknameWriteAtATime() {
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    QTRY_VERIFY(s.profileLoaded());
+    const std::size_t commits = s.c.cloud->commits().size();
+    s.find<QLineEdit>("account.nickname")->setText(QStringLiteral("Neo"));
+    s.c.cloud->delayNext(300);
+    s.find<QPushButton>("account.saveNickname")->click();
+    QTRY_COMPARE(s.find<QPushButton>("account.saveNickname")->text(), QStringLiteral("Saving..."));
+    QVERIFY(!s.find<QPushButton>("account.saveNickname")->isEnabled());
+    QVERIFY(!s.find<QPushButton>("account.removeNickname")->isEnabled());
+    // Asked anyway, the other write does not start.
+    wait(s.account()->removeNickname());
+    wait(s.account()->saveNickname());
+    QTRY_COMPARE(s.notice(), QStringLiteral("Nickname saved."));
+    QCOMPARE(s.c.cloud->commits().size(), commits + 1);
+    QVERIFY(s.userDoc(QStringLiteral("u1"))->at("displayName").toJson() == Json("Neo"));
+    QVERIFY(s.find<QPushButton>("account.saveNickname")->isEnabled());
+  }
+
   void removingNothingWritesNothing() {
     Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
     QTRY_VERIFY(s.profileLoaded());

@@ -421,6 +421,25 @@ class LandingPageTest : public QObject {
     QVERIFY(!again);
   }
 
+  void theHeroButtonsGradientRunsBackAndForthUntilThePageGoes() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720), true);
+    auto* button = s.find<QWidget>(QStringLiteral("landing.heroCta"));
+    QVERIFY(button);
+    QPointer<QVariantAnimation> gradient = button->findChild<QVariantAnimation*>();
+    QVERIFY(gradient);
+    QCOMPARE(gradient->state(), QAbstractAnimation::Running);
+    QCOMPARE(gradient->loopCount(), -1);
+    QCOMPARE(gradient->duration(), 2 * 4000);
+    gradient->pause();
+    for (const auto& [ms, value] : {std::pair{0, 0.0}, {2000, 0.5}, {4000, 1.0}, {6000, 0.5}}) {
+      gradient->setCurrentTime(ms);
+      QVERIFY2(qFuzzyCompare(1 + gradient->currentValue().toDouble(), 1 + value),
+               qPrintable(QString::number(ms)));
+    }
+    s.router->go(QStringLiteral("/login"));
+    QTRY_VERIFY(!gradient);
+  }
+
   void withoutAnimationHoverIsAtOnceAndNothingPulses() {
     Screen s(QStringLiteral("en"), true, QSize(1280, 720), false);
     auto* card = s.find<QWidget>(QStringLiteral("landing.persona.developer"));

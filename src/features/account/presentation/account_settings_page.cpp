@@ -658,7 +658,7 @@ void AccountSettingsPage::openLegal(bool terms) {
 QCoro::Task<> AccountSettingsPage::saveNickname() {
   QPointer<AccountSettingsPage> self(this);
   if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
-  if (!self) co_return;
+  if (!self || savingNickname_) co_return;
   const bool ko = korean();
   std::optional<QString> name = normalizeAccountDisplayName(w_->nickname->text());
   if (name && name->size() > kNicknameMaxLength) {
@@ -680,7 +680,7 @@ QCoro::Task<> AccountSettingsPage::saveNickname() {
 QCoro::Task<> AccountSettingsPage::removeNickname() {
   QPointer<AccountSettingsPage> self(this);
   if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
-  if (!self) co_return;
+  if (!self || savingNickname_) co_return;
   if (lastSyncedNickname_.isEmpty() && w_->nickname->text().trimmed().isEmpty()) {
     showNickname(QString());
     co_return;
