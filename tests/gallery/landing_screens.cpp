@@ -20,6 +20,7 @@ const std::vector<QSize> kSizes = {QSize(480, 720), QSize(800, 720), QSize(1280,
 vt::LandingPage* page(Fixture& f) {
   vt::LandingPage::Options options;
   options.animate = false;
+  options.picturesInBackground = false;
   return new vt::LandingPage(f.container, options);
 }
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -340,6 +341,25 @@ class LandingPageTest : public QObject {
     QCOMPARE(s.window.findChild<QLabel*>(QStringLiteral("legal.title"))->text(), title);
     // The landing page stays below it.
     QVERIFY(s.router->canPop());
+  }
+
+  void previewPicturesShowOnceDecoded() {
+    // The pictures decode on the thread pool after the page is built; every preview card then
+    // shows its picture (a frame still waiting for it is one flat colour).
+    Screen s(QStringLiteral("ko"), true, QSize(1280, 720));
+    for (const char* name : {"plan", "weekly", "stats", "review"}) {
+      auto* panel = s.find<QWidget>(QStringLiteral("landing.preview.") + QString::fromLatin1(name));
+      QVERIFY2(panel, name);
+      const auto colours = [panel] {
+        const QImage image = panel->grab(QRect(16, 16, panel->width() - 32, 200)).toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); y += 4) {
+          for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+        }
+        return seen.size();
+      };
+      QTRY_VERIFY2(colours() > 20, name);
+    }
   }
 
   void thePreviewPicturesShip() {

@@ -34,10 +34,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <map>
+#include <vector>
 
 #include <algorithm>
 #include <functional>
@@ -346,18 +350,71 @@ class GradientButton : public QAbstractButton {
   double v_ = 0;
 };
 
-// A preview picture from the asset folder, or the broken-image placeholder.
-QPixmap previewPixmap(const QString& name, bool dark) {
-  return QPixmap(QDir(AppFonts::assetFolder()).filePath(previewImagePath(name, dark)));
+// The preview pictures from the asset folder, decoded once for every landing page of the
+// process. A decode on the thread pool keeps the first frame from waiting for it: until the
+// picture arrives its frame shows the inset surface, and the widgets that asked repaint then.
+struct PreviewPicture {
+  bool ready = false;
+  QPixmap pixmap;  // null when the file is missing or unreadable
+  QPixmap soft;    // a tenth of the size, for blurred backgrounds; made on first use
+  std::vector<QPointer<QWidget>> waiting;
+};
+
+std::map<QString, PreviewPicture>& previewPictures() {
+  static std::map<QString, PreviewPicture> pictures;
+  return pictures;
 }
 
-void paintImageOrPlaceholder(QPainter& painter, const QRectF& box, const QPixmap& pixmap,
+void previewPictureArrived(const QString& path, const QImage& image) {
+  PreviewPicture& picture = previewPictures()[path];
+  if (picture.ready) return;
+  picture.ready = true;
+  picture.pixmap = QPixmap::fromImage(image);
+  for (const QPointer<QWidget>& widget : picture.waiting) {
+    if (widget) widget->update();
+  }
+  picture.waiting.clear();
+}
+
+// The picture `name` in the theme; starts its decode (on the thread pool when `background`)
+// on the first call. `waiter` repaints when a pending picture arrives.
+PreviewPicture& previewPicture(const QString& name, bool dark, bool background, QWidget* waiter) {
+  const QString path = QDir(AppFonts::assetFolder()).filePath(previewImagePath(name, dark));
+  const bool known = previewPictures().count(path) > 0;
+  PreviewPicture& picture = previewPictures()[path];
+  if (picture.ready) return picture;
+  if (!background) {
+    previewPictureArrived(path, QImage(path));
+    return picture;
+  }
+  if (!known) {
+    QThreadPool::globalInstance()->start([path] {
+      QImage image(path);
+      QMetaObject::invokeMethod(
+          qApp, [path, image = std::move(image)] { previewPictureArrived(path, image); },
+          Qt::QueuedConnection);
+    });
+  }
+  if (waiter) picture.waiting.emplace_back(waiter);
+  return picture;
+}
+
+struct PictureRef {
+  QString name;
+  bool dark = false;
+  bool background = true;
+};
+
+void paintImageOrPlaceholder(QPainter& painter, const QRectF& box, const PreviewPicture& picture,
                              const ThemeData& theme, double radius) {
   QPainterPath clip;
   clip.addRoundedRect(box, radius, radius);
   painter.save();
   painter.setClipPath(clip);
-  if (!pixmap.isNull()) {
+  const QPixmap& pixmap = picture.pixmap;
+  if (!picture.ready) {
+    painter.fillRect(box, theme.colors().insetSurface);
+  } else if (!pixmap.isNull()) {
     // Cover the box, top aligned.
     const QSizeF scaled = QSizeF(pixmap.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target(box.center().x() - scaled.width() / 2, box.top(), scaled.width(),
@@ -376,12 +433,14 @@ void paintImageOrPlaceholder(QPainter& painter, const QRectF& box, const QPixmap
 // The hero's desktop window with the weekly preview and the phone frame with the plan preview.
 class DevicePicture : public QWidget {
  public:
-  DevicePicture(bool korean, bool dark, QWidget* parent)
+  DevicePicture(bool korean, bool dark, bool background, QWidget* parent)
       : QWidget(parent),
         caption_(pick(korean, QStringLiteral("주간 실행 보드"),
                       QStringLiteral("Weekly execution board"))),
-        weekly_(previewPixmap(QStringLiteral("weekly"), dark)),
-        plan_(previewPixmap(QStringLiteral("plan"), dark)) {
+        weekly_{QStringLiteral("weekly"), dark, background},
+        plan_{QStringLiteral("plan"), dark, background} {
+    picture(weekly_);
+    picture(plan_);
     setObjectName(QStringLiteral("landing.devicePicture"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -428,41 +487,50 @@ class DevicePicture : public QWidget {
     painter.setPen(colors.textSecondary);
     painter.drawText(QRectF(window.left() + 76, window.top(), window.width() - 90, barH),
                      Qt::AlignVCenter | Qt::AlignLeft, caption_);
-    paintImageOrPlaceholder(painter, window.adjusted(10, barH, -10, -10), weekly_, theme, 8);
+    paintImageOrPlaceholder(painter, window.adjusted(10, barH, -10, -10), picture(weekly_), theme,
+                            8);
     // The phone over the lower left corner.
     const QRectF phone(0, h - phoneH, phoneW, phoneH);
     QPainterPath body;
     body.addRoundedRect(phone.adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
     painter.fillPath(body, theme.brightness == Brightness::dark ? QColor(0x1B, 0x1B, 0x24)
                                                                 : QColor(0x22, 0x22, 0x2E));
-    paintImageOrPlaceholder(painter, phone.adjusted(6, 14, -6, -14), plan_, theme, 12);
+    paintImageOrPlaceholder(painter, phone.adjusted(6, 14, -6, -14), picture(plan_), theme, 12);
   }
 
  private:
+  const PreviewPicture& picture(const PictureRef& ref) {
+    return previewPicture(ref.name, ref.dark, ref.background, this);
+  }
+
   QString caption_;
-  QPixmap weekly_;
-  QPixmap plan_;
+  PictureRef weekly_;
+  PictureRef plan_;
 };
 
 // A preview card's picture, 220 high.
 class PreviewImage : public QWidget {
  public:
-  PreviewImage(const QString& name, bool dark, QWidget* parent)
-      : QWidget(parent), pixmap_(previewPixmap(name, dark)) {
+  PreviewImage(const QString& name, bool dark, bool background, QWidget* parent)
+      : QWidget(parent), ref_{name, dark, background} {
     setFixedHeight(220);
+    picture();
   }
-  [[nodiscard]] bool loaded() const { return !pixmap_.isNull(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintImageOrPlaceholder(painter, QRectF(rect()), pixmap_, ThemeScope::of(this), 12);
+    paintImageOrPlaceholder(painter, QRectF(rect()), picture(), ThemeScope::of(this), 12);
   }
 
  private:
-  QPixmap pixmap_;
+  const PreviewPicture& picture() {
+    return previewPicture(ref_.name, ref_.dark, ref_.background, this);
+  }
+
+  PictureRef ref_;
 };
 
 // A rounded card panel in the card colour with a subtle border.
@@ -492,15 +560,15 @@ class PersonaCardWidget : public QWidget {
   static constexpr int kInset = 8;  // room for the hover growth
   static constexpr int kHeight = 292;
 
-  PersonaCardWidget(const PersonaCard& card, bool korean, bool animate,
+  PersonaCardWidget(const PersonaCard& card, bool korean, bool animate, bool background,
                     std::function<void()> onOpen, QWidget* parent)
       : QWidget(parent),
         card_(card),
         korean_(korean),
         onOpen_(std::move(onOpen)),
-        background_(QPixmap(
-            QDir(AppFonts::assetFolder()).filePath(previewImagePath(card.background, false)))),
+        background_{card.background, false, background},
         motion_(new landing::PersonaCardMotion(animate, this)) {
+    previewPicture(background_.name, background_.dark, background_.background, this);
     setObjectName(QStringLiteral("landing.persona.") + card.slug);
     setMouseTracking(true);
     setFixedHeight(kHeight + 2 * kInset);
@@ -560,14 +628,19 @@ class PersonaCardWidget : public QWidget {
       painter.fillPath(ring, QColor(0, 0, 0, int((dark ? 10 : 6) * (1 + hover) / i)));
     }
     painter.fillPath(shape, colors.cardSurface);
-    if (!background_.isNull()) {
+    PreviewPicture& picture =
+        previewPicture(background_.name, background_.dark, background_.background, this);
+    if (!picture.pixmap.isNull()) {
+      // A soft picture: drawn small and stretched back. Made once: the card repaints on every
+      // step of its hover and pulse animations.
+      if (picture.soft.isNull()) {
+        picture.soft = picture.pixmap.scaled(picture.pixmap.size() / 10, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
+      }
       painter.save();
       painter.setClipPath(shape);
       painter.setOpacity(dark ? 0.13 : 0.18);
-      // A soft picture: drawn small and stretched back.
-      const QPixmap soft = background_.scaled(background_.size() / 10, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation);
-      painter.drawPixmap(c, soft, QRectF(soft.rect()));
+      painter.drawPixmap(c, picture.soft, QRectF(picture.soft.rect()));
       painter.restore();
       QLinearGradient veil(c.topLeft(), c.bottomLeft());
       veil.setColorAt(0, faded(colors.cardSurface, 0.86));
@@ -645,7 +718,7 @@ class PersonaCardWidget : public QWidget {
   PersonaCard card_;
   bool korean_;
   std::function<void()> onOpen_;
-  QPixmap background_;
+  PictureRef background_;
   landing::PersonaCardMotion* motion_;
 };
 
@@ -714,7 +787,8 @@ LandingPage::LandingPage(ProviderContainer& container, Options options, QWidget*
       this, container_, localeProvider, [this](const QString&) { scheduleRebuild(); }, false);
   listenWhileAlive(
       this, container_, themeModeProvider, [this](ThemeMode) { scheduleRebuild(); }, false);
-  build();
+  // The first build waits for the first resize, which comes with the page's real width: a build
+  // at the default size would be thrown away at once for the real breakpoints.
 }
 
 LandingPage::~LandingPage() { delete p_; }
@@ -737,7 +811,7 @@ void LandingPage::openSitePage(const QString& page, const QString& title) {
 }
 
 void LandingPage::scheduleRebuild() {
-  if (rebuildPending_) return;
+  if (rebuildPending_ || builtLayout_ < 0) return;
   rebuildPending_ = true;
   QTimer::singleShot(0, this, [this] {
     rebuildPending_ = false;
@@ -760,7 +834,11 @@ int LandingPage::layoutKey(double screenWidth) {
 
 void LandingPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (layoutKey(width()) != builtLayout_) scheduleRebuild();
+  if (builtLayout_ < 0) {
+    build();
+  } else if (layoutKey(width()) != builtLayout_) {
+    scheduleRebuild();
+  }
   QTimer::singleShot(0, this, [this] { checkReveals(); });
 }
 
@@ -940,7 +1018,7 @@ void LandingPage::build() {
     text->addWidget(cta, 0, align);
     if (sideBySide) text->addStretch(1);
     row->addLayout(text, 1);
-    auto* picture = new DevicePicture(ko, isDark, hero);
+    auto* picture = new DevicePicture(ko, isDark, options_.picturesInBackground, hero);
     row->addWidget(picture, 1, sideBySide ? Qt::AlignVCenter : Qt::AlignHCenter);
   }
 
@@ -1088,7 +1166,7 @@ void LandingPage::build() {
       auto* p = new QVBoxLayout(panel);
       p->setContentsMargins(12, 12, 12, 16);
       p->setSpacing(10);
-      p->addWidget(new PreviewImage(card.image, isDark, panel));
+      p->addWidget(new PreviewImage(card.image, isDark, options_.picturesInBackground, panel));
       auto* titleRow = new QHBoxLayout();
       titleRow->setSpacing(8);
       const auto dot = [&] {
@@ -1145,7 +1223,8 @@ void LandingPage::build() {
     for (const PersonaCard& card : personaCards()) {
       const QString location = personaDemoLocation(card, ko);
       grid->add(new PersonaCardWidget(
-          card, ko, options_.animate, [this, location] { go(location); }, nullptr));
+          card, ko, options_.animate, options_.picturesInBackground,
+          [this, location] { go(location); }, nullptr));
     }
     f->addWidget(grid);
   }

@@ -18,11 +18,11 @@ class ProviderContainer;
 // persona card opens "/demo?persona=<slug>" ("kr-" slugs in Korean); site pages are pushed as
 // LegalPage with "?theme=dark|light". Writes nothing but the language and theme settings.
 //
-// Rebuilt in place when the language, the theme mode or the theme's brightness changes (the
-// sections already shown stay shown). Reads localeProvider, themeModeProvider and
-// urlLauncherProvider (through LegalPage). Object names: "landing.page", "landing.title",
-// "landing.language", "landing.theme", "landing.guide", "landing.developer", "landing.login",
-// "landing.getStarted", "landing.section.<hero|philosophy|features|personas>",
+// Built at its first resize (its real width); rebuilt in place when the language, the theme mode or
+// the theme's brightness changes (the sections already shown stay shown). Reads localeProvider,
+// themeModeProvider and urlLauncherProvider (through LegalPage). Object names: "landing.page",
+// "landing.title", "landing.language", "landing.theme", "landing.guide", "landing.developer",
+// "landing.login", "landing.getStarted", "landing.section.<hero|philosophy|features|personas>",
 // "landing.heroCta", "landing.feature.<n>", "landing.preview.<name>", "landing.persona.<slug>",
 // "landing.footer.terms", "landing.footer.privacy". UI thread only; `container` must outlive
 // the page.
@@ -33,6 +33,9 @@ class LandingPage : public QWidget {
   struct Options {
     // Fades, slides, the moving gradient and the pulses; off shows every state at once.
     bool animate = true;
+    // Preview pictures decode on the thread pool (their frames show the inset surface until
+    // they arrive); off decodes them while the page is built.
+    bool picturesInBackground = true;
   };
 
   explicit LandingPage(ProviderContainer& container) : LandingPage(container, Options{}) {}
