@@ -2,9 +2,13 @@
 #include "host/plugins/sqlite3_library_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
 #include "platform/firebase/core/firebase_exception.h"
+#include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/plugins/firebase_plugins.h"
+#include "platform/firebase/plugins/grpc_firestore_loader.h"
+#include "tests/firebase_auth/auth_test_support.h"
 #include "tests/support/wait.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -41,6 +45,13 @@ QString failureCode(F f) {
     return QString::fromStdString(e.code());
   }
   return {};
+}
+
+// Whether the gRPC client module is mapped into this process.
+bool grpcModuleLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  return maps.readAll().contains("libvt_firestore_grpc.so");
 }
 
 }  // namespace
@@ -142,6 +153,27 @@ class HostPluginsTest : public QObject {
     QCOMPARE(failureCode([&]() { vt::test::wait(coreApi->initializeDefaultApp()); }),
              QStringLiteral("not-configured"));
     QVERIFY(!coreApi->hasDefaultApp());
+  }
+
+  void theDatabaseClientLoadsGrpcAtItsFirstRequest() {
+    // Making the client loads nothing; its first request loads the gRPC module and goes there
+    // (to a closed port: the service is unavailable).
+    vt::firestore::FirestoreSettings settings = vt::firestore::FirestoreSettings::forProject(
+        QStringLiteral("demo-vantrel"), [](bool) -> QCoro::Task<QString> { co_return QString(); });
+    settings.host = vt::test::closedPortHost();
+    settings.useTls = false;
+    settings.callTimeout = std::chrono::milliseconds(5000);
+    std::shared_ptr<vt::firestore::Firestore> client =
+        vt::firebase::createGrpcFirestoreFromModule(settings);
+    QVERIFY(!grpcModuleLoaded());
+    QString code;
+    try {
+      vt::test::wait(client->getDocument(QStringLiteral("users/u1")));
+    } catch (const vt::firestore::FirestoreError& e) {
+      code = QString::fromStdString(e.code());
+    }
+    QVERIFY(grpcModuleLoaded());
+    QCOMPARE(code, QStringLiteral("unavailable"));
   }
 };
 

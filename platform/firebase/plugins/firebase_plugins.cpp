@@ -1,7 +1,7 @@
 #include "platform/firebase/plugins/firebase_plugins.h"
 
 #include "platform/firebase/auth/system_token_store.h"
-#include "platform/firebase/firestore/grpc_firestore.h"
+#include "platform/firebase/plugins/grpc_firestore_loader.h"
 
 namespace vt::firebase {
 
@@ -12,7 +12,7 @@ FirebasePlugins::Config FirebasePlugins::hostConfig() {
     return SystemTokenStore::forProject(app.options.projectId);
   };
   config.authEmulatorHost = RestFirebaseAuth::emulatorHostFromEnvironment();
-  config.firestoreFactory = &firestore::createGrpcFirestore;
+  config.firestoreFactory = &createGrpcFirestoreFromModule;
   return config;
 }
 
