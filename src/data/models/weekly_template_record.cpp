@@ -95,6 +95,21 @@ QStringList WeeklyTemplateRecord::readTexts(const Json& record, const QString& k
   return texts;
 }
 
+const std::vector<const char*>& WeeklyTemplateRecord::searchedSections() {
+  static const std::vector<const char*> sections = {
+      kDontForget,        kWeeklyMeeting, kPlanSubgoals,
+      kBusinessObjectiveFirstHalf,        kPersonalObjectiveFirstHalf,
+      kBusinessObjectiveSecondHalf,       kPersonalObjectiveSecondHalf,
+      kStudyBook,         kCheckHabit};
+  return sections;
+}
+
+QString WeeklyTemplateRecord::searchedRowText(const Json& row) {
+  auto it = row.find("text");
+  if (it == row.end()) return QString();
+  return json_fields::valueAsText(*it);
+}
+
 std::optional<QString> WeeklyTemplateRecord::readFocusForSearch(const Json& record, int day) {
   const Json* value = valueAt(record, dayEventKey(day));
   if (!value) return std::nullopt;

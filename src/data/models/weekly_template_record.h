@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vt {
@@ -80,6 +81,28 @@ class WeeklyTemplateRecord {
   // The "text" of every map entry of the list under `key` (the plan page's sub-goals).
   [[nodiscard]] static QStringList readTexts(const Json& record, const QString& key);
 
+  // The weekly sections whose rows the search reads, in the order it reads them.
+  [[nodiscard]] static const std::vector<const char*>& searchedSections();
+
+  // Calls visit(row) for each row of a section value as the search reads it: the map entries of
+  // a list, or of the list a non-empty text decodes to as JSON; none for any other value (none
+  // for a null `value`, which stands for an absent key).
+  template <typename F>
+  static void forEachSearchedRow(const Json* value, F&& visit) {
+    if (!value) return;
+    if (value->is_string()) {
+      const std::string& text = value->get_ref<const std::string&>();
+      if (text.empty()) return;
+      const Json decoded = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+      visitMaps(decoded, visit);
+      return;
+    }
+    visitMaps(*value, visit);
+  }
+
+  // A row's "text" as the search reads it: its text form, "" when absent or null.
+  [[nodiscard]] static QString searchedRowText(const Json& row);
+
   // A day's Focus as the search reads it: the first row whose trimmed text is not empty, or for
   // older records a plain text, trimmed; none when empty.
   [[nodiscard]] static std::optional<QString> readFocusForSearch(const Json& record, int day);
@@ -91,6 +114,15 @@ class WeeklyTemplateRecord {
 
   // The text under a field key (bedtime, wake time): none unless it is a text.
   [[nodiscard]] static std::optional<QString> readField(const Json& record, const QString& key);
+
+ private:
+  template <typename F>
+  static void visitMaps(const Json& list, F& visit) {
+    if (!list.is_array()) return;
+    for (const Json& entry : list) {
+      if (entry.is_object()) visit(entry);
+    }
+  }
 };
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_search_index.h"
+#include "data/repositories/local_template_search_index.h"
 #include "platform/async/thread_check.h"
 
 #include <QUuid>
@@ -74,7 +75,9 @@ QCoro::Task<> writeBlock(AppDatabase& db, std::shared_ptr<LocalSearchIndex> inde
 }  // namespace
 
 LocalPlannerRepository::LocalPlannerRepository(AppDatabase& database)
-    : db_(database), searchIndex_(std::make_shared<LocalSearchIndex>()) {}
+    : db_(database),
+      searchIndex_(std::make_shared<LocalSearchIndex>()),
+      templateIndex_(std::make_shared<LocalTemplateSearchIndex>()) {}
 
 PlannerTimeBlock LocalPlannerRepository::timeBlockFromRow(const LocalTimeBlock& row) {
   bool timeDependent = false;
@@ -349,60 +352,12 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplates() {
   co_return templates;
 }
 
-namespace {
-
-// A character that stored JSON writes escaped: a quote, a backslash, a control character.
-bool escapedInJson(QChar c) {
-  return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
-}
-
-// Whether SQLite's LIKE (ASCII letters without case, every other character exact) can preselect
-// the records whose lower-cased text contains `needle`: each of its characters is ASCII, a digit
-// or a letter of a script without case.
-bool likePreselects(const QString& needle) {
-  return std::all_of(needle.cbegin(), needle.cend(), [](QChar c) {
-    if (c.unicode() < 0x80) return true;
-    return c.category() == QChar::Letter_Other || c.category() == QChar::Number_DecimalDigit;
-  });
-}
-
-// `needle` as a LIKE pattern that matches it anywhere, "\\" escaping the wildcards.
-QString containsPattern(const QString& needle) {
-  QString pattern = QStringLiteral("%");
-  for (QChar c : needle) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) {
-      pattern += QLatin1Char('\\');
-    }
-    pattern += c;
-  }
-  pattern += QLatin1Char('%');
-  return pattern;
-}
-
-}  // namespace
-
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getWeeklyTemplatesMatching(QString needle) {
   VT_ASSERT_UI_THREAD();
-  // Stored texts are JSON that escapes only quotes, backslashes and control characters, so a
-  // record's text holds each of its texts as written. The two characters outside ASCII whose
-  // lower case is an ASCII letter (U+0130, U+212A) keep their records among the candidates.
-  const bool rawSearchable =
-      !needle.isEmpty() && std::none_of(needle.cbegin(), needle.cend(), escapedInJson);
-  std::optional<sql::Query> where;
-  if (rawSearchable && likePreselects(needle)) {
-    where = whereQuery(Templates::data.like(containsPattern(needle), QLatin1Char('\\')) ||
-                       Templates::data.like(QStringLiteral("%\u0130%")) ||
-                       Templates::data.like(QStringLiteral("%\u212A%")));
-  }
-  auto pending = where ? db_.select(db_.localWeeklyTemplates(), *where)
-                       : db_.select(db_.localWeeklyTemplates());
-  const auto rows = co_await std::move(pending);
-  WeeklyTemplates templates;
-  for (const auto& row : rows) {
-    if (rawSearchable && !where && !PlannerRules::searchFold(row.data).contains(needle)) continue;
-    templates[row.weekKey] = decodeJsonMap(row.data);
-  }
-  co_return templates;
+  auto body = [table = db_.localWeeklyTemplates(), index = templateIndex_,
+               needle](sql::Transaction& tx) { return index->matching(tx, table, needle); };
+  auto pending = db_.run(std::move(body));
+  co_return co_await std::move(pending);
 }
 
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCycle(

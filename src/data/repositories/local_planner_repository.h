@@ -8,6 +8,7 @@ namespace vt {
 
 class AppDatabase;
 class LocalSearchIndex;
+class LocalTemplateSearchIndex;
 struct LocalCycle;
 struct LocalTimeBlock;
 
@@ -21,7 +22,9 @@ struct LocalTimeBlock;
 // other's keys. Search matches against an in-memory copy of the live blocks (LocalSearchIndex),
 // loaded at the first search and reloaded whenever the table was changed other than through
 // this store's block writes, which keep it current; results are those of a scan of the table.
-// Blocks found with the same start are ordered by id. Database failures are passed on unchanged;
+// Blocks found with the same start are ordered by id. The weekly templates a search reads come
+// from an in-memory copy of the decoded records (LocalTemplateSearchIndex), reduced to the values
+// that hold the needle; the copy is read again whenever the table changed. Database failures are passed on unchanged;
 // damaged JSON text reads as an empty list or map (a save over it keeps only the new content and
 // the bookkeeping keys); an unparsable date-time text reads as the current local time.
 //
@@ -92,6 +95,7 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
 
   AppDatabase& db_;
   std::shared_ptr<LocalSearchIndex> searchIndex_;
+  std::shared_ptr<LocalTemplateSearchIndex> templateIndex_;
 };
 
 }  // namespace vt

@@ -109,7 +109,9 @@ class PlannerRepositoryInterface {
   // The records that may hold `needle` (trimmed and lower-cased, as search takes it) in one of
   // their texts: every record with a text whose lower-cased form contains it is among them, and
   // others may be too (a store that cannot tell gives every record). For search, which then
-  // matches row by row.
+  // matches row by row: a store may reduce each record to its "weekKey" and the values the
+  // search reads, leaving out rows and values that cannot hold the needle, as long as the
+  // search rules give the same hits for the reduced record as for the whole one.
   [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) = 0;
   // The records of the 13 weeks starting at `cycleStart` + 7 x i calendar days; weeks without a
   // record are absent.

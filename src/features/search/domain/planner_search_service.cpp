@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,9 @@ namespace {
 
 using Type = PlannerSearchResultType;
 
-// The weekly sections in the order they are searched, with the type of their hits.
-const std::vector<std::pair<const char*, Type>>& weeklySections() {
-  static const std::vector<std::pair<const char*, Type>> sections = {
+// The type of the hits of a weekly section the search reads.
+Type sectionType(std::string_view key) {
+  static const std::map<std::string_view, Type> types = {
       {WeeklyTemplateRecord::kDontForget, Type::weeklyOneThing},
       {WeeklyTemplateRecord::kWeeklyMeeting, Type::weeklyMeeting},
       {WeeklyTemplateRecord::kPlanSubgoals, Type::weeklySubgoal},
@@ -34,34 +35,7 @@ const std::vector<std::pair<const char*, Type>>& weeklySections() {
       {WeeklyTemplateRecord::kStudyBook, Type::weeklyGrowthGoal},
       {WeeklyTemplateRecord::kCheckHabit, Type::habitItem},
   };
-  return sections;
-}
-
-// The "text" of a map entry as text ("" when absent or null).
-QString rowText(const Json& row) {
-  auto it = row.find("text");
-  if (it == row.end()) return QString();
-  return json_fields::valueAsText(*it);
-}
-
-// The texts of a section's rows: the map entries of a list, or of the list a non-empty text
-// decodes to; nothing for any other value.
-std::vector<QString> sectionRowTexts(const Json* value) {
-  std::vector<QString> texts;
-  if (!value) return texts;
-  const Json* list = value;
-  Json decoded;
-  if (value->is_string()) {
-    const std::string& text = value->get_ref<const std::string&>();
-    if (text.empty()) return texts;
-    decoded = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    list = &decoded;
-  }
-  if (!list->is_array()) return texts;
-  for (const Json& entry : *list) {
-    if (entry.is_object()) texts.push_back(rowText(entry));
-  }
-  return texts;
+  return types.at(key);
 }
 
 const Json* valueAt(const Json& record, const std::string& key) {
@@ -188,7 +162,7 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
       if (!list->is_array()) continue;
       for (const Json& entry : *list) {
         if (!entry.is_object()) continue;
-        const QString text = rowText(entry);
+        const QString text = WeeklyTemplateRecord::searchedRowText(entry);
         if (PlannerSearchQuery::matches(text, q)) add(type, text);
       }
     }
@@ -219,18 +193,21 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
     for (int day = 1; day <= 7; ++day) {
       const DateTime dayDate = PlannerDateUtils::localMidnightPlusDays(weekStart, day - 1);
       const std::string todoKey = WeeklyTemplateRecord::dayTodoKey(day).toStdString();
-      for (const QString& text : sectionRowTexts(valueAt(record, todoKey))) {
+      WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, todoKey), [&](const Json& row) {
+        const QString text = WeeklyTemplateRecord::searchedRowText(row);
         if (PlannerSearchQuery::matches(text, q)) add(Type::dailyTodo, text, dayDate, false);
-      }
+      });
       if (const auto focus = WeeklyTemplateRecord::readFocusForSearch(record, day);
           focus && PlannerSearchQuery::matches(*focus, q)) {
         add(Type::dailyEvent, *focus, dayDate, false);
       }
     }
-    for (const auto& [key, type] : weeklySections()) {
-      for (const QString& text : sectionRowTexts(valueAt(record, key))) {
+    for (const char* key : WeeklyTemplateRecord::searchedSections()) {
+      const Type type = sectionType(key);
+      WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, key), [&](const Json& row) {
+        const QString text = WeeklyTemplateRecord::searchedRowText(row);
         if (PlannerSearchQuery::matches(text, q)) add(type, text, weekStart, true);
-      }
+      });
     }
   }
 

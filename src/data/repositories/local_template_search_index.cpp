@@ -1,0 +1,118 @@
+#include "data/repositories/local_template_search_index.h"
+
+#include "data/models/weekly_template_record.h"
+#include "data/repositories/local_planner_repository.h"
+
+#include <QHash>
+#include <QStringView>
+
+#include <utility>
+
+namespace vt {
+
+namespace {
+
+const Json* valueAt(const Json& record, const std::string& key) {
+  auto it = record.find(key);
+  return it == record.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+WeeklyTemplates LocalTemplateSearchIndex::matching(sql::Transaction& tx,
+                                                   const LocalWeeklyTemplatesTable& table,
+                                                   const QString& needle) {
+  if (!isCurrent(tx, table)) refresh(tx, table);
+  const QStringView wanted(needle);
+  WeeklyTemplates found;
+  for (const Record& r : records_) {
+    const QStringView folded(r.folded);
+    Json reduced;
+    for (const Value& v : r.values) {
+      Json rows = Json::array();
+      for (const Row& row : v.rows) {
+        if (!folded.sliced(row.at, row.length).contains(wanted)) continue;
+        if (reduced.is_null()) {
+          reduced = Json::object();
+          if (r.weekKeyValue) reduced[WeeklyTemplateRecord::kWeekKey] = *r.weekKeyValue;
+        }
+        if (v.whole) {
+          reduced[v.key] = row.value;
+        } else {
+          rows.push_back(row.value);
+        }
+      }
+      if (!rows.empty()) reduced[v.key] = std::move(rows);
+    }
+    if (!reduced.is_null()) found[r.weekKey] = std::move(reduced);
+  }
+  return found;
+}
+
+LocalTemplateSearchIndex::Record LocalTemplateSearchIndex::decode(LocalWeeklyTemplate row) {
+  Record r;
+  r.id = std::move(row.id);
+  r.weekKey = std::move(row.weekKey);
+  r.data = std::move(row.data);
+  const Json record = LocalPlannerRepository::decodeJsonMap(r.data);
+  if (const Json* weekKey = valueAt(record, WeeklyTemplateRecord::kWeekKey)) {
+    r.weekKeyValue = *weekKey;
+  }
+  // Folded as the search folds the texts it compares.
+  const auto add = [&r](std::vector<Row>& rows, const Json& value, const QString& text) {
+    const QString folded = text.trimmed().toLower();
+    rows.push_back({value, r.folded.size(), folded.size()});
+    r.folded += folded;
+  };
+  const auto addSection = [&](const std::string& key) {
+    Value v{key, false, {}};
+    WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, key), [&](const Json& entry) {
+      add(v.rows, entry, WeeklyTemplateRecord::searchedRowText(entry));
+    });
+    if (!v.rows.empty()) r.values.push_back(std::move(v));
+  };
+  for (int day = 1; day <= 7; ++day) {
+    addSection(WeeklyTemplateRecord::dayTodoKey(day).toStdString());
+    if (const auto focus = WeeklyTemplateRecord::readFocusForSearch(record, day)) {
+      const std::string key = WeeklyTemplateRecord::dayEventKey(day).toStdString();
+      Value v{key, true, {}};
+      add(v.rows, *valueAt(record, key), *focus);
+      r.values.push_back(std::move(v));
+    }
+  }
+  for (const char* key : WeeklyTemplateRecord::searchedSections()) addSection(key);
+  return r;
+}
+
+bool LocalTemplateSearchIndex::isCurrent(sql::Transaction& tx,
+                                         const LocalWeeklyTemplatesTable& table) const {
+  return loaded_ && writeCount_ == tx.writeCount(table) && dataVersion_ == tx.dataVersion();
+}
+
+void LocalTemplateSearchIndex::refresh(sql::Transaction& tx,
+                                       const LocalWeeklyTemplatesTable& table) {
+  loaded_ = false;
+  dataVersion_ = tx.dataVersion();
+  writeCount_ = tx.writeCount(table);
+  std::vector<LocalWeeklyTemplate> rows = tx.select(table);
+  QHash<QString, std::size_t> held;
+  held.reserve(qsizetype(records_.size()));
+  for (std::size_t i = 0; i < records_.size(); ++i) held.insert(records_[i].id, i);
+  std::vector<Record> next;
+  next.reserve(rows.size());
+  for (LocalWeeklyTemplate& row : rows) {
+    const auto it = held.constFind(row.id);
+    if (it != held.constEnd()) {
+      Record& old = records_[*it];
+      if (old.data == row.data && old.weekKey == row.weekKey) {
+        next.push_back(std::move(old));
+        continue;
+      }
+    }
+    next.push_back(decode(std::move(row)));
+  }
+  records_ = std::move(next);
+  loaded_ = true;
+}
+
+}  // namespace vt

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/local/local_weekly_template.h"
+#include "data/local/local_weekly_templates_table.h"
+#include "data/repositories/planner_repository_interface.h"
+#include "platform/json/json.h"
+#include "platform/sql/transaction.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+// The rows of local_weekly_templates held decoded in memory, each with the texts the search reads
+// (day Actions rows, day Focus and the weekly sections, read by WeeklyTemplateRecord's search
+// rules) trimmed and lower-cased, so that a search matches without reading or decoding the
+// table.
+//
+// The copy is kept exact as LocalSearchIndex keeps its own: by the file's data version (moves
+// when another connection commits) and the connection's write count of local_weekly_templates
+// (moves with every write through the connection), both taken when the copy was read. A search
+// whose readings differ reads the table again first and decodes only the rows whose data text
+// changed.
+//
+// Thread: every call runs inside a job of the one database it is used with (Database::run, on
+// its worker thread, one at a time). Lifetime: shared by the store and the jobs it sent.
+class LocalTemplateSearchIndex {
+ public:
+  // The records with a searched text that contains `needle` (trimmed and lower-cased, as the
+  // search takes it), by week key (of two rows with one week key, the later in the table wins).
+  // Each record is reduced to its "weekKey" and the searched values that hold the needle: a
+  // section as the list of those of its rows whose text contains it, a day Focus value whole.
+  // Read by the search rules, a reduced record gives the hits of the whole one. Reads the table
+  // first when the copy is stale.
+  [[nodiscard]] WeeklyTemplates matching(sql::Transaction& tx,
+                                         const LocalWeeklyTemplatesTable& table,
+                                         const QString& needle);
+
+  // Whether a copy is held at all (false before the first search).
+  [[nodiscard]] bool isLoaded() const { return loaded_; }
+
+ private:
+  // A row as the search gives it back, and where its folded text lies in Record::folded.
+  struct Row {
+    Json value;
+    qsizetype at = 0;
+    qsizetype length = 0;
+  };
+  // A searched value of a record: a section's rows, or (whole) a day Focus value with its text.
+  struct Value {
+    std::string key;
+    bool whole = false;
+    std::vector<Row> rows;
+  };
+  struct Record {
+    QString id;
+    QString weekKey;
+    QString data;
+    std::optional<Json> weekKeyValue;
+    std::vector<Value> values;
+    QString folded;
+  };
+
+  [[nodiscard]] static Record decode(LocalWeeklyTemplate row);
+  [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalWeeklyTemplatesTable& table) const;
+  void refresh(sql::Transaction& tx, const LocalWeeklyTemplatesTable& table);
+
+  bool loaded_ = false;
+  std::int64_t dataVersion_ = 0;
+  std::uint64_t writeCount_ = 0;
+  // In table order.
+  std::vector<Record> records_;
+};
+
+}  // namespace vt
