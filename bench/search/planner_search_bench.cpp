@@ -5,7 +5,8 @@
 //
 // Two queries: "focus", which matches 2,000 block titles, the 13 cycle goals and one week in
 // thirteen (the service sorts and cuts to 200), and "agenda", which matches 200 blocks' notes and
-// a row in every week (every template is decoded: the worst case).
+// nine rows in every week (every template holds hits: the worst case). The stores' in-memory
+// copies are loaded before the timing starts.
 
 #include "core/utils/date_time.h"
 #include "core/utils/planner_date_utils.h"
@@ -168,7 +169,8 @@ Store& store() {
 void timeAgainstStore(benchmark::State& state, const QString& query) {
   Store& s = store();
   vt::PlannerSearchService service(s.repo);
-  (void)vt::test::wait(s.repo->searchTimeBlocksByText(query));  // loads the store's index
+  // Loads the store's copies of the blocks and the templates.
+  (void)vt::test::wait(service.search(query, 10, kNow));
   double serviceMs = 0;
   double storeMs = 0;
   std::int64_t rounds = 0;

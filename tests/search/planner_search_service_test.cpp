@@ -55,6 +55,63 @@ QStringList textsOf(const std::vector<PlannerSearchResult>& results) {
   return texts;
 }
 
+// Every field of every result, one line each.
+QStringList describe(const std::vector<PlannerSearchResult>& results) {
+  QStringList lines;
+  for (const auto& r : results) {
+    lines << QStringList{QString::number(static_cast<int>(r.type)),
+                         r.text,
+                         r.date.toIso8601String(),
+                         r.navigationDate.toIso8601String(),
+                         r.weekStart ? r.weekStart->toIso8601String() : QStringLiteral("-"),
+                         QString::number(r.cycleIndex),
+                         r.cycleTitle}
+                 .join(QLatin1Char('|'));
+  }
+  return lines;
+}
+
+// Gives the whole stored records to the search, not the reduced ones of the local store.
+class WholeRecords : public vt::ForwardingPlannerRepository {
+ public:
+  using ForwardingPlannerRepository::ForwardingPlannerRepository;
+  QCoro::Task<vt::WeeklyTemplates> getWeeklyTemplatesMatching(QString) override {
+    co_return co_await getAllWeeklyTemplates();
+  }
+};
+
+// Stored texts as the store keeps them, including ones no page writes: rows in JSON text,
+// escapes, texts of other types, duplicate keys, damaged JSON.
+void storeRawTemplates(vt::AppDatabase& db) {
+  const std::vector<std::pair<QString, const char*>> records = {
+      {"2026-03-02",
+       "{\"weekKey\":\"2026-03-02\",\"dontForget\":[{\"text\":\"xa\"},{\"text\":\"bx\"}],"
+       "\"weeklyMeeting\":[{\"text\":\"Say \\\"AB\\\" now\"},{\"text\":\"back\\\\slash ab\"},"
+       "{\"text\":\"tab\\there\"},{\"text\":12},{\"text\":null},"
+       "{\"text\":{\"note\":\"ab inside\"}},{\"status\":\"none\"},\"ab loose\",[1]],"
+       "\"day_1_event\":[{\"text\":\"  \"},{\"text\":\"first\"},{\"text\":\"ab later\"}],"
+       "\"day_2_event\":\" ab focus \",\"day_3_event\":[{\"text\":77}],"
+       "\"day_4_todo\":[{\"text\":\"  ab padded  \"},{\"text\":\"\"}],"
+       "\"checkHabit\":\"[{\\\"text\\\":\\\"json ab \\\\u00e9t\\\\u00e9\\\"},5]\","
+       "\"studyBook\":\"not json ab\",\"plan_subgoals\":\"{\\\"text\\\":\\\"ab map\\\"}\","
+       "\"day_1_reflection_thanks\":\"ab outside search\"}"},
+      {"2026-03-09",
+       "{\"dontForget\":[{\"text\":\"\\u212Aelvin scale\"},{\"text\":\"İstanbul trip\"},"
+       "{\"text\":\"주간 회의\"},{\"text\":\"ÉTÉ plan\"},{\"text\":\"😀 ab emoji\"}],"
+       "\"weeklyMeeting\":[{\"text\":\"dup first ab\"}],"
+       "\"weeklyMeeting\":[{\"text\":\"dup second ab\"}]}"},
+      {"2026-03-16", "{\"dontForget\":[{\"text\":\"broken ab\"}]"},
+      {"2026-03-23",
+       "{\"day_7_todo\":[{\"text\":\"ab one\"},{\"text\":\"two\"},"
+       "{\"text\":\"ab three\"},{\"text\":\"four\"},{\"text\":\"five\"},"
+       "{\"text\":\"six\"},{\"text\":\"ab seven\"}]}"},
+  };
+  for (const auto& [key, data] : records) {
+    wait(db.insert(db.localWeeklyTemplates(), vt::LocalWeeklyTemplatesCompanion::insert(
+                                                  key, key, "c", "u", QString::fromUtf8(data))));
+  }
+}
+
 }  // namespace
 
 // The planner search over a local store: query rules, the sources and their types, decoding,
@@ -183,6 +240,45 @@ class PlannerSearchServiceTest : public QObject {
     QStringList texts = textsOf(response.results);
     texts.sort();
     QCOMPARE(texts, QStringList({"ab json", "ab row", "ab text focus", "ab todo"}));
+  }
+
+  // The local store hands the search reduced records; the hits are those of the whole records.
+  void reducedRecordsGiveTheHitsOfWholeRecords_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("hits");  // so that a row cannot pass by finding nothing
+    QTest::newRow("plain") << "ab" << 12;
+    QTest::newRow("across two rows") << "xab" << 0;
+    QTest::newRow("one of two rows") << "bx" << 1;
+    QTest::newRow("escaped quotes") << "\"ab\"" << 1;
+    QTest::newRow("escaped backslash") << "back\\slash" << 1;
+    QTest::newRow("escaped tab") << "tab\there" << 1;
+    QTest::newRow("number text") << "12" << 1;
+    QTest::newRow("number focus") << "77" << 1;
+    QTest::newRow("object text") << "note" << 1;
+    QTest::newRow("kelvin sign") << "kelvin" << 1;
+    QTest::newRow("dotted capital") << "stanbul trip" << 1;
+    QTest::newRow("hangul") << "회의" << 1;
+    QTest::newRow("accents and escapes") << "ÉTÉ" << 2;
+    QTest::newRow("emoji") << "😀 ab" << 1;
+    QTest::newRow("first focus row") << "first" << 1;
+    QTest::newRow("later focus row") << "later" << 0;
+    QTest::newRow("duplicate key") << "dup" << 1;
+    QTest::newRow("status only") << "none" << 0;
+    QTest::newRow("damaged record") << "broken" << 0;
+    QTest::newRow("outside the searched keys") << "outside" << 0;
+  }
+  void reducedRecordsGiveTheHitsOfWholeRecords() {
+    QFETCH(QString, query);
+    QFETCH(int, hits);
+    vt::test::SearchStore store;
+    storeRawTemplates(*store.db);
+    PlannerSearchService reduced(store.local);
+    PlannerSearchService whole(std::make_shared<WholeRecords>(store.local));
+    const auto expected = describe(wait(whole.search(query, std::nullopt, kNow)).results);
+    QCOMPARE(expected.size(), hits);
+    QCOMPARE(describe(wait(reduced.search(query, std::nullopt, kNow)).results), expected);
+    // Served from memory the second time.
+    QCOMPARE(describe(wait(reduced.search(query, std::nullopt, kNow)).results), expected);
   }
 
   void blockFoundByNotesListsItsTitle() {

@@ -96,11 +96,15 @@ QStringList WeeklyTemplateRecord::readTexts(const Json& record, const QString& k
 }
 
 const std::vector<const char*>& WeeklyTemplateRecord::searchedSections() {
-  static const std::vector<const char*> sections = {
-      kDontForget,        kWeeklyMeeting, kPlanSubgoals,
-      kBusinessObjectiveFirstHalf,        kPersonalObjectiveFirstHalf,
-      kBusinessObjectiveSecondHalf,       kPersonalObjectiveSecondHalf,
-      kStudyBook,         kCheckHabit};
+  static const std::vector<const char*> sections = {kDontForget,
+                                                    kWeeklyMeeting,
+                                                    kPlanSubgoals,
+                                                    kBusinessObjectiveFirstHalf,
+                                                    kPersonalObjectiveFirstHalf,
+                                                    kBusinessObjectiveSecondHalf,
+                                                    kPersonalObjectiveSecondHalf,
+                                                    kStudyBook,
+                                                    kCheckHabit};
   return sections;
 }
 

@@ -24,9 +24,10 @@ struct LocalTimeBlock;
 // this store's block writes, which keep it current; results are those of a scan of the table.
 // Blocks found with the same start are ordered by id. The weekly templates a search reads come
 // from an in-memory copy of the decoded records (LocalTemplateSearchIndex), reduced to the values
-// that hold the needle; the copy is read again whenever the table changed. Database failures are passed on unchanged;
-// damaged JSON text reads as an empty list or map (a save over it keeps only the new content and
-// the bookkeeping keys); an unparsable date-time text reads as the current local time.
+// that hold the needle; the copy is read again whenever the table changed. Database failures are
+// passed on unchanged; damaged JSON text reads as an empty list or map (a save over it keeps only
+// the new content and the bookkeeping keys); an unparsable date-time text reads as the current
+// local time.
 //
 // Lifetime: holds a reference to `database`, which must outlive it and every task it returned;
 // never closes it. Thread: the UI thread (the database's statements run on its worker).

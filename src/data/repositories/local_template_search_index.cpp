@@ -23,26 +23,53 @@ WeeklyTemplates LocalTemplateSearchIndex::matching(sql::Transaction& tx,
                                                    const LocalWeeklyTemplatesTable& table,
                                                    const QString& needle) {
   if (!isCurrent(tx, table)) refresh(tx, table);
-  const QStringView wanted(needle);
   WeeklyTemplates found;
   for (const Record& r : records_) {
-    const QStringView folded(r.folded);
     Json reduced;
-    for (const Value& v : r.values) {
-      Json rows = Json::array();
-      for (const Row& row : v.rows) {
-        if (!folded.sliced(row.at, row.length).contains(wanted)) continue;
-        if (reduced.is_null()) {
-          reduced = Json::object();
-          if (r.weekKeyValue) reduced[WeeklyTemplateRecord::kWeekKey] = *r.weekKeyValue;
-        }
-        if (v.whole) {
-          reduced[v.key] = row.value;
-        } else {
-          rows.push_back(row.value);
+    const auto keep = [&](const Value& v, const Row& row) {
+      if (reduced.is_null()) {
+        reduced = Json::object();
+        if (r.weekKeyValue) reduced[WeeklyTemplateRecord::kWeekKey] = *r.weekKeyValue;
+      }
+      if (v.whole) {
+        reduced[v.key] = row.value;
+        return;
+      }
+      auto it = reduced.find(v.key);
+      if (it == reduced.end()) it = reduced.emplace(v.key, Json::array()).first;
+      it->push_back(row.value);
+    };
+    if (needle.isEmpty()) {
+      for (const Value& v : r.values) {
+        for (const Row& row : v.rows) keep(v, row);
+      }
+    }
+    // The folded texts lie one after the other in row order: one scan of the record's text
+    // finds the rows that hold the needle (an occurrence across two texts belongs to neither).
+    const QStringView folded(r.folded);
+    std::size_t value = 0;
+    std::size_t row = 0;
+    qsizetype from = 0;
+    while (!needle.isEmpty() && value < r.values.size()) {
+      const qsizetype at = folded.indexOf(needle, from);
+      if (at < 0) break;
+      // The row whose text ends after `at`.
+      while (value < r.values.size()) {
+        const Row& candidate = r.values[value].rows[row];
+        if (candidate.at + candidate.length > at) break;
+        if (++row == r.values[value].rows.size()) {
+          ++value;
+          row = 0;
         }
       }
-      if (!rows.empty()) reduced[v.key] = std::move(rows);
+      if (value == r.values.size()) break;
+      const Row& hit = r.values[value].rows[row];
+      if (at < hit.at || at + needle.size() > hit.at + hit.length) {
+        from = at + 1;
+        continue;
+      }
+      keep(r.values[value], hit);
+      from = hit.at + hit.length;
     }
     if (!reduced.is_null()) found[r.weekKey] = std::move(reduced);
   }

@@ -3,7 +3,6 @@
 #include "core/utils/format_error.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/template_keys.h"
-#include "data/models/json_fields.h"
 #include "data/models/weekly_template_record.h"
 #include "features/search/domain/planner_search_query.h"
 #include "platform/logging/log.h"
@@ -11,6 +10,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -80,6 +80,62 @@ class CycleLookup {
   std::map<int, QString> titles_;
 };
 
+// The hits of the weekly templates, in the order of `templates`, each with its week's cycle.
+// A week key that is not a date skips its record; its note is added to `skipped`.
+std::vector<PlannerSearchResult> weekHits(const WeeklyTemplates& templates,
+                                          const CycleLookup& lookup, const QString& q,
+                                          std::vector<QString>& skipped) {
+  std::vector<PlannerSearchResult> results;
+  for (const auto& [weekKey, record] : templates) {
+    DateTime weekStart;
+    try {
+      weekStart = TemplateKeys::parseWeekKey(weekKey);
+    } catch (const FormatError& e) {
+      skipped.push_back(QStringLiteral("PlannerSearchService: skipped the weekly template \"") +
+                        weekKey + QStringLiteral("\": ") + e.message());
+      continue;
+    }
+    const int cycleIndex = lookup.indexFor(weekStart.date());
+    const QString cycleTitle = lookup.titleFor(cycleIndex);
+    const auto add = [&](Type type, const QString& text, const DateTime& date, bool weekly) {
+      PlannerSearchResult r;
+      r.type = type;
+      r.text = text;
+      r.date = date;
+      r.navigationDate = date;
+      if (weekly) r.weekStart = weekStart;
+      r.cycleIndex = cycleIndex;
+      r.cycleTitle = cycleTitle;
+      results.push_back(std::move(r));
+    };
+    for (int day = 1; day <= 7; ++day) {
+      // Most days hold no hit: their date is worked out at the first one.
+      std::optional<DateTime> dayDate;
+      const auto dateOfDay = [&]() -> const DateTime& {
+        if (!dayDate) dayDate = PlannerDateUtils::localMidnightPlusDays(weekStart, day - 1);
+        return *dayDate;
+      };
+      const std::string todoKey = WeeklyTemplateRecord::dayTodoKey(day).toStdString();
+      WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, todoKey), [&](const Json& row) {
+        const QString text = WeeklyTemplateRecord::searchedRowText(row);
+        if (PlannerSearchQuery::matches(text, q)) add(Type::dailyTodo, text, dateOfDay(), false);
+      });
+      if (const auto focus = WeeklyTemplateRecord::readFocusForSearch(record, day);
+          focus && PlannerSearchQuery::matches(*focus, q)) {
+        add(Type::dailyEvent, *focus, dateOfDay(), false);
+      }
+    }
+    for (const char* key : WeeklyTemplateRecord::searchedSections()) {
+      const Type type = sectionType(key);
+      WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, key), [&](const Json& row) {
+        const QString text = WeeklyTemplateRecord::searchedRowText(row);
+        if (PlannerSearchQuery::matches(text, q)) add(type, text, weekStart, true);
+      });
+    }
+  }
+  return results;
+}
+
 }  // namespace
 
 PlannerSearchService::PlannerSearchService(std::shared_ptr<PlannerRepositoryInterface> repository)
@@ -91,34 +147,45 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
   const QString q = PlannerSearchQuery::normalize(query);
   std::shared_ptr<PlannerRepositoryInterface> repository = repository_;
 
-  // The three reads run side by side; every one is awaited, the first failure fails the search.
+  // The three reads run side by side, sent in the order their answers are used: the templates
+  // before the blocks, so that their hits are collected while the store still searches the
+  // blocks. Every read is awaited; the first failure of the cycles, the blocks and the templates
+  // (in this order) fails the search.
   auto cyclesRead = repository->getAllCycles();
-  auto blocksRead = repository->searchTimeBlocksByText(q);
   auto templatesRead = repository->getWeeklyTemplatesMatching(q);
-  std::exception_ptr failure;
+  auto blocksRead = repository->searchTimeBlocksByText(q);
+  std::exception_ptr cyclesFailure;
+  std::exception_ptr blocksFailure;
+  std::exception_ptr templatesFailure;
   std::vector<PlannerCycle> cycles;
   TimeBlockList blocks;
-  WeeklyTemplates templates;
   try {
     cycles = co_await std::move(cyclesRead);
   } catch (...) {
-    failure = std::current_exception();
+    cyclesFailure = std::current_exception();
+  }
+  const CycleLookup lookup(cycles);
+  std::vector<PlannerSearchResult> weekResults;
+  std::vector<QString> skipped;
+  try {
+    // Released here, while the store searches the blocks.
+    const WeeklyTemplates templates = co_await std::move(templatesRead);
+    if (!cyclesFailure) weekResults = weekHits(templates, lookup, q, skipped);
+  } catch (...) {
+    templatesFailure = std::current_exception();
   }
   try {
     blocks = co_await std::move(blocksRead);
   } catch (...) {
-    if (!failure) failure = std::current_exception();
+    blocksFailure = std::current_exception();
   }
-  try {
-    templates = co_await std::move(templatesRead);
-  } catch (...) {
-    if (!failure) failure = std::current_exception();
+  for (const std::exception_ptr& failure : {cyclesFailure, blocksFailure, templatesFailure}) {
+    if (failure) std::rethrow_exception(failure);
   }
-  if (failure) std::rethrow_exception(failure);
+  for (const QString& note : skipped) log::debug(note);
 
-  const CycleLookup lookup(cycles);
   std::vector<PlannerSearchResult> results;
-  results.reserve(blocks.size());
+  results.reserve(blocks.size() + weekResults.size());
   // Blocks come by start: consecutive ones mostly share their day.
   QDate lastDay;
   DateTime lastMidnight;
@@ -168,48 +235,8 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
     }
   }
 
-  for (const auto& [weekKey, record] : templates) {
-    DateTime weekStart;
-    try {
-      weekStart = TemplateKeys::parseWeekKey(weekKey);
-    } catch (const FormatError& e) {
-      log::debug(QStringLiteral("PlannerSearchService: skipped the weekly template \"") + weekKey +
-                 QStringLiteral("\": ") + e.message());
-      continue;
-    }
-    const int cycleIndex = lookup.indexFor(weekStart.date());
-    const QString cycleTitle = lookup.titleFor(cycleIndex);
-    const auto add = [&](Type type, const QString& text, const DateTime& date, bool weekly) {
-      PlannerSearchResult r;
-      r.type = type;
-      r.text = text;
-      r.date = date;
-      r.navigationDate = date;
-      if (weekly) r.weekStart = weekStart;
-      r.cycleIndex = cycleIndex;
-      r.cycleTitle = cycleTitle;
-      results.push_back(std::move(r));
-    };
-    for (int day = 1; day <= 7; ++day) {
-      const DateTime dayDate = PlannerDateUtils::localMidnightPlusDays(weekStart, day - 1);
-      const std::string todoKey = WeeklyTemplateRecord::dayTodoKey(day).toStdString();
-      WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, todoKey), [&](const Json& row) {
-        const QString text = WeeklyTemplateRecord::searchedRowText(row);
-        if (PlannerSearchQuery::matches(text, q)) add(Type::dailyTodo, text, dayDate, false);
-      });
-      if (const auto focus = WeeklyTemplateRecord::readFocusForSearch(record, day);
-          focus && PlannerSearchQuery::matches(*focus, q)) {
-        add(Type::dailyEvent, *focus, dayDate, false);
-      }
-    }
-    for (const char* key : WeeklyTemplateRecord::searchedSections()) {
-      const Type type = sectionType(key);
-      WeeklyTemplateRecord::forEachSearchedRow(valueAt(record, key), [&](const Json& row) {
-        const QString text = WeeklyTemplateRecord::searchedRowText(row);
-        if (PlannerSearchQuery::matches(text, q)) add(type, text, weekStart, true);
-      });
-    }
-  }
+  results.insert(results.end(), std::make_move_iterator(weekResults.begin()),
+                 std::make_move_iterator(weekResults.end()));
 
   PlannerSearchResponse response;
   response.results = PlannerSearchQuery::sortByProximity(std::move(results), now);
