@@ -354,10 +354,15 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplates() {
 
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getWeeklyTemplatesMatching(QString needle) {
   VT_ASSERT_UI_THREAD();
-  auto body = [table = db_.localWeeklyTemplates(), index = templateIndex_,
-               needle](sql::Transaction& tx) { return index->matching(tx, table, needle); };
+  // The worker only brings the copy up to date; matching runs here, meanwhile the worker goes on
+  // with the next statement (a search sends the block search right after).
+  auto body = [table = db_.localWeeklyTemplates(), index = templateIndex_](sql::Transaction& tx) {
+    return index->current(tx, table);
+  };
   auto pending = db_.run(std::move(body));
-  co_return co_await std::move(pending);
+  const std::shared_ptr<const LocalTemplateSearchIndex::Snapshot> snapshot =
+      co_await std::move(pending);
+  co_return snapshot->matching(needle);
 }
 
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCycle(

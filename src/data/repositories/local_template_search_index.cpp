@@ -19,12 +19,16 @@ const Json* valueAt(const Json& record, const std::string& key) {
 
 }  // namespace
 
-WeeklyTemplates LocalTemplateSearchIndex::matching(sql::Transaction& tx,
-                                                   const LocalWeeklyTemplatesTable& table,
-                                                   const QString& needle) {
+std::shared_ptr<const LocalTemplateSearchIndex::Snapshot> LocalTemplateSearchIndex::current(
+    sql::Transaction& tx, const LocalWeeklyTemplatesTable& table) {
   if (!isCurrent(tx, table)) refresh(tx, table);
+  return snapshot_;
+}
+
+WeeklyTemplates LocalTemplateSearchIndex::Snapshot::matching(const QString& needle) const {
   WeeklyTemplates found;
-  for (const Record& r : records_) {
+  for (const auto& held : records_) {
+    const Record& r = *held;
     Json reduced;
     const auto keep = [&](const Value& v, const Row& row) {
       if (reduced.is_null()) {
@@ -76,8 +80,10 @@ WeeklyTemplates LocalTemplateSearchIndex::matching(sql::Transaction& tx,
   return found;
 }
 
-LocalTemplateSearchIndex::Record LocalTemplateSearchIndex::decode(LocalWeeklyTemplate row) {
-  Record r;
+std::shared_ptr<const LocalTemplateSearchIndex::Record> LocalTemplateSearchIndex::decode(
+    LocalWeeklyTemplate row) {
+  auto made = std::make_shared<Record>();
+  Record& r = *made;
   r.id = std::move(row.id);
   r.weekKey = std::move(row.weekKey);
   r.data = std::move(row.data);
@@ -108,38 +114,36 @@ LocalTemplateSearchIndex::Record LocalTemplateSearchIndex::decode(LocalWeeklyTem
     }
   }
   for (const char* key : WeeklyTemplateRecord::searchedSections()) addSection(key);
-  return r;
+  return made;
 }
 
 bool LocalTemplateSearchIndex::isCurrent(sql::Transaction& tx,
                                          const LocalWeeklyTemplatesTable& table) const {
-  return loaded_ && writeCount_ == tx.writeCount(table) && dataVersion_ == tx.dataVersion();
+  return snapshot_ && writeCount_ == tx.writeCount(table) && dataVersion_ == tx.dataVersion();
 }
 
 void LocalTemplateSearchIndex::refresh(sql::Transaction& tx,
                                        const LocalWeeklyTemplatesTable& table) {
-  loaded_ = false;
+  std::shared_ptr<const Snapshot> previous = std::move(snapshot_);
   dataVersion_ = tx.dataVersion();
   writeCount_ = tx.writeCount(table);
   std::vector<LocalWeeklyTemplate> rows = tx.select(table);
-  QHash<QString, std::size_t> held;
-  held.reserve(qsizetype(records_.size()));
-  for (std::size_t i = 0; i < records_.size(); ++i) held.insert(records_[i].id, i);
-  std::vector<Record> next;
-  next.reserve(rows.size());
+  QHash<QString, std::shared_ptr<const Record>> held;
+  if (previous) {
+    held.reserve(qsizetype(previous->records_.size()));
+    for (const auto& record : previous->records_) held.insert(record->id, record);
+  }
+  auto next = std::make_shared<Snapshot>();
+  next->records_.reserve(rows.size());
   for (LocalWeeklyTemplate& row : rows) {
     const auto it = held.constFind(row.id);
-    if (it != held.constEnd()) {
-      Record& old = records_[*it];
-      if (old.data == row.data && old.weekKey == row.weekKey) {
-        next.push_back(std::move(old));
-        continue;
-      }
+    if (it != held.constEnd() && (*it)->data == row.data && (*it)->weekKey == row.weekKey) {
+      next->records_.push_back(*it);
+    } else {
+      next->records_.push_back(decode(std::move(row)));
     }
-    next.push_back(decode(std::move(row)));
   }
-  records_ = std::move(next);
-  loaded_ = true;
+  snapshot_ = std::move(next);
 }
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,26 +23,41 @@ namespace vt {
 //
 // The copy is kept exact as LocalSearchIndex keeps its own: by the file's data version (moves
 // when another connection commits) and the connection's write count of local_weekly_templates
-// (moves with every write through the connection), both taken when the copy was read. A search
+// (moves with every write through the connection), both taken when the copy was read. A call
 // whose readings differ reads the table again first and decodes only the rows whose data text
 // changed.
 //
-// Thread: every call runs inside a job of the one database it is used with (Database::run, on
-// its worker thread, one at a time). Lifetime: shared by the store and the jobs it sent.
+// Thread: current() runs inside a job of the one database it is used with (Database::run, on its
+// worker thread, one at a time). A snapshot never changes once made: any thread may match
+// against it while the worker makes the next one. Lifetime: shared by the store and the jobs it
+// sent; a snapshot lives as long as someone holds it.
 class LocalTemplateSearchIndex {
+ private:
+  struct Record;
+
  public:
-  // The records with a searched text that contains `needle` (trimmed and lower-cased, as the
-  // search takes it), by week key (of two rows with one week key, the later in the table wins).
-  // Each record is reduced to its "weekKey" and the searched values that hold the needle: a
-  // section as the list of those of its rows whose text contains it, a day Focus value whole.
-  // Read by the search rules, a reduced record gives the hits of the whole one. Reads the table
-  // first when the copy is stale.
-  [[nodiscard]] WeeklyTemplates matching(sql::Transaction& tx,
-                                         const LocalWeeklyTemplatesTable& table,
-                                         const QString& needle);
+  // The records as they were when current() made it.
+  class Snapshot {
+   public:
+    // The records with a searched text that contains `needle` (trimmed and lower-cased, as the
+    // search takes it), by week key (of two rows with one week key, the later in the table
+    // wins). Each record is reduced to its "weekKey" and the searched values that hold the
+    // needle: a section as the list of those of its rows whose text contains it, a day Focus
+    // value whole. Read by the search rules, a reduced record gives the hits of the whole one.
+    [[nodiscard]] WeeklyTemplates matching(const QString& needle) const;
+
+   private:
+    friend class LocalTemplateSearchIndex;
+    // In table order.
+    std::vector<std::shared_ptr<const Record>> records_;
+  };
+
+  // The records as the table holds them now; reads the table first when the copy is stale.
+  [[nodiscard]] std::shared_ptr<const Snapshot> current(sql::Transaction& tx,
+                                                        const LocalWeeklyTemplatesTable& table);
 
   // Whether a copy is held at all (false before the first search).
-  [[nodiscard]] bool isLoaded() const { return loaded_; }
+  [[nodiscard]] bool isLoaded() const { return snapshot_ != nullptr; }
 
  private:
   // A row as the search gives it back, and where its folded text lies in Record::folded.
@@ -65,15 +81,13 @@ class LocalTemplateSearchIndex {
     QString folded;
   };
 
-  [[nodiscard]] static Record decode(LocalWeeklyTemplate row);
+  [[nodiscard]] static std::shared_ptr<const Record> decode(LocalWeeklyTemplate row);
   [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalWeeklyTemplatesTable& table) const;
   void refresh(sql::Transaction& tx, const LocalWeeklyTemplatesTable& table);
 
-  bool loaded_ = false;
   std::int64_t dataVersion_ = 0;
   std::uint64_t writeCount_ = 0;
-  // In table order.
-  std::vector<Record> records_;
+  std::shared_ptr<const Snapshot> snapshot_;
 };
 
 }  // namespace vt
