@@ -53,7 +53,9 @@ class WorkerCall {
 
   bool await_ready() const noexcept { return false; }
 
-  void await_suspend(std::coroutine_handle<> handle) {
+  // Returns false (resume at once) when the worker finished while the awaiting thread waited
+  // briefly for it.
+  bool await_suspend(std::coroutine_handle<> handle) {
     QPointer<QObject> context(awaitingThreadContext());
     if (context.isNull()) throw vt::Error(std::string("No event loop on the awaiting thread"));
     state_->handle = handle;
@@ -71,10 +73,12 @@ class WorkerCall {
           } catch (...) {
             state->error = std::current_exception();
           }
+          if (state->handOver.finish()) return;
           QMetaObject::invokeMethod(
               context.data(), [state]() { state->handle.resume(); }, Qt::QueuedConnection);
         });
     if (!posted) throw DatabaseClosedError();
+    return !state_->handOver.waitBriefly(kAwaitSpin);
   }
 
   R await_resume() {
@@ -83,7 +87,11 @@ class WorkerCall {
   }
 
  private:
+  // How long the awaiting thread waits for the worker before it returns to its event loop.
+  static constexpr std::chrono::microseconds kAwaitSpin{60};
+
   struct State {
+    HandOver handOver;
     std::coroutine_handle<> handle;
     std::exception_ptr error;
     std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> result{};

@@ -68,4 +68,20 @@ void Worker::loop() {
   }
 }
 
+bool HandOver::waitBriefly(std::chrono::microseconds spin) {
+  const auto until = std::chrono::steady_clock::now() + spin;
+  while (phase_.load(std::memory_order_acquire) == kWaiting &&
+         std::chrono::steady_clock::now() < until) {
+    relax();
+  }
+  int expected = kWaiting;
+  if (phase_.compare_exchange_strong(expected, kGaveUp, std::memory_order_acq_rel)) return false;
+  return true;  // finished meanwhile
+}
+
+bool HandOver::finish() {
+  int expected = kWaiting;
+  return phase_.compare_exchange_strong(expected, kFinished, std::memory_order_acq_rel);
+}
+
 }  // namespace vt::sql::detail

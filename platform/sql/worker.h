@@ -3,6 +3,7 @@
 #include "platform/async/mutex.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -39,6 +40,24 @@ class Worker {
   std::atomic<bool> hasJobs_{false};
   bool stopping_ VT_GUARDED_BY(mutex_) = false;
   std::thread thread_;
+};
+
+// How a statement's result reaches the thread that awaits it. The awaiting thread first waits
+// a few microseconds for the worker (most single statements finish in that time) and then
+// resumes at once, without a round through its event loop; past that it gives up and the worker
+// posts the result to its event loop. Exactly one side wins the hand-over.
+class HandOver {
+ public:
+  // On the awaiting thread: true when the worker finished within `spin` (resume now), false
+  // when the result will come through the event loop.
+  [[nodiscard]] bool waitBriefly(std::chrono::microseconds spin);
+  // On the worker, once the result is stored: true when the awaiting thread takes it itself,
+  // false when the worker must post it.
+  [[nodiscard]] bool finish();
+
+ private:
+  enum : int { kWaiting = 0, kFinished = 1, kGaveUp = 2 };
+  std::atomic<int> phase_{kWaiting};
 };
 
 }  // namespace vt::sql::detail

@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using vt::sql::Database;
 using vt::sql::Query;
@@ -440,6 +441,46 @@ class SqlDatabaseTest : public QObject {
     QCOMPARE(resumedOnOther.load(), &other);
     other.quit();
     other.wait();
+  }
+
+  void everyResultArrivesOnceWhateverTheStatementTakes_data() {
+    // The awaiting thread waits a few microseconds for a result before it returns to its
+    // event loop: statements shorter than that, about as long, and longer.
+    QTest::addColumn<int>("micros");
+    QTest::newRow("instant") << 0;
+    QTest::newRow("about the wait") << 55;
+    QTest::newRow("a little longer") << 70;
+    QTest::newRow("far longer") << 2000;
+  }
+  void everyResultArrivesOnceWhateverTheStatementTakes() {
+    QFETCH(int, micros);
+    auto db = openAt(freshPath());
+    (void)vt::test::wait(db->count(kItems));
+    const int rounds = micros >= 1000 ? 20 : 400;
+    const auto body = [micros](int i) {
+      return [micros, i](vt::sql::Transaction&) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        return i;
+      };
+    };
+    std::vector<int> seen;
+    int resumedElsewhere = 0;
+    vt::test::wait(
+        [](Database* d, auto make, int n, std::vector<int>* out, int* elsewhere) -> QCoro::Task<> {
+          QThread* const self = QThread::currentThread();
+          for (int i = 0; i < n; ++i) {
+            auto statement = make(i);
+            out->push_back(co_await d->run(std::move(statement)));
+            if (QThread::currentThread() != self) ++*elsewhere;
+          }
+        }(db.get(), body, rounds, &seen, &resumedElsewhere));
+    // Nothing is resumed twice or lost: the event loop holds no late resumption either.
+    QTest::qWait(20);
+    QCOMPARE(int(seen.size()), rounds);
+    for (int i = 0; i < rounds; ++i) QCOMPARE(seen[std::size_t(i)], i);
+    QCOMPARE(resumedElsewhere, 0);
   }
 
   void statementAfterCloseFails_data() {
