@@ -2,6 +2,7 @@
 
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/planner_sheet_widgets.h"
 #include "platform/router/router.h"
 
 #include <QEvent>
@@ -34,9 +35,15 @@ AppBar::AppBar(const QString& prefix, QWidget* parent) : QWidget(parent) {
   layout_ = new QHBoxLayout(this);
   layout_->setContentsMargins(8, 0, 16, 0);
   layout_->setSpacing(8);
-  back_ = barButton(this, prefix + QStringLiteral(".back"), 24);
+  leading_ = new QWidget(this);
+  leadingRow_ = new QHBoxLayout(leading_);
+  leadingRow_->setContentsMargins(0, 0, 0, 0);
+  leadingRow_->setSpacing(4);
+  back_ = barButton(leading_, prefix + QStringLiteral(".back"), 24);
   back_->setProperty(kIconProperty, QStringLiteral("arrow_back"));
-  layout_->addWidget(back_);
+  leadingRow_->addWidget(back_);
+  leadingRow_->addStretch(1);
+  layout_->addWidget(leading_);
   title_ = new QLabel(this);
   title_->setObjectName(prefix + QStringLiteral(".title"));
   QFont font = title_->font();
@@ -58,6 +65,41 @@ AppBar::AppBar(const QString& prefix, QWidget* parent) : QWidget(parent) {
 void AppBar::setTitle(const QString& title) { title_->setText(title); }
 
 void AppBar::setBackToolTip(const QString& text) { back_->setToolTip(text); }
+
+void AppBar::setHeaderBand(bool band) {
+  if (band == headerBand_) return;
+  headerBand_ = band;
+  applyTheme();
+}
+
+void AppBar::setBackIconSize(int pixels) {
+  back_->setIconSize(QSize(pixels, pixels));
+  applyTheme();
+}
+
+void AppBar::setLeadingWidth(int pixels) {
+  if (pixels > 0) {
+    leading_->setFixedWidth(pixels);
+  } else {
+    leading_->setMinimumWidth(0);
+    leading_->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
+}
+
+void AppBar::insertLeading(int index, QWidget* control) {
+  control->setParent(leading_);
+  // The last item of the row is the stretch that keeps the controls at the left.
+  const int controls = leadingRow_->count() - 1;
+  leadingRow_->insertWidget(index < 0 || index > controls ? controls : index, control);
+}
+
+QToolButton* AppBar::addLeadingButton(const QString& objectName, const QString& iconName) {
+  QToolButton* button = barButton(leading_, objectName, 22);
+  button->setProperty(kIconProperty, iconName);
+  insertLeading(-1, button);
+  applyTheme();
+  return button;
+}
 
 QToolButton* AppBar::addActionButton(const QString& objectName, const QString& iconName) {
   QToolButton* button = barButton(this, objectName, 22);
@@ -82,12 +124,12 @@ void AppBar::applyTheme() {
   if (applying_) return;
   applying_ = true;
   const ThemeData& theme = ThemeScope::of(this);
-  const QColor text = theme.colors().textPrimary;
+  const QColor text = headerBand_ ? QColor(Qt::white) : theme.colors().textPrimary;
   QPalette bar = palette();
-  bar.setColor(QPalette::Window, theme.appBar);
+  bar.setColor(QPalette::Window, headerBand_ ? sheetHeaderBand(this) : theme.appBar);
   bar.setColor(QPalette::WindowText, text);
   setPalette(bar);
-  for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QToolButton* button : findChildren<QToolButton*>()) {
     const QString icon = button->property(kIconProperty).toString();
     if (!icon.isEmpty()) {
       button->setIcon(AppIcons::icon(icon, text, button->iconSize().width()));

@@ -7,10 +7,12 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
-#include "core/widgets/copyright_footer.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/message_bar.h"
 #include "core/widgets/planner_sheet_widgets.h"
 #include "data/repositories/planner_repository_providers.h"
+#include "features/common/presentation/cycle_nav_card.h"
+#include "features/common/presentation/sheet_page_frame.h"
 #include "features/cycle/application/cycle_page_controller.h"
 #include "features/cycle/domain/week_grid_layout.h"
 #include "features/demo/application/demo_mode_provider.h"
@@ -182,15 +184,7 @@ void CycleWeekGrid::mouseReleaseEvent(QMouseEvent* event) {
 // CyclePage ---------------------------------------------------------------------------------
 
 struct CyclePage::Widgets {
-  QWidget* appBar = nullptr;
-  QToolButton* back = nullptr;
-  QLabel* title = nullptr;
-  SheetCard* nav = nullptr;
-  QToolButton* prev = nullptr;
-  QToolButton* next = nullptr;
-  QLabel* cycleTitle = nullptr;
-  QLabel* range = nullptr;
-  QLabel* week = nullptr;
+  CycleNavCard* nav = nullptr;
   SheetCard* rangeCard = nullptr;
   QStackedWidget* rangeBody = nullptr;
   QLabel* startLabel = nullptr;
@@ -208,7 +202,6 @@ struct CyclePage::Widgets {
   ReorderList* habitList = nullptr;
   SheetCard* weeks = nullptr;
   CycleWeekGrid* grid = nullptr;
-  QScrollArea* scroll = nullptr;
 };
 
 CyclePage::CyclePage(ProviderContainer& container, RepositorySource repository, QWidget* parent)
@@ -242,66 +235,13 @@ CycleWeekGrid* CyclePage::weekGrid() const { return w_->grid; }
 bool CyclePage::korean() const { return isKorean(container_.read(localeProvider)); }
 
 void CyclePage::build() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-
-  w_->appBar = new QWidget(this);
-  w_->appBar->setObjectName(QStringLiteral("cycle.appBar"));
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 16, 0);
-  auto* leading = new QWidget(w_->appBar);
-  leading->setFixedWidth(180);
-  auto* leadingRow = new QHBoxLayout(leading);
-  leadingRow->setContentsMargins(0, 0, 0, 0);
-  w_->back = iconButton(leading, QStringLiteral("cycle.back"));
-  leadingRow->addWidget(w_->back);
-  leadingRow->addStretch(1);
-  bar->addWidget(leading);
-  w_->title = new QLabel(w_->appBar);
-  w_->title->setObjectName(QStringLiteral("cycle.title"));
-  w_->title->setFont(sheetFont(18, 700, QStringLiteral("Inter")));
-  bar->addWidget(w_->title, 1);
-  layout->addWidget(w_->appBar);
-
-  w_->scroll = new QScrollArea(this);
-  w_->scroll->setObjectName(QStringLiteral("cycle.scroll"));
-  w_->scroll->setWidgetResizable(true);
-  w_->scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget();
-  content->setObjectName(QStringLiteral("cycle.content"));
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(20, 20, 20, 20);
-  column->setSpacing(0);
+  frame_ = SheetPageFrame::build(this, container_, QStringLiteral("cycle"));
+  frame_.appBar->setBackIconSize(22);
+  QWidget* content = frame_.scroll->widget();
+  QVBoxLayout* column = frame_.column;
 
   // Cycle navigation.
-  w_->nav = new SheetCard(content, 12, false);
-  w_->nav->setObjectName(QStringLiteral("cycle.nav"));
-  auto* navRow = new QHBoxLayout();
-  navRow->setContentsMargins(8, 10, 8, 10);
-  w_->prev = iconButton(w_->nav, QStringLiteral("cycle.nav.previous"));
-  w_->next = iconButton(w_->nav, QStringLiteral("cycle.nav.next"));
-  auto* middle = new QVBoxLayout();
-  middle->setSpacing(2);
-  w_->cycleTitle = new QLabel(w_->nav);
-  w_->cycleTitle->setObjectName(QStringLiteral("cycle.nav.title"));
-  w_->cycleTitle->setFont(sheetFont(15, 700, QStringLiteral("Inter")));
-  w_->range = new QLabel(w_->nav);
-  w_->range->setObjectName(QStringLiteral("cycle.nav.range"));
-  w_->range->setFont(sheetFont(12));
-  w_->week = new QLabel(w_->nav);
-  w_->week->setObjectName(QStringLiteral("cycle.nav.week"));
-  w_->week->setFont(sheetFont(11, 600, QStringLiteral("Inter")));
-  for (QLabel* l : {w_->cycleTitle, w_->range, w_->week}) {
-    l->setAlignment(Qt::AlignCenter);
-    middle->addWidget(l);
-  }
-  navRow->addWidget(w_->prev);
-  navRow->addLayout(middle, 1);
-  navRow->addWidget(w_->next);
-  w_->nav->body()->addLayout(navRow);
+  w_->nav = new CycleNavCard(QStringLiteral("cycle"), 15, 10, content);
   column->addWidget(w_->nav);
   column->addSpacing(20);
 
@@ -420,17 +360,10 @@ void CyclePage::build() {
   gridWrap->addWidget(w_->grid);
   w_->weeks->body()->addLayout(gridWrap);
   column->addWidget(w_->weeks);
-  column->addSpacing(40);
-  column->addStretch(1);
-  w_->scroll->setWidget(content);
-  layout->addWidget(w_->scroll, 1);
-  layout->addWidget(new CopyrightFooter(container_, this));
+  frame_.finishColumn();
 
-  connect(w_->back, &QToolButton::clicked, this, [this] {
-    if (router::Router* r = router::Router::of(this)) r->go(QStringLiteral("/home"));
-  });
-  connect(w_->prev, &QToolButton::clicked, this, [this] { controller_->moveCycle(-1); });
-  connect(w_->next, &QToolButton::clicked, this, [this] { controller_->moveCycle(+1); });
+  connect(w_->nav, &CycleNavCard::moveRequested, this,
+          [this](int delta) { controller_->moveCycle(delta); });
   connect(w_->grid, &CycleWeekGrid::tapped, this, [this](int i) {
     if (router::Router* r = router::Router::of(this))
       r->go(CyclePageController::weeklyLink(controller_->cycleStart(), i));
@@ -450,10 +383,7 @@ void CyclePage::build() {
 
 void CyclePage::render() {
   const CyclePageController& c = *controller_;
-  w_->cycleTitle->setText(c.title());
-  w_->range->setText(c.rangeLine());
-  w_->week->setText(c.weekLine());
-  w_->week->setVisible(c.currentWeek() > 0);
+  w_->nav->setTexts(c.title(), c.rangeLine(), c.currentWeek() > 0 ? c.weekLine() : QString());
   std::vector<CycleWeekGrid::Block> blocks;
   for (const auto& b : c.weekBlocks()) blocks.push_back({b.label, b.dates, b.current, b.review});
   w_->grid->setBlocks(std::move(blocks));
@@ -540,9 +470,8 @@ void CyclePage::renderSettings() {
 
 void CyclePage::retranslate() {
   const bool ko = korean();
-  w_->title->setText(ko ? QStringLiteral("사이클 설정") : QStringLiteral("Cycle Settings"));
-  w_->prev->setToolTip(ko ? QStringLiteral("이전 사이클") : QStringLiteral("Previous cycle"));
-  w_->next->setToolTip(ko ? QStringLiteral("다음 사이클") : QStringLiteral("Next cycle"));
+  frame_.appBar->setTitle(ko ? QStringLiteral("사이클 설정") : QStringLiteral("Cycle Settings"));
+  w_->nav->retranslate(ko);
   w_->rangeCard->setHeaderTexts(
       ko ? QStringLiteral("타임블록 표시 시간") : QStringLiteral("Time Block Range"),
       ko ? QStringLiteral("주간 플래너에서 보이는 하루 시간 범위")
@@ -569,34 +498,12 @@ void CyclePage::retranslate() {
 }
 
 void CyclePage::applyTheme() {
-  const ThemeData& theme = ThemeScope::of(this);
-  const AppSemanticColors& colors = theme.colors();
-  const bool dark = theme.brightness == Brightness::dark;
-  QPalette bar = w_->appBar->palette();
-  bar.setColor(QPalette::Window, sheetHeaderBand(this));
-  bar.setColor(QPalette::WindowText, Qt::white);
-  w_->appBar->setPalette(bar);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), Qt::white, 22));
-  QPalette page = palette();
-  page.setColor(QPalette::Window, theme.scaffold);
-  w_->scroll->viewport()->setAutoFillBackground(true);
-  w_->scroll->viewport()->setPalette(page);
-  w_->scroll->widget()->setAutoFillBackground(false);
-  const QColor navColor = dark ? colors.textPrimary : QColor(0xFF1B3D5Cu);
-  w_->prev->setIcon(AppIcons::icon(QStringLiteral("chevron_left"), navColor, 28));
-  w_->next->setIcon(AppIcons::icon(QStringLiteral("chevron_right"), navColor, 28));
-  w_->prev->setIconSize(QSize(28, 28));
-  w_->next->setIconSize(QSize(28, 28));
+  const AppSemanticColors& colors = frame_.applyTheme();
   QPalette text = palette();
-  text.setColor(QPalette::WindowText, navColor);
-  w_->cycleTitle->setPalette(text);
   text.setColor(QPalette::WindowText, colors.textSecondary);
-  w_->range->setPalette(text);
   for (QLabel* l : w_->labelCaptions) l->setPalette(text);
   w_->startLabel->setPalette(text);
   w_->endLabel->setPalette(text);
-  text.setColor(QPalette::WindowText, QColor(kAccent));
-  w_->week->setPalette(text);
   for (const QString& key : w_->habitList->ids()) {
     QWidget* row = w_->habitList->row(key);
     if (!row) continue;
@@ -614,7 +521,7 @@ void CyclePage::applyTheme() {
 
 void CyclePage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && w_ && w_->appBar) applyTheme();
+  if (event->type() == QEvent::PaletteChange && frame_.appBar) applyTheme();
 }
 
 QCoro::Task<bool> CyclePage::demoGuard() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/repositories/planner_repository_interface.h"
+#include "features/common/presentation/sheet_page_frame.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -85,6 +86,7 @@ class CyclePage : public QWidget {
 
   ProviderContainer& container_;
   CyclePageController* controller_ = nullptr;
+  SheetPageFrame frame_;
   std::unique_ptr<Widgets> w_;
 };
 

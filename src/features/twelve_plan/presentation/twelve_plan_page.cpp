@@ -2,19 +2,18 @@
 
 #include "core/locale/locale_notifier.h"
 #include "core/locale/locale_provider.h"
-#include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/planner_date_utils.h"
-#include "core/widgets/copyright_footer.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/planner_sheet_widgets.h"
 #include "data/repositories/planner_repository_providers.h"
+#include "features/common/presentation/cycle_nav_card.h"
 #include "features/cycle/domain/cycle_sheet_rules.h"
 #include "features/twelve_plan/application/plan_table_layout.h"
 #include "features/twelve_plan/application/twelve_plan_controller.h"
 #include "features/twelve_plan/presentation/goal_todo_card.h"
 #include "platform/async/task.h"
-#include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_subscription.h"
 
@@ -24,7 +23,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -38,15 +36,6 @@ constexpr QRgb kReviewLabel = 0xFFBF6A00u;
 constexpr QRgb kToday = 0xFFD81B60u;
 constexpr QRgb kTodayLight = 0xFFFCE4ECu;
 const QString kInter = QStringLiteral("Inter");
-
-QToolButton* iconButton(QWidget* parent, const QString& name, int size = 40) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setAutoRaise(true);
-  b->setFixedSize(size, size);
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
-}
 
 InlineEditField* makeField(QWidget* parent, const QString& key, int pixelSize, int weight,
                            int maxLines, const QString& hint = {}) {
@@ -407,16 +396,7 @@ class PlanTable final : public QWidget {
 }  // namespace
 
 struct TwelvePlanPage::Widgets {
-  QWidget* appBar = nullptr;
-  QToolButton* back = nullptr;
-  QLabel* title = nullptr;
-  QScrollArea* scroll = nullptr;
-  SheetCard* nav = nullptr;
-  QToolButton* prev = nullptr;
-  QToolButton* next = nullptr;
-  QLabel* cycleTitle = nullptr;
-  QLabel* range = nullptr;
-  QLabel* week = nullptr;
+  CycleNavCard* nav = nullptr;
   SheetCard* goal = nullptr;
   QVBoxLayout* goalBody = nullptr;
   InlineEditField* goalField = nullptr;
@@ -461,66 +441,16 @@ InlineEditField* TwelvePlanPage::field(const QString& key) const {
 }
 
 void TwelvePlanPage::build() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  w_->appBar = new QWidget(this);
-  w_->appBar->setObjectName(QStringLiteral("twelvePlan.appBar"));
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 16, 0);
-  bar->setSpacing(16);
-  auto* leading = new QWidget(w_->appBar);
-  leading->setFixedWidth(180);
-  auto* leadingRow = new QHBoxLayout(leading);
-  leadingRow->setContentsMargins(0, 0, 0, 0);
-  w_->back = iconButton(leading, QStringLiteral("twelvePlan.back"));
-  leadingRow->addWidget(w_->back);
-  leadingRow->addStretch(1);
-  bar->addWidget(leading);
-  w_->title = new QLabel(w_->appBar);
-  w_->title->setObjectName(QStringLiteral("twelvePlan.title"));
+  frame_ = SheetPageFrame::build(this, container_, QStringLiteral("twelvePlan"));
+  frame_.appBar->setBackIconSize(18);
+  frame_.appBar->layout()->setSpacing(16);
   QFont titleFont = sheetFont(18, 700, kInter);
   titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
-  w_->title->setFont(titleFont);
-  bar->addWidget(w_->title, 1);
-  layout->addWidget(w_->appBar);
+  frame_.appBar->titleLabel()->setFont(titleFont);
+  QWidget* content = frame_.scroll->widget();
+  QVBoxLayout* column = frame_.column;
 
-  w_->scroll = new QScrollArea(this);
-  w_->scroll->setObjectName(QStringLiteral("twelvePlan.scroll"));
-  w_->scroll->setWidgetResizable(true);
-  w_->scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget();
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(20, 20, 20, 20);
-  column->setSpacing(0);
-
-  w_->nav = new SheetCard(content, 12, false);
-  w_->nav->setObjectName(QStringLiteral("twelvePlan.nav"));
-  auto* navRow = new QHBoxLayout();
-  navRow->setContentsMargins(8, 8, 8, 8);
-  w_->prev = iconButton(w_->nav, QStringLiteral("twelvePlan.nav.previous"));
-  w_->next = iconButton(w_->nav, QStringLiteral("twelvePlan.nav.next"));
-  auto* middle = new QVBoxLayout();
-  middle->setSpacing(2);
-  w_->cycleTitle = new QLabel(w_->nav);
-  w_->cycleTitle->setObjectName(QStringLiteral("twelvePlan.nav.title"));
-  w_->cycleTitle->setFont(sheetFont(13, 700, kInter));
-  w_->range = new QLabel(w_->nav);
-  w_->range->setObjectName(QStringLiteral("twelvePlan.nav.range"));
-  w_->range->setFont(sheetFont(12, 400, kInter));
-  w_->week = new QLabel(w_->nav);
-  w_->week->setObjectName(QStringLiteral("twelvePlan.nav.week"));
-  w_->week->setFont(sheetFont(11, 600, kInter));
-  for (QLabel* l : {w_->cycleTitle, w_->range, w_->week}) {
-    l->setAlignment(Qt::AlignCenter);
-    middle->addWidget(l);
-  }
-  navRow->addWidget(w_->prev);
-  navRow->addLayout(middle, 1);
-  navRow->addWidget(w_->next);
-  w_->nav->body()->addLayout(navRow);
+  w_->nav = new CycleNavCard(QStringLiteral("twelvePlan"), 13, 8, content);
   column->addWidget(w_->nav);
   column->addSpacing(16);
 
@@ -560,26 +490,16 @@ void TwelvePlanPage::build() {
   w_->table = new PlanTable(*controller_, w_->tableCard);
   w_->tableCard->body()->addWidget(w_->table);
   column->addWidget(w_->tableCard);
-  column->addSpacing(40);
-  column->addStretch(1);
-  w_->scroll->setWidget(content);
-  layout->addWidget(w_->scroll, 1);
-  layout->addWidget(new CopyrightFooter(container_, this));
+  frame_.finishColumn();
 
-  connect(w_->back, &QToolButton::clicked, this, [this] {
-    if (router::Router* r = router::Router::of(this)) r->go(QStringLiteral("/home"));
-  });
-  connect(w_->prev, &QToolButton::clicked, this, [this] { controller_->moveCycle(-1); });
-  connect(w_->next, &QToolButton::clicked, this, [this] { controller_->moveCycle(+1); });
+  connect(w_->nav, &CycleNavCard::moveRequested, this,
+          [this](int delta) { controller_->moveCycle(delta); });
 }
 
 void TwelvePlanPage::render() {
   const TwelvePlanController& c = *controller_;
   const bool ko = korean();
-  w_->cycleTitle->setText(c.title());
-  w_->range->setText(c.rangeLine());
-  w_->week->setText(c.weekLine());
-  w_->week->setVisible(c.currentWeek() > 0);
+  w_->nav->setTexts(c.title(), c.rangeLine(), c.currentWeek() > 0 ? c.weekLine() : QString());
 
   const QString goalKey =
       QStringLiteral("goal_") + (c.cycle() ? c.cycle()->id : QStringLiteral("none"));
@@ -606,9 +526,8 @@ void TwelvePlanPage::render() {
 
 void TwelvePlanPage::retranslate() {
   const bool ko = korean();
-  w_->title->setText(ko ? QStringLiteral("12주 계획") : QStringLiteral("Oblen Plan"));
-  w_->prev->setToolTip(ko ? QStringLiteral("이전 사이클") : QStringLiteral("Previous cycle"));
-  w_->next->setToolTip(ko ? QStringLiteral("다음 사이클") : QStringLiteral("Next cycle"));
+  frame_.appBar->setTitle(ko ? QStringLiteral("12주 계획") : QStringLiteral("Oblen Plan"));
+  w_->nav->retranslate(ko);
   w_->goal->setHeaderTexts(ko ? QStringLiteral("핵심 목표") : QStringLiteral("Key Goal"),
                            ko ? QStringLiteral("이번 12주 사이클의 핵심 목표를 입력하세요")
                               : QStringLiteral("Enter the key goal for this 12-week cycle"));
@@ -621,31 +540,10 @@ void TwelvePlanPage::retranslate() {
 }
 
 void TwelvePlanPage::applyTheme() {
-  const ThemeData& theme = ThemeScope::of(this);
-  const AppSemanticColors& colors = theme.colors();
-  const bool dark = theme.brightness == Brightness::dark;
-  QPalette bar = w_->appBar->palette();
-  bar.setColor(QPalette::Window, sheetHeaderBand(this));
-  bar.setColor(QPalette::WindowText, Qt::white);
-  w_->appBar->setPalette(bar);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), Qt::white, 18));
-  QPalette page = palette();
-  page.setColor(QPalette::Window, theme.scaffold);
-  w_->scroll->viewport()->setAutoFillBackground(true);
-  w_->scroll->viewport()->setPalette(page);
-  const QColor navColor = dark ? colors.textPrimary : QColor(0xFF1B3D5Cu);
-  w_->prev->setIcon(AppIcons::icon(QStringLiteral("chevron_left"), navColor, 28));
-  w_->next->setIcon(AppIcons::icon(QStringLiteral("chevron_right"), navColor, 28));
-  w_->prev->setIconSize(QSize(28, 28));
-  w_->next->setIconSize(QSize(28, 28));
+  const AppSemanticColors& colors = frame_.applyTheme();
   QPalette text = palette();
-  text.setColor(QPalette::WindowText, navColor);
-  w_->cycleTitle->setPalette(text);
   text.setColor(QPalette::WindowText, colors.textSecondary);
-  w_->range->setPalette(text);
   for (QLabel* l : w_->legendLabels) l->setPalette(text);
-  text.setColor(QPalette::WindowText, QColor(kAccent));
-  w_->week->setPalette(text);
   const std::array<QColor, 3> swatches = {colors.currentWeekFill, colors.strategyWeekFill,
                                           QColor(kTodayLight)};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -657,7 +555,7 @@ void TwelvePlanPage::applyTheme() {
 
 void TwelvePlanPage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && w_ && w_->appBar) {
+  if (event->type() == QEvent::PaletteChange && frame_.appBar) {
     applyTheme();
     render();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/repositories/planner_repository_interface.h"
+#include "features/common/presentation/sheet_page_frame.h"
 
 #include <QWidget>
 
@@ -49,6 +50,7 @@ class TwelvePlanPage : public QWidget {
 
   ProviderContainer& container_;
   TwelvePlanController* controller_ = nullptr;
+  SheetPageFrame frame_;
   std::unique_ptr<Widgets> w_;
 };
 
