@@ -4,12 +4,14 @@
 #include "tests/gallery/gallery.h"
 
 #include "core/utils/planner_date_utils.h"
+#include "features/weekly/presentation/weekly_grid_widget.h"
 #include "features/weekly/presentation/weekly_page.h"
 #include "tests/support/fake_planner_repository.h"
-#include "tests/support/wait.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 using vt::DateTime;
 using vt::Json;
@@ -101,15 +103,19 @@ QWidget* page(vt::gallery::Fixture& f) {
 
 VT_GALLERY_SCREEN("weekly", "seeded", page);
 
-// The same week scrolled down to the grid's working hours.
+// The same week scrolled down to the grid: the sleep row at the top, the Habit Tracker box beside
+// the grid's morning and working hours. Scrolled once the gallery has shown and laid out the page
+// (the narrow layout builds its sections anew when it is first shown).
 VT_GALLERY_SCREEN("weekly", "grid", [](vt::gallery::Fixture& f) {
-  QWidget* p = page(f);
-  p->resize(f.size);
-  vt::test::spin(50);
-  if (auto* scroll = p->findChild<QScrollArea*>()) {
-    scroll->widget()->adjustSize();
-    vt::test::spin(20);
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() - 260);
-  }
+  auto* p = static_cast<vt::WeeklyPage*>(page(f));
+  QPointer<vt::WeeklyPage> guard(p);
+  QTimer::singleShot(20, p, [guard] {
+    if (!guard || !guard->grid()) return;
+    auto* scroll = guard->findChild<QScrollArea*>();
+    if (!scroll || !scroll->widget()) return;
+    // The sleep row and the space around it stand 36 pixels above the grid.
+    const int top = guard->grid()->mapTo(scroll->widget(), QPoint(0, 0)).y() - 36;
+    scroll->verticalScrollBar()->setValue(top);
+  });
   return p;
 });
