@@ -15,6 +15,7 @@ namespace vt::cards {
 namespace {
 
 constexpr const char* kRoleProperty = "vtTextRole";
+constexpr const char* kDividerProperty = "vtDivider";
 
 QColor alpha(QColor c, double a) {
   c.setAlphaF(static_cast<float>(c.alphaF() * a));
@@ -23,13 +24,17 @@ QColor alpha(QColor c, double a) {
 
 }  // namespace
 
-QLabel* makeLabel(QWidget* parent, const QString& name, int pixelSize, bool bold, TextRole role) {
-  auto* label = new QLabel(parent);
-  if (!name.isEmpty()) label->setObjectName(name);
+void setLabelFont(QLabel* label, int pixelSize, bool bold) {
   QFont f = label->font();
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   label->setFont(f);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, int pixelSize, bool bold, TextRole role) {
+  auto* label = new QLabel(parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  setLabelFont(label, pixelSize, bold);
   label->setProperty(kRoleProperty, static_cast<int>(role));
   return label;
 }
@@ -62,6 +67,26 @@ void applyLabelColours(QWidget* root) {
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
   }
+}
+
+QWidget* makeDivider(QWidget* parent) {
+  auto* line = new QWidget(parent);
+  line->setFixedHeight(1);
+  line->setAutoFillBackground(true);
+  line->setProperty(kDividerProperty, true);
+  return line;
+}
+
+void applyCardColours(QWidget* root) {
+  const QColor border = ThemeScope::of(root).colors().borderSubtle;
+  for (QWidget* line : root->findChildren<QWidget*>()) {
+    if (!line->property(kDividerProperty).toBool()) continue;
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, border);
+    line->setPalette(p);
+  }
+  applyLabelColours(root);
+  for (GrowingTextEdit* edit : root->findChildren<GrowingTextEdit*>()) edit->applyFrame();
 }
 
 RoundedBox::RoundedBox(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}

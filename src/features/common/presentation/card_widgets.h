@@ -17,10 +17,17 @@ namespace vt::cards {
 
 // The colour role a label takes from the semantic colours (applyLabelColours).
 enum class TextRole { primary, secondary, muted, sleep, accent };
+// The label's own font at `pixelSize`, bold or not.
+void setLabelFont(QLabel* label, int pixelSize, bool bold = false);
 QLabel* makeLabel(QWidget* parent, const QString& name, int pixelSize, bool bold = false,
                   TextRole role = TextRole::primary);
 // Sets the text colour of every label below `root` made by makeLabel from its role.
 void applyLabelColours(QWidget* root);
+// A one-pixel horizontal rule in borderSubtle (coloured by applyCardColours).
+QWidget* makeDivider(QWidget* parent);
+// The theme's colours for every piece below `root` made here: label colours, dividers and the
+// frames of the growing text fields.
+void applyCardColours(QWidget* root);
 
 // A rounded box: a card (cardSurface, borderSubtle, radius 12), an inner box (insetSurface at
 // 50 %), or the sleep box (sleepSurface at 30 %, sleepAccent at 50 %).

@@ -4,6 +4,7 @@
 #include "core/locale/locale_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/copyright_footer.h"
 #include "core/widgets/message_bar.h"
 #include "core/widgets/section_text_item.h"
@@ -48,16 +49,6 @@ using namespace cards;
 
 namespace {
 
-QToolButton* iconButton(QWidget* parent, const char* name) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoRaise(true);
-  b->setIconSize(QSize(22, 22));
-  b->setFixedSize(40, 40);
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
-}
-
 QPushButton* textButton(QWidget* parent, const char* name) {
   auto* b = new QPushButton(parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -79,14 +70,6 @@ QScrollArea* scrollArea(QWidget* parent, QWidget*& content, QVBoxLayout*& layout
   area->viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
   return area;
-}
-
-QWidget* divider(QWidget* parent) {
-  auto* line = new QWidget(parent);
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  line->setProperty("vtDivider", true);
-  return line;
 }
 
 // The ring of the seven-day average.
@@ -207,12 +190,10 @@ QString rowValue(const Json& row, const char* key) {
 
 struct DailyPage::Widgets {
   // App bar and mode switch.
-  QWidget* appBar = nullptr;
-  QToolButton* back = nullptr;
+  AppBar* appBar = nullptr;
   QToolButton* home = nullptr;
   QPushButton* today = nullptr;
   QPushButton* exitDemo = nullptr;
-  QLabel* title = nullptr;
   QPushButton* weekly = nullptr;
   QToolButton* previous = nullptr;
   QToolButton* next = nullptr;
@@ -410,39 +391,28 @@ void DailyPage::build() {
 }
 
 void DailyPage::buildAppBar() {
-  w_->appBar = new QWidget(this);
-  w_->appBar->setObjectName(QStringLiteral("daily.appBar"));
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 8, 0);
-  bar->setSpacing(4);
+  w_->appBar = new AppBar(QStringLiteral("daily"), this);
+  w_->appBar->layout()->setContentsMargins(8, 0, 8, 0);
+  w_->appBar->layout()->setSpacing(4);
+  w_->appBar->setBackIconSize(22);
   w_->exitDemo = textButton(w_->appBar, "daily.exitDemo");
-  bar->addWidget(w_->exitDemo);
-  w_->back = iconButton(w_->appBar, "daily.back");
-  w_->home = iconButton(w_->appBar, "daily.home");
+  w_->appBar->insertLeading(0, w_->exitDemo);
+  w_->home = w_->appBar->addLeadingButton(QStringLiteral("daily.home"), QStringLiteral("home"));
   w_->today = textButton(w_->appBar, "daily.today");
+  w_->appBar->insertLeading(-1, w_->today);
   const bool pushed = from_ != DailyNavigationSource::none;
-  w_->back->setVisible(pushed);
+  w_->appBar->backButton()->setVisible(pushed);
   w_->home->setVisible(!pushed);
   w_->today->setVisible(!pushed);
-  bar->addWidget(w_->back);
-  bar->addWidget(w_->home);
-  bar->addWidget(w_->today);
-  w_->title = makeLabel(w_->appBar, QStringLiteral("daily.title"), 18, true);
-  w_->title->setMinimumWidth(40);
-  bar->addWidget(w_->title, 1);
+  setLabelFont(w_->appBar->titleLabel(), 18, true);
+  w_->appBar->titleLabel()->setMinimumWidth(40);
   w_->weekly = textButton(w_->appBar, "daily.weekly");
-  w_->previous = iconButton(w_->appBar, "daily.previous");
-  w_->next = iconButton(w_->appBar, "daily.next");
-  bar->addWidget(w_->weekly);
-  bar->addWidget(w_->previous);
-  bar->addWidget(w_->next);
+  w_->appBar->addAction(w_->weekly);
+  w_->previous =
+      w_->appBar->addActionButton(QStringLiteral("daily.previous"), QStringLiteral("chevron_left"));
+  w_->next =
+      w_->appBar->addActionButton(QStringLiteral("daily.next"), QStringLiteral("chevron_right"));
 
-  connect(w_->back, &QToolButton::clicked, this, [this] {
-    if (router::Router* router = router::Router::of(this); router && router->canPop())
-      router->pop();
-  });
   connect(w_->home, &QToolButton::clicked, this, [this] {
     if (router::Router* router = router::Router::of(this)) router->go(QStringLiteral("/home"));
   });
@@ -515,7 +485,7 @@ void DailyPage::buildTaskCard() {
   focusRow->addWidget(
       makeBadge(inset, QStringLiteral("P1"), QColor::fromRgba(0xFFFF5722), Qt::white));
   box->addLayout(focusRow);
-  box->addWidget(divider(inset));
+  box->addWidget(makeDivider(inset));
   QLabel* actionsHeading = makeLabel(inset, {}, 10, true);
   actionsHeading->setText(QStringLiteral("Actions"));
   box->addWidget(actionsHeading);
@@ -603,7 +573,7 @@ void DailyPage::buildSleepCard() {
   naps->addWidget(w_->nightValue, 0, 1, Qt::AlignRight);
   naps->addWidget(w_->napLabel, 1, 0);
   naps->addWidget(w_->napValue, 1, 1, Qt::AlignRight);
-  naps->addWidget(divider(w_->napRows), 2, 0, 1, 2);
+  naps->addWidget(makeDivider(w_->napRows), 2, 0, 1, 2);
   box->addWidget(w_->napRows);
   auto* total = new QHBoxLayout();
   w_->totalLabel = makeLabel(inset, {}, 12, true);
@@ -723,7 +693,7 @@ void DailyPage::arrange(bool wide) {
 
 void DailyPage::render() {
   const DateTime day = controller_->selectedDate();
-  w_->title->setText(QStringLiteral("Daily Planner · ") + dateLabel(day));
+  w_->appBar->setTitle(QStringLiteral("Daily Planner · ") + dateLabel(day));
   const auto today = controller_->sleepHoursToday();
   w_->sleepChip->setText(QStringLiteral("  ") +
                          (today ? formatSleepHours(*today) : QStringLiteral("-")));
@@ -908,13 +878,6 @@ void DailyPage::retranslate() {
 void DailyPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
-  QPalette barPalette = palette();
-  barPalette.setColor(QPalette::Window, theme.appBar);
-  w_->appBar->setPalette(barPalette);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), c.textPrimary, 24));
-  w_->home->setIcon(AppIcons::icon(QStringLiteral("home"), c.textPrimary, 24));
-  w_->previous->setIcon(AppIcons::icon(QStringLiteral("chevron_left"), c.textPrimary, 26));
-  w_->next->setIcon(AppIcons::icon(QStringLiteral("chevron_right"), c.textPrimary, 26));
   w_->sleepChip->setIcon(AppIcons::icon(QStringLiteral("bedtime"), c.sleepText, 16));
   w_->sleepChip->setStyleSheet(
       QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
@@ -936,14 +899,7 @@ void DailyPage::applyTheme() {
                            "font-weight: 600; }")
                            .arg(theme.primary.name(QColor::HexArgb));
   for (QPushButton* b : {w_->today, w_->weekly, w_->exitDemo, w_->deeper}) b->setStyleSheet(flat);
-  for (QWidget* line : findChildren<QWidget*>()) {
-    if (!line->property("vtDivider").toBool()) continue;
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, c.borderSubtle);
-    line->setPalette(p);
-  }
-  applyLabelColours(this);
-  for (GrowingTextEdit* edit : findChildren<GrowingTextEdit*>()) edit->applyFrame();
+  applyCardColours(this);
   update();
 }
 

@@ -5,6 +5,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/cycle_position.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/copyright_footer.h"
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
@@ -98,9 +99,7 @@ struct WeekRow {
 }  // namespace
 
 struct ReviewWeekPage::Widgets {
-  QWidget* appBar = nullptr;
-  QToolButton* back = nullptr;
-  QLabel* title = nullptr;
+  AppBar* appBar = nullptr;
   QLabel* range = nullptr;
   QStackedWidget* body = nullptr;
   QWidget* progress = nullptr;
@@ -198,29 +197,19 @@ void ReviewWeekPage::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  w_->appBar = new QWidget(this);
-  w_->appBar->setAutoFillBackground(true);
-  w_->appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(w_->appBar);
-  bar->setContentsMargins(8, 0, 16, 0);
-  w_->back = new QToolButton(w_->appBar);
-  w_->back->setObjectName(QStringLiteral("review.back"));
-  w_->back->setAutoRaise(true);
-  w_->back->setIconSize(QSize(24, 24));
-  w_->back->setFixedSize(40, 40);
+  w_->appBar = new AppBar(QStringLiteral("review"), this);
+  w_->appBar->setPopsOnBack(false);
   w_->exitDemo = new QPushButton(w_->appBar);
   w_->exitDemo->setObjectName(QStringLiteral("review.exitDemo"));
   w_->exitDemo->setFlat(true);
-  bar->addWidget(w_->exitDemo);
-  bar->addWidget(w_->back);
+  w_->appBar->insertLeading(0, w_->exitDemo);
   connect(w_->exitDemo, &QPushButton::clicked, this,
           [this] { spawn(runDemoExit(this, container_, false)); });
-  w_->title = makeLabel(w_->appBar, QStringLiteral("review.title"), 18, true);
-  bar->addWidget(w_->title, 1);
+  setLabelFont(w_->appBar->titleLabel(), 18, true);
   w_->range = makeLabel(w_->appBar, QStringLiteral("review.range"), 13, false, TextRole::secondary);
-  bar->addWidget(w_->range);
+  w_->appBar->addAction(w_->range);
   layout->addWidget(w_->appBar);
-  connect(w_->back, &QToolButton::clicked, this, [this] { spawn(goBack()); });
+  connect(w_->appBar, &AppBar::backRequested, this, [this] { spawn(goBack()); });
 
   w_->body = new QStackedWidget(this);
   w_->progress = new QWidget(w_->body);
@@ -435,11 +424,7 @@ void ReviewWeekPage::build() {
   w_->nextActions->setObjectName(QStringLiteral("review.nextActions"));
   planLayout->addWidget(w_->nextGoalHeading);
   planLayout->addWidget(w_->nextGoal);
-  auto* line = new QWidget(planCard);
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  line->setProperty("vtDivider", true);
-  planLayout->addWidget(line);
+  planLayout->addWidget(makeDivider(planCard));
   planLayout->addWidget(w_->nextActionsHeading);
   planLayout->addWidget(w_->nextActions);
   column->addWidget(planCard);
@@ -542,7 +527,7 @@ void ReviewWeekPage::render() {
 
 void ReviewWeekPage::retranslate() {
   const bool ko = korean();
-  w_->title->setText(ko ? QStringLiteral("전략 주간") : QStringLiteral("Strategy Week"));
+  w_->appBar->setTitle(ko ? QStringLiteral("전략 주간") : QStringLiteral("Strategy Week"));
   w_->previous->setToolTip(ko ? QStringLiteral("이전 사이클") : QStringLiteral("Previous cycle"));
   w_->next->setToolTip(ko ? QStringLiteral("다음 사이클") : QStringLiteral("Next cycle"));
   w_->report->setText(ko ? QStringLiteral("이번 사이클 리포트 만들기")
@@ -613,10 +598,6 @@ void ReviewWeekPage::retranslate() {
 void ReviewWeekPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
-  QPalette barPalette = palette();
-  barPalette.setColor(QPalette::Window, theme.appBar);
-  w_->appBar->setPalette(barPalette);
-  w_->back->setIcon(AppIcons::icon(QStringLiteral("arrow_back"), c.textPrimary, 24));
   w_->previous->setIcon(AppIcons::icon(QStringLiteral("chevron_left"), c.textPrimary, 26));
   w_->next->setIcon(AppIcons::icon(QStringLiteral("chevron_right"), c.textPrimary, 26));
   QColor tint = theme.primaryContainer;
@@ -628,14 +609,7 @@ void ReviewWeekPage::applyTheme() {
       QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
                      "border-radius: 10px; font-weight: 600; padding: 0 16px; }")
           .arg(theme.primary.name(QColor::HexArgb), theme.onPrimary.name(QColor::HexArgb)));
-  for (QWidget* line : findChildren<QWidget*>()) {
-    if (!line->property("vtDivider").toBool()) continue;
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, c.borderSubtle);
-    line->setPalette(p);
-  }
-  applyLabelColours(this);
-  for (GrowingTextEdit* edit : findChildren<GrowingTextEdit*>()) edit->applyFrame();
+  applyCardColours(this);
   render();
 }
 
