@@ -5,6 +5,7 @@
 #include "core/services/url_launcher.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/app_bar.h"
 #include "core/widgets/copyright_footer.h"
 #include "core/widgets/dialog_frame.h"
 #include "core/widgets/google_calendar_reconnect_banner.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vt;
 
@@ -75,6 +77,19 @@ struct FieldFixture {
   }
   QLineEdit* line() { return qobject_cast<QLineEdit*>(field->editor()); }
 };
+
+// The colour of the most opaque pixel of a button's icon.
+QColor iconInk(const QToolButton* button) {
+  const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+  QColor ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > ink.alpha() || !ink.isValid()) ink = c;
+    }
+  }
+  return ink;
+}
 
 }  // namespace
 
@@ -350,6 +365,73 @@ class WidgetsTest : public QObject {
     QTest::mouseClick(footer.findChild<QLabel*>("footer.privacy"), Qt::LeftButton);
     QTRY_COMPARE(launcher->asked.size(), 2);
     QCOMPARE(launcher->opened.size(), 1);
+  }
+
+  void appBarLeadingAreaKeepsItsControlsInOrderAndTheTitleInPlace_data() {
+    QTest::addColumn<int>("leadingWidth");
+    QTest::newRow("natural width") << 0;
+    QTest::newRow("fixed 180") << 180;
+  }
+  void appBarLeadingAreaKeepsItsControlsInOrderAndTheTitleInPlace() {
+    QFETCH(int, leadingWidth);
+    QWidget root;
+    ThemeScope scope(&root, AppTheme::lightTheme());
+    auto* bar = new AppBar("t", &root);
+    bar->setLeadingWidth(leadingWidth);
+    auto* first = new QPushButton("Exit");
+    bar->insertLeading(0, first);
+    QToolButton* home = bar->addLeadingButton("t.home", "home");
+    auto* last = new QPushButton("Today");
+    bar->insertLeading(-1, last);
+    bar->setTitle("Title");
+    root.resize(800, 56);
+    bar->resize(800, 56);
+    root.show();
+    QTRY_VERIFY(bar->titleLabel()->width() > 0);
+    const auto xOf = [bar](QWidget* w) { return w->mapTo(bar, QPoint(0, 0)).x(); };
+    QVERIFY(xOf(first) < xOf(bar->backButton()));
+    QVERIFY(xOf(bar->backButton()) < xOf(home));
+    QVERIFY(xOf(home) < xOf(last));
+    // The leading controls sit side by side at the left, not spread over the area.
+    QCOMPARE(xOf(home), xOf(bar->backButton()) + bar->backButton()->width() + 4);
+    const int leadingEnd = xOf(bar->leadingArea()) + bar->leadingArea()->width();
+    QVERIFY(xOf(last) + last->width() <= leadingEnd);
+    QCOMPARE(xOf(bar->titleLabel()), leadingEnd + 8);
+    if (leadingWidth > 0) QCOMPARE(bar->leadingArea()->width(), leadingWidth);
+  }
+
+  void appBarColoursFollowTheLookAndTheTheme_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QRgb>("foreground");
+    const ThemeData& light = AppTheme::lightTheme();
+    const ThemeData& dark = AppTheme::darkTheme();
+    QTest::newRow("light") << false << false << light.appBar.rgba()
+                           << light.colors().textPrimary.rgba();
+    QTest::newRow("dark") << true << false << dark.appBar.rgba()
+                          << dark.colors().textPrimary.rgba();
+    QTest::newRow("light band") << false << true << 0xFF1B3D5Cu << 0xFFFFFFFFu;
+    QTest::newRow("dark band") << true << true << 0xFF1A1530u << 0xFFFFFFFFu;
+  }
+  void appBarColoursFollowTheLookAndTheTheme() {
+    QFETCH(bool, dark);
+    QFETCH(bool, band);
+    QFETCH(QRgb, background);
+    QFETCH(QRgb, foreground);
+    QWidget root;
+    ThemeScope scope(&root, dark ? AppTheme::lightTheme() : AppTheme::darkTheme());
+    auto* bar = new AppBar("t", &root);
+    QToolButton* home = bar->addLeadingButton("t.home", "home");
+    QToolButton* action = bar->addActionButton("t.action", "settings");
+    bar->setHeaderBand(band);
+    // The theme changes after the bar was made: everything follows it.
+    scope.setTheme(dark ? AppTheme::darkTheme() : AppTheme::lightTheme(), false);
+    QApplication::processEvents();
+    QCOMPARE(bar->palette().color(QPalette::Window).rgba(), background);
+    QCOMPARE(bar->titleLabel()->palette().color(QPalette::WindowText).rgba(), foreground);
+    for (const QToolButton* button : {bar->backButton(), home, action})
+      QCOMPARE(iconInk(button).rgb(), QColor::fromRgba(foreground).rgb());
   }
 
   void reconnectBannerTextsAndAmber() {
