@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -214,6 +215,50 @@ class WeeklyPageTest : public QObject {
     vt::test::spin(20);
     QCOMPARE(f.repo->callsStartingWith("saveWeeklyTemplateSection 2025-01-06 day_3_event").size(),
              1);
+  }
+
+  // The section rows and the habit rows open the same status picker: the row's missing status
+  // shows as Default, a choice is written to the row's section and the modal mark goes away.
+  void statusPickerOfARow_data() {
+    QTest::addColumn<QString>("circle");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("row");
+    QTest::newRow("meeting row") << "weekly.status.weeklyMeeting.1"
+                                 << "weeklyMeeting" << 9 << 1;
+    QTest::newRow("habit row") << "weekly.status.checkHabit.0"
+                               << "checkHabit" << 5 << 0;
+  }
+  void statusPickerOfARow() {
+    QFETCH(QString, circle);
+    QFETCH(QString, section);
+    QFETCH(int, rows);
+    QFETCH(int, row);
+    Fixture f;
+    f.open();
+    auto* tap = f.find<QWidget>(circle);
+    QVERIFY(tap);
+    QTest::mouseClick(tap, Qt::LeftButton);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = f.page->findChild<QMenu*>("weekly.statusMenu")) && menu->isVisible());
+    QVERIFY(f.page->controller().modalOpen());
+    QStringList checked;
+    QAction* done = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->isChecked()) checked << action->text();
+      if (action->text() == "Done") done = action;
+    }
+    QCOMPARE(checked, QStringList{"Default"});
+    QVERIFY(done);
+    done->trigger();
+    menu->hide();
+    f.scheduler->advance(std::chrono::milliseconds(500));
+    vt::test::spin(20);
+    QTRY_VERIFY(!f.page->controller().modalOpen());
+    QCOMPARE(f.repo->callsStartingWith("saveWeeklyTemplateSection 2025-01-06 " + section).size(),
+             1);
+    const auto written = f.page->controller().latestSectionItems(section, rows);
+    QCOMPARE(written.at(static_cast<std::size_t>(row)).value("status", ""), std::string("done"));
   }
 };
 

@@ -257,6 +257,40 @@ class DayColumnFrame : public QFrame {
 }  // namespace
 
 // One titled box of section rows (and the focus line and "ONE THING", which have no circles).
+// The status picker of row `row` of the section `key` (`count` rows), opened just below `from`
+// as a child of `box`: the row's status (or "none" when it has none) is checked, and a choice
+// sets it through the page's controller. The page counts as showing a modal meanwhile.
+void openStatusPicker(WeeklyPage* owner, QWidget* box, QWidget* from, const QString& key, int count,
+                      int row) {
+  QPointer<WeeklyPage> page(owner);
+  auto& c = owner->controller();
+  const Rows rows = c.latestSectionItems(key, count);
+  const QString current = row < static_cast<int>(rows.size())
+                              ? str(rows[static_cast<size_t>(row)], "status")
+                              : QString();
+  const bool ko = c.korean();
+  auto* menu = new QMenu(box);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setObjectName(QStringLiteral("weekly.statusMenu"));
+  for (const auto& s : statusTable()) {
+    QAction* action = menu->addAction(QString::fromUtf8(ko ? s.ko : s.en));
+    action->setCheckable(true);
+    action->setChecked(current == QLatin1String(s.key) ||
+                       (current.isEmpty() && QLatin1String(s.key) == QLatin1String("none")));
+    const QString status = QString::fromLatin1(s.key);
+    QObject::connect(action, &QAction::triggered, menu, [page, key, count, row, status] {
+      if (page) page->controller().setRowStatus(key, count, row, status);
+    });
+  }
+  c.setModalOpen(true);
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [page] {
+    QTimer::singleShot(0, page, [page] {
+      if (page) page->controller().setModalOpen(false);
+    });
+  });
+  menu->popup(from->mapToGlobal(QPoint(0, from->height())));
+}
+
 class WeeklySectionBox : public QFrame {
  public:
   enum class Kind { rows, oneThing, focus };
@@ -331,36 +365,7 @@ class WeeklySectionBox : public QFrame {
 
  private:
   void openStatusMenu(int row, StatusCircle* from) {
-    QPointer<WeeklyPage> page(page_);
-    auto& c = page_->controller();
-    const Rows rows = c.latestSectionItems(key_, count_);
-    const QString current = row < static_cast<int>(rows.size())
-                                ? str(rows[static_cast<size_t>(row)], "status")
-                                : QString();
-    const bool ko = c.korean();
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setObjectName(QStringLiteral("weekly.statusMenu"));
-    for (const auto& s : statusTable()) {
-      QString label = QString::fromUtf8(ko ? s.ko : s.en);
-      QAction* action = menu->addAction(label);
-      action->setCheckable(true);
-      action->setChecked(current == QLatin1String(s.key) ||
-                         (current.isEmpty() && QLatin1String(s.key) == QLatin1String("none")));
-      const QString status = QString::fromLatin1(s.key);
-      const QString key = key_;
-      const int count = count_;
-      QObject::connect(action, &QAction::triggered, menu, [page, key, count, row, status] {
-        if (page) page->controller().setRowStatus(key, count, row, status);
-      });
-    }
-    c.setModalOpen(true);
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [page] {
-      QTimer::singleShot(0, page, [page] {
-        if (page) page->controller().setModalOpen(false);
-      });
-    });
-    menu->popup(from->mapToGlobal(QPoint(0, from->height())));
+    openStatusPicker(page_, this, from, key_, count_, row);
   }
 
   WeeklyPage* page_;
@@ -453,31 +458,8 @@ class WeeklyHabitBox : public QFrame {
 
  private:
   void openStatusMenu(int row, StatusCircle* from) {
-    QPointer<WeeklyPage> page(page_);
-    auto& c = page_->controller();
-    const QString key = QString::fromLatin1(WeeklyTemplateRecord::kCheckHabit);
-    const Rows rows = c.latestSectionItems(key, count_);
-    const QString current =
-        row < static_cast<int>(rows.size()) ? str(rows[static_cast<size_t>(row)], "status") : "";
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const auto& s : statusTable()) {
-      QAction* action = menu->addAction(QString::fromUtf8(c.korean() ? s.ko : s.en));
-      action->setCheckable(true);
-      action->setChecked(current == QLatin1String(s.key));
-      const QString status = QString::fromLatin1(s.key);
-      const int count = count_;
-      QObject::connect(action, &QAction::triggered, menu, [page, key, count, row, status] {
-        if (page) page->controller().setRowStatus(key, count, row, status);
-      });
-    }
-    c.setModalOpen(true);
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [page] {
-      QTimer::singleShot(0, page, [page] {
-        if (page) page->controller().setModalOpen(false);
-      });
-    });
-    menu->popup(from->mapToGlobal(QPoint(0, from->height())));
+    openStatusPicker(page_, this, from, QString::fromLatin1(WeeklyTemplateRecord::kCheckHabit),
+                     count_, row);
   }
 
   WeeklyPage* page_;
