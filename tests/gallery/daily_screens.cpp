@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -179,13 +180,16 @@ QWidget* reviewScreen(Fixture& f) {
 }  // namespace
 
 // The same day scrolled to the end of every column: routine, reflection and the grid's evening.
+// Scrolled once the gallery has shown the page in its window (shown on its own first, the page
+// would hand the keyboard focus to its first button, which then shows its focus frame).
 QWidget* dailyLowerScreen(Fixture& f) {
   QWidget* screen = dailyScreen(f);
-  screen->resize(f.size);
-  screen->show();
-  vt::test::spin(50);
-  for (QScrollArea* area : screen->findChildren<QScrollArea*>())
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  QPointer<QWidget> guard(screen);
+  QTimer::singleShot(20, screen, [guard] {
+    if (!guard) return;
+    for (QScrollArea* area : guard->findChildren<QScrollArea*>())
+      area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  });
   return screen;
 }
 

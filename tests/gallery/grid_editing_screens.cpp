@@ -75,7 +75,8 @@ VT_GALLERY_SCREEN("grid_editing", "drag", [](vt::gallery::Fixture& f) {
   options.deps.repository = [repo] { return repo; };
   auto* page = new vt::WeeklyPage(f.container, std::move(options));
   QPointer<vt::WeeklyPage> guard(page);
-  // Once shown: scrolled to the morning, the tile picked up and carried to Thursday 11:00.
+  // Once shown: scrolled to the morning, the tile picked up and carried to the next day's early
+  // afternoon (the day before in the narrow layout).
   QTimer::singleShot(20, page, [guard] {
     if (!guard) return;
     if (auto* scroll = guard->findChild<QScrollArea*>())
@@ -87,7 +88,10 @@ VT_GALLERY_SCREEN("grid_editing", "drag", [](vt::gallery::Fixture& f) {
     QMouseEvent press(QEvent::MouseButtonPress, grab, grid->mapToGlobal(grab), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &press);
-    const QPointF to = grab + QPointF(grid->layout().dayWidth * 1.2, 150);
+    // A day and a bit to the right, or to the left where the next day is not shown (the narrow
+    // layout shows Monday to Wednesday).
+    const qreal step = grid->layout().dayWidth * 1.2;
+    const QPointF to = grab + QPointF(grab.x() + step < grid->width() ? step : -step, 150);
     QMouseEvent move(QEvent::MouseMove, to, grid->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(grid, &move);
