@@ -49,16 +49,37 @@ InlineEditField* makeField(QWidget* parent, const QString& key, int pixelSize, i
   return field;
 }
 
-// One week row of the table: the week label (painted), seven day cells and the ONE THING cell.
-// Cells are laid out from PlanTableLayout; the row is as tall as its tallest cell.
-class PlanWeekRow final : public QWidget {
+// A widget that places its children itself (place()) whenever it is resized or its children ask
+// for a new layout, and whose height follows its width.
+class PlacingWidget : public QWidget {
  public:
-  PlanWeekRow(TwelvePlanController& c, int week, QWidget* parent)
-      : QWidget(parent), c_(c), week_(week) {
-    setObjectName(QStringLiteral("twelvePlan.week.%1").arg(week + 1));
+  explicit PlacingWidget(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  QSize sizeHint() const override { return QSize(900, heightForWidth(900)); }
+
+ protected:
+  virtual void place() = 0;
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) {
+      place();
+      updateGeometry();
+    }
+    return QWidget::event(event);
+  }
+  void resizeEvent(QResizeEvent*) override { place(); }
+};
+
+// One week row of the table: the week label (painted), seven day cells and the ONE THING cell.
+// Cells are laid out from PlanTableLayout; the row is as tall as its tallest cell.
+class PlanWeekRow final : public PlacingWidget {
+ public:
+  PlanWeekRow(TwelvePlanController& c, int week, QWidget* parent)
+      : PlacingWidget(parent), c_(c), week_(week) {
+    setObjectName(QStringLiteral("twelvePlan.week.%1").arg(week + 1));
     const QString weekKey = PlannerDateUtils::dateKey(c.weekStart(week));
     for (int day = 1; day <= 7; ++day) {
       auto* cell = new QWidget(this);
@@ -165,7 +186,6 @@ class PlanWeekRow final : public QWidget {
     update();
   }
 
-  bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
     const PlanTableLayout layout = PlanTableLayout::forWidth(width);
     int h = PlanTableLayout::kMinRowHeight;
@@ -177,18 +197,8 @@ class PlanWeekRow final : public QWidget {
     h = std::max(h, oneCell_->heightForWidth(layout.widths.back()));
     return h + 1;
   }
-  QSize sizeHint() const override { return QSize(900, heightForWidth(900)); }
 
  protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::LayoutRequest) {
-      place();
-      updateGeometry();
-    }
-    return QWidget::event(event);
-  }
-  void resizeEvent(QResizeEvent*) override { place(); }
-
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -273,7 +283,7 @@ class PlanWeekRow final : public QWidget {
   }
 
  private:
-  void place() {
+  void place() override {
     const PlanTableLayout layout = PlanTableLayout::forWidth(width());
     const int h = height() - 1;
     laidOut_ = true;
@@ -302,13 +312,10 @@ class PlanWeekRow final : public QWidget {
 };
 
 // The table inside its card: the header row and the 13 week rows, compact below 618 px.
-class PlanTable final : public QWidget {
+class PlanTable final : public PlacingWidget {
  public:
-  PlanTable(TwelvePlanController& c, QWidget* parent) : QWidget(parent), c_(c) {
+  PlanTable(TwelvePlanController& c, QWidget* parent) : PlacingWidget(parent), c_(c) {
     setObjectName(QStringLiteral("twelvePlan.table"));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
   }
 
   // Makes the rows of the shown cycle anew (new identity keys).
@@ -333,24 +340,13 @@ class PlanTable final : public QWidget {
   [[nodiscard]] bool compact() const { return PlanTableLayout::forWidth(width()).compact; }
   [[nodiscard]] const std::vector<PlanWeekRow*>& rows() const { return rows_; }
 
-  bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
     int h = PlanTableLayout::kHeaderHeight + 1;
     for (const PlanWeekRow* row : rows_) h += row->heightForWidth(width);
     return h;
   }
-  QSize sizeHint() const override { return QSize(900, heightForWidth(900)); }
 
  protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::LayoutRequest) {
-      place();
-      updateGeometry();
-    }
-    return QWidget::event(event);
-  }
-  void resizeEvent(QResizeEvent*) override { place(); }
-
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const AppSemanticColors& colors = semanticColors(this);
@@ -377,7 +373,7 @@ class PlanTable final : public QWidget {
   }
 
  private:
-  void place() {
+  void place() override {
     const bool isCompact = compact();
     int y = PlanTableLayout::kHeaderHeight + 1;
     for (PlanWeekRow* row : rows_) {
