@@ -109,7 +109,9 @@ class AppSyncEmulatorTest : public QObject {
     const QString writtenPath = cloudPath(uid, "timeBlocks", written->id);
     QTRY_VERIFY_WITH_TIMEOUT(cloudHas(device, writtenPath), kCloudMs);
 
-    // A change in the cloud reaches the local database through the listeners.
+    // A change in the cloud reaches the local database through the listeners (once they are
+    // live: the emulator drops a change committed while a listener's first snapshot is read).
+    QTRY_VERIFY_WITH_TIMEOUT(device.engine()->listenersLive(), kCloudMs);
     Json changed = blockDoc("later", "Later, changed");
     changed["updatedAt"] = "2026-03-02T00:00:00.000Z";
     writeCloud(device, cloudPath(uid, "timeBlocks", "later"), changed);

@@ -36,6 +36,7 @@ using vt::test::wait;
 namespace {
 
 const QString kPassword = QStringLiteral("secret1");
+constexpr int kPropagationMs = 15000;
 
 QCoro::Task<QString> idTokenOf(std::shared_ptr<RestFirebaseAuth> auth, bool forceRefresh) {
   if (!auth->currentUser()) co_return QString();
@@ -65,10 +66,12 @@ struct Device {
     sync = std::make_unique<SyncDevice>(db, auth, SyncService::Options());
   }
 
-  // Downloads, then starts the listeners, as the sync controller does.
+  // Downloads, then starts the listeners, as the sync controller does, and waits until they
+  // are live (the emulator drops a change committed while a listener's first snapshot is read).
   void startMirror(const QString& uid) {
     (void)wait(sync->engine->downloadFirestoreToLocal(uid));
     sync->engine->startRealtimeSync(uid);
+    QVERIFY(QTest::qWaitFor([this] { return sync->engine->listenersLive(); }, kPropagationMs));
   }
 };
 
@@ -114,8 +117,6 @@ QString emulatorsSilent() {
   }
   return {};
 }
-
-constexpr int kPropagationMs = 15000;
 
 }  // namespace
 

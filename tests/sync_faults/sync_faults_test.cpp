@@ -195,10 +195,15 @@ Account newAccount(AppDevice& device, const QString& prefix) {
 
 bool syncing(AppDevice& device) { return device.syncState().status == SyncStatus::syncing; }
 
-// The gate passed and the mirror running.
+// The mirror running with every listener past its first snapshot: only from then on does a
+// change another device makes arrive live (the emulator drops a change committed while a
+// listener's first snapshot is still being prepared).
+bool live(AppDevice& device) { return syncing(device) && device.engine()->listenersLive(); }
+
+// The gate passed and the mirror live.
 void startMirror(AppDevice& device) {
   device.passGate();
-  QVERIFY(QTest::qWaitFor([&] { return syncing(device); }, kCloudMs));
+  QVERIFY(QTest::qWaitFor([&] { return live(device); }, kCloudMs));
 }
 
 QString createBlock(AppDevice& device, const QString& title, int day, int hour) {
@@ -219,6 +224,16 @@ void renameBlock(AppDevice& device, const QString& id, const QString& title, int
 
 void saveField(AppDevice& device, const QString& field, const QString& value) {
   wait(device.repository()->saveWeeklyTemplateField(field, value, DateTime::local(2026, 3, 9)));
+}
+
+// No hand-over of the device waiting and none on its way (a write that failed is waiting again,
+// up to the engine's longest wait between tries).
+void settle(AppDevice& device) {
+  constexpr int kRetriesMs = 45000;
+  do {
+    QVERIFY(QTest::qWaitFor([&] { return device.engine()->pendingPushCount() == 0; }, kRetriesMs));
+    wait(device.engine()->waitForWrites(), kCloudMs);
+  } while (device.engine()->pendingPushCount() != 0);
 }
 
 bool hasBlockTitled(AppDevice& device, const QString& title) {
@@ -278,10 +293,7 @@ class SyncFaultsTest : public QObject {
                     const std::vector<AppDevice*>& devices, const QStringList& others = {},
                     const std::set<QString>& cloudOnly = {}) {
     // Settled first: no hand-over waiting (a retry among them) or on its way on any device.
-    for (AppDevice* device : devices) {
-      QVERIFY(QTest::qWaitFor([&] { return device->engine()->pendingPushCount() == 0; }, kCloudMs));
-      wait(device->engine()->waitForWrites(), kCloudMs);
-    }
+    for (AppDevice* device : devices) settle(*device);
     View expected;
     (void)QTest::qWaitFor(
         [&] {
@@ -320,8 +332,10 @@ class SyncFaultsTest : public QObject {
 
  private slots:
   // One device offline (its connections cut: listeners drop, commits are refused and retried
-  // past the push delay), then both at once (the service gone and back, as in a restart), with
-  // edits on both sides each time; after reconnecting both databases match the cloud.
+  // past the push delay), then both at once (the service gone for both), with edits on both
+  // sides each time; after reconnecting both databases match the cloud. The devices come back
+  // one at a time, each one's writes landing while the other is away: the emulator drops a
+  // commit that lands while a listener is being added again, which the service never does.
   void connectionsCutWhileBothDevicesEdit() {
     const QString emulator = qEnvironmentVariable("FIRESTORE_EMULATOR_HOST");
     vt::test::TcpRelay relayA(emulator);
@@ -339,6 +353,7 @@ class SyncFaultsTest : public QObject {
 
     const QString first = createBlock(a, "A before", 9, 8);
     QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "A before"); }, kCloudMs));
+    settle(a);
 
     // A offline.
     relayA.setOpen(false);
@@ -349,6 +364,9 @@ class SyncFaultsTest : public QObject {
     wait(b.repository()->setSleepHoursForDay(DateTime::local(2026, 3, 9), 7.5));
     vt::test::spin(1500);
     QVERIFY(!offline.isEmpty());
+    // B's edits are in the cloud before A's listeners come back (and resume from where they
+    // were), not while they are being added again.
+    settle(b);
     relayA.setOpen(true);
     expectInStep(*adminClient(), account.uid, {&a, &b});
 
@@ -359,7 +377,11 @@ class SyncFaultsTest : public QObject {
     saveField(b, "weeklyMeeting", "from B during the outage");
     createBlock(b, "B during the outage", 11, 12);
     vt::test::spin(1500);
+    relayB.setOpen(true);
+    settle(b);
+    relayB.setOpen(false);
     relayA.setOpen(true);
+    settle(a);
     relayB.setOpen(true);
     expectInStep(*adminClient(), account.uid, {&a, &b});
     QVERIFY(syncing(a));
@@ -392,14 +414,19 @@ class SyncFaultsTest : public QObject {
 
   // Edits made offline and the app quit before it reconnects (its writes fail): the next run,
   // online again, sends them. The other device changed another key of the same week and deleted
-  // a block while this one was away (before or after its offline edit); all of it stays.
+  // a block while this one was away (before or after its offline edit); all of it stays. When
+  // the other device is itself away while the late edit arrives, its next start (download, then
+  // the push of rows the cloud holds older) keeps the late edit too.
   void editsOfflineThenQuitAndStartOnline_data() {
     QTest::addColumn<bool>("otherDeviceFirst");
-    QTest::newRow("offline edit first") << false;
-    QTest::newRow("other device first") << true;
+    QTest::addColumn<bool>("otherDeviceAway");
+    QTest::newRow("offline edit first") << false << false;
+    QTest::newRow("other device first") << true << false;
+    QTest::newRow("offline edit first, other device away") << false << true;
   }
   void editsOfflineThenQuitAndStartOnline() {
     QFETCH(bool, otherDeviceFirst);
+    QFETCH(bool, otherDeviceAway);
     vt::test::TcpRelay relayA(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
     const QString hostA = relayA.host();
     AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
@@ -420,13 +447,15 @@ class SyncFaultsTest : public QObject {
                  localView(b)["weeklyTemplates"][week].contains(QStringLiteral("weeklyMeeting"));
         },
         kCloudMs));
+    // A's own engine knows its edits landed (a commit the service applied but answered late is
+    // sent again, with its keys as they were then).
+    settle(a);
 
     relayA.setOpen(false);
     auto otherDeviceEdits = [&]() {
       saveField(b, "weeklyMeeting", "B while A is gone");
       wait(b.repository()->deleteTimeBlock(shared));
-      vt::test::spin(800);
-      wait(b.engine()->waitForWrites());
+      settle(b);
     };
     if (otherDeviceFirst) otherDeviceEdits();
     saveField(a, "dontForget", "A offline");
@@ -434,10 +463,16 @@ class SyncFaultsTest : public QObject {
     vt::test::spin(800);
     (void)a.quit();
     if (!otherDeviceFirst) otherDeviceEdits();
+    if (otherDeviceAway) QVERIFY(b.quit());
 
     relayA.setOpen(true);
     a.start();
     startMirror(a);
+    if (otherDeviceAway) {
+      settle(a);
+      b.start();
+      startMirror(b);
+    }
     expectInStep(*adminClient(), account.uid, {&a, &b});
     const auto cloudWeek =
         wait(adminClient()->doc(cloudPath(account.uid, "weeklyTemplates", week)).get());
@@ -466,6 +501,8 @@ class SyncFaultsTest : public QObject {
     a.signIn(other.email, kPassword);
     startMirror(a);
     createBlock(a, "Other's block", 9, 8);
+    // In the cloud before B's listeners are added (not while their first snapshot is read).
+    settle(a);
 
     AppDevice b;
     b.start();
@@ -510,7 +547,7 @@ class SyncFaultsTest : public QObject {
     a.signIn(first.email, kPassword);
     const auto result = a.passGate();
     QCOMPARE(result.operation, QStringLiteral("migration"));
-    QVERIFY(QTest::qWaitFor([&] { return syncing(a); }, kCloudMs));
+    QVERIFY(QTest::qWaitFor([&] { return live(a); }, kCloudMs));
     expectInStep(*adminClient(), first.uid, {&a}, {other.uid});
   }
 
@@ -566,7 +603,7 @@ class SyncFaultsTest : public QObject {
     const auto imported = a.passGate();
     QCOMPARE(imported.operation, QStringLiteral("migration"));
     QCOMPARE(imported.totalSkippedCount(), 1);
-    QVERIFY(QTest::qWaitFor([&] { return syncing(a); }, kCloudMs));
+    QVERIFY(QTest::qWaitFor([&] { return live(a); }, kCloudMs));
     QCOMPARE(wait(a.db->count(a.db->localTimeBlocks())), std::int64_t(1000));
 
     b.start();

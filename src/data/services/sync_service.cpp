@@ -104,6 +104,8 @@ struct SyncService::Listener {
   std::vector<QuerySnapshot> queue;
   bool draining = false;
   bool first = true;
+  // The first snapshot has been applied.
+  bool live = false;
 };
 
 SyncService::SyncService(std::shared_ptr<AppDatabase> database,
@@ -158,6 +160,12 @@ bool SyncService::runMayWrite(const QString& uid) const {
 
 bool SyncService::isActiveForUid(const QString& uid) const {
   return active_ && activeUid_ && *activeUid_ == uid;
+}
+
+bool SyncService::listenersLive() const {
+  return active_ && !listeners_.empty() &&
+         std::all_of(listeners_.begin(), listeners_.end(),
+                     [](const std::shared_ptr<Listener>& listener) { return listener->live; });
 }
 
 Stream<std::optional<QString>> SyncService::realtimeErrorChanges() const {
@@ -309,6 +317,12 @@ void SyncService::fire(const QString& key) {
   }
   Pending pending = std::move(it->second);
   pending_.erase(it);
+  if (!pending.target.userDoc && (pending.attempts > 0 || pending.resent)) {
+    if (auto stamp = pending.fields.find("updatedAt");
+        stamp != pending.fields.end() && stamp->second.isString()) {
+      stamp->second = Value(nowText());
+    }
+  }
   spawn(write(pending.target, std::move(pending.fields), pending.attempts, false,
               pending.target.userDoc ? "pushUserDocToFirestore" : "pushToFirestore"));
 }
@@ -456,7 +470,11 @@ void SyncService::confirmWritten(const Target& target, const ValueMap& fields) {
   bool changed = false;
   for (const auto& [name, value] : fields) {
     auto field = it->second.fields.find(name);
-    if (field == it->second.fields.end() || !(field->second == value)) continue;
+    if (field == it->second.fields.end()) continue;
+    // A late write carries a later change time than the one noted.
+    const bool stampCovered = name == "updatedAt" && field->second.isString() && value.isString() &&
+                              !(value.asQString() < field->second.asQString());
+    if (!stampCovered && !(field->second == value)) continue;
     it->second.fields.erase(field);
     changed = true;
   }
@@ -519,7 +537,9 @@ void SyncService::resendUnsent(const QString& uid) {
     if (entry.target.uid == uid && !pending_.count(key)) waiting.push_back(entry);
   }
   for (auto& entry : waiting) {
+    const QString key = entry.target.key;
     enqueue(entry.target, std::move(entry.fields), 0, options_.pushDelay);
+    pending_[key].resent = true;
   }
 }
 
@@ -700,6 +720,7 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
                  *outcomes[i].error);
     }
   }
+  listener->live = true;
 }
 
 QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> listener,

@@ -51,6 +51,10 @@ class FirebaseAuth;
 //   stopped (offline at sign-out or quit) is sent again the next time the mirror starts for that
 //   user. Until then their fields are laid over the cloud's copies the download and the
 //   listeners bring, and the start's push of rows the cloud lacks leaves their documents to them.
+// - A write sent later than its hand-over (a retry, or a hand-over kept from an earlier run)
+//   carries the time it is sent as "updatedAt": the cloud copy it lands on may hold another
+//   device's later change, and a copy stamped older than that change would lose to it in the
+//   newer-wins rules of the other device's next download and start.
 // - Echoes: the engine remembers each write it made (document path, its "updatedAt" and its
 //   fields) until the change comes back or `echoLifetime` after the write. A change carrying
 //   exactly that "updatedAt" is this engine's own echo: it is ignored (weekly templates and
@@ -140,6 +144,11 @@ class SyncService final : public SyncServiceInterface {
 
   // For tests and diagnostics: documents with hand-overs waiting.
   [[nodiscard]] int pendingPushCount() const { return static_cast<int>(pending_.size()); }
+  // For tests and diagnostics: the mirror runs and every listener has applied its first
+  // snapshot, so changes made elsewhere from now on arrive through the listeners. Until then a
+  // change can come with the first snapshot instead, or (on a service that reads the first
+  // snapshot before it watches for changes, as the local emulator does) not at all.
+  [[nodiscard]] bool listenersLive() const;
 
  private:
   struct Target {
@@ -152,6 +161,8 @@ class SyncService final : public SyncServiceInterface {
     Target target;
     firestore::ValueMap fields;
     int attempts = 0;
+    // Kept from an earlier run of the mirror (see resendUnsent).
+    bool resent = false;
   };
   // A write made by this engine, remembered for its echo.
   struct Remembered {
