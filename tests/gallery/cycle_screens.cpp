@@ -6,6 +6,7 @@
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
 #include "features/cycle/presentation/cycle_page.h"
+#include "features/demo/application/demo_mode_provider.h"
 #include "features/twelve_plan/presentation/twelve_plan_page.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
@@ -115,7 +116,22 @@ VT_GALLERY_SCREEN_SIZED("twelve_plan", "table", kPlanSizes, [](Fixture& f) {
 });
 
 VT_GALLERY_SCREEN_SIZED("cycle", "narrow", (std::vector<QSize>{QSize(618, 720), QSize(617, 720)}),
-                     [](Fixture& f) {
-                       auto repo = sampleStore(f.locale == "ko");
-                       return settle(new vt::CyclePage(f.container, [repo] { return repo; }));
-                     });
+                        [](Fixture& f) {
+                          auto repo = sampleStore(f.locale == "ko");
+                          return settle(new vt::CyclePage(f.container, [repo] { return repo; }));
+                        });
+
+// A read-only demo account: the exit control before the back arrow.
+VT_GALLERY_SCREEN_WITH(
+    "cycle", "demo",
+    [](Fixture& f) {
+      auto repo = sampleStore(f.locale == "ko");
+      return settle(new vt::CyclePage(f.container, [repo] { return repo; }));
+    },
+    [] {
+      return std::vector<vt::Override>{vt::demoModeProvider.overrideWith([](vt::Ref&) {
+        vt::DemoModeState state;
+        state.isReadOnly = true;
+        return vt::Stream<vt::DemoModeState>::value(state);
+      })};
+    });

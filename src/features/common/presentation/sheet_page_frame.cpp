@@ -4,6 +4,8 @@
 #include "core/widgets/app_bar.h"
 #include "core/widgets/copyright_footer.h"
 #include "core/widgets/planner_sheet_widgets.h"
+#include "features/demo/presentation/demo_exit_button.h"
+#include "features/demo/presentation/demo_mode_banner.h"
 #include "platform/router/router.h"
 
 #include <QLabel>
@@ -24,6 +26,8 @@ SheetPageFrame SheetPageFrame::build(QWidget* page, ProviderContainer& container
   frame.appBar->setLeadingWidth(180);
   frame.appBar->setPopsOnBack(false);
   frame.appBar->titleLabel()->setFont(sheetFont(18, 700, QStringLiteral("Inter")));
+  // In read-only demo mode the exit control stands before the back arrow.
+  frame.appBar->insertLeading(0, new DemoExitButton(container, QColor(Qt::white), frame.appBar));
   QObject::connect(frame.appBar, &AppBar::backRequested, page, [page] {
     if (router::Router* r = router::Router::of(page)) r->go(QStringLiteral("/home"));
   });
@@ -38,6 +42,8 @@ SheetPageFrame SheetPageFrame::build(QWidget* page, ProviderContainer& container
   frame.column = new QVBoxLayout(content);
   frame.column->setContentsMargins(20, 20, 20, 20);
   frame.column->setSpacing(0);
+  // First in the column: the demo notice (no space outside demo mode).
+  frame.column->addWidget(new DemoModeBanner(container, content));
   frame.scroll->setWidget(content);
   layout->addWidget(frame.scroll, 1);
   layout->addWidget(new CopyrightFooter(container, page));

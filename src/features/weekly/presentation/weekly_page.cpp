@@ -16,6 +16,7 @@
 #include "data/services/firebase_bootstrap.h"
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/demo/application/demo_write_guard.h"
+#include "features/demo/presentation/demo_exit_button.h"
 #include "features/weekly/domain/weekly_grid_layout.h"
 #include "features/weekly/presentation/weekly_grid_editing.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
@@ -551,6 +552,8 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
     b->setCursor(Qt::PointingHandCursor);
     return b;
   };
+  // In read-only demo mode the exit control stands before the page's own leading controls.
+  bar->addWidget(new DemoExitButton(container_, std::nullopt, d_->appBar));
   const bool pushed = d_->options.from == DailyNavigationSource::weekly ||
                       d_->options.from == DailyNavigationSource::search;
   if (pushed) {
