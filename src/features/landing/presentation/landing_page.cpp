@@ -395,7 +395,11 @@ PreviewPicture& previewPicture(const QString& name, bool dark, bool background, 
           Qt::QueuedConnection);
     });
   }
-  if (waiter) picture.waiting.emplace_back(waiter);
+  // A widget asks again on every paint while it waits (the persona cards animate).
+  if (waiter &&
+      std::find(picture.waiting.begin(), picture.waiting.end(), waiter) == picture.waiting.end()) {
+    picture.waiting.emplace_back(waiter);
+  }
   return picture;
 }
 
