@@ -403,10 +403,16 @@ PreviewPicture& previewPicture(const QString& name, bool dark, bool background, 
   return picture;
 }
 
+// Which preview picture a widget shows.
 struct PictureRef {
   QString name;
   bool dark = false;
   bool background = true;
+
+  // The picture; `waiter` repaints when it was still pending and arrives.
+  PreviewPicture& get(QWidget* waiter) const {
+    return previewPicture(name, dark, background, waiter);
+  }
 };
 
 void paintImageOrPlaceholder(QPainter& painter, const QRectF& box, const PreviewPicture& picture,
@@ -443,8 +449,8 @@ class DevicePicture : public QWidget {
                       QStringLiteral("Weekly execution board"))),
         weekly_{QStringLiteral("weekly"), dark, background},
         plan_{QStringLiteral("plan"), dark, background} {
-    picture(weekly_);
-    picture(plan_);
+    weekly_.get(this);
+    plan_.get(this);
     setObjectName(QStringLiteral("landing.devicePicture"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -491,7 +497,7 @@ class DevicePicture : public QWidget {
     painter.setPen(colors.textSecondary);
     painter.drawText(QRectF(window.left() + 76, window.top(), window.width() - 90, barH),
                      Qt::AlignVCenter | Qt::AlignLeft, caption_);
-    paintImageOrPlaceholder(painter, window.adjusted(10, barH, -10, -10), picture(weekly_), theme,
+    paintImageOrPlaceholder(painter, window.adjusted(10, barH, -10, -10), weekly_.get(this), theme,
                             8);
     // The phone over the lower left corner.
     const QRectF phone(0, h - phoneH, phoneW, phoneH);
@@ -499,14 +505,10 @@ class DevicePicture : public QWidget {
     body.addRoundedRect(phone.adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
     painter.fillPath(body, theme.brightness == Brightness::dark ? QColor(0x1B, 0x1B, 0x24)
                                                                 : QColor(0x22, 0x22, 0x2E));
-    paintImageOrPlaceholder(painter, phone.adjusted(6, 14, -6, -14), picture(plan_), theme, 12);
+    paintImageOrPlaceholder(painter, phone.adjusted(6, 14, -6, -14), plan_.get(this), theme, 12);
   }
 
  private:
-  const PreviewPicture& picture(const PictureRef& ref) {
-    return previewPicture(ref.name, ref.dark, ref.background, this);
-  }
-
   QString caption_;
   PictureRef weekly_;
   PictureRef plan_;
@@ -518,7 +520,7 @@ class PreviewImage : public QWidget {
   PreviewImage(const QString& name, bool dark, bool background, QWidget* parent)
       : QWidget(parent), ref_{name, dark, background} {
     setFixedHeight(220);
-    picture();
+    ref_.get(this);
   }
 
  protected:
@@ -526,14 +528,10 @@ class PreviewImage : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintImageOrPlaceholder(painter, QRectF(rect()), picture(), ThemeScope::of(this), 12);
+    paintImageOrPlaceholder(painter, QRectF(rect()), ref_.get(this), ThemeScope::of(this), 12);
   }
 
  private:
-  const PreviewPicture& picture() {
-    return previewPicture(ref_.name, ref_.dark, ref_.background, this);
-  }
-
   PictureRef ref_;
 };
 
@@ -572,7 +570,7 @@ class PersonaCardWidget : public QWidget {
         onOpen_(std::move(onOpen)),
         background_{card.background, false, background},
         motion_(new landing::PersonaCardMotion(animate, this)) {
-    previewPicture(background_.name, background_.dark, background_.background, this);
+    background_.get(this);
     setObjectName(QStringLiteral("landing.persona.") + card.slug);
     setMouseTracking(true);
     setFixedHeight(kHeight + 2 * kInset);
@@ -632,8 +630,7 @@ class PersonaCardWidget : public QWidget {
       painter.fillPath(ring, QColor(0, 0, 0, int((dark ? 10 : 6) * (1 + hover) / i)));
     }
     painter.fillPath(shape, colors.cardSurface);
-    PreviewPicture& picture =
-        previewPicture(background_.name, background_.dark, background_.background, this);
+    PreviewPicture& picture = background_.get(this);
     if (!picture.pixmap.isNull()) {
       // A soft picture: drawn small and stretched back. Made once: the card repaints on every
       // step of its hover and pulse animations.
