@@ -78,6 +78,10 @@ QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions optio
   // 2-4.
   bootstrapLog(QStringLiteral("begin"));
   installGlobalErrorHandlers();
+  // The fonts register on their own thread while the preferences, the cloud client and the
+  // database start; step 9 waits for them.
+  if (!assetFolder.isEmpty()) AppFonts::setAssetFolder(assetFolder);
+  AppFonts::startLoadingBundledFonts();
 
   try {
     // 5.
@@ -102,7 +106,6 @@ QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions optio
     if (plugins) spawn(runStartAtMsMigrationOnce(*plugins, prefs));
 
     // 9. Only the fonts in the app's own assets; nothing is fetched at run time.
-    if (!assetFolder.isEmpty()) AppFonts::setAssetFolder(assetFolder);
     AppFonts::loadBundledFonts();
 
     // 10.

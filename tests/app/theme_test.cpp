@@ -1,6 +1,7 @@
 // Theme mode and language settings, the colour tables, the animated theme change.
 #include "core/locale/locale_provider.h"
 #include "core/services/shared_prefs_provider.h"
+#include "core/theme/app_fonts.h"
 #include "core/theme/app_semantic_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/system_brightness.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -255,6 +258,29 @@ class ThemeTest : public QObject {
       between = between || (c.red() < lightRed && c.red() > darkRed);
     QVERIFY(between);
     QVERIFY2(finishedAt >= ThemeScope::kAnimationMs - 20, qPrintable(QString::number(finishedAt)));
+  }
+
+  void theBundledFontsRegisterOnTheirOwnThread() {
+    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Noto Sans KR")));
+    // A font resolved before the registration must not stay cached without it.
+    QFont korean(QStringLiteral("Noto Sans KR"));
+    korean.setPixelSize(17);
+    QVERIFY(QFontInfo(korean).family() != QStringLiteral("Noto Sans KR"));
+    AppFonts::startLoadingBundledFonts();
+    AppFonts::startLoadingBundledFonts();
+    const int files = int(AppFonts::bundledFontFiles().size());
+    QCOMPARE(AppFonts::loadBundledFonts(), files);
+    QCOMPARE(AppFonts::loadBundledFonts(), files);
+    // Seen from this thread: the families and the fonts resolved for them.
+    for (const QString& family : {QStringLiteral("Noto Sans KR"), QStringLiteral("Inter"),
+                                  QString::fromLatin1(AppFonts::kIconFontFamily)}) {
+      QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+      QCOMPARE(QFontInfo(QFont(family)).family(), family);
+    }
+    QCOMPARE(QFontInfo(korean).family(), QStringLiteral("Noto Sans KR"));
+    QFont bold(QStringLiteral("Noto Sans KR"));
+    bold.setWeight(QFont::Black);
+    QCOMPARE(QFontInfo(bold).weight(), int(QFont::Black));
   }
 
   void anUnanimatedChangeAppliesAtOnce() {

@@ -21,6 +21,7 @@ vt::LandingPage* page(Fixture& f) {
   vt::LandingPage::Options options;
   options.animate = false;
   options.picturesInBackground = false;
+  options.belowFoldAfterFirstPaint = false;
   return new vt::LandingPage(f.container, options);
 }
 

@@ -40,7 +40,8 @@ using namespace vt::landing;
 
 namespace {
 
-// The page at "/" of a router with "/login" and "/demo" beside it, in a themed window.
+// The page at "/" of a router with "/login" and "/demo" beside it, in a themed window. The page
+// is built whole unless `staged`; `settle` lets the first frames paint before the test goes on.
 struct Screen {
   QTemporaryDir dir;
   std::shared_ptr<SharedPreferences> prefs;
@@ -49,7 +50,8 @@ struct Screen {
   QWidget window;
   std::unique_ptr<ThemeScope> scope;
 
-  Screen(const QString& locale, bool dark, QSize size, bool animate = false) {
+  Screen(const QString& locale, bool dark, QSize size, bool animate = false, bool staged = false,
+         bool settle = true) {
     prefs = test::wait(SharedPreferences::open(dir.filePath("prefs.json")));
     test::wait(prefs->setString("app_locale", locale));
     container = std::make_unique<ProviderContainer>(
@@ -61,9 +63,10 @@ struct Screen {
     config.routes = {
         {QStringLiteral("/"),
          QStringLiteral("root"),
-         [c, animate](const router::RouteState&) -> QWidget* {
+         [c, animate, staged](const router::RouteState&) -> QWidget* {
            LandingPage::Options options;
            options.animate = animate;
+           options.belowFoldAfterFirstPaint = staged;
            return new LandingPage(*c, options);
          },
          {}},
@@ -83,7 +86,7 @@ struct Screen {
     layout->addWidget(view);
     window.resize(size);
     window.show();
-    QTest::qWait(30);
+    if (settle) QTest::qWait(30);
   }
 
   LandingPage* page() { return window.findChild<LandingPage*>(); }
@@ -474,6 +477,39 @@ class LandingPageTest : public QObject {
     QApplication::sendEvent(card, &leave);
     QCOMPARE(motion->hover(), 0.0);
     QCOMPARE(motion->pulse(), 0.0);
+  }
+
+  void theSectionsBelowTheHeroFollowTheFirstPaint() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720), false, true, false);
+    // Shown, not yet painted: the top bar and the hero only.
+    QVERIFY(s.find<QWidget>(QStringLiteral("landing.getStarted")));
+    QVERIFY(s.find<QWidget>(QStringLiteral("landing.section.hero")));
+    QVERIFY(!s.find<QWidget>(QStringLiteral("landing.section.philosophy")));
+    QVERIFY(!s.find<QWidget>(QStringLiteral("landing.footer")));
+    QTRY_VERIFY(s.find<QWidget>(QStringLiteral("landing.footer")));
+    // In page order, the footer last.
+    const QStringList order = {"landing.section.hero", "landing.section.philosophy",
+                               "landing.section.features", "landing.section.personas",
+                               "landing.footer"};
+    QTRY_VERIFY(s.find<QWidget>(order.last())->isVisible());
+    int previous = -1;
+    for (const QString& name : order) {
+      QWidget* widget = s.find<QWidget>(name);
+      const int top = widget->mapTo(widget->window(), QPoint(0, 0)).y();
+      QVERIFY2(top > previous, qPrintable(name));
+      previous = top;
+    }
+  }
+
+  void aRebuildBeforeTheFirstPaintBuildsThePageOnce() {
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720), false, true, false);
+    // Another breakpoint before anything painted: the rebuild makes the whole page.
+    s.window.resize(480, 720);
+    QTRY_COMPARE(s.window.findChildren<QWidget*>(QStringLiteral("landing.footer")).size(), 1);
+    QTRY_COMPARE(s.window.findChildren<QWidget*>(QStringLiteral("landing.section.hero")).size(), 1);
+    QTest::qWait(30);
+    for (const char* name : {"landing.section.hero", "landing.section.features", "landing.footer"})
+      QCOMPARE(s.window.findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1);
   }
 
   void sectionsRevealOnceInView() {

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <future>
+#include <mutex>
+
 namespace vt {
 namespace {
 
@@ -15,9 +18,36 @@ QString& assetFolderOverride() {
   return folder;
 }
 
-int& registered() {
-  static int count = -1;
+// The registration: done (count >= 0), running on its own thread (pending), or not begun.
+struct Registration {
+  std::mutex mutex;
+  int count = -1;
+  std::future<int> pending;
+};
+
+Registration& registration() {
+  static Registration state;
+  return state;
+}
+
+// Safe on any thread: the font database locks itself.
+int registerFiles(const QStringList& paths) {
+  int count = 0;
+  for (const QString& path : paths) {
+    // A file path (not a resource) lets the font database read the file lazily.
+    if (QFontDatabase::addApplicationFont(path) < 0) {
+      log::debug(QStringLiteral("AppFonts: cannot load ") + path);
+      continue;
+    }
+    ++count;
+  }
   return count;
+}
+
+QStringList bundledFontPaths() {
+  QStringList paths;
+  for (const QString& file : AppFonts::bundledFontFiles()) paths << AppFonts::fontFilePath(file);
+  return paths;
 }
 
 }  // namespace
@@ -51,19 +81,28 @@ const QStringList& AppFonts::bundledFontFiles() {
 }
 
 int AppFonts::loadBundledFonts() {
-  if (registered() >= 0) return registered();
-  int count = 0;
-  for (const QString& file : bundledFontFiles()) {
-    const QString path = fontFilePath(file);
-    // A file path (not a resource) lets the font database read the file lazily.
-    if (QFontDatabase::addApplicationFont(path) < 0) {
-      log::debug(QStringLiteral("AppFonts: cannot load ") + path);
-      continue;
-    }
-    ++count;
+  Registration& state = registration();
+  std::lock_guard lock(state.mutex);
+  if (state.count >= 0) return state.count;
+  QStringList paths = bundledFontPaths();
+  if (state.pending.valid()) {
+    // The thread registered all but the last file. Registering that one here renews this
+    // thread's font cache, which may still hold fonts resolved without the others.
+    const QString last = paths.takeLast();
+    state.count = state.pending.get() + registerFiles({last});
+  } else {
+    state.count = registerFiles(paths);
   }
-  registered() = count;
-  return count;
+  return state.count;
+}
+
+void AppFonts::startLoadingBundledFonts() {
+  Registration& state = registration();
+  std::lock_guard lock(state.mutex);
+  if (state.count >= 0 || state.pending.valid()) return;
+  QStringList paths = bundledFontPaths();
+  paths.removeLast();
+  state.pending = std::async(std::launch::async, registerFiles, std::move(paths));
 }
 
 QFont AppFonts::iconFont(int pixelSize) {

@@ -8,7 +8,8 @@ namespace vt {
 
 // The fonts that ship with the app, in the asset folder's "fonts" folder: Noto Sans KR (Regular,
 // Medium, SemiBold, Bold, Black), Inter (Regular, Medium, SemiBold, Bold) and the Material icon
-// font. Only these files are used: nothing is downloaded at run time. UI thread only.
+// font. Only these files are used: nothing is downloaded at run time. UI thread only, but for the
+// registration that startLoadingBundledFonts runs.
 class AppFonts {
  public:
   AppFonts() = delete;
@@ -28,7 +29,14 @@ class AppFonts {
 
   // Registers every shipped font with the font database, once per process; later calls do
   // nothing. Returns how many files are registered; a missing or unreadable file is logged.
+  // Waits for a registration begun by startLoadingBundledFonts.
   static int loadBundledFonts();
+
+  // Begins loadBundledFonts' registration on a thread of its own, so that it overlaps the rest
+  // of the start-up (the first use of the font database sets up the system's fonts as well).
+  // Uses the asset folder in force when called. Nothing may draw or measure text until
+  // loadBundledFonts has returned.
+  static void startLoadingBundledFonts();
 
   // The icon font's family, "Material Icons".
   static constexpr const char* kIconFontFamily = "Material Icons";

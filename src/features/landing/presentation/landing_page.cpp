@@ -768,6 +768,8 @@ QLabel* sectionLabel(QWidget* parent, const QString& text, const QColor& color,
 
 struct LandingPage::Parts {
   std::vector<QPointer<RevealSection>> sections;
+  // The sections below the first screen while they wait for the first paint.
+  std::function<void()> belowFold;
 };
 
 LandingPage::LandingPage(ProviderContainer& container, Options options, QWidget* parent)
@@ -843,6 +845,19 @@ void LandingPage::resizeEvent(QResizeEvent* event) {
   QTimer::singleShot(0, this, [this] { checkReveals(); });
 }
 
+bool LandingPage::eventFilter(QObject* watched, QEvent* event) {
+  // The column's first paint: the sections below the first screen follow.
+  if (event->type() == QEvent::Paint && watched == scroll_->widget() && p_->belowFold) {
+    QTimer::singleShot(0, this, [this] {
+      if (auto rest = std::exchange(p_->belowFold, {})) {
+        rest();
+        checkReveals();
+      }
+    });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void LandingPage::checkReveals() {
   for (const QPointer<RevealSection>& section : p_->sections) {
     if (section) section->check();
@@ -855,6 +870,7 @@ void LandingPage::build() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& colors = theme.colors();
   const double screenWidth = width() > 0 ? width() : 1280;
+  const bool firstBuild = builtLayout_ < 0;
   const bool compact = compactTopBar(screenWidth);
   const bool broken = brokenHeadlines(screenWidth);
   builtDark_ = isDark;
@@ -952,8 +968,11 @@ void LandingPage::build() {
   const int side = screenWidth < 600 ? 20 : 40;
   column->setContentsMargins(side, compact ? 24 : 40, side, 24);
   column->setSpacing(compact ? 56 : 88);
+  column->addStretch(1);
   p_->sections.clear();
-  const auto section = [&](int index, const char* name, int delay) {
+  p_->belowFold = {};
+  // Each section goes before the closing stretch.
+  const auto section = [this, content, column](int index, const char* name, int delay) {
     auto* s = new RevealSection(
         name, delay, shown_[index], options_.animate, [this, index] { shown_[index] = true; },
         content);
@@ -968,7 +987,7 @@ void LandingPage::build() {
     row->addStretch(1);
     row->addWidget(s, 1000);
     row->addStretch(1);
-    column->addLayout(row);
+    column->insertLayout(column->count() - 1, row);
     return s;
   };
   const double sectionWidth = std::min(1200.0, screenWidth - 2 * side);
@@ -1023,253 +1042,268 @@ void LandingPage::build() {
     row->addWidget(picture, 1, sideBySide ? Qt::AlignVCenter : Qt::AlignHCenter);
   }
 
-  // Philosophy.
-  {
-    RevealSection* philosophy = section(1, "landing.section.philosophy", 80);
-    const bool sideBySide = philosophySideBySide(sectionWidth);
-    auto* row = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    row->setSpacing(32);
-    philosophy->body()->addLayout(row);
-    auto* text = new QVBoxLayout();
-    text->setSpacing(10);
-    text->addWidget(sectionLabel(
-        philosophy,
-        pick(ko, QStringLiteral("12주의 철학"), QStringLiteral("The 12-Week Philosophy")),
-        theme.primary, Qt::AlignLeft));
-    text->addWidget(textLabel(philosophy,
-                              pick(ko,
-                                   QStringLiteral("왜 연간 계획은 항상 실패할까요?\n'1년'은 "
-                                                  "인간이 몰입하기엔 너무 긴 시간입니다."),
-                                   QStringLiteral("Why do annual plans always fail?\nA year is too "
-                                                  "long for humans to stay focused.")),
-                              compact ? 24 : 30, QFont::Bold, colors.textPrimary, Qt::AlignLeft,
-                              "landing.philosophyHeadline"));
-    text->addSpacing(6);
-    for (const QString& line : philosophyLines(ko)) {
-      if (line.isEmpty()) {
-        text->addSpacing(12);
-        continue;
+  // Everything below the hero, built at once or after the first paint.
+  const ThemeData themeCopy = theme;
+  auto belowFold = [this, content, column, section, ko, isDark, theme = themeCopy,
+                    colors = themeCopy.colors(), compact, broken, sectionWidth] {
+    // Philosophy.
+    {
+      RevealSection* philosophy = section(1, "landing.section.philosophy", 80);
+      const bool sideBySide = philosophySideBySide(sectionWidth);
+      auto* row = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+      row->setSpacing(32);
+      philosophy->body()->addLayout(row);
+      auto* text = new QVBoxLayout();
+      text->setSpacing(10);
+      text->addWidget(sectionLabel(
+          philosophy,
+          pick(ko, QStringLiteral("12주의 철학"), QStringLiteral("The 12-Week Philosophy")),
+          theme.primary, Qt::AlignLeft));
+      text->addWidget(
+          textLabel(philosophy,
+                    pick(ko,
+                         QStringLiteral("왜 연간 계획은 항상 실패할까요?\n'1년'은 "
+                                        "인간이 몰입하기엔 너무 긴 시간입니다."),
+                         QStringLiteral("Why do annual plans always fail?\nA year is too "
+                                        "long for humans to stay focused.")),
+                    compact ? 24 : 30, QFont::Bold, colors.textPrimary, Qt::AlignLeft,
+                    "landing.philosophyHeadline"));
+      text->addSpacing(6);
+      for (const QString& line : philosophyLines(ko)) {
+        if (line.isEmpty()) {
+          text->addSpacing(12);
+          continue;
+        }
+        text->addWidget(textLabel(philosophy, line, 15, QFont::Normal, colors.textSecondary));
       }
-      text->addWidget(textLabel(philosophy, line, 15, QFont::Normal, colors.textSecondary));
-    }
-    text->addStretch(1);
-    row->addLayout(text, 1);
-    auto* diagram = new Panel(philosophy, 20);
-    diagram->setObjectName(QStringLiteral("landing.cycleDiagram"));
-    auto* d = new QVBoxLayout(diagram);
-    d->setContentsMargins(24, 24, 24, 24);
-    d->setSpacing(18);
-    d->addWidget(textLabel(diagram,
-                           pick(ko, QStringLiteral("1년 = 4 × (12주 몰입 + 1주 전략)"),
-                                QStringLiteral("1 Year = 4 × (Oblen Flow + 1w Strategy)")),
-                           17, QFont::Bold, colors.textPrimary, Qt::AlignCenter));
-    auto* chips = new FlowRow(8, diagram);
-    const auto& steps = cycleSteps();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      const CycleStep& step = steps[i];
-      const QColor color = isDark ? step.dark : step.light;
-      auto* chip = new QWidget();
-      auto* chipLayout = new QHBoxLayout(chip);
-      chipLayout->setContentsMargins(12, 8, 14, 8);
-      chipLayout->setSpacing(6);
-      auto* icon = new QLabel(chip);
-      icon->setPixmap(AppIcons::pixmap(step.icon, color, 18, devicePixelRatioF()));
-      chipLayout->addWidget(icon);
-      auto* label =
-          textLabel(chip, pick(ko, step.labelKo, step.labelEn), 13, QFont::DemiBold, color);
-      label->setWordWrap(false);
-      chipLayout->addWidget(label);
-      chip->setObjectName(QStringLiteral("landing.step"));
-      chip->setAttribute(Qt::WA_StyledBackground, true);
-      chip->setStyleSheet(
-          QStringLiteral("QWidget#landing\\.step { background: %1; border: 1px solid "
-                         "%2; border-radius: 18px; }")
-              .arg(faded(color, 0.1).name(QColor::HexArgb),
-                   faded(color, 0.4).name(QColor::HexArgb)));
-      chips->add(chip);
-      if (i + 1 < steps.size()) {
-        auto* arrow = new QLabel();
-        arrow->setPixmap(AppIcons::pixmap(QStringLiteral("arrow_forward"), colors.textMuted, 18,
-                                          devicePixelRatioF()));
-        chips->add(arrow);
+      text->addStretch(1);
+      row->addLayout(text, 1);
+      auto* diagram = new Panel(philosophy, 20);
+      diagram->setObjectName(QStringLiteral("landing.cycleDiagram"));
+      auto* d = new QVBoxLayout(diagram);
+      d->setContentsMargins(24, 24, 24, 24);
+      d->setSpacing(18);
+      d->addWidget(textLabel(diagram,
+                             pick(ko, QStringLiteral("1년 = 4 × (12주 몰입 + 1주 전략)"),
+                                  QStringLiteral("1 Year = 4 × (Oblen Flow + 1w Strategy)")),
+                             17, QFont::Bold, colors.textPrimary, Qt::AlignCenter));
+      auto* chips = new FlowRow(8, diagram);
+      const auto& steps = cycleSteps();
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        const CycleStep& step = steps[i];
+        const QColor color = isDark ? step.dark : step.light;
+        auto* chip = new QWidget();
+        auto* chipLayout = new QHBoxLayout(chip);
+        chipLayout->setContentsMargins(12, 8, 14, 8);
+        chipLayout->setSpacing(6);
+        auto* icon = new QLabel(chip);
+        icon->setPixmap(AppIcons::pixmap(step.icon, color, 18, devicePixelRatioF()));
+        chipLayout->addWidget(icon);
+        auto* label =
+            textLabel(chip, pick(ko, step.labelKo, step.labelEn), 13, QFont::DemiBold, color);
+        label->setWordWrap(false);
+        chipLayout->addWidget(label);
+        chip->setObjectName(QStringLiteral("landing.step"));
+        chip->setAttribute(Qt::WA_StyledBackground, true);
+        chip->setStyleSheet(
+            QStringLiteral("QWidget#landing\\.step { background: %1; border: 1px solid "
+                           "%2; border-radius: 18px; }")
+                .arg(faded(color, 0.1).name(QColor::HexArgb),
+                     faded(color, 0.4).name(QColor::HexArgb)));
+        chips->add(chip);
+        if (i + 1 < steps.size()) {
+          auto* arrow = new QLabel();
+          arrow->setPixmap(AppIcons::pixmap(QStringLiteral("arrow_forward"), colors.textMuted, 18,
+                                            devicePixelRatioF()));
+          chips->add(arrow);
+        }
       }
+      d->addWidget(chips);
+      auto* loop = new QLabel(diagram);
+      loop->setPixmap(
+          AppIcons::pixmap(QStringLiteral("loop"), theme.primary, 30, devicePixelRatioF()));
+      d->addWidget(loop, 0, Qt::AlignHCenter);
+      row->addWidget(diagram, 1, Qt::AlignVCenter);
     }
-    d->addWidget(chips);
-    auto* loop = new QLabel(diagram);
-    loop->setPixmap(
-        AppIcons::pixmap(QStringLiteral("loop"), theme.primary, 30, devicePixelRatioF()));
-    d->addWidget(loop, 0, Qt::AlignHCenter);
-    row->addWidget(diagram, 1, Qt::AlignVCenter);
-  }
 
-  // Features and previews.
-  {
-    RevealSection* features = section(2, "landing.section.features", 120);
-    QVBoxLayout* f = features->body();
-    f->setSpacing(14);
-    f->addWidget(sectionLabel(features,
-                              pick(ko, QStringLiteral("해결책"), QStringLiteral("The How")),
-                              theme.primary, Qt::AlignHCenter));
-    const QString featureHeadline =
-        broken ? pick(ko, QStringLiteral("실행에만 몰입하는\n12주 루틴"),
-                      QStringLiteral("A 12-week routine\nbuilt for execution."))
-               : pick(ko, QStringLiteral("실행에만 몰입하는 12주 루틴"),
-                      QStringLiteral("A 12-week routine built for execution."));
-    f->addWidget(textLabel(features, featureHeadline, compact ? 24 : 32, QFont::Bold,
-                           colors.textPrimary, Qt::AlignHCenter, "landing.featuresHeadline"));
-    f->addSpacing(14);
-    auto* cards = new WrapGrid([](double w) { return featureCards(w); }, 24, features);
-    int n = 0;
-    for (const FeatureCard& card : landing::featureCards()) {
-      auto* panel = new Panel(nullptr);
-      panel->setObjectName(QStringLiteral("landing.feature.%1").arg(n++));
-      auto* p = new QVBoxLayout(panel);
-      p->setContentsMargins(22, 22, 22, 22);
-      p->setSpacing(10);
-      auto* icon = new QLabel(panel);
-      icon->setFixedSize(48, 48);
-      icon->setAlignment(Qt::AlignCenter);
-      icon->setPixmap(AppIcons::pixmap(card.icon, card.accent, 26, devicePixelRatioF()));
-      icon->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 12px; }")
-                              .arg(faded(card.accent, 0.14).name(QColor::HexArgb)));
-      p->addWidget(icon);
-      p->addWidget(textLabel(panel, pick(ko, card.titleKo, card.titleEn), 17, QFont::Bold,
-                             colors.textPrimary));
-      p->addWidget(textLabel(panel, pick(ko, card.textKo, card.textEn), 14, QFont::Normal,
-                             colors.textSecondary));
-      p->addStretch(1);
-      cards->add(panel);
+    // Features and previews.
+    {
+      RevealSection* features = section(2, "landing.section.features", 120);
+      QVBoxLayout* f = features->body();
+      f->setSpacing(14);
+      f->addWidget(sectionLabel(features,
+                                pick(ko, QStringLiteral("해결책"), QStringLiteral("The How")),
+                                theme.primary, Qt::AlignHCenter));
+      const QString featureHeadline =
+          broken ? pick(ko, QStringLiteral("실행에만 몰입하는\n12주 루틴"),
+                        QStringLiteral("A 12-week routine\nbuilt for execution."))
+                 : pick(ko, QStringLiteral("실행에만 몰입하는 12주 루틴"),
+                        QStringLiteral("A 12-week routine built for execution."));
+      f->addWidget(textLabel(features, featureHeadline, compact ? 24 : 32, QFont::Bold,
+                             colors.textPrimary, Qt::AlignHCenter, "landing.featuresHeadline"));
+      f->addSpacing(14);
+      auto* cards = new WrapGrid([](double w) { return featureCards(w); }, 24, features);
+      int n = 0;
+      for (const FeatureCard& card : landing::featureCards()) {
+        auto* panel = new Panel(nullptr);
+        panel->setObjectName(QStringLiteral("landing.feature.%1").arg(n++));
+        auto* p = new QVBoxLayout(panel);
+        p->setContentsMargins(22, 22, 22, 22);
+        p->setSpacing(10);
+        auto* icon = new QLabel(panel);
+        icon->setFixedSize(48, 48);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(AppIcons::pixmap(card.icon, card.accent, 26, devicePixelRatioF()));
+        icon->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 12px; }")
+                                .arg(faded(card.accent, 0.14).name(QColor::HexArgb)));
+        p->addWidget(icon);
+        p->addWidget(textLabel(panel, pick(ko, card.titleKo, card.titleEn), 17, QFont::Bold,
+                               colors.textPrimary));
+        p->addWidget(textLabel(panel, pick(ko, card.textKo, card.textEn), 14, QFont::Normal,
+                               colors.textSecondary));
+        p->addStretch(1);
+        cards->add(panel);
+      }
+      f->addWidget(cards);
+      f->addSpacing(48);
+      auto* divider = new QFrame(features);
+      divider->setFixedHeight(1);
+      divider->setStyleSheet(QStringLiteral("QFrame { background: %1; border: none; }")
+                                 .arg(colors.borderSubtle.name(QColor::HexArgb)));
+      f->addWidget(divider);
+      f->addSpacing(48);
+      f->addWidget(sectionLabel(
+          features,
+          pick(ko, QStringLiteral("이렇게 달라집니다"), QStringLiteral("See the Difference")),
+          theme.primary, Qt::AlignHCenter));
+      const QString previewHeadline =
+          broken ? pick(ko, QStringLiteral("12주의 여정,\n한눈에 설계하세요"),
+                        QStringLiteral("Design Your 12-Week\nJourney at a Glance"))
+                 : pick(ko, QStringLiteral("12주의 여정, 한눈에 설계하세요"),
+                        QStringLiteral("Design Your 12-Week Journey at a Glance"));
+      f->addWidget(textLabel(features, previewHeadline, compact ? 24 : 32, QFont::Bold,
+                             colors.textPrimary, Qt::AlignHCenter, "landing.previewHeadline"));
+      f->addSpacing(14);
+      auto* previews =
+          new WrapGrid([](double w) { return landing::previewCards(w); }, 20, features);
+      for (const PreviewCard& card : landing::previewCards()) {
+        auto* panel = new Panel(nullptr);
+        panel->setObjectName(QStringLiteral("landing.preview.") + card.image);
+        auto* p = new QVBoxLayout(panel);
+        p->setContentsMargins(12, 12, 12, 16);
+        p->setSpacing(10);
+        p->addWidget(new PreviewImage(card.image, isDark, options_.picturesInBackground, panel));
+        auto* titleRow = new QHBoxLayout();
+        titleRow->setSpacing(8);
+        const auto dot = [&] {
+          auto* d = new QLabel(panel);
+          d->setFixedSize(6, 6);
+          d->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 3px; }")
+                               .arg(card.accent.name(QColor::HexArgb)));
+          return d;
+        };
+        titleRow->addWidget(dot(), 0, Qt::AlignVCenter);
+        auto* cardTitle = textLabel(panel, pick(ko, card.titleKo, card.titleEn), 15, QFont::Bold,
+                                    colors.textPrimary, Qt::AlignCenter);
+        cardTitle->setMaximumHeight(QFontMetrics(cardTitle->font()).lineSpacing() * 2 + 2);
+        titleRow->addWidget(cardTitle, 1);
+        titleRow->addWidget(dot(), 0, Qt::AlignVCenter);
+        p->addLayout(titleRow);
+        p->addWidget(textLabel(panel, pick(ko, card.textKo, card.textEn), 13, QFont::Normal,
+                               colors.textSecondary, Qt::AlignCenter));
+        p->addStretch(1);
+        previews->add(panel);
+      }
+      f->addWidget(previews);
     }
-    f->addWidget(cards);
-    f->addSpacing(48);
-    auto* divider = new QFrame(features);
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("QFrame { background: %1; border: none; }")
-                               .arg(colors.borderSubtle.name(QColor::HexArgb)));
-    f->addWidget(divider);
-    f->addSpacing(48);
-    f->addWidget(sectionLabel(
-        features,
-        pick(ko, QStringLiteral("이렇게 달라집니다"), QStringLiteral("See the Difference")),
-        theme.primary, Qt::AlignHCenter));
-    const QString previewHeadline =
-        broken ? pick(ko, QStringLiteral("12주의 여정,\n한눈에 설계하세요"),
-                      QStringLiteral("Design Your 12-Week\nJourney at a Glance"))
-               : pick(ko, QStringLiteral("12주의 여정, 한눈에 설계하세요"),
-                      QStringLiteral("Design Your 12-Week Journey at a Glance"));
-    f->addWidget(textLabel(features, previewHeadline, compact ? 24 : 32, QFont::Bold,
-                           colors.textPrimary, Qt::AlignHCenter, "landing.previewHeadline"));
-    f->addSpacing(14);
-    auto* previews = new WrapGrid([](double w) { return landing::previewCards(w); }, 20, features);
-    for (const PreviewCard& card : landing::previewCards()) {
-      auto* panel = new Panel(nullptr);
-      panel->setObjectName(QStringLiteral("landing.preview.") + card.image);
-      auto* p = new QVBoxLayout(panel);
-      p->setContentsMargins(12, 12, 12, 16);
-      p->setSpacing(10);
-      p->addWidget(new PreviewImage(card.image, isDark, options_.picturesInBackground, panel));
-      auto* titleRow = new QHBoxLayout();
-      titleRow->setSpacing(8);
-      const auto dot = [&] {
-        auto* d = new QLabel(panel);
-        d->setFixedSize(6, 6);
-        d->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 3px; }")
-                             .arg(card.accent.name(QColor::HexArgb)));
-        return d;
+
+    // Demo personas.
+    {
+      RevealSection* personas = section(3, "landing.section.personas", 160);
+      QVBoxLayout* f = personas->body();
+      f->setSpacing(14);
+      f->addWidget(sectionLabel(personas,
+                                pick(ko, QStringLiteral("증명"), QStringLiteral("The Proof")),
+                                theme.primary, Qt::AlignHCenter));
+      f->addWidget(textLabel(personas,
+                             pick(ko, QStringLiteral("당신의 상황에 맞는 12주 루틴을 확인해보세요"),
+                                  QStringLiteral("See the 12-week routine in your own context")),
+                             compact ? 24 : 32, QFont::Bold, colors.textPrimary, Qt::AlignHCenter));
+      f->addWidget(
+          textLabel(personas,
+                    pick(ko,
+                         QStringLiteral("읽기 전용 샘플로 실제 데이터 흐름을 먼저 확인하고, "
+                                        "내 플래너는 안전하게 따로 설계하세요."),
+                         QStringLiteral("Preview real planning flows in read-only mode, "
+                                        "then create your own planner safely.")),
+                    15, QFont::Normal, colors.textSecondary, Qt::AlignHCenter));
+      f->addSpacing(14);
+      constexpr int inset = PersonaCardWidget::kInset;
+      auto* grid = new WrapGrid(
+          [](double w) {
+            CardArrangement a;
+            a.columns = personasPerRow(w);
+            a.cardWidth = personaCardWidth(w) + 2 * inset;
+            return a;
+          },
+          int(kPersonaGap) - 2 * inset, personas);
+      for (const PersonaCard& card : personaCards()) {
+        const QString location = personaDemoLocation(card, ko);
+        grid->add(new PersonaCardWidget(
+            card, ko, options_.animate, options_.picturesInBackground,
+            [this, location] { go(location); }, nullptr));
+      }
+      f->addWidget(grid);
+    }
+
+    // Footer.
+    {
+      auto* footer = new QWidget(content);
+      footer->setObjectName(QStringLiteral("landing.footer"));
+      auto* f = new QVBoxLayout(footer);
+      f->setContentsMargins(0, 8, 0, 8);
+      f->setSpacing(8);
+      auto* links = new QHBoxLayout();
+      links->setSpacing(6);
+      links->addStretch(1);
+      const auto link = [&](const QString& text, const char* name, const QString& page,
+                            const QString& pageTitle) {
+        auto* button = flatButton(footer, text, name, colors.textSecondary);
+        QFont small = button->font();
+        small.setPixelSize(12);
+        button->setFont(small);
+        connect(button, &QPushButton::clicked, this,
+                [this, page, pageTitle] { openSitePage(page, pageTitle); });
+        links->addWidget(button);
       };
-      titleRow->addWidget(dot(), 0, Qt::AlignVCenter);
-      auto* cardTitle = textLabel(panel, pick(ko, card.titleKo, card.titleEn), 15, QFont::Bold,
-                                  colors.textPrimary, Qt::AlignCenter);
-      cardTitle->setMaximumHeight(QFontMetrics(cardTitle->font()).lineSpacing() * 2 + 2);
-      titleRow->addWidget(cardTitle, 1);
-      titleRow->addWidget(dot(), 0, Qt::AlignVCenter);
-      p->addLayout(titleRow);
-      p->addWidget(textLabel(panel, pick(ko, card.textKo, card.textEn), 13, QFont::Normal,
-                             colors.textSecondary, Qt::AlignCenter));
-      p->addStretch(1);
-      previews->add(panel);
+      link(pick(ko, QStringLiteral("이용약관"), QStringLiteral("Terms")), "landing.footer.terms",
+           ko ? QStringLiteral("terms_ko.html") : QStringLiteral("terms_en.html"),
+           pick(ko, QStringLiteral("이용약관"), QStringLiteral("Terms of Service")));
+      links->addWidget(textLabel(footer, QStringLiteral("·"), 16, QFont::Bold, colors.textMuted));
+      link(pick(ko, QStringLiteral("개인정보처리방침"), QStringLiteral("Privacy")),
+           "landing.footer.privacy",
+           ko ? QStringLiteral("privacy_ko.html") : QStringLiteral("privacy_en.html"),
+           pick(ko, QStringLiteral("개인정보처리방침"), QStringLiteral("Privacy Policy")));
+      links->addStretch(1);
+      f->addLayout(links);
+      auto* copyright = textLabel(footer,
+                                  pick(ko, QStringLiteral("© 2026 Meridel. 모든 권리 보유."),
+                                       QStringLiteral("© 2026 Meridel. All rights reserved.")),
+                                  11, QFont::Normal, colors.textMuted, Qt::AlignCenter,
+                                  "landing.footer.copyright");
+      copyright->setWordWrap(false);
+      f->addWidget(copyright);
+      column->insertWidget(column->count() - 1, footer);
     }
-    f->addWidget(previews);
+  };
+  // The first build shows the top of the page as soon as it can: the sections below it are
+  // out of view (and unrevealed) until the page scrolls.
+  if (firstBuild && options_.belowFoldAfterFirstPaint) {
+    p_->belowFold = std::move(belowFold);
+    content->installEventFilter(this);
+  } else {
+    belowFold();
   }
-
-  // Demo personas.
-  {
-    RevealSection* personas = section(3, "landing.section.personas", 160);
-    QVBoxLayout* f = personas->body();
-    f->setSpacing(14);
-    f->addWidget(sectionLabel(personas,
-                              pick(ko, QStringLiteral("증명"), QStringLiteral("The Proof")),
-                              theme.primary, Qt::AlignHCenter));
-    f->addWidget(textLabel(personas,
-                           pick(ko, QStringLiteral("당신의 상황에 맞는 12주 루틴을 확인해보세요"),
-                                QStringLiteral("See the 12-week routine in your own context")),
-                           compact ? 24 : 32, QFont::Bold, colors.textPrimary, Qt::AlignHCenter));
-    f->addWidget(textLabel(personas,
-                           pick(ko,
-                                QStringLiteral("읽기 전용 샘플로 실제 데이터 흐름을 먼저 확인하고, "
-                                               "내 플래너는 안전하게 따로 설계하세요."),
-                                QStringLiteral("Preview real planning flows in read-only mode, "
-                                               "then create your own planner safely.")),
-                           15, QFont::Normal, colors.textSecondary, Qt::AlignHCenter));
-    f->addSpacing(14);
-    constexpr int inset = PersonaCardWidget::kInset;
-    auto* grid = new WrapGrid(
-        [](double w) {
-          CardArrangement a;
-          a.columns = personasPerRow(w);
-          a.cardWidth = personaCardWidth(w) + 2 * inset;
-          return a;
-        },
-        int(kPersonaGap) - 2 * inset, personas);
-    for (const PersonaCard& card : personaCards()) {
-      const QString location = personaDemoLocation(card, ko);
-      grid->add(new PersonaCardWidget(
-          card, ko, options_.animate, options_.picturesInBackground,
-          [this, location] { go(location); }, nullptr));
-    }
-    f->addWidget(grid);
-  }
-
-  // Footer.
-  {
-    auto* footer = new QWidget(content);
-    footer->setObjectName(QStringLiteral("landing.footer"));
-    auto* f = new QVBoxLayout(footer);
-    f->setContentsMargins(0, 8, 0, 8);
-    f->setSpacing(8);
-    auto* links = new QHBoxLayout();
-    links->setSpacing(6);
-    links->addStretch(1);
-    const auto link = [&](const QString& text, const char* name, const QString& page,
-                          const QString& pageTitle) {
-      auto* button = flatButton(footer, text, name, colors.textSecondary);
-      QFont small = button->font();
-      small.setPixelSize(12);
-      button->setFont(small);
-      connect(button, &QPushButton::clicked, this,
-              [this, page, pageTitle] { openSitePage(page, pageTitle); });
-      links->addWidget(button);
-    };
-    link(pick(ko, QStringLiteral("이용약관"), QStringLiteral("Terms")), "landing.footer.terms",
-         ko ? QStringLiteral("terms_ko.html") : QStringLiteral("terms_en.html"),
-         pick(ko, QStringLiteral("이용약관"), QStringLiteral("Terms of Service")));
-    links->addWidget(textLabel(footer, QStringLiteral("·"), 16, QFont::Bold, colors.textMuted));
-    link(pick(ko, QStringLiteral("개인정보처리방침"), QStringLiteral("Privacy")),
-         "landing.footer.privacy",
-         ko ? QStringLiteral("privacy_ko.html") : QStringLiteral("privacy_en.html"),
-         pick(ko, QStringLiteral("개인정보처리방침"), QStringLiteral("Privacy Policy")));
-    links->addStretch(1);
-    f->addLayout(links);
-    auto* copyright =
-        textLabel(footer,
-                  pick(ko, QStringLiteral("© 2026 Meridel. 모든 권리 보유."),
-                       QStringLiteral("© 2026 Meridel. All rights reserved.")),
-                  11, QFont::Normal, colors.textMuted, Qt::AlignCenter, "landing.footer.copyright");
-    copyright->setWordWrap(false);
-    f->addWidget(copyright);
-    column->addWidget(footer);
-  }
-  column->addStretch(1);
 
   QWidget* old = scroll_->takeWidget();
   scroll_->setWidget(content);

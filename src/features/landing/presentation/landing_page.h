@@ -18,7 +18,8 @@ class ProviderContainer;
 // persona card opens "/demo?persona=<slug>" ("kr-" slugs in Korean); site pages are pushed as
 // LegalPage with "?theme=dark|light". Writes nothing but the language and theme settings.
 //
-// Built at its first resize (its real width); rebuilt in place when the language, the theme mode or
+// Built at its first resize (its real width), the sections below the hero once the page has
+// painted (Options); rebuilt in place when the language, the theme mode or
 // the theme's brightness changes (the sections already shown stay shown). Reads localeProvider,
 // themeModeProvider and urlLauncherProvider (through LegalPage). Object names: "landing.page",
 // "landing.title", "landing.language", "landing.theme", "landing.guide", "landing.developer",
@@ -36,6 +37,9 @@ class LandingPage : public QWidget {
     // Preview pictures decode on the thread pool (their frames show the inset surface until
     // they arrive); off decodes them while the page is built.
     bool picturesInBackground = true;
+    // The first build makes the top bar and the hero, and the sections below them once the
+    // page has painted; off builds the whole page at once.
+    bool belowFoldAfterFirstPaint = true;
   };
 
   explicit LandingPage(ProviderContainer& container) : LandingPage(container, Options{}) {}
@@ -52,6 +56,7 @@ class LandingPage : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build();
