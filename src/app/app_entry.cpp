@@ -4,6 +4,7 @@
 #include "app/vantrel_app.h"
 #include "core/services/url_launcher.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
 #include "core/theme/system_brightness.h"
 #include "data/local/app_database.h"
 #include "data/repositories/start_at_ms_migration.h"
@@ -107,6 +108,7 @@ QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions optio
 
     // 9. Only the fonts in the app's own assets; nothing is fetched at run time.
     AppFonts::loadBundledFonts();
+    AppTheme::useFamiliesAsApplicationFont();
 
     // 10.
     if (!rootView) co_return;

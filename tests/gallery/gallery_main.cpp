@@ -1,5 +1,6 @@
 // The gallery: every registered screen rendered offscreen with fixture data in both sizes, both
-// themes and both languages. Fails when a screen cannot be built or renders blank.
+// themes and both languages. Fails when a screen cannot be built, renders blank or draws text in
+// a font the app does not ship.
 #include "tests/gallery/gallery.h"
 
 #include "core/services/shared_prefs_provider.h"
@@ -13,9 +14,14 @@
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -53,7 +59,38 @@ bool blank(const QImage& image) {
   return true;
 }
 
-namespace {}  // namespace
+// The text widgets of `root` whose font is none of the app's own: text drawn in whatever the
+// system has (a style sheet applied before the widget joined the themed tree keeps the toolkit's
+// default family, for one).
+QStringList foreignFonts(const QWidget& root) {
+  // The system's fixed-pitch font, where commands and keys are set on purpose.
+  static const QSet<QString> own = {
+      QStringLiteral("Noto Sans KR"), QStringLiteral("Inter"),
+      QString::fromLatin1(vt::AppFonts::kIconFontFamily),
+      QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family()};
+  QStringList found;
+  for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+      text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      text = button->text();
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+      text = field->text().isEmpty() ? field->placeholderText() : field->text();
+    }
+    if (text.trimmed().isEmpty()) continue;
+    const QString family = QFontInfo(widget->font()).family();
+    if (own.contains(family)) continue;
+    found << QStringLiteral("%1 \"%2\" in %3")
+                 .arg(widget->objectName().isEmpty()
+                          ? QString::fromLatin1(widget->metaObject()->className())
+                          : widget->objectName(),
+                      text.left(24), family);
+  }
+  return found;
+}
 
 bool registerScreen(const QString& feature, const QString& state, Builder builder,
                     std::vector<QSize> sizes) {
@@ -64,7 +101,10 @@ bool registerScreen(const QString& feature, const QString& state, Builder builde
 
 bool registerScreen(const QString& feature, const QString& state, Builder builder,
                     Overrides overrides) {
-  screens().push_back({feature, state, std::move(builder), std::move(overrides),
+  screens().push_back({feature,
+                       state,
+                       std::move(builder),
+                       std::move(overrides),
                        {QSize(1280, 720), QSize(620, 720)}});
   return true;
 }
@@ -76,6 +116,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   vt::AppFonts::loadBundledFonts();
+  vt::AppTheme::useFamiliesAsApplicationFont();
   vt::Clock::Override clock(vt::DateTime::local(2026, 3, 4, 10, 30));
   const QString out = QStringLiteral(VT_GALLERY_OUTPUT_DIR);
   QDir().mkpath(out);
@@ -124,6 +165,10 @@ int main(int argc, char** argv) {
             root.render(&image);
             if (vt::gallery::blank(image)) {
               std::fprintf(stderr, "gallery: %s renders blank\n", qPrintable(name));
+              ++failures;
+            }
+            for (const QString& line : vt::gallery::foreignFonts(root)) {
+              std::fprintf(stderr, "gallery: %s: %s\n", qPrintable(name), qPrintable(line));
               ++failures;
             }
             image.save(out + "/" + name);

@@ -1,5 +1,7 @@
 #include "core/theme/app_theme.h"
 
+#include <QGuiApplication>
+
 namespace vt {
 namespace {
 
@@ -113,6 +115,12 @@ const ThemeData& AppTheme::lightTheme() {
 const ThemeData& AppTheme::darkTheme() {
   static const ThemeData theme = build(Brightness::dark);
   return theme;
+}
+
+void AppTheme::useFamiliesAsApplicationFont() {
+  QFont font = QGuiApplication::font();
+  font.setFamilies(lightTheme().fontFamilies);
+  QGuiApplication::setFont(font);
 }
 
 const QStringList& AppTheme::emojiFallbacks() {

@@ -62,6 +62,11 @@ class AppTheme {
   static constexpr const char* kHeadingFontFamily = "Inter";
   // The emoji fallbacks after the default family, in order.
   [[nodiscard]] static const QStringList& emojiFallbacks();
+
+  // Makes the themes' families (the default family, then the emoji fallbacks) the toolkit's
+  // default font, so that a widget measured or styled before it joins a themed window already
+  // has them. Call once the bundled fonts are registered. UI thread only.
+  static void useFamiliesAsApplicationFont();
 };
 
 }  // namespace vt
