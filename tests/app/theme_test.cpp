@@ -261,11 +261,12 @@ class ThemeTest : public QObject {
   }
 
   void theBundledFontsRegisterOnTheirOwnThread() {
-    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Noto Sans KR")));
-    // A font resolved before the registration must not stay cached without it.
+    // A font resolved before the registration must not stay cached without it (where the
+    // system has no font of that name).
+    const bool systemHasIt = QFontDatabase::families().contains(QStringLiteral("Noto Sans KR"));
     QFont korean(QStringLiteral("Noto Sans KR"));
     korean.setPixelSize(17);
-    QVERIFY(QFontInfo(korean).family() != QStringLiteral("Noto Sans KR"));
+    if (!systemHasIt) QVERIFY(QFontInfo(korean).family() != QStringLiteral("Noto Sans KR"));
     AppFonts::startLoadingBundledFonts();
     AppFonts::startLoadingBundledFonts();
     const int files = int(AppFonts::bundledFontFiles().size());
