@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -44,6 +46,20 @@ FILE* streamOf(StandardStream stream) { return stream == StandardStream::output 
 constexpr const char* kConsoleDevice = "/dev/tty";
 // Window class icons are the executable's Qt resources ":/resources/<id>".
 QString iconResourcePath(int id) { return QStringLiteral(":/resources/%1").arg(id); }
+
+// The icon resource `id`. Its path has no suffix, and a reader that guesses the format loads
+// every image plug-in to ask it first: a PNG goes straight to the built-in reader.
+QIcon iconResource(int id) {
+  const QString path = iconResourcePath(id);
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly) && file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) return QIcon(QPixmap::fromImage(image));
+  }
+  return QIcon(path);
+}
 
 }  // namespace
 
@@ -332,7 +348,7 @@ WindowHandle QtWindowSystem::createWindow(const CreateWindowParams& params) {
   created->setWindowTitle(QString::fromStdU16String(params.title));
   created->setCursor(Qt::ArrowCursor);
   if (cls->second.iconResource != 0) {
-    created->setWindowIcon(QIcon(iconResourcePath(cls->second.iconResource)));
+    created->setWindowIcon(iconResource(cls->second.iconResource));
   }
   QScreen* screen = parent ? parent->screen() : d_->screenNearest({params.x, params.y});
   if (!parent && screen) created->setScreen(screen);

@@ -4,6 +4,8 @@
 #include "tests/host/x11_probe.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -194,6 +196,27 @@ class QtWindowSystemTest : public QObject {
     const auto mapped = source == "portal" ? DesktopColorScheme::fromPortalValue(value.toUInt())
                                            : DesktopColorScheme::fromGnomeValue(value);
     QCOMPARE(mapped, expected);
+  }
+
+  void aWindowClassIconIsTheResourcesPicture() {
+    // Resource 101: the app's icon, built into this test as into the executable.
+    WindowClass withIcon;
+    withIcon.name = u"VantrelIconWindow";
+    withIcon.procedure = &recordingProcedure;
+    withIcon.iconResource = 101;
+    QVERIFY(windows_->registerClass(withIcon));
+    CreateWindowParams params;
+    params.className = withIcon.name;
+    params.title = u"Probe icon";
+    params.width = 200;
+    params.height = 100;
+    const WindowHandle window = windows_->createWindow(params);
+    QVERIFY(window != WindowHandle::none);
+    const QIcon icon = windows_->widget(window)->windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QImage(":/resources/101").size()}));
+    windows_->destroyWindow(window);
+    QVERIFY(windows_->unregisterClass(withIcon.name));
   }
 
   void cleanupTestCase() { QVERIFY(windows_->unregisterClass(kClass)); }

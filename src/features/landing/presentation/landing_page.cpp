@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -365,6 +366,14 @@ std::map<QString, PreviewPicture>& previewPictures() {
   return pictures;
 }
 
+// The shipped previews are PNG files: the built-in reader takes them without asking (and so
+// loading) every image plug-in first.
+QImage readPreview(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 void previewPictureArrived(const QString& path, const QImage& image) {
   PreviewPicture& picture = previewPictures()[path];
   if (picture.ready) return;
@@ -384,12 +393,12 @@ PreviewPicture& previewPicture(const QString& name, bool dark, bool background, 
   PreviewPicture& picture = previewPictures()[path];
   if (picture.ready) return picture;
   if (!background) {
-    previewPictureArrived(path, QImage(path));
+    previewPictureArrived(path, readPreview(path));
     return picture;
   }
   if (!known) {
     QThreadPool::globalInstance()->start([path] {
-      QImage image(path);
+      QImage image = readPreview(path);
       QMetaObject::invokeMethod(
           qApp, [path, image = std::move(image)] { previewPictureArrived(path, image); },
           Qt::QueuedConnection);
