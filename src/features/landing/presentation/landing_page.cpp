@@ -773,6 +773,16 @@ QLabel* sectionLabel(QWidget* parent, const QString& text, const QColor& color,
   return label;
 }
 
+// A centred heading in `layout`: the section's small label in the primary colour above its
+// headline.
+void addCentredHeading(QVBoxLayout* layout, QWidget* parent, const ThemeData& theme, bool compact,
+                       const QString& label, const QString& headline,
+                       const char* headlineName = nullptr) {
+  layout->addWidget(sectionLabel(parent, label, theme.primary, Qt::AlignHCenter));
+  layout->addWidget(textLabel(parent, headline, compact ? 24 : 32, QFont::Bold,
+                              theme.colors().textPrimary, Qt::AlignHCenter, headlineName));
+}
+
 }  // namespace
 
 struct LandingPage::Parts {
@@ -1052,9 +1062,8 @@ void LandingPage::build() {
   }
 
   // Everything below the hero, built at once or after the first paint.
-  const ThemeData themeCopy = theme;
-  auto belowFold = [this, content, column, section, ko, isDark, theme = themeCopy,
-                    colors = themeCopy.colors(), compact, broken, sectionWidth] {
+  auto belowFold = [this, content, column, section, ko, isDark, theme = ThemeData(theme),
+                    colors = theme.colors(), compact, broken, sectionWidth] {
     // Philosophy.
     {
       RevealSection* philosophy = section(1, "landing.section.philosophy", 80);
@@ -1140,16 +1149,13 @@ void LandingPage::build() {
       RevealSection* features = section(2, "landing.section.features", 120);
       QVBoxLayout* f = features->body();
       f->setSpacing(14);
-      f->addWidget(sectionLabel(features,
-                                pick(ko, QStringLiteral("해결책"), QStringLiteral("The How")),
-                                theme.primary, Qt::AlignHCenter));
-      const QString featureHeadline =
-          broken ? pick(ko, QStringLiteral("실행에만 몰입하는\n12주 루틴"),
-                        QStringLiteral("A 12-week routine\nbuilt for execution."))
-                 : pick(ko, QStringLiteral("실행에만 몰입하는 12주 루틴"),
-                        QStringLiteral("A 12-week routine built for execution."));
-      f->addWidget(textLabel(features, featureHeadline, compact ? 24 : 32, QFont::Bold,
-                             colors.textPrimary, Qt::AlignHCenter, "landing.featuresHeadline"));
+      addCentredHeading(f, features, theme, compact,
+                        pick(ko, QStringLiteral("해결책"), QStringLiteral("The How")),
+                        broken ? pick(ko, QStringLiteral("실행에만 몰입하는\n12주 루틴"),
+                                      QStringLiteral("A 12-week routine\nbuilt for execution."))
+                               : pick(ko, QStringLiteral("실행에만 몰입하는 12주 루틴"),
+                                      QStringLiteral("A 12-week routine built for execution.")),
+                        "landing.featuresHeadline");
       f->addSpacing(14);
       auto* cards = new WrapGrid([](double w) { return featureCards(w); }, 24, features);
       int n = 0;
@@ -1181,17 +1187,14 @@ void LandingPage::build() {
                                  .arg(colors.borderSubtle.name(QColor::HexArgb)));
       f->addWidget(divider);
       f->addSpacing(48);
-      f->addWidget(sectionLabel(
-          features,
+      addCentredHeading(
+          f, features, theme, compact,
           pick(ko, QStringLiteral("이렇게 달라집니다"), QStringLiteral("See the Difference")),
-          theme.primary, Qt::AlignHCenter));
-      const QString previewHeadline =
           broken ? pick(ko, QStringLiteral("12주의 여정,\n한눈에 설계하세요"),
                         QStringLiteral("Design Your 12-Week\nJourney at a Glance"))
                  : pick(ko, QStringLiteral("12주의 여정, 한눈에 설계하세요"),
-                        QStringLiteral("Design Your 12-Week Journey at a Glance"));
-      f->addWidget(textLabel(features, previewHeadline, compact ? 24 : 32, QFont::Bold,
-                             colors.textPrimary, Qt::AlignHCenter, "landing.previewHeadline"));
+                        QStringLiteral("Design Your 12-Week Journey at a Glance")),
+          "landing.previewHeadline");
       f->addSpacing(14);
       auto* previews =
           new WrapGrid([](double w) { return landing::previewCards(w); }, 20, features);
@@ -1231,13 +1234,10 @@ void LandingPage::build() {
       RevealSection* personas = section(3, "landing.section.personas", 160);
       QVBoxLayout* f = personas->body();
       f->setSpacing(14);
-      f->addWidget(sectionLabel(personas,
-                                pick(ko, QStringLiteral("증명"), QStringLiteral("The Proof")),
-                                theme.primary, Qt::AlignHCenter));
-      f->addWidget(textLabel(personas,
-                             pick(ko, QStringLiteral("당신의 상황에 맞는 12주 루틴을 확인해보세요"),
-                                  QStringLiteral("See the 12-week routine in your own context")),
-                             compact ? 24 : 32, QFont::Bold, colors.textPrimary, Qt::AlignHCenter));
+      addCentredHeading(f, personas, theme, compact,
+                        pick(ko, QStringLiteral("증명"), QStringLiteral("The Proof")),
+                        pick(ko, QStringLiteral("당신의 상황에 맞는 12주 루틴을 확인해보세요"),
+                             QStringLiteral("See the 12-week routine in your own context")));
       f->addWidget(
           textLabel(personas,
                     pick(ko,
