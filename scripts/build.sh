@@ -4,9 +4,10 @@
 #   VT_WERROR      ON: warnings in our code fail the build (scripts/test.sh sets it under CI=true)
 #   VT_SANITIZE    ON: AddressSanitizer and UndefinedBehaviorSanitizer build
 #   VT_TARGET      the target to build (all)
+#   VT_BUILD_JOBS  parallel compile jobs (the number of cores)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VT_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VT_BUILD_TYPE:-RelWithDebInfo}" \
   -DVT_WERROR="${VT_WERROR:-OFF}" -DVT_SANITIZE="${VT_SANITIZE:-OFF}" >/dev/null
-cmake --build "$build" -j"$(nproc)" ${VT_TARGET:+--target "$VT_TARGET"}
+cmake --build "$build" -j"${VT_BUILD_JOBS:-$(nproc)}" ${VT_TARGET:+--target "$VT_TARGET"}
