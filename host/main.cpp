@@ -1,8 +1,14 @@
 #include "host/host_main.h"
 #include "platform/async/error_routing_application.h"
+#include "platform/instance/single_instance.h"
+#include "platform/prefs/shared_preferences.h"
 #include "platform/windowing/qt_window_system.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QWindow>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   // An exception escaping an event handler reaches the UI error handler instead of ending the
@@ -10,6 +16,17 @@ int main(int argc, char** argv) {
   vt::ErrorRoutingApplication<QApplication> application(argc, argv);
   QCoreApplication::setApplicationVersion(QStringLiteral(VT_PRODUCT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
+  // One instance per user: a second start brings the running window to the front and ends.
+  vt::SingleInstance instance(QFileInfo(vt::SharedPreferences::defaultPath()).absolutePath());
+  if (!instance.acquire()) return EXIT_SUCCESS;
+  QObject::connect(&instance, &vt::SingleInstance::activationRequested, []() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (!window->isVisible()) continue;
+      if (window->windowStates() & Qt::WindowMinimized) window->showNormal();
+      window->raise();
+      window->requestActivate();
+    }
+  });
   int exitCode = 0;
   {
     // Qt has taken its own options (-platform, ...) out of argv by now.

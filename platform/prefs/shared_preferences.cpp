@@ -8,21 +8,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
 
 #include <limits>
-#include <mutex>
 
 namespace vt {
 
-// Shared with the pool thread: the generation of the newest content already on disk, so an
-// older snapshot never overwrites a newer one.
+// Shared with the pool thread: serialises this store's file updates.
 struct SharedPreferences::Writer {
   Mutex mutex;
-  std::uint64_t written = 0;
-  std::uint64_t next = 0;
+};
+
+// One change of the store, applied to the file's current content when it is written: another
+// process (or another store on the same file) may have changed other keys since this store read
+// the file, and those must survive.
+struct SharedPreferences::Change {
+  enum class Kind { set, remove, clear };
+  Kind kind = Kind::set;
+  std::string key;
+  Json value;
 };
 
 namespace {
@@ -87,10 +94,6 @@ Loaded readFile(const QString& path) {
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  if (!QDir().mkpath(info.absolutePath())) {
-    throw Error(QStringLiteral("SharedPreferences: cannot create folder ") + info.absolutePath());
-  }
   // QSaveFile writes a temporary file beside the target, syncs it and renames it over the target.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -98,6 +101,16 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         QStringLiteral("SharedPreferences: cannot write %1: %2").arg(path, file.errorString()));
   }
 }
+
+void makeFolderOf(const QString& path) {
+  const QFileInfo info(path);
+  if (!QDir().mkpath(info.absolutePath())) {
+    throw Error(QStringLiteral("SharedPreferences: cannot create folder ") + info.absolutePath());
+  }
+}
+
+// How long a writer waits for another process's update of the same file.
+constexpr int kFileLockTimeoutMs = 10000;
 
 }  // namespace
 
@@ -162,40 +175,71 @@ QStringList SharedPreferences::keys() const {
 
 QCoro::Task<> SharedPreferences::setBool(QString key, bool value) {
   values_[keyOf(key)] = value;
-  co_await persist();
+  Change change{Change::Kind::set, keyOf(key), value};
+  co_await persist(std::move(change));
 }
 
 QCoro::Task<> SharedPreferences::setInt(QString key, std::int64_t value) {
   values_[keyOf(key)] = value;
-  co_await persist();
+  Change change{Change::Kind::set, keyOf(key), value};
+  co_await persist(std::move(change));
 }
 
 QCoro::Task<> SharedPreferences::setString(QString key, QString value) {
   values_[keyOf(key)] = value.toStdString();
-  co_await persist();
+  Change change{Change::Kind::set, keyOf(key), value.toStdString()};
+  co_await persist(std::move(change));
 }
 
 QCoro::Task<> SharedPreferences::remove(QString key) {
   if (values_.erase(keyOf(key)) == 0) co_return;
-  co_await persist();
+  Change change{Change::Kind::remove, keyOf(key), Json()};
+  co_await persist(std::move(change));
 }
 
 QCoro::Task<> SharedPreferences::clear() {
   values_ = Json::object();
-  co_await persist();
+  Change change{Change::Kind::clear, {}, Json()};
+  co_await persist(std::move(change));
 }
 
-QCoro::Task<> SharedPreferences::persist() {
-  const std::uint64_t generation = ++writer_->next;
-  const std::string text = values_.dump();
-  QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+QCoro::Task<> SharedPreferences::persist(Change change) {
+  // What this store holds now: the content written where the file is missing or unreadable.
+  Json snapshot = values_;
   std::shared_ptr<Writer> writer = writer_;
   QString path = path_;
-  auto write = [writer, path, bytes, generation]() {
+  auto write = [writer, path, snapshot = std::move(snapshot), change = std::move(change)]() {
     const MutexLock lock(writer->mutex);
-    if (generation <= writer->written) return;
-    writeFile(path, bytes);
-    writer->written = generation;
+    makeFolderOf(path);
+    // Another process may update the same file: read, change and write it under a file lock,
+    // so that a key this store did not change keeps the other's value.
+    QLockFile fileLock(path + QStringLiteral(".lock"));
+    fileLock.setStaleLockTime(kFileLockTimeoutMs * 3);
+    if (!fileLock.tryLock(kFileLockTimeoutMs)) {
+      throw Error(QStringLiteral("SharedPreferences: cannot lock ") + path);
+    }
+    Json content = snapshot;
+    if (QFileInfo::exists(path)) {
+      try {
+        Loaded current = readFile(path);
+        if (current.problem.isEmpty()) content = std::move(current.values);
+      } catch (const Error&) {
+        // Unreadable: this store's content replaces it.
+      }
+    }
+    switch (change.kind) {
+      case Change::Kind::set:
+        content[change.key] = change.value;
+        break;
+      case Change::Kind::remove:
+        content.erase(change.key);
+        break;
+      case Change::Kind::clear:
+        content = Json::object();
+        break;
+    }
+    const std::string text = content.dump();
+    writeFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   };
   co_await runInBackground(std::move(write), pool_.get());
 }

@@ -16,11 +16,15 @@ namespace vt {
 
 // The persistent key-value preference store: booleans, 64-bit integers and texts, kept in one
 // compact JSON file. The whole file is read once by `open`; reads are then served from memory.
-// Every change updates memory at once (later reads see it immediately) and then writes the whole
-// store to the file on a background thread, atomically (a temporary file renamed over the old one),
-// so the file always holds either the old or the new content. The task of a change completes when
-// that write has finished, and fails with vt::Error when it could not be written; the change
-// stays in memory either way. Concurrent writes land in the order of the changes.
+// Every change updates memory at once (later reads see it immediately) and is then applied to the
+// file on a background thread: under a lock file beside it ("<file>.lock"), the file's current
+// content is read, the one changed key set or removed, and the result written atomically (a
+// temporary file renamed over the old one), so the file always holds either the old or the new
+// content, and a key that another process (or another store on the same file) wrote meanwhile
+// is kept. Where the file is missing or unreadable, this store's whole content is written. The
+// task of a change completes when that write has finished, and fails with vt::Error when it
+// could not be written; the change stays in memory either way. Concurrent writes land in the
+// order of the changes. Changes made by others are not read back into memory.
 //
 // A value of another type than the one asked for reads as absent (getBool of a text is empty).
 //
@@ -63,9 +67,10 @@ class SharedPreferences {
 
  private:
   struct Writer;
+  struct Change;
 
   SharedPreferences(QString path, Json values);
-  [[nodiscard]] QCoro::Task<> persist();
+  [[nodiscard]] QCoro::Task<> persist(Change change);
 
   QString path_;
   Json values_;

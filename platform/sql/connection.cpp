@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 
@@ -62,19 +64,47 @@ void Connection::fail(int code, const QString& sql) {
   throw SqlError(code, message, sql);
 }
 
+void Connection::resolvePath() {
+  if (pathError_) std::rethrow_exception(pathError_);
+  if (pathResolved_) return;
+  try {
+    path_ = lazy_.resolvePath ? lazy_.resolvePath() : QStringLiteral(":memory:");
+  } catch (...) {
+    pathError_ = std::current_exception();
+    throw;
+  }
+  pathResolved_ = true;
+}
+
+QString Connection::filePath() {
+  if (closed_) throw DatabaseClosedError();
+  resolvePath();
+  return path_;
+}
+
+void Connection::moveFileAside(const QString& target) {
+  if (closed_) throw DatabaseClosedError();
+  if (inTransaction()) throw Error(QStringLiteral("The database file cannot move in a transaction"));
+  resolvePath();
+  finalizeAll();
+  if (db_ != nullptr) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const QString from = path_ + QLatin1String(suffix);
+    if (!QFile::exists(from)) continue;
+    if (!QFile::rename(from, target + QLatin1String(suffix))) {
+      throw Error(QStringLiteral("Cannot move the database file ") + from +
+                  QStringLiteral(" to ") + target + QLatin1String(suffix));
+    }
+  }
+}
+
 void Connection::ensureOpen() {
   if (closed_) throw DatabaseClosedError();
   if (db_ != nullptr) return;
-  if (pathError_) std::rethrow_exception(pathError_);
-  if (!pathResolved_) {
-    try {
-      path_ = lazy_.resolvePath ? lazy_.resolvePath() : QStringLiteral(":memory:");
-    } catch (...) {
-      pathError_ = std::current_exception();
-      throw;
-    }
-    pathResolved_ = true;
-  }
+  resolvePath();
   sqlite3* handle = nullptr;
   const QByteArray path = path_.toUtf8();
   // Only the worker thread uses the handle, so SQLite's own per-call locking is not needed.

@@ -129,12 +129,19 @@ class Connection {
   // Finalizes every statement, closes the file, ends the live selects. Later statements fail.
   void close();
 
+  // The file's path, resolved as the first statement resolves it.
+  [[nodiscard]] QString filePath();
+  // Closes the file (the live selects stay) and renames it and its journal files to `target`;
+  // the next statement opens a new file at the old path. Not inside a transaction.
+  void moveFileAside(const QString& target);
+
  private:
   struct Prepared {
     sqlite3_stmt* statement = nullptr;
   };
 
   void ensureOpen();
+  void resolvePath();
   void runSchemaStep();
   void checkTables();
   void ensureDerivedObjects();

@@ -27,6 +27,15 @@ QCoro::Task<> Database::execute(QString fixedSql) {
   return call<void>([sql = std::move(fixedSql)](detail::Connection& c) { c.execute(sql); });
 }
 
+QCoro::Task<QString> Database::filePath() {
+  return call<QString>([](detail::Connection& c) { return c.filePath(); });
+}
+
+QCoro::Task<> Database::moveFileAside(QString target) {
+  return call<void>(
+      [target = std::move(target)](detail::Connection& c) { c.moveFileAside(target); });
+}
+
 QCoro::Task<> Database::close() {
   core_->closed = true;
   co_await detail::WorkerCall<void>(core_, [](detail::Connection& c) { c.close(); });

@@ -280,6 +280,17 @@ class Database {
   // statement sent after close() was called fails with DatabaseClosedError.
   QCoro::Task<> close();
 
+  // The path of the database's file (":memory:" without one); fails as the first statement
+  // would when the file's place cannot be found.
+  [[nodiscard]] QCoro::Task<QString> filePath();
+
+  // Closes the file and renames it, with its journal files, to `target` (+ "-wal", "-shm",
+  // "-journal"): nothing is deleted. The next statement opens a new file at the old path and
+  // creates the schema there; the live selects stay and deliver again after the next write to
+  // their tables. Fails with vt::Error when a file cannot be renamed (the file stays closed
+  // and is opened again by the next statement).
+  [[nodiscard]] QCoro::Task<> moveFileAside(QString target);
+
   [[nodiscard]] bool isClosed() const { return core_->closed; }
 
  private:

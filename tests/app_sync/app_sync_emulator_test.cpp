@@ -6,6 +6,8 @@
 // Without the emulators the test is skipped (exit code 77), or fails under CI=true.
 
 #include "core/sync/sync_providers.h"
+#include "features/auth/application/auth_service_provider.h"
+#include "features/auth/application/auth_service.h"
 #include "core/utils/date_time.h"
 #include "core/utils/planner_date_utils.h"
 #include "data/services/sync_service.h"
@@ -155,6 +157,33 @@ class AppSyncEmulatorTest : public QObject {
     QCOMPARE(again.operation, QStringLiteral("migration_skipped_complete"));
     QTRY_COMPARE_WITH_TIMEOUT(device.syncState().status, SyncStatus::syncing, kCloudMs);
     QCOMPARE(device.engine()->activeUid(), std::optional<QString>(uid));
+  }
+
+  // The sign-up seeds the cloud and the local database, and the gate then imports the cloud's
+  // starter block: both seeds name the same block, so the account has one starter block on the
+  // device and in the cloud.
+  void aNewAccountHasOneStarterBlock() {
+    AppDevice device;
+    device.start();
+    const auto service = device.container().read(vt::authServiceProvider);
+    const QString uid =
+        wait(service->signUpWithEmail(vt::test::freshEmail("starter"), kPassword)).user.uid;
+    device.passGate();
+    QTRY_VERIFY_WITH_TIMEOUT(device.engine()->listenersLive(), kCloudMs);
+
+    const QString title = QStringLiteral("Plan your first focus block");
+    vt::sql::Query q;
+    q.where(vt::LocalTimeBlocksTable::title == title);
+    QCOMPARE(wait(device.db->select(device.db->localTimeBlocks(), q)).size(), std::size_t(1));
+    const auto cloud = wait(device.firestore()
+                                ->collection(QStringLiteral("users/") + uid +
+                                             QStringLiteral("/timeBlocks"))
+                                .get());
+    int starters = 0;
+    for (const auto& doc : cloud.docs) {
+      if (doc.get("title") && doc.get("title")->asQString() == title) ++starters;
+    }
+    QCOMPARE(starters, 1);
   }
 };
 

@@ -24,6 +24,7 @@
 #include "tests/support/raw_sqlite.h"
 #include "tests/support/wait.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -261,6 +262,25 @@ class MigrationGateTest : public QObject {
     QVERIFY(f.gateReady());
   }
 
+  // A service that takes the request and never answers: the user whose imported planner is on
+  // the device gets into it within a few seconds, and nothing is reset or imported.
+  void stalledServiceDoesNotKeepTheOwnerOutOfTheLocalPlanner() {
+    AppFixture f;
+    f.localRowsOf(kUid);
+    f.markMigrated(kUid);
+    wait(vt::setUserLocalFirst(*f.prefs, kUid));
+    f.auth->signIn(kUid);
+    f.cloud.answerNever(true);
+    auto gate = f.gate();
+    wait(gate->start(), 8000);
+    vt::test::spin(20);
+    QVERIFY(gate->done());
+    QVERIFY(!gate->deletionPending());
+    QVERIFY(f.steps.empty());
+    QCOMPARE(f.localRows("local_time_blocks"), 1);
+    QVERIFY(f.gateReady());
+  }
+
   void blankLocalOverCloudDataBlocksUntilRetryImports() {
     AppFixture f;
     wait(f.prefs->setString(QStringLiteral("current_db_owner_uid"), kUid));
@@ -370,6 +390,51 @@ class MigrationGateTest : public QObject {
     f.run(*gate);
     QVERIFY(gate->done());
     QCOMPARE(f.localRows("local_time_blocks"), 2);
+  }
+
+  // A database file that is no database: Retry alone can never mend it, so the repair view names
+  // the file and offers to move it aside; the file is kept beside, and the cloud data is
+  // imported into a new one.
+  void damagedDatabaseIsMovedAsideAndTheCloudDataImported_data() {
+    QTest::addColumn<bool>("migrated");
+    QTest::newRow("imported before") << true;
+    QTest::newRow("first import") << false;
+  }
+  void damagedDatabaseIsMovedAsideAndTheCloudDataImported() {
+    QFETCH(bool, migrated);
+    AppFixture f;
+    f.localRowsOf(kUid);
+    if (migrated) {
+      f.markMigrated(kUid);
+      wait(vt::setUserLocalFirst(*f.prefs, kUid));
+    }
+    f.cloudRowsOf(kUid, 2);
+    f.auth->signIn(kUid);
+    const QByteArray garbage = QByteArray("this is not a database file ").repeated(200);
+    {
+      QFile file(f.dbPath);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(garbage);
+    }
+    auto gate = f.gate();
+    f.run(*gate);
+    QVERIFY(gate->blocked());
+    QCOMPARE(gate->repairReason(), MigrationGateController::RepairReason::damagedDatabase);
+    QCOMPARE(gate->damagedFile(), f.dbPath);
+    QVERIFY(gate->message()->contains(f.dbPath));
+    f.run(*gate);
+    QCOMPARE(gate->repairReason(), MigrationGateController::RepairReason::damagedDatabase);
+
+    wait(gate->moveDamagedDatabaseAside());
+    vt::test::spin(20);
+    QVERIFY(gate->done());
+    QVERIFY(gate->movedTo());
+    QVERIFY(gate->movedTo()->startsWith(f.dbPath + QStringLiteral(".damaged-")));
+    QFile kept(*gate->movedTo());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), garbage);
+    QCOMPARE(f.localRows("local_time_blocks"), 2);
+    QVERIFY(f.gateReady());
   }
 
   // ---- The controller's run rules ----

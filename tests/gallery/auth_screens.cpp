@@ -9,6 +9,7 @@
 #include "data/services/firebase_bootstrap.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/migration_gate_page.h"
+#include "platform/sql/sql_error.h"
 #include "features/setup/presentation/firebase_setup_page.h"
 #include "platform/async/task.h"
 #include "platform/firebase/auth/firebase_auth_exception.h"
@@ -132,4 +133,17 @@ VT_GALLERY_SCREEN("migration", "progress", [](Fixture& f) {
 
 VT_GALLERY_SCREEN("migration", "repair", [](Fixture& f) {
   return new vt::MigrationGatePage(f.container, gateFakes(f, true), {});
+});
+
+// A database file that cannot be read: the view names it and offers to move it aside.
+VT_GALLERY_SCREEN("migration", "damagedDatabase", [](Fixture& f) {
+  vt::MigrationGateDependencies d = gateFakes(f, true);
+  d.readLocalCounts = []() -> QCoro::Task<vt::PlannerDataCounts> {
+    throw vt::sql::SqlError(26, QStringLiteral("file is not a database"));
+    co_return {};
+  };
+  d.databasePath = []() -> QCoro::Task<QString> {
+    co_return QStringLiteral("/home/mina/Documents/vantrel.sqlite");
+  };
+  return new vt::MigrationGatePage(f.container, std::move(d), {});
 });

@@ -18,8 +18,12 @@ namespace {
 
 constexpr int kStartTimeoutMs = 30000;
 
+// The started programs keep their preferences (and their one-instance lock) in a folder of the
+// test's own, apart from any other run of the app on this machine.
 QProcessEnvironment environment() {
+  static QTemporaryDir config;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", config.path());
   env.insert("DISPLAY", QString::fromLocal8Bit(qgetenv("DISPLAY")));
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.remove("DBUS_SESSION_BUS_ADDRESS");
@@ -81,6 +85,53 @@ class VantrelRunTest : public QObject {
     QVERIFY(vantrel.waitForFinished(kStartTimeoutMs));
     QCOMPARE(vantrel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(vantrel.exitCode(), 0);
+  }
+
+  // A second start on the same user folder brings the running window forward and ends at once
+  // without a window of its own; once the first has ended, the next start opens again.
+  void aSecondStartEndsAndLeavesTheRunningWindow() {
+    const auto startAndWaitForWindow = [this](QProcess& vantrel) -> std::optional<quint32> {
+      vantrel.setProcessEnvironment(environment());
+      vantrel.setWorkingDirectory(QDir::rootPath());
+      vantrel.start(VT_VANTREL_EXE, {});
+      if (!vantrel.waitForStarted()) return std::nullopt;
+      QDeadlineTimer deadline(kStartTimeoutMs);
+      while (!deadline.hasExpired() && vantrel.state() == QProcess::Running) {
+        for (const auto& candidate : probe_.topLevelsOf(vantrel.processId())) {
+          if (candidate.title == "Vantrel" && candidate.viewable) return candidate.id;
+        }
+        QThread::msleep(20);
+      }
+      return std::nullopt;
+    };
+    QProcess first;
+    const std::optional<quint32> window = startAndWaitForWindow(first);
+    QVERIFY2(window, "the first start shows its window");
+
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.start(VT_VANTREL_EXE, {});
+    QVERIFY(second.waitForStarted());
+    bool shown = false;
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!deadline.hasExpired() && !second.waitForFinished(10)) {
+      for (const auto& candidate : probe_.topLevelsOf(second.processId())) {
+        shown = shown || candidate.viewable;
+      }
+    }
+    QCOMPARE(second.state(), QProcess::NotRunning);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!shown);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    probe_.requestClose(*window);
+    QVERIFY(first.waitForFinished(kStartTimeoutMs));
+    QProcess third;
+    const std::optional<quint32> again = startAndWaitForWindow(third);
+    QVERIFY2(again, "a start after the first has ended shows its window");
+    probe_.requestClose(*again);
+    QVERIFY(third.waitForFinished(kStartTimeoutMs));
+    QCOMPARE(third.exitCode(), 0);
   }
 
   void endsWithOneAndNoWindowWithoutAUsableAppLibrary_data() {

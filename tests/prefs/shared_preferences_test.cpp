@@ -100,6 +100,41 @@ class SharedPreferencesTest : public QObject {
              std::optional<QString>(QStringLiteral("en")));
   }
 
+  // Two stores on one file (a second window of the app, or another process): each change is
+  // applied to what the file holds, so neither erases the keys the other wrote.
+  void storesSharingAFileKeepEachOthersKeys() {
+    auto first = openAt(path());
+    auto second = openAt(path());
+    vt::test::wait(first->setString(QStringLiteral("theme_mode"), QStringLiteral("dark")));
+    vt::test::wait(first->setString(QStringLiteral("current_db_owner_uid"), QStringLiteral("u1")));
+    vt::test::wait(second->setString(QStringLiteral("app_locale"), QStringLiteral("en")));
+    vt::test::wait(first->remove(QStringLiteral("theme_mode")));
+    vt::test::wait(second->setBool(QStringLiteral("flag"), true));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildPathVariable), path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    vt::test::wait(first->setInt(QStringLiteral("after_child"), 7));
+
+    auto reopened = openAt(path());
+    QCOMPARE(reopened->getString(QStringLiteral("current_db_owner_uid")),
+             std::optional<QString>(QStringLiteral("u1")));
+    QVERIFY(!reopened->containsKey(QStringLiteral("theme_mode")));
+    QCOMPARE(reopened->getBool(QStringLiteral("flag")), std::optional<bool>(true));
+    QCOMPARE(reopened->getBool(QStringLiteral("is_local_first_user_u1")),
+             std::optional<bool>(true));
+    QCOMPARE(reopened->getString(QStringLiteral("app_locale")),
+             std::optional<QString>(QStringLiteral("en")));
+    QCOMPARE(reopened->getInt(QStringLiteral("after_child")), std::optional<std::int64_t>(7));
+    // The lock file goes with the last write.
+    QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+             QStringList{QStringLiteral("shared_preferences.json")});
+  }
+
   void changeIsVisibleBeforeTheWriteCompletes() {
     auto prefs = openAt(path());
     auto pending = prefs->setString(QStringLiteral("app_locale"), QStringLiteral("en"));

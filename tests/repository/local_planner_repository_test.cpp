@@ -319,7 +319,7 @@ class LocalPlannerSeedRepositoryTest : public QObject {
     const auto blocks = f.blockRows();
     QCOMPARE(blocks.size(), std::size_t(1));
     const DateTime start = at(2026, 3, day, 9).toUtc();
-    QCOMPARE(blocks[0].id, QStringLiteral("starter_") + start.toIso8601String());
+    QCOMPARE(blocks[0].id, QStringLiteral("starter_") + at(2026, 3, day, 9).toIso8601String());
     QCOMPARE(blocks[0].title, QStringLiteral("Plan your first focus block"));
     QCOMPARE(blocks[0].category, QStringLiteral("impact_direct"));
     QCOMPARE(blocks[0].priority, std::int64_t(1));
@@ -327,7 +327,7 @@ class LocalPlannerSeedRepositoryTest : public QObject {
     QCOMPARE(blocks[0].endAtMs, start.millisecondsSinceEpoch() + 1'800'000);
     QCOMPARE(prefs->getInt("local_seed_version").value_or(0), std::int64_t(1));
     if (qgetenv("TZ") == "Asia/Seoul" && day == 9) {
-      QCOMPARE(blocks[0].id, QStringLiteral("starter_2026-03-09T00:00:00.000Z"));
+      QCOMPARE(blocks[0].id, QStringLiteral("starter_2026-03-09T09:00:00.000"));
     }
 
     // Once per installation.
@@ -353,7 +353,7 @@ class LocalPlannerSeedRepositoryTest : public QObject {
     LocalFixture f;
     auto prefs = wait(vt::SharedPreferences::open(f.dir.filePath("prefs.json")));
     const DateTime start = at(2026, 3, 9, 9).toUtc();
-    f.insertBlock(QStringLiteral("starter_") + start.toIso8601String(), "in the way",
+    f.insertBlock(QStringLiteral("starter_") + at(2026, 3, 9, 9).toIso8601String(), "in the way",
                   start.toIso8601String(), start.millisecondsSinceEpoch());
     vt::LocalPlannerSeedRepository seed(f.db, prefs);
     {

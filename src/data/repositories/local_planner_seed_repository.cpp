@@ -44,10 +44,13 @@ QCoro::Task<> LocalPlannerSeedRepository::ensureInitialData() {
     auto insertCycle = db_.insert(db_.localCycles(), std::move(cycle));
     co_await std::move(insertCycle);
 
-    const DateTime blockStart = DateTime::local(now.year(), now.month(), now.day(), 9).toUtc();
+    const DateTime localStart = DateTime::local(now.year(), now.month(), now.day(), 9);
+    const DateTime blockStart = localStart.toUtc();
     const DateTime blockEnd = blockStart.addSeconds(1800);
+    // The id the cloud seed gives the same block (its local start without a zone), so the
+    // account's starter block stays one block once the cloud copy is imported or mirrored.
     auto block = LocalTimeBlocksCompanion::insert(
-        QStringLiteral("starter_") + blockStart.toIso8601String(), blockStart.toIso8601String(),
+        QStringLiteral("starter_") + localStart.toIso8601String(), blockStart.toIso8601String(),
         blockEnd.toIso8601String(), blockStart.millisecondsSinceEpoch(),
         blockEnd.millisecondsSinceEpoch(), nowText, nowText,
         QStringLiteral("Plan your first focus block"), QStringLiteral("impact_direct"),

@@ -50,7 +50,8 @@ QCoro::Task<SyncDiagnostics> collectSyncDiagnostics(SyncDiagnosticsSources sourc
   if (sources.database) d.localCounts = co_await readLocalPlannerCounts(*sources.database);
   if (user && sources.firestore) {
     try {
-      auto counts = readFirestorePlannerCounts(sources.firestore, user->uid);
+      auto counts =
+          readFirestorePlannerCounts(sources.firestore, user->uid, sources.serverCountLimit);
       d.serverCounts = co_await std::move(counts);
     } catch (const std::exception& error) {
       d.serverCounts = PlannerDataCounts();

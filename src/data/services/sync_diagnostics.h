@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,8 @@ struct SyncDiagnosticsSources {
   std::function<bool()> migrationGateReady;
   std::function<SyncStateSnapshot()> syncState;
   std::function<std::optional<QString>()> realtimeActiveUid;
+  // How long each of the server's collection counts may take.
+  std::chrono::milliseconds serverCountLimit = std::chrono::seconds(10);
 };
 
 // The build-information map of this build: {"platform": "native"}.

@@ -3,13 +3,17 @@
 #include "data/repositories/local_first.h"
 #include "data/services/local_planner_reset.h"
 #include "data/services/startup_repair.h"
+#include "data/services/task_timeout.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
+#include "platform/sql/sql_error.h"
 
 #include <QPointer>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 namespace vt {
 
@@ -18,6 +22,17 @@ namespace {
 constexpr const char* kOwnerKey = "current_db_owner_uid";
 
 QString errorText(const std::exception_ptr& error) { return describeError(error); }
+
+// Whether `error` says the database file itself cannot be read (not a database, or damaged).
+bool isDamagedDatabase(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const sql::SqlError& e) {
+    return e.primaryResultCode() == SQLITE_CORRUPT || e.primaryResultCode() == SQLITE_NOTADB;
+  } catch (...) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -30,6 +45,12 @@ QString MigrationGateController::blankLocalExplanation() {
   return QStringLiteral(
       "Cloud data exists for this account, but this device has no local planner data yet. "
       "Retry the repair to download your cloud data before opening the planner.");
+}
+
+QString MigrationGateController::damagedDatabaseExplanation(const QString& path) {
+  return QStringLiteral("The planner's database file on this device cannot be read (") + path +
+         QStringLiteral("). Move it aside (it is kept, not deleted) and download your cloud data "
+                        "again, or sign out.");
 }
 
 QString MigrationGateController::downloadFailureExplanation(const QString& error) {
@@ -54,9 +75,12 @@ QCoro::Task<> MigrationGateController::start() {
     // Nothing handled it (owner reset, a flag write, the count reads): the repair view with its
     // Retry is the way on; nothing is marked.
     log::debug(QStringLiteral("[MigrationGate] run failed: ") + errorText(failure));
-    const QString explanation = downloadFailureExplanation(errorText(failure));
     try {
-      co_await blockForRepair(explanation);
+      if (isDamagedDatabase(failure)) {
+        co_await blockForDamagedDatabase();
+      } else {
+        co_await blockForRepair(downloadFailureExplanation(errorText(failure)));
+      }
     } catch (...) {
     }
     if (!self) co_return;
@@ -79,24 +103,49 @@ QCoro::Task<> MigrationGateController::runInner() {
     co_return;
   }
   const QString uid = *current;
+  SharedPreferences& prefs = *deps.prefs;
+
+  // The database already is this user's imported, local-first planner: it opens from local data,
+  // and the cloud's answers are waited for only briefly (a stalled service must not keep the
+  // user out; the mirror catches up behind the planner).
+  const std::optional<QString> knownOwner = prefs.getString(QString::fromLatin1(kOwnerKey));
+  const bool ownLocalPlanner = knownOwner && *knownOwner == uid && deps.isMigrationComplete(uid) &&
+                               isUserLocalFirst(prefs, uid);
+  const auto briefly = [&](auto task, const char* what) {
+    return ownLocalPlanner ? withTimeout(std::move(task), deps.cloudCheckLimit,
+                                         QString::fromLatin1(what))
+                           : std::move(task);
+  };
 
   // A demo account reads the persona's cloud data: no owner reset, no import, no flag.
-  const bool demo = co_await deps.isDemoAccount();
+  bool demo = false;
+  try {
+    demo = co_await briefly(deps.isDemoAccount(), "The demo account check");
+  } catch (...) {
+    if (!ownLocalPlanner) throw;
+    log::debug(QStringLiteral("[MigrationGate] Demo check failed (non-blocking): ") +
+               errorText(std::current_exception()));
+  }
   if (!self) co_return;
   if (demo) {
     markDone(false);
     co_return;
   }
 
-  co_await deps.diagnostics(QStringLiteral("migration_gate_start"));
+  if (ownLocalPlanner && deps.briefDiagnostics) {
+    co_await deps.briefDiagnostics(QStringLiteral("migration_gate_start"),
+                                   deps.cloudCheckLimit / 5);
+  } else {
+    co_await deps.diagnostics(QStringLiteral("migration_gate_start"));
+  }
   if (!self) co_return;
 
-  SharedPreferences& prefs = *deps.prefs;
   const QString pendingKey = deletionPendingKeyForUid(uid);
   if (prefs.getBool(pendingKey).value_or(false) != true) {
     bool pending = false;
     try {
-      const std::optional<QString> status = co_await deps.readDeletionStatus(uid);
+      const std::optional<QString> status =
+          co_await briefly(deps.readDeletionStatus(uid), "The deletion status read");
       pending = status && *status == QLatin1String("pending");
     } catch (...) {
       log::debug(QStringLiteral("[MigrationGate] Pending deletion check failed (non-blocking): ") +
@@ -113,7 +162,8 @@ QCoro::Task<> MigrationGateController::runInner() {
     bool pending = false;
     bool failed = false;
     try {
-      const std::optional<QString> status = co_await deps.readDeletionStatus(uid);
+      const std::optional<QString> status =
+          co_await briefly(deps.readDeletionStatus(uid), "The deletion status read");
       pending = status && *status == QLatin1String("pending");
     } catch (...) {
       failed = true;
@@ -150,6 +200,7 @@ QCoro::Task<> MigrationGateController::runInner() {
   }
 
   std::optional<QString> failure;
+  std::exception_ptr failureError;
   std::optional<FirestoreToLocalSyncResult> result;
   try {
     MigrationService::ProgressCallback onProgress = [self](const MigrationProgress& progress) {
@@ -161,16 +212,21 @@ QCoro::Task<> MigrationGateController::runInner() {
     if (!self) co_return;
     co_await setUserLocalFirst(prefs, uid);
   } catch (...) {
-    failure = errorText(std::current_exception());
+    failureError = std::current_exception();
+    failure = errorText(failureError);
   }
   if (!self) co_return;
   if (failure) {
-    co_await blockForRepair(downloadFailureExplanation(*failure));
+    if (isDamagedDatabase(failureError)) {
+      co_await blockForDamagedDatabase();
+    } else {
+      co_await blockForRepair(downloadFailureExplanation(*failure));
+    }
     co_return;
   }
   if (decideStartupRepair(result->localAfter, result->serverCounts()) !=
       SyncRepairDecision::allow) {
-    co_await blockForRepair(blankLocalExplanation());
+    co_await blockForRepair(blankLocalExplanation(), RepairReason::blankLocal);
     co_return;
   }
   co_await deps.diagnostics(QStringLiteral("migration_gate_complete"));
@@ -192,21 +248,70 @@ QCoro::Task<bool> MigrationGateController::blockIfBlankLocal(QString uid) {
   // The next run imports again (the per-user flag set false wins over the older global flag).
   co_await markMigrationIncompleteForUser(*deps.prefs, uid);
   if (!self) co_return true;
-  co_await blockForRepair(blankLocalExplanation());
+  co_await blockForRepair(blankLocalExplanation(), RepairReason::blankLocal);
   co_return true;
 }
 
-QCoro::Task<> MigrationGateController::blockForRepair(QString explanation) {
+QCoro::Task<> MigrationGateController::blockForRepair(QString explanation,
+                                                     RepairReason reason) {
   // A copy: the calls below may outlive a destroyed controller.
   const MigrationGateDependencies deps = deps_;
   QPointer<MigrationGateController> self(this);
-  co_await deps.diagnostics(QStringLiteral("migration_gate_blocked_repair"));
+  try {
+    co_await deps.diagnostics(QStringLiteral("migration_gate_blocked_repair"));
+  } catch (...) {
+    // The diagnostics read the database too: the repair view comes all the same.
+  }
   if (!self) co_return;
   blocked_ = true;
   done_ = false;
   message_ = explanation;
+  repairReason_ = reason;
   progress_.reset();
   emit changed();
+}
+
+QCoro::Task<> MigrationGateController::blockForDamagedDatabase() {
+  QPointer<MigrationGateController> self(this);
+  QString path;
+  try {
+    if (deps_.databasePath) path = co_await deps_.databasePath();
+  } catch (...) {
+  }
+  if (!self) co_return;
+  damagedFile_ = path;
+  log::debug(QStringLiteral("[MigrationGate] The local database cannot be read: ") + path);
+  co_await blockForRepair(damagedDatabaseExplanation(path), RepairReason::damagedDatabase);
+}
+
+QCoro::Task<> MigrationGateController::moveDamagedDatabaseAside() {
+  if (running_ || repairReason_ != RepairReason::damagedDatabase || !deps_.moveDatabaseAside) {
+    co_return;
+  }
+  running_ = true;
+  QPointer<MigrationGateController> self(this);
+  const MigrationGateDependencies deps = deps_;
+  std::optional<QString> moved;
+  try {
+    moved = co_await deps.moveDatabaseAside();
+    if (const std::optional<QString> uid = deps.currentUid()) {
+      // The new file is empty: the user's cloud data is imported into it again.
+      co_await markMigrationIncompleteForUser(*deps.prefs, *uid);
+    }
+  } catch (...) {
+    log::debug(QStringLiteral("[MigrationGate] Moving the damaged database aside failed: ") +
+               errorText(std::current_exception()));
+  }
+  if (!self) co_return;
+  running_ = false;
+  if (!moved) {
+    movedTo_.reset();
+    emit changed();
+    co_return;
+  }
+  log::debug(QStringLiteral("[MigrationGate] Damaged database moved aside to ") + *moved);
+  movedTo_ = moved;
+  co_await start();
 }
 
 void MigrationGateController::markDone(bool pending) {

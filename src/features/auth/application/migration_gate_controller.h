@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,11 +39,21 @@ struct MigrationGateDependencies {
   std::function<QCoro::Task<PlannerDataCounts>(QString uid)> readServerCounts;
   // The sync diagnostics line for `reason`, waited for.
   std::function<QCoro::Task<>(QString reason)> diagnostics;
+  // The same line with the server's counts given at most `limit` each (diagnostics when unset).
+  std::function<QCoro::Task<>(QString reason, std::chrono::milliseconds limit)> briefDiagnostics;
   // Called when the gate is passed: the repository is rebuilt for this user.
   std::function<void()> invalidateRepository;
   // Called one turn of the event loop after the gate was passed, while the gate still exists:
   // sets accountDeletionPendingProvider to `pending` and migrationGateReadyProvider to true.
   std::function<void(bool pending)> reportPassed;
+  // The local database file's path, for the repair view of a damaged file.
+  std::function<QCoro::Task<QString>()> databasePath;
+  // Moves the local database file aside (kept beside it, never deleted) so that the next
+  // statement starts a new file; returns where it went.
+  std::function<QCoro::Task<QString>()> moveDatabaseAside;
+  // How long the demo and deletion checks may take when the database already is the user's own
+  // imported planner; past it they count as failed (and do not block).
+  std::chrono::milliseconds cloudCheckLimit{1500};
 };
 
 // The dependencies of the app, read from `container` when each is called.
@@ -58,6 +69,10 @@ struct MigrationGateDependencies {
 // nothing handles the failure (the owner reset, a flag write, the count reads) ends blocked with
 // the download-failure explanation and the error, so that Retry offers a way on.
 //
+// When the database already is the signed-in user's imported, local-first planner, the run waits
+// for the cloud only up to cloudCheckLimit per check (the diagnostics' server counts share one such
+// limit), so a stalled service keeps nobody out of a planner whose data is on the device.
+//
 // Destroying the controller in the middle of a run (the gate left the screen) ends the run at its
 // next step without marking anything. Qt Core only; UI thread.
 class MigrationGateController : public QObject {
@@ -69,6 +84,17 @@ class MigrationGateController : public QObject {
 
   // Starts a run unless one is running; completes when it ended. Never fails.
   QCoro::Task<> start();
+  // In the repair view of a damaged database file: moves the file aside and runs again (which
+  // imports the cloud data into a new file). Does nothing in any other state. Never fails; when
+  // the move fails, the repair view stays.
+  QCoro::Task<> moveDamagedDatabaseAside();
+
+  // Why the repair view is shown.
+  enum class RepairReason { downloadFailed, blankLocal, damagedDatabase };
+  [[nodiscard]] RepairReason repairReason() const { return repairReason_; }
+  // The damaged file (the repair view of a damaged database), and where it was moved to.
+  [[nodiscard]] const QString& damagedFile() const { return damagedFile_; }
+  [[nodiscard]] const std::optional<QString>& movedTo() const { return movedTo_; }
 
   [[nodiscard]] bool done() const { return done_; }
   [[nodiscard]] bool deletionPending() const { return deletionPending_; }
@@ -81,6 +107,7 @@ class MigrationGateController : public QObject {
   // The English explanations of the repair view.
   [[nodiscard]] static QString blankLocalExplanation();
   [[nodiscard]] static QString downloadFailureExplanation(const QString& error);
+  [[nodiscard]] static QString damagedDatabaseExplanation(const QString& path);
 
  signals:
   void changed();
@@ -89,7 +116,9 @@ class MigrationGateController : public QObject {
   // Each returns false when the controller was destroyed meanwhile (the caller then stops).
   QCoro::Task<> runInner();
   QCoro::Task<bool> blockIfBlankLocal(QString uid);
-  QCoro::Task<> blockForRepair(QString explanation);
+  QCoro::Task<> blockForRepair(QString explanation,
+                               RepairReason reason = RepairReason::downloadFailed);
+  QCoro::Task<> blockForDamagedDatabase();
   void markDone(bool pending);
 
   MigrationGateDependencies deps_;
@@ -99,6 +128,9 @@ class MigrationGateController : public QObject {
   bool running_ = false;
   std::optional<MigrationProgress> progress_;
   std::optional<QString> message_;
+  RepairReason repairReason_ = RepairReason::downloadFailed;
+  QString damagedFile_;
+  std::optional<QString> movedTo_;
   std::shared_ptr<bool> alive_;
 };
 

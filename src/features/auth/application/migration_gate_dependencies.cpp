@@ -14,6 +14,8 @@
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/state/provider_container.h"
 
+#include <QDateTime>
+
 namespace vt {
 
 namespace {
@@ -81,6 +83,23 @@ MigrationGateDependencies appMigrationGateDependencies(ProviderContainer& contai
   };
   deps.diagnostics = [c](QString reason) -> QCoro::Task<> {
     co_await logSyncDiagnostics(appSyncDiagnosticsSources(*c), std::move(reason));
+  };
+  deps.briefDiagnostics = [c](QString reason, std::chrono::milliseconds limit) -> QCoro::Task<> {
+    SyncDiagnosticsSources sources = appSyncDiagnosticsSources(*c);
+    sources.serverCountLimit = limit;
+    co_await logSyncDiagnostics(std::move(sources), std::move(reason));
+  };
+  deps.databasePath = [c]() -> QCoro::Task<QString> {
+    const std::shared_ptr<AppDatabase> database = c->read(appDatabaseProvider);
+    co_return co_await database->filePath();
+  };
+  deps.moveDatabaseAside = [c]() -> QCoro::Task<QString> {
+    const std::shared_ptr<AppDatabase> database = c->read(appDatabaseProvider);
+    const QString path = co_await database->filePath();
+    const QString target = path + QStringLiteral(".damaged-") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    co_await database->moveFileAside(target);
+    co_return target;
   };
   deps.invalidateRepository = [c]() { c->invalidate(plannerRepositoryProvider); };
   deps.reportPassed = [c](bool pending) {

@@ -4,18 +4,25 @@
 #include "core/locale/locale_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "features/auth/application/auth_service.h"
+#include "features/auth/application/auth_service_provider.h"
 #include "platform/async/task.h"
+#include "platform/errors/error.h"
+#include "platform/logging/log.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_subscription.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vt {
 
@@ -75,6 +82,8 @@ struct MigrationGatePage::Widgets {
   QLabel* repairTitle = nullptr;
   QLabel* repairBody = nullptr;
   QPushButton* retry = nullptr;
+  QPushButton* moveAside = nullptr;
+  QPushButton* signOut = nullptr;
   QWidget* destination = nullptr;
 };
 
@@ -123,17 +132,46 @@ MigrationGatePage::MigrationGatePage(ProviderContainer& container, MigrationGate
   w_->retry->setMinimumWidth(180);
   w_->retry->setCursor(Qt::PointingHandCursor);
   w_->retry->setIconSize(QSize(18, 18));
+  w_->moveAside = new QPushButton(w_->repair);
+  w_->moveAside->setObjectName(QStringLiteral("migrationGate.moveAside"));
+  w_->moveAside->setMinimumHeight(40);
+  w_->moveAside->setMinimumWidth(180);
+  w_->moveAside->setCursor(Qt::PointingHandCursor);
+  w_->signOut = new QPushButton(w_->repair);
+  w_->signOut->setObjectName(QStringLiteral("migrationGate.signOut"));
+  w_->signOut->setMinimumHeight(36);
+  w_->signOut->setCursor(Qt::PointingHandCursor);
+  w_->signOut->setFlat(true);
   r->addWidget(w_->repairIcon);
   r->addWidget(w_->repairTitle);
   r->addWidget(w_->repairBody);
   r->addSpacing(8);
   r->addWidget(w_->retry, 0, Qt::AlignHCenter);
+  r->addWidget(w_->moveAside, 0, Qt::AlignHCenter);
+  r->addWidget(w_->signOut, 0, Qt::AlignHCenter);
 
   w_->stack->addWidget(w_->migrating);
   w_->stack->addWidget(w_->repair);
 
   connect(controller_, &MigrationGateController::changed, this, [this] { render(); });
   connect(w_->retry, &QPushButton::clicked, this, [this] { spawn(controller_->start()); });
+  connect(w_->moveAside, &QPushButton::clicked, this,
+          [this] { spawn(controller_->moveDamagedDatabaseAside()); });
+  connect(w_->signOut, &QPushButton::clicked, this, [this] {
+    // The auth gate replaces this page once the sign-out is through.
+    w_->signOut->setEnabled(false);
+    auto signOut = [](QPointer<QPushButton> button,
+                      std::shared_ptr<AuthService> service) -> QCoro::Task<> {
+      try {
+        co_await service->signOut();
+      } catch (...) {
+        log::debug(QStringLiteral("[MigrationGate] Sign-out failed: ") +
+                   describeError(std::current_exception()));
+      }
+      if (button) button->setEnabled(true);
+    };
+    spawn(signOut(w_->signOut, container_.read(authServiceProvider)));
+  });
   listenWhileAlive(this, container_, localeProvider, [this](const QString&) { retranslate(); });
   applyTheme();
   render();
@@ -158,6 +196,11 @@ void MigrationGatePage::render() {
     return;
   }
   if (c.blocked()) {
+    const bool damaged =
+        c.repairReason() == MigrationGateController::RepairReason::damagedDatabase;
+    w_->retry->setVisible(!damaged);
+    w_->moveAside->setVisible(damaged);
+    w_->moveAside->setEnabled(!c.running());
     w_->stack->setCurrentWidget(w_->repair);
     retranslate();
     return;
@@ -182,13 +225,38 @@ void MigrationGatePage::retranslate() {
                         : QStringLiteral("Migrating data..."));
   w_->subtitle->setText(ko ? QStringLiteral("기존 데이터를 로컬 저장소로 안전하게 옮기고 있습니다.")
                            : QStringLiteral("Safely transferring your data to local storage."));
-  w_->repairTitle->setText(ko ? QStringLiteral("클라우드 데이터 복구 필요")
-                              : QStringLiteral("Cloud Data Repair Needed"));
-  w_->repairBody->setText(
-      ko ? QStringLiteral("서버에 데이터가 있지만 이 기기 로컬 저장소가 아직 비어 있습니다. 빈 "
-                          "플래너를 열기 전에 다시 동기화해야 합니다.")
-         : controller_->message().value_or(QString()));
+  using Reason = MigrationGateController::RepairReason;
+  const Reason reason = controller_->repairReason();
+  if (reason == Reason::damagedDatabase) {
+    w_->repairTitle->setText(ko ? QStringLiteral("로컬 데이터베이스 손상")
+                                : QStringLiteral("Local Database Damaged"));
+    w_->repairBody->setText(
+        ko ? QStringLiteral("이 기기의 플래너 데이터베이스 파일을 읽을 수 없습니다 (%1). 파일을 "
+                            "옆으로 옮기고(삭제하지 않고 보관합니다) 클라우드 데이터를 다시 "
+                            "내려받거나, 로그아웃하세요.")
+                 .arg(controller_->damagedFile())
+           : controller_->message().value_or(QString()));
+  } else {
+    w_->repairTitle->setText(ko ? QStringLiteral("클라우드 데이터 복구 필요")
+                                : QStringLiteral("Cloud Data Repair Needed"));
+    const QString koBody =
+        reason == Reason::blankLocal
+            ? QStringLiteral("서버에 데이터가 있지만 이 기기 로컬 저장소가 아직 비어 있습니다. "
+                             "빈 플래너를 열기 전에 다시 동기화해야 합니다.")
+            : QStringLiteral("이 계정의 클라우드 데이터를 내려받지 못했습니다. 플래너를 열기 "
+                             "전에 다시 시도하세요.");
+    w_->repairBody->setText(ko ? koBody : controller_->message().value_or(QString()));
+  }
   w_->retry->setText(ko ? QStringLiteral("다시 동기화") : QStringLiteral("Retry Sync"));
+  w_->moveAside->setText(ko ? QStringLiteral("옮기고 다시 내려받기")
+                            : QStringLiteral("Move Aside and Download Again"));
+  w_->signOut->setText(ko ? QStringLiteral("로그아웃") : QStringLiteral("Sign Out"));
+  // Room for the text (and the icon) inside the button's frame in either language.
+  for (QPushButton* button : {w_->retry, w_->moveAside}) {
+    const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 8;
+    button->setMinimumWidth(
+        std::max(180, button->fontMetrics().horizontalAdvance(button->text()) + iconRoom + 40));
+  }
 }
 
 void MigrationGatePage::applyTheme() {
@@ -208,6 +276,9 @@ void MigrationGatePage::applyTheme() {
   filled.setColor(QPalette::Button, theme.primary);
   filled.setColor(QPalette::ButtonText, theme.onPrimary);
   w_->retry->setPalette(filled);
+  w_->moveAside->setPalette(filled);
+  w_->moveAside->setIcon(AppIcons::icon(QStringLiteral("cloud_download"), theme.onPrimary, 18));
+  w_->moveAside->setIconSize(QSize(18, 18));
   QPalette bar = w_->progress->palette();
   bar.setColor(QPalette::Highlight, kMigrationAccent);
   w_->progress->setPalette(bar);
