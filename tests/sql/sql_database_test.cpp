@@ -543,6 +543,28 @@ class SqlDatabaseTest : public QObject {
     QCOMPARE(deliveries, 1);
   }
 
+  // A file moved aside keeps every byte (with its journal); the instance goes on with a new file
+  // at the old path, and its live selects deliver from the new file after the next write.
+  void movedAsideFileIsKeptAndANewOneStarts() {
+    const QString path = freshPath();
+    auto db = openAt(path);
+    vt::test::wait(db->insert(kItems, vt::test::item("a", "in the old file", 1)));
+    std::vector<QStringList> results;
+    auto sub = db->watch(kItems, Query().orderBy(ItemsTable::id.asc()))
+                   .listen([&](const std::vector<Item>& rows) { results.push_back(ids(rows)); });
+    QTRY_COMPARE(results.size(), std::size_t{1});
+    QCOMPARE(vt::test::wait(db->filePath()), path);
+
+    const QString aside = path + QStringLiteral(".aside");
+    vt::test::wait(db->moveFileAside(aside));
+    QCOMPARE(rawRows(aside, "SELECT id, label FROM items"), QStringList{"a|in the old file"});
+    QCOMPARE(vt::test::wait(db->count(kItems)), std::int64_t{0});
+    vt::test::wait(db->insert(kItems, vt::test::item("b", "in the new file", 1)));
+    QTRY_COMPARE(results.back(), QStringList{"b"});
+    QCOMPARE(rawRows(path, "SELECT id FROM items"), QStringList{"b"});
+    QCOMPARE(rawRows(aside, "SELECT id FROM items"), QStringList{"a"});
+  }
+
   void failedSchemaStepLeavesFileUnchanged() {
     const QString path = freshPath();
     {
