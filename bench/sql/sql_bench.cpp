@@ -122,8 +122,10 @@ void createSchema(const QString& path) {
 void rawInsert(const QString& path, const std::vector<vt::LocalTimeBlock>& blocks,
                bool oneTransaction) {
   sqlite3* db = nullptr;
-  check(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK,
-        db);
+  // As the layer opens its connection: one thread uses the handle, so no per-call mutex.
+  check(sqlite3_open_v2(path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr),
+        SQLITE_OK, db);
   sqlite3_stmt* s = nullptr;
   check(sqlite3_prepare_v2(db, kInsertSql, -1, &s, nullptr), SQLITE_OK, db);
   if (oneTransaction)
@@ -256,8 +258,9 @@ void BM_RangeReadBlocks(benchmark::State& state) {
   const std::int64_t to = kBaseMs + n * kStepMs;
 
   sqlite3* raw = nullptr;
-  check(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK,
-        raw);
+  check(sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr),
+        SQLITE_OK, raw);
   vt::AppDatabase db(vt::AppDatabase::openConnectionAt(path));
   await(db.count(db.localTimeBlocks()));
   const auto query = vt::sql::Query()

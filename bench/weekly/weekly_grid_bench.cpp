@@ -1,7 +1,8 @@
 // The weekly grid with 2,000 blocks in one week (overlaps, blocks across midnight, managed and
 // legacy sleep, badges): layout plus paint of one frame into an offscreen image, against the
-// baseline of painting as many plain rounded rectangles with one line of text each (goal: at most
-// twice the baseline), and the repaint of an unchanged grid (goal: well under 4 ms).
+// baseline of painting the same tiles as opaque rectangles of their own sizes with one line of
+// text each (goal: at most twice the baseline), and the repaint of an unchanged grid (goal: well
+// under 4 ms).
 
 #include "core/theme/app_fonts.h"
 #include "core/utils/clock.h"
@@ -143,24 +144,23 @@ void BM_GridColdFrame(benchmark::State& state) {
   }
 }
 
-// The baseline: as many plain rounded rectangles with one line of text, at the same places.
+// The baseline: the least the same tiles cost to paint, an opaque rectangle of each tile's own
+// size and one line of its title, at the same places.
 void BM_PlainRectangles(benchmark::State& state) {
   Scene& s = scene();
   std::vector<std::pair<QRectF, QString>> tiles;
   for (const auto& t : s.grid.layout().tiles) tiles.emplace_back(t.rect, t.title);
   QFont font(QStringLiteral("Noto Sans KR"));
   font.setPixelSize(10);
+  const QColor fill(0xDB, 0xD9, 0xF9);
   for (auto _ : state) {
     QPainter p(&s.image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(s.image.rect(), Qt::white);
     p.setFont(font);
+    p.setPen(Qt::black);
     for (const auto& [rect, title] : tiles) {
-      p.setPen(QColor(0x4F, 0x46, 0xE5));
-      p.setBrush(QColor(0x4F, 0x46, 0xE5, 60));
-      p.drawRoundedRect(rect, 4, 4);
-      p.setPen(Qt::black);
-      p.drawText(rect.topLeft() + QPointF(8, 12), title);
+      p.fillRect(rect, fill);
+      p.drawText(rect.topLeft() + QPointF(4, 11), title);
     }
   }
 }
