@@ -4,7 +4,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-charts-dev qt6-qpa-plugins libgl-dev
   qcoro-qt6-dev libsqlite3-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libgrpc++-dev libprotobuf-dev protobuf-compiler protobuf-compiler-grpc

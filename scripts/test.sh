@@ -6,6 +6,8 @@
 # and a second build in its own folder ($VT_BUILD_DIR-sanitize) with AddressSanitizer and
 # UndefinedBehaviorSanitizer runs the tests of the platform layers and the data core (label
 # core_layers) after the whole suite has passed. VT_SANITIZE=1 runs that second build alone too.
+# Under the same gates, a Clang build ($VT_BUILD_DIR-thread-safety) checks the thread-safety
+# annotations of the platform layers and the data core; VT_THREAD_SAFETY=1 runs it outside CI.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VT_BUILD_DIR:-$here/build}"
@@ -21,6 +23,17 @@ python3 "$here/scripts/check_includes.py" "$here"
 werror=OFF
 ((strict)) && werror=ON
 VT_BUILD_DIR="$build" VT_WERROR="$werror" VT_SANITIZE=OFF bash "$here/scripts/build.sh"
+if ((strict)) || [[ "${VT_THREAD_SAFETY:-0}" == "1" ]]; then
+  # Clang's thread-safety analysis over the platform layers and the data core (findings fail the
+  # build). The probe breaks a lock rule on purpose: when it passes, the analysis checks nothing.
+  if clang++ -std=c++20 -fsyntax-only -Wthread-safety -Werror=thread-safety -I"$here" \
+      "$here/scripts/thread_safety_probe.cpp" 2>/dev/null; then
+    echo "test: the thread-safety analysis accepts scripts/thread_safety_probe.cpp, so it is off" >&2
+    exit 1
+  fi
+  VT_BUILD_DIR="${build}-thread-safety" VT_TARGET=vt_thread_safety_check \
+    VT_CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DVT_THREAD_SAFETY=ON" bash "$here/scripts/build.sh"
+fi
 if [[ "$sanitize" == "1" ]]; then
   # Debug: assertions and the thread checks are on.
   VT_BUILD_DIR="$sanitize_build" VT_BUILD_TYPE=Debug VT_WERROR="$werror" VT_SANITIZE=ON \
