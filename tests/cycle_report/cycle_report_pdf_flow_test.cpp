@@ -73,8 +73,8 @@ class CycleReportPdfFlowTest : public QObject {
         vt::pdf::spacer(8), vt::pdf::textBlock(QStringLiteral("The last line"), bodyStyle())};
     Document doc;
     doc.addPage(kind);
-    const QString path =
-        QStringLiteral(VT_TEST_OUTPUT_DIR "/flow-") + QTest::currentDataTag() + ".pdf";
+    const QString path = QStringLiteral(VT_TEST_OUTPUT_DIR "/flow-") +
+                         QString(QTest::currentDataTag()).replace(' ', '-') + ".pdf";
     {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));

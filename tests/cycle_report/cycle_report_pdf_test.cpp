@@ -87,7 +87,8 @@ QString run(const QString& tool, const QStringList& args) {
 
 QString writePdf(const QString& name, const vt::pdf::Document& doc) {
   QDir().mkpath(QStringLiteral(VT_TEST_OUTPUT_DIR));
-  const QString path = QStringLiteral(VT_TEST_OUTPUT_DIR "/") + name + ".pdf";
+  const QString path =
+      QStringLiteral(VT_TEST_OUTPUT_DIR "/") + QString(name).replace(' ', '-') + ".pdf";
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw vt::Error(QStringLiteral("cannot write ") + path);
   file.write(doc.toPdf(QStringLiteral("Cycle report")));
