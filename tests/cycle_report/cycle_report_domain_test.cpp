@@ -38,6 +38,12 @@ double minutesOf(const vt::CategoryMinutes& list, const QString& key) {
 // A cycle that spans the spring clock change of New York (2026-03-08) and Seoul's none.
 const DateTime kCycleStart = DateTime::local(2026, 1, 5);
 
+// A word's extent as if each character were 0.8 em wide, on a line 1.2 em high.
+QRectF fakeMeasure(const QString& word, double fontSize, bool) {
+  return QRectF(0, -0.9 * fontSize, 0.8 * fontSize * static_cast<double>(word.size()),
+                1.2 * fontSize);
+}
+
 }  // namespace
 
 class CycleReportDomainTest : public QObject {
@@ -229,7 +235,7 @@ class CycleReportDomainTest : public QObject {
 
   void cloudSizesColoursAndOrientation() {
     const WordFrequencies same{{"alpha", 2}, {"beta", 2}};
-    const auto placed = vt::layoutWordCloud(same, 520, 170);
+    const auto placed = vt::layoutWordCloud(same, 520, 170, fakeMeasure);
     QCOMPARE(placed.size(), std::size_t(2));
     QCOMPARE(placed[0].fontSize, 25.0);
     QVERIFY(placed[0].bold);
@@ -240,36 +246,66 @@ class CycleReportDomainTest : public QObject {
     QCOMPARE(placed[0].box.center(), QPointF(260, 85));
 
     // seed -3: index 0 -> |-3| % 8 = 3 and (-3 & 3) == 1, vertical.
-    const auto negative = vt::layoutWordCloud({{"one", 1}}, 520, 170, -3);
+    const auto negative = vt::layoutWordCloud({{"one", 1}}, 520, 170, fakeMeasure, -3);
     QCOMPARE(negative[0].color, QColor(0x05, 0x96, 0x69));
     QVERIFY(negative[0].vertical);
 
     // t of exactly 0.55 is drawn at normal weight: counts 0..20 with 11 in between.
-    const auto weights = vt::layoutWordCloud({{"top", 20}, {"mid", 11}, {"low", 0}}, 520, 170);
+    const auto weights =
+        vt::layoutWordCloud({{"top", 20}, {"mid", 11}, {"low", 0}}, 520, 170, fakeMeasure);
     QCOMPARE(weights.size(), std::size_t(3));
     QCOMPARE(weights[1].fontSize, 16 * 0.55 + 9);
     QVERIFY(!weights[1].bold);
   }
 
+  // A word's box is its measured extent, turned for a vertical word, and its pen origin puts
+  // the extent exactly on the box.
+  void cloudBoxesAreMeasuredExtents_data() {
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("horizontal") << 0 << false;
+    QTest::newRow("vertical") << 1 << true;
+  }
+  void cloudBoxesAreMeasuredExtents() {
+    QFETCH(int, seed);
+    QFETCH(bool, vertical);
+    const auto placed = vt::layoutWordCloud({{"code", 4}}, 240, 108, fakeMeasure, seed);
+    QCOMPARE(placed.size(), std::size_t(1));
+    const vt::PlacedCloudWord& w = placed[0];
+    QCOMPARE(w.vertical, vertical);
+    QCOMPARE(w.extent, fakeMeasure("code", 25, true));
+    const QSizeF size = vertical ? w.extent.size().transposed() : w.extent.size();
+    QCOMPARE(w.box.size(), size);
+    // The extent's corners, placed from the pen origin (turned a quarter turn counter-clockwise
+    // for a vertical word: (u, v) -> (v, -u)), land on the box's corners.
+    const auto place = [&](QPointF p) {
+      return w.penOrigin() + (vertical ? QPointF(p.y(), -p.x()) : p);
+    };
+    const QRectF landed =
+        QRectF(place(w.extent.topLeft()), place(w.extent.bottomRight())).normalized();
+    QCOMPARE(landed, w.box);
+  }
+
   void cloudDropsWordsThatDoNotFit() {
-    // Index 1 is vertical: 6 characters at 25 points need 127.5 points of height.
-    const auto field = vt::layoutWordCloud({{"aa", 5}, {"abcdef", 5}, {"cc", 5}}, 240, 108);
+    // Index 1 is vertical: 6 characters at 25 points are 0.8 x 6 x 25 = 120 points long.
+    const auto field =
+        vt::layoutWordCloud({{"aa", 5}, {"abcdef", 5}, {"cc", 5}}, 240, 108, fakeMeasure);
     QStringList words;
     for (const auto& p : field) words << p.word;
     QCOMPARE(words, (QStringList{"aa", "cc"}));
-    // 29 characters at 25 points are 522 points wide.
-    const auto wide = vt::layoutWordCloud({{QString(29, 'w'), 1}}, 520, 170);
-    QVERIFY(wide.empty());
-    // Exactly as wide as the area still fits.
-    const auto exact = vt::layoutWordCloud({{QString(2, 'w'), 1}}, 25 * 2 * 0.72, 170);
+    // 26 characters at 25 points are 520 points wide: exactly the area's width still fits.
+    const auto exact = vt::layoutWordCloud({{QString(26, 'w'), 1}}, 520, 170, fakeMeasure);
     QCOMPARE(exact.size(), std::size_t(1));
+    QCOMPARE(exact[0].box, QRectF(0, 70, 520, 30));
+    const auto wide = vt::layoutWordCloud({{QString(27, 'w'), 1}}, 520, 170, fakeMeasure);
+    QVERIFY(wide.empty());
   }
 
   void cloudBoxesNeverOverlap() {
     WordFrequencies words;
     for (int i = 0; i < 40; ++i) words.push_back({QString("word%1").arg(i), 40 - i});
     for (int seed : {0, 7, -11}) {
-      const auto placed = vt::layoutWordCloud(words, 520, 170, seed);
+      const auto placed = vt::layoutWordCloud(words, 520, 170, fakeMeasure, seed);
       QVERIFY(!placed.empty());
       for (std::size_t a = 0; a < placed.size(); ++a) {
         const QRectF& p = placed[a].box;
@@ -282,7 +318,7 @@ class CycleReportDomainTest : public QObject {
         }
       }
       // Deterministic.
-      const auto again = vt::layoutWordCloud(words, 520, 170, seed);
+      const auto again = vt::layoutWordCloud(words, 520, 170, fakeMeasure, seed);
       QCOMPARE(again.size(), placed.size());
       QCOMPARE(again.back().box, placed.back().box);
     }

@@ -1,11 +1,22 @@
+#include "features/cycle_report/domain/cycle_reflection_word_frequency.h"
+#include "features/cycle_report/domain/word_cloud_layout.h"
 #include "features/cycle_report/pdf/cycle_report_pdf_builder.h"
 #include "tests/support/wait.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfDocument>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -76,7 +87,8 @@ QString run(const QString& tool, const QStringList& args) {
 
 QString writePdf(const QString& name, const vt::pdf::Document& doc) {
   QDir().mkpath(QStringLiteral(VT_TEST_OUTPUT_DIR));
-  const QString path = QStringLiteral(VT_TEST_OUTPUT_DIR "/") + name + ".pdf";
+  const QString path =
+      QStringLiteral(VT_TEST_OUTPUT_DIR "/") + QString(name).replace(' ', '-') + ".pdf";
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw vt::Error(QStringLiteral("cannot write ") + path);
   file.write(doc.toPdf(QStringLiteral("Cycle report")));
@@ -87,6 +99,79 @@ QString writePdf(const QString& name, const vt::pdf::Document& doc) {
 QString textOf(const QString& path) {
   return run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
 }
+
+// How strongly a pixel shows `ink` over a white or near-white ground: 0 (none) to 1 (solid), or -1
+// when the pixel is some other colour.
+double coverage(QRgb pixel, const QColor& ink) {
+  const double dr = ink.red() - 255.0;
+  const double dg = ink.green() - 255.0;
+  const double db = ink.blue() - 255.0;
+  const double pr = qRed(pixel) - 255.0;
+  const double pg = qGreen(pixel) - 255.0;
+  const double pb = qBlue(pixel) - 255.0;
+  const double a =
+      std::clamp((pr * dr + pg * dg + pb * db) / (dr * dr + dg * dg + db * db), 0.0, 1.0);
+  const double residual = std::hypot(pr - a * dr, pg - a * dg, pb - a * db);
+  return residual <= 14 ? a : -1;
+}
+
+constexpr double kPixelsPerPoint = 4;
+
+// Page `index` of the PDF at `path` rendered on white at kPixelsPerPoint pixels per point.
+QImage renderPage(const QString& path, int index) {
+  QPdfDocument document;
+  if (document.load(path) != QPdfDocument::Error::None)
+    throw vt::Error(QStringLiteral("cannot load ") + path);
+  const QSizeF points = document.pagePointSize(index);
+  const QSize size(qRound(points.width() * kPixelsPerPoint),
+                   qRound(points.height() * kPixelsPerPoint));
+  const QImage page = document.render(index, size);
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter painter(&out);
+  painter.drawImage(0, 0, page);
+  return out;
+}
+
+// The bounding box, in points, of the pixels that show `ink` at least half.
+QRectF inkBox(const QImage& image, const QColor& ink) {
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (coverage(line[x], ink) < 0.5) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return QRectF(left / kPixelsPerPoint, top / kPixelsPerPoint, (right - left + 1) / kPixelsPerPoint,
+                (bottom - top + 1) / kPixelsPerPoint);
+}
+
+// The ink of `word` in the report's font on a PDF device: its outlines' bounds (points).
+QRectF measuredInk(const QString& word, double points, bool bold) {
+  static QBuffer sink;
+  static QPdfWriter* device = [] {
+    sink.open(QIODevice::WriteOnly);
+    auto* writer = new QPdfWriter(&sink);
+    writer->setResolution(72);
+    return writer;
+  }();
+  QFont font(QStringLiteral("Noto Sans KR"));
+  font.setPointSizeF(points);
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  font.setKerning(false);
+  QPainterPath outline;
+  outline.addText(QPointF(0, 0), QFont(font, device), word);
+  return outline.boundingRect();
+}
+
+const QColor kPalette[8] = {QColor(0xE11D48), QColor(0xEA580C), QColor(0xCA8A04), QColor(0x059669),
+                            QColor(0x0891B2), QColor(0x2563EB), QColor(0x7C3AED), QColor(0xDB2777)};
 
 }  // namespace
 
@@ -214,6 +299,185 @@ class CycleReportPdfTest : public QObject {
     const QString text = textOf(writePdf("excerpts-48-en", doc));
     QVERIFY(text.contains("All 48 reflections"));
     QVERIFY(text.contains("See you next cycle — Vantrel is cheering you on."));
+  }
+
+  // Each week bar is solid from its top down to the shared baseline, at its stated height.
+  void rhythmBarsAreSolid() {
+    CycleReportDigest d = emptyDigest();
+    std::vector<double> logged, sleep, journaled;
+    for (int i = 0; i < 13; ++i) {
+      d.weeklyLoggedMinutes[i] = (i + 1) * 60;     // 1..13 h, scale 13
+      d.weeklySleepAverageHours[i] = 4 + i * 0.5;  // scale 10
+      d.weeklyJournaledDays[i] = i % 7 + 1;        // scale 7
+      logged.push_back((i + 1) / 13.0 * 56);
+      sleep.push_back(std::min(56.0, (4 + i * 0.5) / 10 * 56));
+      journaled.push_back((i % 7 + 1) / 7.0 * 56);
+    }
+    CycleReportPdfBuilder builder(Json::object(), readFont);
+    const QString path = writePdf("rhythm-bars-en", wait(builder.build(d, false, std::nullopt)));
+    const QImage page = renderPage(path, 2);
+
+    const std::vector<std::pair<QColor, std::vector<double>>> charts{
+        {QColor(0xC4, 0x7D, 0x3A), logged},
+        {QColor(0x0E, 0x74, 0x90), sleep},
+        {QColor(0x4F, 0x46, 0xE5), journaled}};
+    for (const auto& [ink, heights] : charts) {
+      // Columns that show the chart's colour, grouped into bars.
+      std::vector<std::pair<int, int>> bars;
+      for (int x = 0; x < page.width(); ++x) {
+        bool any = false;
+        for (int y = 0; y < page.height() && !any; ++y)
+          any = coverage(page.pixel(x, y), ink) >= 0.5;
+        if (!any) continue;
+        if (!bars.empty() && bars.back().second == x - 1) {
+          bars.back().second = x;
+        } else {
+          bars.push_back({x, x});
+        }
+      }
+      QCOMPARE(bars.size(), heights.size());
+      std::vector<int> baselines;
+      for (std::size_t i = 0; i < bars.size(); ++i) {
+        const int x = (bars[i].first + bars[i].second) / 2;
+        int bottom = page.height() - 1;
+        while (bottom >= 0 && coverage(page.pixel(x, bottom), ink) < 0.5) --bottom;
+        int top = bottom;
+        while (top > 0 && coverage(page.pixel(x, top - 1), ink) >= 0.5) --top;
+        const double solid = (bottom - top + 1) / kPixelsPerPoint;
+        QVERIFY2(std::abs(solid - heights[i]) <= 0.75,
+                 qPrintable(QStringLiteral("%1 bar W%2: solid over %3 pt of %4 pt")
+                                .arg(ink.name())
+                                .arg(i + 1)
+                                .arg(solid)
+                                .arg(heights[i])));
+        baselines.push_back(bottom);
+      }
+      QVERIFY2(*std::max_element(baselines.begin(), baselines.end()) -
+                       *std::min_element(baselines.begin(), baselines.end()) <=
+                   2,
+               qPrintable(ink.name() + " bars do not share a baseline"));
+    }
+  }
+
+  // A cloud word is drawn whole: the ink of each word (told apart by its colour) is as wide and
+  // as high as the word's measured ink in the report's font, and lies inside the page's margins.
+  void cloudWordsAreDrawnWhole_data() {
+    QTest::addColumn<QStringList>("excerptTexts");  // the whole-cycle cloud's words come from these
+    QTest::addColumn<QString>("fieldKey");
+    QTest::addColumn<QStringList>("fieldWords");
+    QTest::newRow("whole cycle") << QStringList{QString::fromUtf8("감사 산책에 coding")}
+                                 << "unused_key" << QStringList{"unused"};
+    QTest::newRow("thanks card") << QStringList{} << "reflection_thanks"
+                                 << QStringList{"coding", QString::fromUtf8("감사"),
+                                                QString::fromUtf8("산책에")};
+    QTest::newRow("affirmation card")
+        << QStringList{} << "reflection_affirmation"
+        << QStringList{QString::fromUtf8("감사"), "coding", QString::fromUtf8("산책에")};
+    QTest::newRow("next card") << QStringList{} << "reflection_next"
+                               << QStringList{QString::fromUtf8("산책에"), "coding"};
+  }
+  void cloudWordsAreDrawnWhole() {
+    QFETCH(QStringList, excerptTexts);
+    QFETCH(QString, fieldKey);
+    QFETCH(QStringList, fieldWords);
+    CycleReportDigest d = emptyDigest();
+    for (const QString& t : excerptTexts)
+      d.excerpts.push_back({DateTime::local(2026, 3, 3), "reflection_thanks", t});
+    vt::WordFrequencies field;
+    for (const QString& w : fieldWords) field.push_back({w, 3});
+    d.wordFrequencyByField = {{fieldKey, field}};
+
+    // The cloud on the page: its words (all with one count, so 25 points and bold) and seed.
+    vt::WordFrequencies words = field;
+    int seed = vt::stableTextSeed(fieldKey);
+    if (!excerptTexts.isEmpty()) {
+      words = vt::CycleReflectionWordFrequency::topWords(excerptTexts, 40);
+      seed = 0;
+    }
+    QVERIFY(!words.empty() && words.size() <= 8);
+
+    CycleReportPdfBuilder builder(Json::object(), readFont);
+    const QString path = writePdf(QStringLiteral("cloud-") + QTest::currentDataTag(),
+                                  wait(builder.build(d, true, std::nullopt)));
+    const QImage page = renderPage(path, 3);
+    const QRectF content(32, 28, vt::pdf::kA4Width - 64, vt::pdf::kA4Height - 56);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const int mix = seed + static_cast<int>(i);
+      const QColor ink = kPalette[std::abs(mix) % 8];
+      const bool vertical = (mix & 3) == 1;
+      const QRectF drawn = inkBox(page, ink);
+      const QRectF measured = measuredInk(words[i].word, 25, true);
+      const QSizeF expected = vertical ? measured.size().transposed() : measured.size();
+      const QString what = QStringLiteral("%1 (%2): ink %3 x %4 pt, measured %5 x %6 pt")
+                               .arg(words[i].word, vertical ? "vertical" : "horizontal")
+                               .arg(drawn.width())
+                               .arg(drawn.height())
+                               .arg(expected.width())
+                               .arg(expected.height());
+      QVERIFY2(!drawn.isEmpty(), qPrintable(what));
+      QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1, qPrintable(what));
+      QVERIFY2(std::abs(drawn.height() - expected.height()) <= 1, qPrintable(what));
+      QVERIFY2(content.contains(drawn), qPrintable(what));
+    }
+  }
+
+  // A reflection longer than a page flows on to the next pages: all of its text is in the
+  // document, in order.
+  void longReflectionIsPrintedWhole_data() {
+    QTest::addColumn<bool>("korean");
+    QTest::newRow("ko") << true;
+    QTest::newRow("en") << false;
+  }
+  void longReflectionIsPrintedWhole() {
+    QFETCH(bool, korean);
+    QString reflection;
+    for (int i = 1; reflection.size() < 6500; ++i) {
+      reflection +=
+          QString::fromUtf8("%1번째 문장: 오늘은 산책을 하고 coding practice를 조금 했다. ").arg(i);
+    }
+    CycleReportDigest d = emptyDigest();
+    d.excerpts.push_back({DateTime::local(2026, 3, 3), "reflection_growth", reflection.trimmed()});
+    d.excerpts.push_back(
+        {DateTime::local(2026, 3, 4), "reflection_wins", QStringLiteral("short one")});
+    d.journaledDayCount = 2;
+    CycleReportPdfBuilder builder(Json::object(), readFont);
+    const QString path = writePdf(QStringLiteral("long-reflection-") + QTest::currentDataTag(),
+                                  wait(builder.build(d, korean, std::nullopt)));
+    QString text = run("pdftotext", {"-enc", "UTF-8", path, "-"});
+    text.remove(QRegularExpression("\\s"));
+    QString expected = reflection;
+    expected.remove(QRegularExpression("\\s"));
+    if (!text.contains(expected)) {
+      int sentence = 1;
+      while (text.contains(QString::fromUtf8("%1번째문장").arg(sentence))) ++sentence;
+      QFAIL(qPrintable(QStringLiteral("the text is missing from sentence %1 on").arg(sentence)));
+    }
+    QVERIFY(text.contains("shortone"));
+  }
+
+  // A heading is never the last thing on a page: wherever a long overview pushes the themes
+  // heading, the page that shows it also shows the first theme.
+  void headingStaysWithWhatFollows() {
+    for (int lines = 34; lines <= 46; ++lines) {
+      QStringList summary;
+      for (int i = 1; i <= lines; ++i) summary << QStringLiteral("Overview line %1").arg(i);
+      const CycleAiNarrative narrative{summary.join('\n'), "", "", {"First theme"}, {}, {}, "", ""};
+      CycleReportPdfBuilder builder(Json::object(), readFont);
+      const auto doc = wait(builder.build(emptyDigest(), false, narrative));
+      const QString path = writePdf("keep-with-next", doc);
+      bool seen = false;
+      for (int page = 1; page <= doc.pageCount(); ++page) {
+        const QString text = run("pdftotext", {"-enc", "UTF-8", "-f", QString::number(page), "-l",
+                                               QString::number(page), path, "-"});
+        if (!text.contains("Themes from your reflections")) continue;
+        seen = true;
+        QVERIFY2(text.contains("First theme"),
+                 qPrintable(QStringLiteral("%1 overview lines: the heading ends page %2")
+                                .arg(lines)
+                                .arg(page)));
+      }
+      QVERIFY(seen);
+    }
   }
 
   void missingFontFails() {

@@ -21,8 +21,15 @@ bool collides(const QRectF& c, const QRectF& p) {
 
 }  // namespace
 
+QPointF PlacedCloudWord::penOrigin() const {
+  // Turning a quarter turn counter-clockwise maps the text's (u, v) to (v, -u).
+  if (vertical) return {box.left() - extent.top(), box.top() + extent.right()};
+  return box.topLeft() - extent.topLeft();
+}
+
 std::vector<PlacedCloudWord> layoutWordCloud(const WordFrequencies& words, double width,
-                                             double height, int seed) {
+                                             double height, const CloudWordMeasure& measure,
+                                             int seed) {
   std::vector<PlacedCloudWord> placed;
   if (words.empty()) return placed;
   const double max = words.front().count;
@@ -37,9 +44,10 @@ std::vector<PlacedCloudWord> layoutWordCloud(const WordFrequencies& words, doubl
     const std::int64_t mix = static_cast<std::int64_t>(seed) + i;
     const QColor color = QColor::fromRgba(kPalette[static_cast<std::size_t>(std::llabs(mix) % 8)]);
     const bool vertical = (mix & 3) == 1;
-    const double length = static_cast<double>(words[index].word.size());
-    const double boxW = vertical ? font * length * 0.95 : font * length * 0.72;
-    const double boxH = vertical ? 0.85 * length * font : 1.15 * font;
+    const bool bold = t > 0.55;
+    const QRectF extent = measure(words[index].word, font, bold);
+    const double boxW = vertical ? extent.height() : extent.width();
+    const double boxH = vertical ? extent.width() : extent.height();
     if (boxW > width || boxH > height) continue;
 
     double r = 0;
@@ -52,7 +60,7 @@ std::vector<PlacedCloudWord> layoutWordCloud(const WordFrequencies& words, doubl
         return collides(candidate, p.box);
       });
       if (!hit) {
-        placed.push_back({words[index].word, candidate, font, color, t > 0.55, vertical});
+        placed.push_back({words[index].word, candidate, extent, font, color, bold, vertical});
         break;
       }
       r += 1.6;

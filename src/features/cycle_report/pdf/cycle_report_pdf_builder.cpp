@@ -122,59 +122,82 @@ Block rule(double width, QColor color, double thickness = 2.5,
   });
 }
 
+// A heading and the space under it, kept with what follows.
+Block heading(const QString& title, const TextStyle& s, double spaceAfter) {
+  return pdf::keepWithNext(
+      pdf::keepTogether(pdf::column({text(title, s), pdf::spacer(spaceAfter)}, 0)));
+}
+
 Block sectionTitle(const QString& title, const QString& subtitle) {
-  return pdf::column({text(title, style(18, true)), text(subtitle, style(10, false, kGrey)),
-                      rule(36, kIndigo), pdf::spacer(8)},
-                     3);
+  return pdf::keepWithNext(pdf::keepTogether(
+      pdf::column({text(title, style(18, true)), text(subtitle, style(10, false, kGrey)),
+                   rule(36, kIndigo), pdf::spacer(8)},
+                  3)));
 }
 
 Block insightBox(const QString& title, const QString& body, QColor accent) {
-  const Block content =
-      pdf::column({text(title, style(9, true, accent)), text(body, style(11, false, kInk))}, 4);
-  return {[content](double width) { return content.height(width - 26) + 20; },
-          [content, accent](QPainter& p, const QRectF& r) {
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing);
-            QPainterPath path;
-            path.addRoundedRect(r, 6, 6);
-            p.fillPath(path, kCardFill);
-            p.setClipPath(path);
-            p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), accent);
-            p.restore();
-            content.paint(p, QRectF(r.left() + 16, r.top() + 10, r.width() - 26,
-                                    content.height(r.width() - 26)));
-          }};
+  const Block content = pdf::column(
+      {pdf::keepWithNext(text(title, style(9, true, accent))), text(body, style(11, false, kInk))},
+      4);
+  return pdf::framed(content, QMarginsF(16, 10, 10, 10), [accent](QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(r, 6, 6);
+    p.fillPath(path, kCardFill);
+    p.setClipPath(path);
+    p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), accent);
+    p.restore();
+  });
 }
 
 Block closingBlock(const QString& line) {
-  return pdf::column({rule(40, kIndigo, 2.5, Qt::AlignHCenter),
-                      text(line, style(13, false, kInk, Qt::AlignHCenter)),
-                      text(QStringLiteral("Vantrel"), style(10, true, kGrey, Qt::AlignHCenter))},
-                     6);
+  return pdf::keepTogether(
+      pdf::column({rule(40, kIndigo, 2.5, Qt::AlignHCenter),
+                   text(line, style(13, false, kInk, Qt::AlignHCenter)),
+                   text(QStringLiteral("Vantrel"), style(10, true, kGrey, Qt::AlignHCenter))},
+                  6));
 }
 
-// The placed words of a cloud, drawn inside its area.
+// Antialiasing may spill a fraction of a point past the outlines.
+constexpr double kInkMargin = 0.5;
+
+// What a cloud word draws in the report's font on the PDF device.
+QRectF measureCloudWord(const QString& word, double fontSize, bool bold) {
+  return pdf::inkBounds(word, pdf::font(kFamily, fontSize, bold))
+      .adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+}
+
+// The placed words of a cloud, each drawn whole at its place; the cloud is clipped to its area.
 Block wordCloud(const WordFrequencies& words, double width, double height, int seed) {
-  const auto placed = layoutWordCloud(words, width, height, seed);
+  const auto placed = layoutWordCloud(words, width, height, measureCloudWord, seed);
   return pdf::fixed(height, [placed, width, height](QPainter& p, const QRectF& r) {
     p.save();
-    p.setClipRect(QRectF(r.left(), r.top(), width, height));
+    p.setClipRect(QRectF(r.left(), r.top(), width, height), Qt::IntersectClip);
     for (const PlacedCloudWord& w : placed) {
+      p.save();
       p.setFont(pdf::font(kFamily, w.fontSize, w.bold));
       p.setPen(w.color);
-      const QRectF box = w.box.translated(r.topLeft());
-      if (w.vertical) {
-        p.save();
-        p.translate(box.left(), box.bottom());
-        p.rotate(-90);
-        p.drawText(QRectF(0, 0, box.height(), box.width()), Qt::AlignCenter, w.word);
-        p.restore();
-      } else {
-        p.drawText(box, Qt::AlignCenter, w.word);
-      }
+      p.translate(r.topLeft() + w.penOrigin());
+      if (w.vertical) p.rotate(-90);
+      p.drawText(QPointF(0, 0), w.word);
+      p.restore();
     }
     p.restore();
   });
+}
+
+// A bar with rounded top corners and square bottom corners, as one simple outline.
+QPainterPath topRoundedBar(const QRectF& r, double radius) {
+  QPainterPath path;
+  path.moveTo(r.bottomLeft());
+  path.lineTo(r.left(), r.top() + radius);
+  path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+  path.lineTo(r.right() - radius, r.top());
+  path.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+  path.lineTo(r.bottomRight());
+  path.closeSubpath();
+  return path;
 }
 
 // Thirteen columns with value labels, bars bottom-aligned and week labels.
@@ -195,12 +218,9 @@ Block weekBarChart(const std::vector<double>& values, QColor color, double refer
       const double h = std::clamp(v / referenceMax * 56, 2.0, 56.0);
       const QString valueText = v > 0 ? (v >= 10 ? n(v, 0) : n(v, 1)) : QString();
       pdf::paintText(p, valueText, label, QRectF(x, barBottom - h - 2 - labelH, colW, labelH));
-      QPainterPath bar;
       const QRectF barRect(x, barBottom - h, colW, h);
-      const double radius = std::min(3.0, h / 2);
-      bar.addRoundedRect(barRect, radius, radius);
-      bar.addRect(QRectF(x, barBottom - h / 2, colW, h / 2));  // square bottom corners
-      p.fillPath(bar.simplified(), v > 0 ? color : kEmptyBar);
+      const double radius = std::min({3.0, h / 2, colW / 2});
+      p.fillPath(topRoundedBar(barRect, radius), v > 0 ? color : kEmptyBar);
       pdf::paintText(p, QStringLiteral("W%1").arg(i + 1), label,
                      QRectF(x, barBottom + 4, colW, labelH));
     }
@@ -477,8 +497,7 @@ class Composer {
     std::vector<double> journaled(d_.weeklyJournaledDays.begin(), d_.weeklyJournaledDays.end());
     const auto chart = [&](const char* ko, const char* en, const std::vector<double>& values,
                            QColor c, double scale) {
-      page.blocks.push_back(text(t(ko, en), style(11, true)));
-      page.blocks.push_back(pdf::spacer(6));
+      page.blocks.push_back(heading(t(ko, en), style(11, true), 6));
       page.blocks.push_back(weekBarChart(values, c, scale));
       page.blocks.push_back(pdf::spacer(16));
     };
@@ -527,8 +546,7 @@ class Composer {
     for (const auto& e : d_.excerpts) texts << e.text;
     const WordFrequencies whole = CycleReflectionWordFrequency::topWords(texts, 40);
     if (!whole.empty()) {
-      page.blocks.push_back(text(t("사이클 전체", "Whole cycle"), style(11, true)));
-      page.blocks.push_back(pdf::spacer(6));
+      page.blocks.push_back(heading(t("사이클 전체", "Whole cycle"), style(11, true), 6));
       page.blocks.push_back(wordCloud(whole, 520, 170, 0));
       page.blocks.push_back(pdf::spacer(12));
     }
@@ -548,9 +566,9 @@ class Composer {
             pdf::paintText(p, label, style(10, true), r);
             pdf::paintText(p, countText, style(9, false, kGrey, Qt::AlignRight), r);
           });
-      cards.push_back(
+      cards.push_back(pdf::keepTogether(
           pdf::box(pdf::column({header, wordCloud(it->second, 240, 108, stableTextSeed(key))}, 4),
-                   8, kCardFill, kRule, 6));
+                   8, kCardFill, kRule, 6)));
     }
     for (std::size_t i = 0; i < cards.size(); i += 2) {
       const Block second = i + 1 < cards.size() ? cards[i + 1] : pdf::spacer(0);
@@ -572,8 +590,7 @@ class Composer {
     page.blocks.push_back(pdf::spacer(12));
     if (!a.reflectionThemes.isEmpty()) {
       page.blocks.push_back(
-          text(t("회고에서 보이는 테마", "Themes from your reflections"), style(11, true)));
-      page.blocks.push_back(pdf::spacer(6));
+          heading(t("회고에서 보이는 테마", "Themes from your reflections"), style(11, true), 6));
       for (qsizetype i = 0; i < a.reflectionThemes.size(); ++i) {
         const QColor dot =
             categoryColor(CategoryNamesService::categories()[static_cast<std::size_t>(i) % 6].key);
@@ -593,7 +610,7 @@ class Composer {
       page.blocks.push_back(pdf::spacer(8));
     }
     const auto listCard = [this](const QString& title, const QStringList& items) {
-      Blocks lines{text(title, style(10, true))};
+      Blocks lines{pdf::keepWithNext(text(title, style(10, true)))};
       for (const QString& item : items)
         lines.push_back(text(QStringLiteral("• ") + item, style(10)));
       return pdf::box(pdf::column(lines, 4), 10, QColor(), kRule, 6);
@@ -647,12 +664,13 @@ class Composer {
   Block excerptCard(const CycleReflectionExcerpt& e) const {
     TextStyle body = style(10);
     body.lineSpacing = 1.4;
-    return pdf::box(pdf::column({text(formatDate(e.date) + QStringLiteral("  ·  ") +
-                                          fieldLabel(e.fieldKey, ko_),
-                                      style(8, false, kGrey)),
-                                 text(e.text, body)},
-                                4),
-                    10, kCardFill, kRule, 6);
+    return pdf::box(
+        pdf::column({pdf::keepWithNext(text(
+                         formatDate(e.date) + QStringLiteral("  ·  ") + fieldLabel(e.fieldKey, ko_),
+                         style(8, false, kGrey))),
+                     text(e.text, body)},
+                    4),
+        10, kCardFill, kRule, 6);
   }
 
   pdf::PageKind closingPage() const {
