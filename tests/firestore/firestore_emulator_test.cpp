@@ -394,6 +394,35 @@ class FirestoreEmulatorTest : public QObject {
     QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
   }
 
+  // A write committed by another client while a listener is still being set up reaches the
+  // listener: either in its first snapshot or in a later one. A liveness bound, not a speed one.
+  void queryListenerDeliversAWriteMadeAsItStarts_data() {
+    QTest::addColumn<bool>("freshListenerClient");
+    QTest::newRow("listener on a connected client") << false;
+    QTest::newRow("listener on a new client") << true;
+  }
+  void queryListenerDeliversAWriteMadeAsItStarts() {
+    QFETCH(bool, freshListenerClient);
+    constexpr int kRuns = 30;
+    QStringList missed;
+    for (int run = 0; run < kRuns; ++run) {
+      std::shared_ptr<Firestore> listener = freshListenerClient ? connect() : db_;
+      const QString collection = user_ + "/startRace" + QString::number(freshListenerClient) +
+                                 QStringLiteral("_") + QString::number(run);
+      Recorder<QuerySnapshot> recorder;
+      recorder.listen(listener->collection(collection).snapshots());
+      wait(otherClient_->doc(collection + "/x").set(ValueMap{{"run", run}}));
+      const bool delivered = QTest::qWaitFor(
+          [&] { return !recorder.values.empty() && ids(recorder.values.back()) == QStringList{"x"}; },
+          20000);
+      if (!delivered) missed << QString::number(run);
+      QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("the write never reached the listener in "
+                                                         "runs ") +
+                                          missed.join(QStringLiteral(", "))));
+  }
+
   // The emulator answers a resumed target by resetting it and sending every document again:
   // the listener reports only what changed while it was away.
   void droppedStreamResumesWithOnlyTheChanges() {

@@ -13,6 +13,7 @@ FirestoreSettings FirestoreSettings::forProject(const QString& projectId, IdToke
   if (!emulator.trimmed().isEmpty()) {
     settings.host = emulator.trimmed();
     settings.useTls = false;
+    settings.listenConfirmDelay = std::chrono::milliseconds(1000);
   }
   return settings;
 }

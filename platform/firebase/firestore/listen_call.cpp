@@ -8,12 +8,13 @@ std::shared_ptr<ListenCall> ListenCall::start(const std::shared_ptr<GrpcConnecti
                                               OnMessage onMessage, OnClosed onClosed) {
   std::shared_ptr<ListenCall> call(new ListenCall());
   call->connection_ = connection;
+  call->stub_ = connection->stub();
   call->request_ = std::move(request);
   call->onMessage_ = std::move(onMessage);
   call->onClosed_ = std::move(onClosed);
   call->self_ = call;
   connection->prepare(call->context_, token);
-  connection->stub().async()->Listen(&call->context_, call.get());
+  call->stub_->async()->Listen(&call->context_, call.get());
   call->StartWrite(&call->request_);
   call->StartRead(&call->response_);
   call->StartCall();
