@@ -14,6 +14,7 @@ FirestoreSettings FirestoreSettings::forProject(const QString& projectId, IdToke
     settings.host = emulator.trimmed();
     settings.useTls = false;
     settings.listenConfirmDelay = std::chrono::milliseconds(1000);
+    settings.keepaliveTime = std::chrono::milliseconds(310000);
   }
   return settings;
 }

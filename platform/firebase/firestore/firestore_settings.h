@@ -34,9 +34,14 @@ struct FirestoreSettings {
   std::chrono::milliseconds callTimeout{30000};
   // HTTP/2 keepalive: the connection is pinged after this long without a ping, and closed as
   // dead when the ping is not answered within the timeout, so that a connection that silently
-  // stopped passing bytes fails its calls and streams instead of holding them forever.
+  // stopped passing bytes fails its calls and streams instead of holding them forever. The
+  // emulator closes a connection pinged more often than every 5 minutes while it sends nothing
+  // (and a live query then reads its whole target again), so against it the pings are rarer.
   std::chrono::milliseconds keepaliveTime{10000};
   std::chrono::milliseconds keepaliveTimeout{5000};
+  // How long the channel waits for a new connection to be set up before trying again, and the
+  // longest wait between its attempts to connect.
+  std::chrono::milliseconds connectTimeout{10000};
   // A live stream whose target has not reached a consistent point this long after the stream
   // opened or the service reset the target is replaced by a new one (resuming from the last
   // snapshot).

@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace vt::firestore {
 
@@ -36,8 +38,11 @@ class GrpcConnection {
   [[nodiscard]] std::shared_ptr<Stub> stub() const;
   // Replaces the channel by a new one (a new connection) when `used` is still the current stub:
   // after a call that passed its deadline, the connection it went over may be dead without the
-  // channel knowing it yet. Calls in flight keep the old channel until they end.
+  // channel knowing it yet. The live streams over the old channel are cancelled (their sessions
+  // listen again over the new one); one-off calls in flight keep it until they end.
   void renew(const std::shared_ptr<Stub>& used);
+  // Registers a live stream's context, opened over `stub`, for renew() to cancel.
+  void watchStream(const std::shared_ptr<Stub>& stub, std::weak_ptr<grpc::ClientContext> context);
 
   // Adds the authorization ("Bearer " + token, when not empty) and the routing headers.
   void prepare(grpc::ClientContext& context, const QString& token) const;
@@ -52,6 +57,7 @@ class GrpcConnection {
 
   mutable std::mutex mutex_;
   std::shared_ptr<Stub> stub_;
+  std::vector<std::pair<std::weak_ptr<Stub>, std::weak_ptr<grpc::ClientContext>>> streams_;
 };
 
 // Drops `owner` on the UI thread. A call's context holds a reference to its channel, and the

@@ -13,6 +13,7 @@ std::shared_ptr<ListenCall> ListenCall::start(const std::shared_ptr<GrpcConnecti
   call->onMessage_ = std::move(onMessage);
   call->onClosed_ = std::move(onClosed);
   call->self_ = call;
+  connection->watchStream(call->stub_, std::shared_ptr<grpc::ClientContext>(call, &call->context_));
   connection->prepare(call->context_, token);
   call->stub_->async()->Listen(&call->context_, call.get());
   call->StartWrite(&call->request_);
