@@ -32,8 +32,8 @@ void ListenCall::OnReadDone(bool ok) {
 }
 
 void ListenCall::OnDone(const grpc::Status& status) {
+  // onMessage_ goes with the call, on the UI thread: what it holds may own a client.
   OnClosed onClosed = std::move(onClosed_);
-  onMessage_ = nullptr;
   onClosed(status);
   // Nothing may touch `this` after this line.
   releaseOnUiThread(std::move(self_));
