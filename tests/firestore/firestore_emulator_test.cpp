@@ -394,6 +394,37 @@ class FirestoreEmulatorTest : public QObject {
     QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
   }
 
+  // A write committed by another client while a listener is still being set up reaches the
+  // listener: either in its first snapshot or in a later one. A liveness bound, not a speed one.
+  void queryListenerDeliversAWriteMadeAsItStarts_data() {
+    QTest::addColumn<bool>("freshListenerClient");
+    QTest::newRow("listener on a connected client") << false;
+    QTest::newRow("listener on a new client") << true;
+  }
+  void queryListenerDeliversAWriteMadeAsItStarts() {
+    QFETCH(bool, freshListenerClient);
+    constexpr int kRuns = 30;
+    QStringList missed;
+    for (int run = 0; run < kRuns; ++run) {
+      std::shared_ptr<Firestore> listener = freshListenerClient ? connect() : db_;
+      const QString collection = user_ + "/startRace" + QString::number(freshListenerClient) +
+                                 QStringLiteral("_") + QString::number(run);
+      Recorder<QuerySnapshot> recorder;
+      recorder.listen(listener->collection(collection).snapshots());
+      wait(otherClient_->doc(collection + "/x").set(ValueMap{{"run", run}}));
+      const bool delivered = QTest::qWaitFor(
+          [&] {
+            return !recorder.values.empty() && ids(recorder.values.back()) == QStringList{"x"};
+          },
+          20000);
+      if (!delivered) missed << QString::number(run);
+      QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("the write never reached the listener in "
+                                                         "runs ") +
+                                          missed.join(QStringLiteral(", "))));
+  }
+
   // The emulator answers a resumed target by resetting it and sending every document again:
   // the listener reports only what changed while it was away.
   void droppedStreamResumesWithOnlyTheChanges() {
@@ -436,6 +467,74 @@ class FirestoreEmulatorTest : public QObject {
     all.sort();
     QCOMPARE(all, (QStringList{"added:d", "modified:b", "removed:c"}));
     QCOMPARE(recorder.values.back().docs[1].get("hours")->asDouble(), 8.5);
+    QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
+  }
+
+  // A connection that stops passing bytes without being closed is noticed, by the keepalive
+  // pings or by a write that passed its deadline: the live query listens again over a new
+  // connection and writes go through again, once the path passes bytes. (Timeouts shortened so
+  // the test runs in seconds.)
+  void silentlyDeadConnectionIsReplaced_data() {
+    QTest::addColumn<int>("keepaliveMs");
+    QTest::newRow("noticed by the keepalive pings") << 1000;
+    QTest::newRow("noticed by a passed deadline") << 3600000;
+  }
+  void silentlyDeadConnectionIsReplaced() {
+    QFETCH(int, keepaliveMs);
+    vt::test::TcpRelay relay(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    FirestoreSettings relayed = settings();
+    relayed.host = relay.host();
+    relayed.listenRetryInitialDelay = std::chrono::milliseconds(50);
+    relayed.listenRetryMaxDelay = std::chrono::milliseconds(400);
+    relayed.keepaliveTime = std::chrono::milliseconds(keepaliveMs);
+    relayed.keepaliveTimeout = std::chrono::milliseconds(1000);
+    relayed.connectTimeout = std::chrono::milliseconds(2000);
+    relayed.listenStallTimeout = std::chrono::milliseconds(keepaliveMs * 3);
+    relayed.callTimeout = std::chrono::milliseconds(3000);
+    std::shared_ptr<Firestore> client = createGrpcFirestore(relayed);
+
+    const QString collection = user_ + "/halfOpen" + QString::number(keepaliveMs);
+    write(collection + "/a", ValueMap{{"startAtMs", 1}});
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(client->collection(collection).snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return !recorder.values.empty(); }));
+    QCOMPARE(ids(recorder.values.back()), QStringList{"a"});
+    // Past the first snapshot's confirmation, so the stream is the one that will die.
+    vt::test::spin(static_cast<int>(relayed.listenConfirmDelay.count()) + 500);
+
+    relay.setStalled(true);
+    bool refused = false;
+    try {
+      wait(client->doc(collection + "/lost").set(ValueMap{{"startAtMs", 9}}), 15000);
+    } catch (const FirestoreError&) {
+      refused = true;
+    }
+    QVERIFY(refused);
+    write(collection + "/b", ValueMap{{"startAtMs", 2}});
+    vt::test::spin(1000);
+    const int relayedBefore = relay.relayed();
+    relay.setStalled(false);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          const QStringList now = ids(recorder.values.back());
+          return now.contains(QStringLiteral("b"));
+        },
+        30000));
+    bool written = false;
+    while (!written && elapsed.elapsed() < 30000) {
+      try {
+        wait(client->doc(collection + "/c").set(ValueMap{{"startAtMs", 3}}), 15000);
+        written = true;
+      } catch (const FirestoreError&) {
+      }
+    }
+    QVERIFY2(written, "no write went through after the path passed bytes again");
+    QVERIFY(QTest::qWaitFor(
+        [&] { return ids(recorder.values.back()).contains(QStringLiteral("c")); }, 10000));
+    QVERIFY(relay.relayed() > relayedBefore);
     QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
   }
 

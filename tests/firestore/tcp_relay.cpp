@@ -31,6 +31,11 @@ void TcpRelay::setOpen(bool open) {
   if (!open) emit cut();
 }
 
+void TcpRelay::setStalled(bool stalled) {
+  stalled_ = stalled;
+  if (stalled) emit this->stalled();
+}
+
 void TcpRelay::accept() {
   while (QTcpSocket* client = server_.nextPendingConnection()) {
     if (!open_) {
@@ -38,10 +43,24 @@ void TcpRelay::accept() {
       client->deleteLater();
       continue;
     }
+    if (stalled_) {
+      // Kept open, never answered.
+      client->setParent(this);
+      connect(client, &QTcpSocket::readyRead, client, [client]() { client->readAll(); });
+      connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+      connect(this, &TcpRelay::cut, client, [client]() {
+        client->disconnect();
+        client->abort();
+        client->deleteLater();
+      });
+      continue;
+    }
     ++relayed_;
     auto* upstream = new QTcpSocket(this);
     // What the client sends before the upstream connection is up.
     auto early = std::make_shared<QByteArray>();
+    // Set when the relay stalls: from then on nothing passes either way.
+    auto dead = std::make_shared<bool>(false);
     // Held as the base class: a socket's signals can still come while it is being destroyed.
     QPointer<QAbstractSocket> c(client);
     QPointer<QAbstractSocket> u(upstream);
@@ -55,26 +74,41 @@ void TcpRelay::accept() {
         socket->deleteLater();
       }
     };
-    connect(client, &QTcpSocket::readyRead, client, [c, u, early]() {
+    connect(client, &QTcpSocket::readyRead, client, [c, u, early, dead]() {
       if (!c) return;
-      if (u && u->state() == QAbstractSocket::ConnectedState) {
+      if (*dead) {
+        c->readAll();
+      } else if (u && u->state() == QAbstractSocket::ConnectedState) {
         u->write(c->readAll());
       } else {
         early->append(c->readAll());
       }
     });
-    connect(upstream, &QTcpSocket::connected, upstream, [c, u, early]() {
-      if (!u) return;
+    connect(upstream, &QTcpSocket::connected, upstream, [c, u, early, dead]() {
+      if (!u || *dead) return;
       if (!early->isEmpty()) u->write(*early);
       early->clear();
       if (c && c->bytesAvailable() > 0) u->write(c->readAll());
     });
-    connect(upstream, &QTcpSocket::readyRead, upstream, [c, u]() {
-      if (c && u) c->write(u->readAll());
+    connect(upstream, &QTcpSocket::readyRead, upstream, [c, u, dead]() {
+      if (!c || !u) return;
+      const QByteArray bytes = u->readAll();
+      if (!*dead) c->write(bytes);
     });
+    connect(this, &TcpRelay::stalled, client, [dead]() { *dead = true; });
     connect(client, &QTcpSocket::disconnected, this, end);
-    connect(upstream, &QTcpSocket::disconnected, this, end);
-    connect(upstream, &QTcpSocket::errorOccurred, this, end);
+    // A dead path carries no close either: the client is left waiting.
+    auto upstreamEnded = [end, u, dead]() {
+      if (!*dead) {
+        end();
+      } else if (u) {
+        u->disconnect();
+        u->abort();
+        u->deleteLater();
+      }
+    };
+    connect(upstream, &QTcpSocket::disconnected, this, upstreamEnded);
+    connect(upstream, &QTcpSocket::errorOccurred, this, upstreamEnded);
     connect(this, &TcpRelay::cut, client, end);
     upstream->connectToHost(targetHost_, targetPort_);
   }

@@ -23,11 +23,16 @@ class TcpRelay : public QObject {
   // Closed: every relayed connection is cut and new ones are closed at once; open again, new
   // connections are relayed.
   void setOpen(bool open);
+  // Stalled: every relayed connection, and each one accepted meanwhile, stops passing bytes for
+  // good and stays open, as a connection over a path that silently died does; the bytes that
+  // reach the relay are dropped. Not stalled again, new connections are relayed.
+  void setStalled(bool stalled);
   // Connections accepted and relayed so far.
   [[nodiscard]] int relayed() const { return relayed_; }
 
  signals:
   void cut();
+  void stalled();
 
  private:
   void accept();
@@ -36,6 +41,7 @@ class TcpRelay : public QObject {
   QString targetHost_;
   quint16 targetPort_ = 0;
   bool open_ = true;
+  bool stalled_ = false;
   int relayed_ = 0;
 };
 

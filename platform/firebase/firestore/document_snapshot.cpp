@@ -2,17 +2,25 @@
 
 namespace vt::firestore {
 
-QString DocumentSnapshot::id() const { return path_.section(QLatin1Char('/'), -1); }
-
-const Value* DocumentSnapshot::get(std::string_view dottedPath) const {
-  return findField(fields_, FieldPath::fromDotted(dottedPath));
+const DocumentSnapshot::Data& DocumentSnapshot::data_() const {
+  static const Data empty;
+  return d_ ? *d_ : empty;
 }
 
-const Value* DocumentSnapshot::get(const FieldPath& path) const { return findField(fields_, path); }
+QString DocumentSnapshot::id() const { return path().section(QLatin1Char('/'), -1); }
+
+const Value* DocumentSnapshot::get(std::string_view dottedPath) const {
+  return findField(data(), FieldPath::fromDotted(dottedPath));
+}
+
+const Value* DocumentSnapshot::get(const FieldPath& path) const { return findField(data(), path); }
 
 bool operator==(const DocumentSnapshot& a, const DocumentSnapshot& b) {
-  return a.path_ == b.path_ && a.exists_ == b.exists_ && a.updateTime_ == b.updateTime_ &&
-         a.fields_ == b.fields_;
+  if (a.d_ == b.d_) return true;
+  const DocumentSnapshot::Data& x = a.data_();
+  const DocumentSnapshot::Data& y = b.data_();
+  return x.path == y.path && x.exists == y.exists && x.updateTime == y.updateTime &&
+         x.fields == y.fields;
 }
 
 const Value* findField(const ValueMap& map, const FieldPath& path) {

@@ -13,6 +13,8 @@ FirestoreSettings FirestoreSettings::forProject(const QString& projectId, IdToke
   if (!emulator.trimmed().isEmpty()) {
     settings.host = emulator.trimmed();
     settings.useTls = false;
+    settings.listenConfirmDelay = std::chrono::milliseconds(1000);
+    settings.keepaliveTime = std::chrono::milliseconds(310000);
   }
   return settings;
 }

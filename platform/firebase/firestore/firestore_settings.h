@@ -32,6 +32,25 @@ struct FirestoreSettings {
   // service has not answered by then ends with FirestoreError "deadline-exceeded". Live streams
   // have no such limit; they reconnect after their own rules.
   std::chrono::milliseconds callTimeout{30000};
+  // HTTP/2 keepalive: the connection is pinged after this long without a ping, and closed as
+  // dead when the ping is not answered within the timeout, so that a connection that silently
+  // stopped passing bytes fails its calls and streams instead of holding them forever. The
+  // emulator closes a connection pinged more often than every 5 minutes while it sends nothing
+  // (and a live query then reads its whole target again), so against it the pings are rarer.
+  std::chrono::milliseconds keepaliveTime{10000};
+  std::chrono::milliseconds keepaliveTimeout{5000};
+  // How long the channel waits for a new connection to be set up before trying again, and the
+  // longest wait between its attempts to connect.
+  std::chrono::milliseconds connectTimeout{10000};
+  // A live stream whose target has not reached a consistent point this long after the stream
+  // opened or the service reset the target is replaced by a new one (resuming from the last
+  // snapshot).
+  std::chrono::milliseconds listenStallTimeout{10000};
+  // When not zero: this long after the first snapshot of a target that started without a resume
+  // token, the stream is replaced once by one resuming from that snapshot. The emulator can
+  // leave out of a new target a write committed while the target was being set up, and never
+  // send it later; resuming makes it send the target's documents again. Set for the emulator.
+  std::chrono::milliseconds listenConfirmDelay{0};
 
   // The settings for a project: the production service, or, when FIRESTORE_EMULATOR_HOST is
   // set (host:port), that emulator without TLS.

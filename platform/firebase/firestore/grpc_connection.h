@@ -15,11 +15,16 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace vt::firestore {
 
 // The channel and stub to one database, with its settings. Shared (shared_ptr) by the client
-// and by every call in flight, so it outlives them all. The stub may be used from any thread.
+// and by every call in flight, so it outlives them all. The channel pings its connection
+// (settings' keepalive) and so notices a connection that silently stopped passing bytes. Every
+// member may be used from any thread.
 class GrpcConnection {
  public:
   explicit GrpcConnection(FirestoreSettings settings);
@@ -28,7 +33,16 @@ class GrpcConnection {
 
   [[nodiscard]] const FirestoreSettings& settings() const { return settings_; }
   [[nodiscard]] const proto::DatabaseNames& names() const { return names_; }
-  [[nodiscard]] google::firestore::v1::Firestore::Stub& stub() { return *stub_; }
+  using Stub = google::firestore::v1::Firestore::Stub;
+  // The stub of the current channel. A call holds it until it has ended.
+  [[nodiscard]] std::shared_ptr<Stub> stub() const;
+  // Replaces the channel by a new one (a new connection) when `used` is still the current stub:
+  // after a call that passed its deadline, the connection it went over may be dead without the
+  // channel knowing it yet. The live streams over the old channel are cancelled (their sessions
+  // listen again over the new one); one-off calls in flight keep it until they end.
+  void renew(const std::shared_ptr<Stub>& used);
+  // Registers a live stream's context, opened over `stub`, for renew() to cancel.
+  void watchStream(const std::shared_ptr<Stub>& stub, std::weak_ptr<grpc::ClientContext> context);
 
   // Adds the authorization ("Bearer " + token, when not empty) and the routing headers.
   void prepare(grpc::ClientContext& context, const QString& token) const;
@@ -39,8 +53,11 @@ class GrpcConnection {
  private:
   FirestoreSettings settings_;
   proto::DatabaseNames names_;
-  std::shared_ptr<grpc::Channel> channel_;
-  std::unique_ptr<google::firestore::v1::Firestore::Stub> stub_;
+  [[nodiscard]] std::shared_ptr<Stub> makeStub() const;
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<Stub> stub_;
+  std::vector<std::pair<std::weak_ptr<Stub>, std::weak_ptr<grpc::ClientContext>>> streams_;
 };
 
 // Drops `owner` on the UI thread. A call's context holds a reference to its channel, and the

@@ -84,6 +84,13 @@ bool retryWithFreshToken(const grpc::Status& status, bool refreshed,
          static_cast<bool>(connection.settings().idToken);
 }
 
+// A call that passed its deadline may have gone over a connection that is dead without the
+// channel knowing it yet: the next calls go over a new one.
+void renewAfterDeadline(const grpc::Status& status, GrpcConnection& connection,
+                        const std::shared_ptr<GrpcConnection::Stub>& used) {
+  if (status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED) connection.renew(used);
+}
+
 // Prepares a one-off call's context: authorization, routing headers and its deadline.
 void prepareOneOff(grpc::ClientContext& context, const GrpcConnection& connection,
                    const QString& token) {
@@ -103,10 +110,12 @@ QCoro::Task<std::vector<Response>> collect(
     const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<StreamCollector<Response>>();
     prepareOneOff(call->context, *connection, token);
+    const std::shared_ptr<GrpcConnection::Stub> stub = connection->stub();
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-      (connection->stub().async()->*method)(&call->context, &request, call.get());
+      (stub->async()->*method)(&call->context, &request, call.get());
       call->begin(call, std::move(done));
     });
+    renewAfterDeadline(call->status, *connection, stub);
     if (retryWithFreshToken(call->status, refreshed, *connection)) continue;
     if (!call->status.ok()) throwStatus(call->status);
     co_return std::move(call->responses);
@@ -136,16 +145,18 @@ QCoro::Task<UnaryReply<Response>> unary(std::shared_ptr<GrpcConnection> connecti
     const QString token = co_await GrpcConnection::token(connection->settings().idToken, refreshed);
     auto call = std::make_shared<Call>();
     prepareOneOff(call->context, *connection, token);
+    const std::shared_ptr<GrpcConnection::Stub> stub = connection->stub();
     co_await GrpcAwaiter([&](GrpcAwaiter::Done done) {
-      (connection->stub().async()->*method)(
-          &call->context, &request, &call->reply.response,
-          [call, done = std::move(done)](grpc::Status status) mutable {
-            call->reply.status = std::move(status);
-            // The awaiting coroutine holds the call too, until `done` resumes it.
-            releaseOnUiThread(std::move(call));
-            done();
-          });
+      (stub->async()->*method)(&call->context, &request, &call->reply.response,
+                               [call, done = std::move(done)](grpc::Status status) mutable {
+                                 call->reply.status = std::move(status);
+                                 // The awaiting coroutine holds the call too, until `done` resumes
+                                 // it.
+                                 releaseOnUiThread(std::move(call));
+                                 done();
+                               });
     });
+    renewAfterDeadline(call->reply.status, *connection, stub);
     if (retryWithFreshToken(call->reply.status, refreshed, *connection)) continue;
     co_return std::move(call->reply);
   }

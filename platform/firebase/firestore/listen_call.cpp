@@ -8,12 +8,14 @@ std::shared_ptr<ListenCall> ListenCall::start(const std::shared_ptr<GrpcConnecti
                                               OnMessage onMessage, OnClosed onClosed) {
   std::shared_ptr<ListenCall> call(new ListenCall());
   call->connection_ = connection;
+  call->stub_ = connection->stub();
   call->request_ = std::move(request);
   call->onMessage_ = std::move(onMessage);
   call->onClosed_ = std::move(onClosed);
   call->self_ = call;
+  connection->watchStream(call->stub_, std::shared_ptr<grpc::ClientContext>(call, &call->context_));
   connection->prepare(call->context_, token);
-  connection->stub().async()->Listen(&call->context_, call.get());
+  call->stub_->async()->Listen(&call->context_, call.get());
   call->StartWrite(&call->request_);
   call->StartRead(&call->response_);
   call->StartCall();
@@ -30,8 +32,8 @@ void ListenCall::OnReadDone(bool ok) {
 }
 
 void ListenCall::OnDone(const grpc::Status& status) {
+  // onMessage_ goes with the call, on the UI thread: what it holds may own a client.
   OnClosed onClosed = std::move(onClosed_);
-  onMessage_ = nullptr;
   onClosed(status);
   // Nothing may touch `this` after this line.
   releaseOnUiThread(std::move(self_));

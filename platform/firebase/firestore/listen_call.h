@@ -24,6 +24,8 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
       google::firestore::v1::ListenRequest request, OnMessage onMessage, OnClosed onClosed);
 
   void cancel() { context_.TryCancel(); }
+  // The stub the call went over.
+  [[nodiscard]] const std::shared_ptr<GrpcConnection::Stub>& stub() const { return stub_; }
 
   void OnWriteDone(bool ok) override;
   void OnReadDone(bool ok) override;
@@ -33,6 +35,7 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
   ListenCall() = default;
 
   std::shared_ptr<GrpcConnection> connection_;
+  std::shared_ptr<GrpcConnection::Stub> stub_;
   grpc::ClientContext context_;
   google::firestore::v1::ListenRequest request_;
   google::firestore::v1::ListenResponse response_;

@@ -37,7 +37,7 @@ bool isPermanent(grpc::StatusCode code) {
 ListenSession::ListenSession(std::shared_ptr<GrpcConnection> connection, ListenView view,
                              OnSnapshot onSnapshot, OnError onError)
     : connection_(std::move(connection)),
-      view_(std::move(view)),
+      target_(std::make_shared<Target>(std::move(view), connection_->names())),
       onSnapshot_(std::move(onSnapshot)),
       onError_(std::move(onError)) {}
 
@@ -49,23 +49,31 @@ void ListenSession::start() { reconnectNow(); }
 
 void ListenSession::stop() {
   stopped_ = true;
+  dropStream();
+}
+
+void ListenSession::dropStream() {
   ++attempt_;
+  stallWatched_ = false;
+  confirmPending_ = false;
+  {
+    std::lock_guard lock(target_->mutex);
+    target_->attempt = 0;
+  }
   if (call_) call_->cancel();
   call_.reset();
 }
 
 void ListenSession::reconnectNow() {
   if (stopped_) return;
-  if (call_) call_->cancel();
-  call_.reset();
-  spawn(connect(++attempt_));
+  dropStream();
+  spawn(connect(attempt_));
 }
 
 void ListenSession::reconnectLater() {
   if (stopped_) return;
-  if (call_) call_->cancel();
-  call_.reset();
-  const std::uint64_t attempt = ++attempt_;
+  dropStream();
+  const std::uint64_t attempt = attempt_;
   const auto delay = backoff_;
   const auto& settings = connection_->settings();
   backoff_ = backoff_.count() == 0
@@ -92,13 +100,39 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
   }
   if (stopped_ || attempt_ != attempt) co_return;
 
-  view_.beginStream();
+  v1::ListenRequest listen;
+  {
+    std::lock_guard lock(target_->mutex);
+    target_->view.beginStream();
+    target_->attempt = attempt;
+    target_->lastResponse = std::chrono::steady_clock::now();
+    confirmPending_ = connection_->settings().listenConfirmDelay.count() > 0 &&
+                      target_->view.resumeToken().empty();
+    listen = request();
+  }
   std::weak_ptr<ListenSession> weak = self;
+  std::shared_ptr<Target> target = target_;
   call_ = ListenCall::start(
-      connection_, token, request(),
-      [weak, attempt](v1::ListenResponse response) {
-        postToUiThread([weak, attempt, response = std::move(response)]() {
-          if (auto s = weak.lock()) s->onMessage(attempt, response);
+      connection_, token, std::move(listen),
+      [weak, target, attempt](v1::ListenResponse response) {
+        Applied applied;
+        {
+          std::lock_guard lock(target->mutex);
+          if (target->attempt != attempt) return;
+          target->lastResponse = std::chrono::steady_clock::now();
+          const bool awaiting = target->view.awaitingConsistentPoint();
+          applied.outcome = target->view.apply(response, target->names);
+          applied.awaiting = target->view.awaitingConsistentPoint();
+          const ListenView::Outcome& o = applied.outcome;
+          // The view takes nothing more from a stream that must be replaced.
+          if (o.restart || o.error) target->attempt = 0;
+          if (!o.snapshot && !o.error && !o.restart && !o.consistent &&
+              applied.awaiting == awaiting) {
+            return;
+          }
+        }
+        postToUiThread([weak, attempt, applied = std::move(applied)]() mutable {
+          if (auto s = weak.lock()) s->onApplied(attempt, std::move(applied));
         });
       },
       [weak, attempt](grpc::Status status) {
@@ -107,45 +141,98 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
           if (auto s = weak.lock()) s->onClosed(attempt, code, message);
         });
       });
+  watchForStall(attempt);
 }
 
+// Called with the target's mutex held.
 v1::ListenRequest ListenSession::request() const {
-  const proto::DatabaseNames& names = connection_->names();
+  const ListenView& view = target_->view;
+  const proto::DatabaseNames& names = target_->names;
   v1::ListenRequest request;
   request.set_database(names.database);
   v1::Target* target = request.mutable_add_target();
   target->set_target_id(ListenView::kTargetId);
-  if (view_.isDocument()) {
-    target->mutable_documents()->add_documents(names.name(view_.documentPath()));
+  if (view.isDocument()) {
+    target->mutable_documents()->add_documents(names.name(view.documentPath()));
   } else {
-    const Query& query = *view_.query();
+    const Query& query = *view.query();
     target->mutable_query()->set_parent(names.name(query.parentPath()));
     *target->mutable_query()->mutable_structured_query() = proto::queryToProto(query);
   }
-  if (!view_.resumeToken().empty()) target->set_resume_token(view_.resumeToken());
+  if (!view.resumeToken().empty()) target->set_resume_token(view.resumeToken());
   return request;
 }
 
-void ListenSession::onMessage(std::uint64_t attempt, const v1::ListenResponse& response) {
-  if (stopped_ || attempt != attempt_) return;
+void ListenSession::onApplied(std::uint64_t attempt, Applied applied) {
+  if (stopped_) return;
   // A listener may cancel from inside its callback, which releases this session.
   std::shared_ptr<ListenSession> self = shared_from_this();
-  backoff_ = std::chrono::milliseconds(0);
-  ListenView::Outcome outcome = view_.apply(response, connection_->names());
-  if (outcome.error) {
-    fail(std::make_exception_ptr(*outcome.error));
-    return;
-  }
+  ListenView::Outcome& outcome = applied.outcome;
+  // The view has moved on with this snapshot, so it is delivered even when its stream has been
+  // replaced since; what follows is relative to it.
   if (outcome.snapshot) {
     onSnapshot_(*outcome.snapshot);
     if (stopped_) return;
   }
-  if (outcome.restart) reconnectNow();
+  if (attempt != attempt_) return;
+  if (outcome.error) {
+    fail(std::make_exception_ptr(*outcome.error));
+    return;
+  }
+  if (outcome.restart) {
+    reconnectNow();
+    return;
+  }
+  if (outcome.consistent) {
+    backoff_ = std::chrono::milliseconds(0);
+    if (std::exchange(confirmPending_, false)) {
+      std::weak_ptr<ListenSession> weak = self;
+      QTimer::singleShot(connection_->settings().listenConfirmDelay, [weak, attempt]() {
+        auto s = weak.lock();
+        if (s && !s->stopped_ && s->attempt_ == attempt) s->reconnectNow();
+      });
+    }
+  }
+  if (applied.awaiting) watchForStall(attempt);
+}
+
+void ListenSession::watchForStall(std::uint64_t attempt) {
+  if (stallWatched_ || attempt != attempt_ || stopped_) return;
+  stallWatched_ = true;
+  std::weak_ptr<ListenSession> weak = weak_from_this();
+  QTimer::singleShot(connection_->settings().listenStallTimeout, [weak, attempt]() {
+    if (auto s = weak.lock()) s->checkStall(attempt);
+  });
+}
+
+void ListenSession::checkStall(std::uint64_t attempt) {
+  if (stopped_ || attempt != attempt_) return;
+  stallWatched_ = false;
+  bool awaiting = false;
+  std::chrono::steady_clock::duration idle{};
+  {
+    std::lock_guard lock(target_->mutex);
+    awaiting = target_->view.awaitingConsistentPoint();
+    idle = std::chrono::steady_clock::now() - target_->lastResponse;
+  }
+  if (!awaiting) return;
+  const auto timeout = connection_->settings().listenStallTimeout;
+  if (idle >= timeout) {
+    reconnectNow();
+    return;
+  }
+  // Responses are still arriving: look again when the stream has been silent for the timeout.
+  stallWatched_ = true;
+  std::weak_ptr<ListenSession> weak = weak_from_this();
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(timeout - idle) +
+                    std::chrono::milliseconds(1);
+  QTimer::singleShot(left, [weak, attempt]() {
+    if (auto s = weak.lock()) s->checkStall(attempt);
+  });
 }
 
 void ListenSession::onClosed(std::uint64_t attempt, int code, const std::string& message) {
   if (stopped_ || attempt != attempt_) return;
-  call_.reset();
   const auto status = static_cast<grpc::StatusCode>(code);
   if (isPermanent(status)) {
     fail(std::make_exception_ptr(FirestoreError::fromStatus(code, message)));

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace vt::firestore {
 
@@ -19,9 +20,12 @@ class ListenCall;
 
 // One live listener: keeps a Listen stream open for its target, reconnects after the stream
 // drops (at once the first time, then with growing waits), resumes with the last resume
-// token, asks the token provider for a fresh ID token after the service refused one, and
-// reports a target the service removed for good. Lives on the UI thread; onSnapshot and onError
-// are called there. After stop() or an error, nothing more is reported.
+// token, asks the token provider for a fresh ID token after the service refused one, replaces
+// a stream whose target stays short of a consistent point with nothing arriving (the
+// settings' listenStallTimeout), and reports a target the service removed for good. The
+// responses are applied to the view on gRPC's thread, so the UI thread only receives the
+// finished snapshots. Lives on the UI thread; onSnapshot and onError are called there. After
+// stop() or an error, nothing more is reported.
 class ListenSession : public std::enable_shared_from_this<ListenSession> {
  public:
   using OnSnapshot = std::function<void(const QuerySnapshot&)>;
@@ -37,22 +41,48 @@ class ListenSession : public std::enable_shared_from_this<ListenSession> {
   void stop();
 
  private:
+  // The view and what the stream threads need of it, shared with the open call's callbacks
+  // (which hold no reference to the channel, so they may let go of it on any thread).
+  struct Target {
+    explicit Target(ListenView v, proto::DatabaseNames n)
+        : view(std::move(v)), names(std::move(n)) {}
+    std::mutex mutex;
+    ListenView view;
+    proto::DatabaseNames names;
+    // The attempt whose responses the view takes; 0 while none does.
+    std::uint64_t attempt = 0;
+    std::chrono::steady_clock::time_point lastResponse;
+  };
+  struct Applied {
+    ListenView::Outcome outcome;
+    bool awaiting = false;
+  };
+
   QCoro::Task<> connect(std::uint64_t attempt);
-  void onMessage(std::uint64_t attempt, const google::firestore::v1::ListenResponse& response);
+  void onApplied(std::uint64_t attempt, Applied applied);
   void onClosed(std::uint64_t attempt, int code, const std::string& message);
   void reconnectLater();
   void reconnectNow();
+  // Ends the current stream: its later responses are ignored.
+  void dropStream();
   void fail(std::exception_ptr error);
+  void watchForStall(std::uint64_t attempt);
+  void checkStall(std::uint64_t attempt);
   [[nodiscard]] google::firestore::v1::ListenRequest request() const;
 
   std::shared_ptr<GrpcConnection> connection_;
-  ListenView view_;
+  std::shared_ptr<Target> target_;
   OnSnapshot onSnapshot_;
   OnError onError_;
   std::shared_ptr<ListenCall> call_;
   std::uint64_t attempt_ = 0;
   bool stopped_ = false;
   bool forceTokenRefresh_ = false;
+  // A stall check is pending for the current attempt.
+  bool stallWatched_ = false;
+  // The current stream started without a resume token and its first snapshot is to be
+  // confirmed by resuming (the settings' listenConfirmDelay).
+  bool confirmPending_ = false;
   std::chrono::milliseconds backoff_{0};
 };
 

@@ -6,24 +6,49 @@ namespace vt::firestore {
 
 namespace v1 = google::firestore::v1;
 
-ListenView::ListenView(Query query) : query_(std::move(query)) {}
+namespace {
+
+// Up to this many changed documents are erased from and inserted into the ordered list one by
+// one; more are merged into a new list in one pass.
+constexpr std::size_t kInPlaceChanges = 32;
+
+bool contains(const google::protobuf::RepeatedField<int32_t>& ids, int id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+ListenView::ListenView(Query query) : query_(std::move(query)), order_(*query_) {}
 
 ListenView::ListenView(QString documentPath) : documentPath_(std::move(documentPath)) {}
 
 void ListenView::beginStream() {
   current_ = false;
-  pending_.clear();
+  awaiting_ = true;
+  changes_.clear();
   pendingResumeToken_ = resumeToken_;
   // Resuming: the service sends only what changed after the token, on top of what was
   // delivered. Otherwise it sends the whole set again.
-  if (!resumeToken_.empty()) {
-    for (const DocumentSnapshot& doc : delivered_) pending_.emplace(doc.path(), doc);
+  if (resumeToken_.empty()) forgetDelivered();
+}
+
+void ListenView::forgetDelivered() {
+  changes_.clear();
+  for (const DocumentSnapshot& doc : docs_) changes_.emplace(doc.path(), std::nullopt);
+}
+
+std::size_t ListenView::currentSize() const {
+  std::size_t size = delivered_.size();
+  for (const auto& [path, doc] : changes_) {
+    const bool was = delivered_.contains(path);
+    if (doc && !was) ++size;
+    if (!doc && was) --size;
   }
+  return size;
 }
 
 bool ListenView::concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const {
-  return targetIds.empty() ||
-         std::find(targetIds.begin(), targetIds.end(), kTargetId) != targetIds.end();
+  return targetIds.empty() || contains(targetIds, kTargetId);
 }
 
 ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
@@ -36,7 +61,8 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
       if (!change.resume_token().empty()) pendingResumeToken_ = change.resume_token();
       switch (change.target_change_type()) {
         case v1::TargetChange::NO_CHANGE:
-          if (change.target_ids().empty() && change.has_read_time()) {
+          if (change.target_ids().empty() && change.has_read_time() && current_) {
+            outcome.consistent = true;
             outcome.snapshot = consistentPoint();
           }
           break;
@@ -46,8 +72,9 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
           current_ = true;
           break;
         case v1::TargetChange::RESET:
-          pending_.clear();
+          forgetDelivered();
           current_ = false;
+          awaiting_ = true;
           break;
         case v1::TargetChange::REMOVE:
           if (change.has_cause() && change.cause().code() != 0) {
@@ -64,31 +91,30 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
     }
     case v1::ListenResponse::kDocumentChange: {
       const v1::DocumentChange& change = response.document_change();
-      const auto& ids = change.target_ids();
-      const auto& removed = change.removed_target_ids();
       const QString path = names.relative(change.document().name());
-      if (std::find(ids.begin(), ids.end(), kTargetId) != ids.end()) {
-        pending_.insert_or_assign(path, proto::snapshotFromProto(change.document(), names));
-      } else if (std::find(removed.begin(), removed.end(), kTargetId) != removed.end()) {
-        pending_.erase(path);
+      if (contains(change.target_ids(), kTargetId)) {
+        changes_.insert_or_assign(path, proto::snapshotFromProto(change.document(), names));
+      } else if (contains(change.removed_target_ids(), kTargetId)) {
+        changes_.insert_or_assign(path, std::nullopt);
       }
       break;
     }
     case v1::ListenResponse::kDocumentDelete:
-      pending_.erase(names.relative(response.document_delete().document()));
+      changes_.insert_or_assign(names.relative(response.document_delete().document()),
+                                std::nullopt);
       break;
     case v1::ListenResponse::kDocumentRemove: {
       const auto& removed = response.document_remove().removed_target_ids();
-      if (removed.empty() ||
-          std::find(removed.begin(), removed.end(), kTargetId) != removed.end()) {
-        pending_.erase(names.relative(response.document_remove().document()));
+      if (removed.empty() || contains(removed, kTargetId)) {
+        changes_.insert_or_assign(names.relative(response.document_remove().document()),
+                                  std::nullopt);
       }
       break;
     }
     case v1::ListenResponse::kFilter:
       // The service's count disagrees with ours: start over without the resume token.
       if (response.filter().target_id() == kTargetId &&
-          static_cast<std::size_t>(response.filter().count()) != pending_.size()) {
+          static_cast<std::size_t>(response.filter().count()) != currentSize()) {
         resumeToken_.clear();
         pendingResumeToken_.clear();
         outcome.restart = true;
@@ -100,44 +126,94 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
   return outcome;
 }
 
+int ListenView::indexOf(const DocumentSnapshot& doc) const {
+  const auto at = std::lower_bound(
+      docs_.begin(), docs_.end(), doc,
+      [this](const DocumentSnapshot& a, const DocumentSnapshot& b) { return order_.less(a, b); });
+  return static_cast<int>(at - docs_.begin());
+}
+
 std::optional<QuerySnapshot> ListenView::consistentPoint() {
-  if (!current_) return std::nullopt;
+  awaiting_ = false;
   resumeToken_ = pendingResumeToken_;
 
-  std::vector<DocumentSnapshot> next;
-  next.reserve(pending_.size());
-  for (const auto& [path, doc] : pending_) next.push_back(doc);
-  if (query_) {
-    const Query& query = *query_;
-    std::stable_sort(next.begin(), next.end(),
-                     [&query](const DocumentSnapshot& a, const DocumentSnapshot& b) {
-                       return query.compare(a, b) < 0;
-                     });
+  // What changed against the delivered set, with the old positions.
+  std::vector<DocumentChange> removals;
+  std::vector<DocumentChange> updates;
+  for (auto& [path, doc] : changes_) {
+    const auto old = delivered_.constFind(path);
+    const bool was = old != delivered_.constEnd();
+    if (!doc) {
+      if (was) removals.push_back({DocumentChange::Type::removed, *old, indexOf(*old), -1});
+    } else if (!was) {
+      updates.push_back({DocumentChange::Type::added, std::move(*doc), -1, -1});
+    } else if (!(*old == *doc)) {
+      updates.push_back({DocumentChange::Type::modified, std::move(*doc), indexOf(*old), -1});
+    }
+  }
+  changes_.clear();
+  if (hasDelivered_ && removals.empty() && updates.empty()) return std::nullopt;
+
+  // Out of the ordered list go the removed and the old versions of the modified documents; in
+  // go the added and the new versions.
+  std::vector<int> leaving;
+  leaving.reserve(removals.size() + updates.size());
+  for (const DocumentChange& change : removals) leaving.push_back(change.oldIndex);
+  for (const DocumentChange& change : updates) {
+    if (change.oldIndex >= 0) leaving.push_back(change.oldIndex);
+  }
+  std::sort(leaving.begin(), leaving.end());
+  std::vector<DocumentSnapshot> entering;
+  entering.reserve(updates.size());
+  for (const DocumentChange& change : updates) entering.push_back(change.document);
+  const auto less = [this](const DocumentSnapshot& a, const DocumentSnapshot& b) {
+    return order_.less(a, b);
+  };
+  std::sort(entering.begin(), entering.end(), less);
+
+  if (leaving.size() + entering.size() <= kInPlaceChanges) {
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) docs_.erase(docs_.begin() + *it);
+    for (DocumentSnapshot& doc : entering) {
+      docs_.insert(std::upper_bound(docs_.begin(), docs_.end(), doc, less), std::move(doc));
+    }
+  } else {
+    std::vector<DocumentSnapshot> next;
+    next.reserve(docs_.size() - leaving.size() + entering.size());
+    auto skip = leaving.begin();
+    auto in = entering.begin();
+    for (std::size_t i = 0; i < docs_.size(); ++i) {
+      if (skip != leaving.end() && *skip == static_cast<int>(i)) {
+        ++skip;
+        continue;
+      }
+      while (in != entering.end() && less(*in, docs_[i])) next.push_back(std::move(*in++));
+      next.push_back(std::move(docs_[i]));
+    }
+    while (in != entering.end()) next.push_back(std::move(*in++));
+    docs_ = std::move(next);
   }
 
+  for (const DocumentChange& change : removals) delivered_.remove(change.document.path());
+  for (DocumentChange& change : updates) {
+    change.newIndex = indexOf(change.document);
+    delivered_.insert(change.document.path(), change.document);
+  }
+
+  // Removals first, in their old order; then additions and modifications in the new order.
+  const auto byOld = [](const DocumentChange& a, const DocumentChange& b) {
+    return a.oldIndex < b.oldIndex;
+  };
+  const auto byNew = [](const DocumentChange& a, const DocumentChange& b) {
+    return a.newIndex < b.newIndex;
+  };
+  std::sort(removals.begin(), removals.end(), byOld);
+  std::sort(updates.begin(), updates.end(), byNew);
   QuerySnapshot snapshot;
-  std::map<QString, int> oldIndex;
-  for (std::size_t i = 0; i < delivered_.size(); ++i) {
-    oldIndex.emplace(delivered_[i].path(), static_cast<int>(i));
-    if (!pending_.contains(delivered_[i].path())) {
-      snapshot.changes.push_back(
-          DocumentChange{DocumentChange::Type::removed, delivered_[i], static_cast<int>(i), -1});
-    }
-  }
-  for (std::size_t j = 0; j < next.size(); ++j) {
-    const auto found = oldIndex.find(next[j].path());
-    if (found == oldIndex.end()) {
-      snapshot.changes.push_back(
-          DocumentChange{DocumentChange::Type::added, next[j], -1, static_cast<int>(j)});
-    } else if (!(delivered_[static_cast<std::size_t>(found->second)] == next[j])) {
-      snapshot.changes.push_back(DocumentChange{DocumentChange::Type::modified, next[j],
-                                                found->second, static_cast<int>(j)});
-    }
-  }
-  if (hasDelivered_ && snapshot.changes.empty()) return std::nullopt;
+  snapshot.changes = std::move(removals);
+  snapshot.changes.insert(snapshot.changes.end(), std::make_move_iterator(updates.begin()),
+                          std::make_move_iterator(updates.end()));
+  snapshot.docs = docs_;
   hasDelivered_ = true;
-  delivered_ = next;
-  snapshot.docs = std::move(next);
   return snapshot;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/firebase/firestore/document_order.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/proto_convert.h"
 #include "platform/firebase/firestore/query.h"
@@ -7,6 +8,7 @@
 
 #include "google/firestore/v1/firestore.pb.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -20,7 +22,10 @@ namespace vt::firestore {
 // document set and, at every consistent point, produces the snapshot with the changes since
 // the last one delivered. Survives reconnections: with a resume token the new stream starts
 // from the state last delivered, without one the service resends everything and the next
-// snapshot reports only real differences. Pure logic; single-threaded.
+// snapshot reports only real differences. Only the documents named since the last consistent
+// point are compared and moved into place, so a consistent point costs what changed, not what
+// the target holds; the delivered documents share their contents with the snapshots. Pure
+// logic; used by one thread at a time.
 class ListenView {
  public:
   // The target id this client uses on each of its streams (one target per stream).
@@ -38,6 +43,8 @@ class ListenView {
     bool restart = false;
     // The service removed the target for good (the error to report).
     std::optional<FirestoreError> error;
+    // The response was a consistent point of a current target (with or without a snapshot).
+    bool consistent = false;
   };
 
   // Called before each stream is opened.
@@ -48,6 +55,8 @@ class ListenView {
 
   // The resume token of the last delivered state (empty when there is none).
   [[nodiscard]] const std::string& resumeToken() const { return resumeToken_; }
+  // True from the start of a stream or a reset of the target until its next consistent point.
+  [[nodiscard]] bool awaitingConsistentPoint() const { return awaiting_; }
   [[nodiscard]] bool isDocument() const { return !query_.has_value(); }
   [[nodiscard]] const std::optional<Query>& query() const { return query_; }
   [[nodiscard]] const QString& documentPath() const { return documentPath_; }
@@ -55,13 +64,25 @@ class ListenView {
  private:
   [[nodiscard]] bool concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const;
   [[nodiscard]] std::optional<QuerySnapshot> consistentPoint();
+  // Marks every delivered document as gone: the service sends the whole set again.
+  void forgetDelivered();
+  // The size of the set with the changes since the last consistent point applied.
+  [[nodiscard]] std::size_t currentSize() const;
+  // The position of a delivered document in docs_.
+  [[nodiscard]] int indexOf(const DocumentSnapshot& doc) const;
 
   std::optional<Query> query_;
   QString documentPath_;
-  std::map<QString, DocumentSnapshot> pending_;
-  std::vector<DocumentSnapshot> delivered_;
+  DocumentOrder order_;
+  // The delivered documents, in the target's order, and the same documents by path.
+  std::vector<DocumentSnapshot> docs_;
+  QHash<QString, DocumentSnapshot> delivered_;
+  // What the service said about each document since the last consistent point: its new
+  // version, or nothing when it left the target.
+  std::map<QString, std::optional<DocumentSnapshot>> changes_;
   bool hasDelivered_ = false;
   bool current_ = false;
+  bool awaiting_ = true;
   std::string resumeToken_;
   std::string pendingResumeToken_;
 };

@@ -1,6 +1,7 @@
 #include "platform/firebase/firestore/query.h"
 
 #include "platform/async/thread_check.h"
+#include "platform/firebase/firestore/document_order.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
 
@@ -14,18 +15,6 @@ bool sameKind(const Value& a, const Value& b) {
 }
 
 bool isRange(Query::Op op) { return op != Query::Op::equal; }
-
-std::weak_ordering comparePaths(const QString& a, const QString& b) {
-  const QStringList sa = a.split(QLatin1Char('/'));
-  const QStringList sb = b.split(QLatin1Char('/'));
-  for (qsizetype i = 0; i < sa.size() && i < sb.size(); ++i) {
-    const QByteArray ua = sa[i].toUtf8();
-    const QByteArray ub = sb[i].toUtf8();
-    const int c = ua.compare(ub);
-    if (c != 0) return c < 0 ? std::weak_ordering::less : std::weak_ordering::greater;
-  }
-  return sa.size() <=> sb.size();
-}
 
 QCoro::Task<QuerySnapshot> runOnce(Query query) {
   std::vector<DocumentSnapshot> docs = co_await query.firestore()->runQuery(query);
@@ -141,24 +130,7 @@ bool Query::matches(const DocumentSnapshot& document) const {
 }
 
 std::weak_ordering Query::compare(const DocumentSnapshot& a, const DocumentSnapshot& b) const {
-  for (const Order& order : effectiveOrders()) {
-    std::weak_ordering c = std::weak_ordering::equivalent;
-    if (order.field.isDocumentId()) {
-      c = comparePaths(a.path(), b.path());
-    } else {
-      const Value* va = a.get(order.field);
-      const Value* vb = b.get(order.field);
-      if (va == nullptr || vb == nullptr) {
-        c = (va == nullptr) == (vb == nullptr) ? std::weak_ordering::equivalent
-            : va == nullptr                    ? std::weak_ordering::less
-                                               : std::weak_ordering::greater;
-      } else {
-        c = Value::compare(*va, *vb);
-      }
-    }
-    if (c != 0) return order.direction == Direction::ascending ? c : 0 <=> c;
-  }
-  return std::weak_ordering::equivalent;
+  return DocumentOrder(*this)(a, b);
 }
 
 }  // namespace vt::firestore

@@ -76,7 +76,8 @@ class Query {
   // Whether a document belongs to the results (before the limit): it passes every filter and
   // has every explicitly ordered field.
   [[nodiscard]] bool matches(const DocumentSnapshot& document) const;
-  // Compares two documents in the result order.
+  // Compares two documents in the result order. Prepares the order on every call: to compare
+  // many documents, use a DocumentOrder made once.
   [[nodiscard]] std::weak_ordering compare(const DocumentSnapshot& a,
                                            const DocumentSnapshot& b) const;
 
