@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-charts-dev qt6-qpa-plugins libgl-dev
   qcoro-qt6-dev libsqlite3-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libgrpc++-dev libprotobuf-dev protobuf-compiler protobuf-compiler-grpc
-  fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont
+  fonts-noto-cjk fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
   xvfb xauth x11-utils imagemagick poppler-utils
   libxcb1-dev xdg-utils
   dbus-daemon gnome-keyring

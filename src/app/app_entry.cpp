@@ -4,6 +4,7 @@
 #include "app/vantrel_app.h"
 #include "core/services/url_launcher.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/app_style.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/system_brightness.h"
 #include "data/local/app_database.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -69,9 +69,7 @@ QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
 
 QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions options) {
   // 1. The toolkit: the app's base style.
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    QApplication::setStyle(fusion);
-  }
+  QApplication::setStyle(new AppStyle);
   QPointer<QWidget> rootView(context.rootView);
   const engine::PluginChannels* plugins = context.plugins;
   const QString assetFolder = context.assetFolder;

@@ -14,6 +14,8 @@
 #include <QUrlQuery>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 using vt::BrowserSignInCallback;
@@ -316,6 +318,138 @@ class LoopbackSignInTest : public QObject {
     QVERIFY(!opened);
     QVERIFY(port != 0);
     QCOMPARE(vt::test::wait(send(port, request("GET", {}))).status, 0);
+  }
+
+  // A local program holding connections to the server: idle ones, ones that trickle a request
+  // that never ends, one far beyond the size cap. The browser's callback still gets through
+  // (while they are held, or after the server dropped them), the sign-in completes, and the
+  // server has dropped every hostile connection by its request deadline.
+  void hostileConnectionsDoNotKeepTheBrowserOut_data() {
+    QTest::addColumn<int>("idle");
+    QTest::addColumn<int>("trickling");
+    QTest::addColumn<bool>("oversized");
+    QTest::addColumn<bool>("afterDeadline");
+    QTest::newRow("16 idle, callback at once") << 16 << 0 << false << false;
+    QTest::newRow("40 idle, callback at once") << 40 << 0 << false << false;
+    QTest::newRow("16 idle, callback after the deadline") << 16 << 0 << false << true;
+    QTest::newRow("idle, trickling and oversized, callback at once") << 16 << 4 << true << false;
+    QTest::newRow("idle, trickling and oversized, callback after the deadline")
+        << 16 << 4 << true << true;
+  }
+
+  void hostileConnectionsDoNotKeepTheBrowserOut() {
+    QFETCH(int, idle);
+    QFETCH(int, trickling);
+    QFETCH(bool, oversized);
+    QFETCH(bool, afterDeadline);
+    constexpr auto kDeadline = 400ms;
+
+    struct Hostile {
+      std::vector<std::unique_ptr<QTcpSocket>> idle;
+      std::vector<std::unique_ptr<QTcpSocket>> trickling;
+      int oversizedStatus = -1;
+      Response callback;
+      bool browserDone = false;
+    };
+    auto hostile = std::make_shared<Hostile>();
+
+    BrowserSignInConfig config;
+    config.pageHost = QString::fromLatin1(kHost);
+    config.timeout = 8s;
+    config.requestDeadline = kDeadline;
+    config.canOpenUrl = [](QUrl) -> QCoro::Task<bool> { co_return true; };
+    config.openUrl = [hostile, idle, trickling, oversized, afterDeadline,
+                      kDeadline](QUrl page) -> QCoro::Task<> {
+      const QUrlQuery query(page);
+      const auto port = static_cast<quint16>(query.queryItemValue(QStringLiteral("port")).toUInt());
+      const QString state = query.queryItemValue(QStringLiteral("state"));
+      auto run = [](std::shared_ptr<Hostile> h, quint16 p, QString s, int idleCount,
+                    int tricklingCount, bool big, bool late,
+                    std::chrono::milliseconds deadline) -> QCoro::Task<> {
+        for (int i = 0; i < idleCount; ++i) {
+          auto socket = std::make_unique<QTcpSocket>();
+          socket->connectToHost(QHostAddress::LocalHost, p);
+          co_await qCoro(*socket).waitForConnected(2000);
+          h->idle.push_back(std::move(socket));
+        }
+        for (int i = 0; i < tricklingCount; ++i) {
+          auto socket = std::make_unique<QTcpSocket>();
+          socket->connectToHost(QHostAddress::LocalHost, p);
+          co_await qCoro(*socket).waitForConnected(2000);
+          socket->write("GET /callback?state=");
+          h->trickling.push_back(std::move(socket));
+        }
+        // The trickling ones send a byte every 50 ms for as long as they are connected.
+        auto trickle = [](std::shared_ptr<Hostile> hh) -> QCoro::Task<> {
+          for (int round = 0; round < 60 && !hh->browserDone; ++round) {
+            co_await QCoro::sleepFor(50ms);
+            for (auto& socket : hh->trickling) {
+              if (socket->state() == QAbstractSocket::ConnectedState) socket->write("a");
+            }
+          }
+        };
+        vt::spawn(trickle(h));
+        if (big) {
+          const QByteArray raw = "GET /callback?state=" + s.toUtf8() + " HTTP/1.1\r\nX-Pad: " +
+                                 QByteArray(LoopbackSignInServer::kMaxRequestBytes + 4096, 'p');
+          h->oversizedStatus = (co_await send(p, raw)).status;
+        }
+        co_await QCoro::sleepFor(late ? deadline + 300ms : 50ms);
+        h->callback = co_await send(
+            p, request("GET", QStringLiteral("state=") + s + QStringLiteral("&customToken=tok-9")));
+        h->browserDone = true;
+      };
+      vt::spawn(run(hostile, port, state, idle, trickling, oversized, afterDeadline, kDeadline));
+      co_return;
+    };
+    int completeCalls = 0;
+    std::function<QCoro::Task<BrowserSignInCallback>(BrowserSignInCallback)> complete =
+        [&completeCalls,
+         hostile](BrowserSignInCallback callback) -> QCoro::Task<BrowserSignInCallback> {
+      ++completeCalls;
+      while (!hostile->browserDone) co_await QCoro::sleepFor(5ms);
+      co_return callback;
+    };
+
+    BrowserSignInCallback callback;
+    try {
+      callback = vt::test::wait(vt::runBrowserSignIn<BrowserSignInCallback>(
+          config, QStringLiteral("google.com"), complete));
+    } catch (const FirebaseAuthException& e) {
+      QFAIL(qPrintable(QStringLiteral("the sign-in failed: ") + QString::fromStdString(e.code())));
+    }
+    QCOMPARE(hostile->callback.status, 200);
+    QCOMPARE(callback.customToken, QStringLiteral("tok-9"));
+    QCOMPARE(completeCalls, 1);
+    if (oversized) QVERIFY(hostile->oversizedStatus == 431 || hostile->oversizedStatus == 0);
+    QCOMPARE(hostile->idle.size(), std::size_t(idle));
+    for (const auto* list : {&hostile->idle, &hostile->trickling}) {
+      for (const auto& socket : *list) {
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 3000);
+      }
+    }
+  }
+
+  // The server alone: connections that never finish their request are dropped at the deadline,
+  // and one that answers in time is served.
+  void idleAndTricklingConnectionsAreDroppedAtTheDeadline() {
+    LoopbackSignInServer server(LoopbackSignInServer::makeState(),
+                                QStringLiteral("https://auth.example.test"), 300ms);
+    server.listen();
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 6; ++i) {
+      auto socket = std::make_unique<QTcpSocket>();
+      socket->connectToHost(QHostAddress::LocalHost, server.port());
+      QVERIFY(socket->waitForConnected(2000));
+      if (i % 2 == 1) socket->write("GET /callback?sta");
+      held.push_back(std::move(socket));
+    }
+    vt::test::spin(100);
+    for (auto& socket : held) QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    for (auto& socket : held) {
+      QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 3000);
+    }
+    QCOMPARE(vt::test::wait(send(server.port(), request("OPTIONS", {}))).status, 200);
   }
 
   // The raw server: partial reads, several connections at once, the size cap, 127.0.0.1 only.

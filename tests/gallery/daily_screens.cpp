@@ -75,8 +75,8 @@ void plannedWednesday(vt::LocalPlannerRepository& repo, bool ko) {
   block(repo, sleep, "_managed_sleep_", 4, 0, 0, 420);
   block(repo, ko ? "아침 루틴" : "Morning routine", "life", 4, 7, 15, 45);
   block(repo, ko ? "제안서 초안 작성" : "Draft the proposal", "impact_direct", 4, 9, 0, 120);
-  block(repo, ko ? "팀 싱크" : "Team sync", "relationship", 4, 11, 30, 45);
-  block(repo, ko ? "점심 산책" : "Lunch walk", "life", 4, 12, 0, 60);
+  block(repo, ko ? "팀 싱크 🤝" : "Team sync 🤝", "relationship", 4, 11, 30, 45);
+  block(repo, ko ? "점심 산책 🌿" : "Lunch walk 🌿", "life", 4, 12, 0, 60);
   block(repo, ko ? "리서치 읽기" : "Research reading", "growth", 4, 14, 0, 90);
   block(repo, ko ? "고객 미팅" : "Client call", "impact_indirect", 4, 16, 0, 60);
   block(repo, ko ? "운동" : "Workout", "dream", 4, 19, 0, 60);

@@ -1,10 +1,11 @@
 // The gallery: every registered screen rendered offscreen with fixture data in both sizes, both
 // themes and both languages. Fails when a screen cannot be built, renders blank or draws text in
-// a font the app does not ship.
+// a font the app does not ship, or emoji that no font of it draws.
 #include "tests/gallery/gallery.h"
 
 #include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/app_style.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
@@ -19,11 +20,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -59,15 +60,47 @@ bool blank(const QImage& image) {
   return true;
 }
 
-// The text widgets of `root` whose font is none of the app's own: text drawn in whatever the
-// system has (a style sheet applied before the widget joined the themed tree keeps the toolkit's
-// default family, for one).
+// The colour emoji font of the system, the themes' emoji fallback on this platform.
+const QString& emojiFamily() {
+  static const QString family = QStringLiteral("Noto Color Emoji");
+  return family;
+}
+
+// Whether one of `families` (each on its own, without the font database's fallbacks) has a
+// glyph for `code`.
+bool covered(char32_t code, const QStringList& families) {
+  for (const QString& family : families) {
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() != family) continue;
+    if (QFontMetrics(font).inFontUcs4(code)) return true;
+  }
+  return false;
+}
+
+// Whether `code` is an emoji of the emoji blocks (pictographs, emoticons, transport, symbols;
+// the older symbol blocks hold many signs that are no emoji, such as the close cross).
+bool emoji(char32_t code) { return code >= 0x1F000 && code <= 0x1FAFF; }
+
+// The emoji of `text` that none of `families` draws.
+QString missingEmoji(const QString& text, const QStringList& families) {
+  QString missing;
+  for (const char32_t code : text.toUcs4()) {
+    if (emoji(code) && !covered(code, families)) missing += QString::fromUcs4(&code, 1);
+  }
+  return missing;
+}
+
+// The text widgets of `root` whose font is none of the app's own (a style sheet applied before
+// the widget joined the themed tree keeps the toolkit's default family, for one), or whose emoji
+// neither their font's families nor the colour emoji font draw (they would show as boxes).
 QStringList foreignFonts(const QWidget& root) {
-  // The system's fixed-pitch font, where commands and keys are set on purpose.
+  // The system's fixed-pitch font, where commands and keys are set on purpose; the colour emoji
+  // font, which the themes fall back to.
   static const QSet<QString> own = {
       QStringLiteral("Noto Sans KR"), QStringLiteral("Inter"),
       QString::fromLatin1(vt::AppFonts::kIconFontFamily),
-      QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family()};
+      QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family(), emojiFamily()};
   QStringList found;
   for (const QWidget* widget : root.findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;
@@ -81,13 +114,23 @@ QStringList foreignFonts(const QWidget& root) {
       text = field->text().isEmpty() ? field->placeholderText() : field->text();
     }
     if (text.trimmed().isEmpty()) continue;
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
     const QString family = QFontInfo(widget->font()).family();
-    if (own.contains(family)) continue;
-    found << QStringLiteral("%1 \"%2\" in %3")
-                 .arg(widget->objectName().isEmpty()
-                          ? QString::fromLatin1(widget->metaObject()->className())
-                          : widget->objectName(),
-                      text.left(24), family);
+    if (!own.contains(family)) {
+      found << QStringLiteral("%1 \"%2\" in %3").arg(name, text.left(24), family);
+      continue;
+    }
+    // The families the font falls back through before the system's, and the emoji font.
+    QStringList families = widget->font().families();
+    if (families.isEmpty()) families << family;
+    if (!families.contains(emojiFamily())) families << emojiFamily();
+    const QString missing = missingEmoji(text, families);
+    if (!missing.isEmpty()) {
+      found << QStringLiteral("%1 \"%2\": no glyph for \"%3\" in %4")
+                   .arg(name, text.left(24), missing, families.join(QStringLiteral(", ")));
+    }
   }
   return found;
 }
@@ -114,7 +157,7 @@ bool registerScreen(const QString& feature, const QString& state, Builder builde
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(new vt::AppStyle);
   vt::AppFonts::loadBundledFonts();
   vt::AppTheme::useFamiliesAsApplicationFont();
   vt::Clock::Override clock(vt::DateTime::local(2026, 3, 4, 10, 30));

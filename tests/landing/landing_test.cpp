@@ -10,6 +10,7 @@
 #include "features/landing/application/landing_layout.h"
 #include "features/landing/application/landing_motion.h"
 #include "features/landing/presentation/landing_page.h"
+#include "features/landing/presentation/persona_card_widget.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -167,6 +169,62 @@ class LandingLayoutTest : public QObject {
     const GradientLine end = heroGradient(1);
     QVERIFY(qFuzzyCompare(end.x1, -0.3));
     QVERIFY(qFuzzyCompare(end.x2, 1.7));
+  }
+
+  // The label fit with a font whose every character is `px` / 2 wide: one line as long as it
+  // fits at 14..12, then two balanced lines at 13..11.
+  void personaLabelFits_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("buttonWidth");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QStringList>("lines");
+    const QString label = QStringLiteral("Explore Entrepreneur Blueprint");  // 30 characters
+    // The room is the width less 2 x 12 of inset, the 20 of the icon and its 6 of gap.
+    QTest::newRow("wide: 14 on one line") << label << 260.0 << 14 << QStringList{label};
+    QTest::newRow("13 on one line") << label << 245.0 << 13 << QStringList{label};
+    QTest::newRow("12 on one line") << label << 230.0 << 12 << QStringList{label};
+    QTest::newRow("two lines at 13, the wider line narrowest")
+        << label << 184.0 << 13
+        << QStringList{QStringLiteral("Explore Entrepreneur"), QStringLiteral("Blueprint")};
+    QTest::newRow("two lines at 11")
+        << label << 160.0 << 11
+        << QStringList{QStringLiteral("Explore Entrepreneur"), QStringLiteral("Blueprint")};
+    QTest::newRow("nothing fits: two lines at 11 to elide")
+        << label << 80.0 << 11
+        << QStringList{QStringLiteral("Explore Entrepreneur"), QStringLiteral("Blueprint")};
+    QTest::newRow("one word stays one line")
+        << QStringLiteral("Blueprints") << 40.0 << 11 << QStringList{QStringLiteral("Blueprints")};
+  }
+  void personaLabelFits() {
+    QFETCH(QString, label);
+    QFETCH(double, buttonWidth);
+    QFETCH(int, pixelSize);
+    QFETCH(QStringList, lines);
+    const PersonaLabelFit fit = fitPersonaLabel(
+        label, buttonWidth, [](const QString& text, int px) { return text.size() * px / 2.0; });
+    QCOMPARE(fit.pixelSize, pixelSize);
+    QCOMPARE(fit.lines, lines);
+  }
+
+  // The boxes grow with what their texts need; the button sits at the bottom of a taller card.
+  void personaCardGeometryGrowsWithItsTexts() {
+    const PersonaCardGeometry base = personaCardGeometry(240, 40, 30, 42);
+    QCOMPARE(base.textWidth, 204.0);
+    QCOMPARE(base.taglineHeight, kPersonaTaglineMin);
+    QCOMPARE(base.focusHeight, kPersonaFocusMin);
+    QCOMPARE(base.height, 292.0);
+    QCOMPARE(base.buttonTop, 292.0 - 18 - 42);
+    const PersonaCardGeometry tall = personaCardGeometry(240, 62.3, 52.1, 50);
+    QCOMPARE(tall.taglineHeight, 63.0);
+    QCOMPARE(tall.focusTop, tall.taglineTop + 63 + 8);
+    QCOMPARE(tall.focusHeight, 53.0);
+    QCOMPARE(tall.buttonHeight, 50.0);
+    QCOMPARE(tall.height, 292.0 + 15 + 3 + 8);
+    const PersonaCardGeometry inRow = personaCardGeometry(240, 40, 30, 42, 320);
+    QCOMPARE(inRow.height, 320.0);
+    QCOMPARE(inRow.buttonTop, 320.0 - 18 - 42);
+    QCOMPARE(personaButtonHeight(1, 20.3), 42.0);
+    QCOMPARE(personaButtonHeight(2, 18.8), 50.0);
   }
 
   void personaCardLooks_data() {
@@ -374,6 +432,71 @@ class LandingPageTest : public QObject {
                                  .filePath(previewImagePath(QString::fromLatin1(name), dark));
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
       }
+    }
+  }
+
+  // Every persona card shows its whole texts at every width in both languages: each line of the
+  // button's label with the play icon fits inside the button, the tagline and the focus line fit
+  // their boxes, the name fits its line, and the card is tall enough for all of it.
+  void personaCardsFitTheirTexts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    for (const char* locale : {"en", "ko"}) {
+      for (const int width : {480, 620, 800, 1024, 1099, 1100, 1280, 1440, 1600, 1920}) {
+        QTest::addRow("%s, %d", locale, width) << QString::fromLatin1(locale) << width;
+      }
+    }
+  }
+  void personaCardsFitTheirTexts() {
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    Screen s(locale, false, QSize(width, 720));
+    const bool korean = locale == QStringLiteral("ko");
+    for (const PersonaCard& persona : personaCards()) {
+      auto* card = s.find<PersonaCardWidget>(QStringLiteral("landing.persona.") + persona.slug);
+      QVERIFY2(card, qPrintable(persona.slug));
+      const PersonaCardWidget::Layout layout = card->layout();
+      const PersonaCardGeometry& g = layout.geometry;
+      const QString what = persona.slug + QLatin1Char(' ');
+
+      // The label, whole, in lines that fit the pill with the icon and some pill on each side.
+      QCOMPARE(layout.label.lines.join(QLatin1Char(' ')), personaButtonLabel(persona, korean));
+      QVERIFY(layout.label.pixelSize >= 11);
+      QCOMPARE(layout.labelFont.pixelSize(), layout.label.pixelSize);
+      const QFontMetricsF label(layout.labelFont);
+      for (const QString& line : layout.label.lines) {
+        const double needed = label.horizontalAdvance(line) + kPersonaPlayIcon + kPersonaPlayGap;
+        QVERIFY2(
+            needed + 2 * 8 <= g.textWidth,
+            qPrintable(what + line + QStringLiteral(": %1 in %2").arg(needed).arg(g.textWidth)));
+      }
+      QVERIFY2(label.height() * layout.label.lines.size() <= g.buttonHeight, qPrintable(what));
+
+      // The texts in their boxes.
+      const auto wrapped = [&](const QFont& font, const QString& text) {
+        return QFontMetricsF(font)
+            .boundingRect(QRectF(0, 0, g.textWidth, 10000), Qt::AlignLeft | Qt::TextWordWrap, text)
+            .height();
+      };
+      const double tagline =
+          wrapped(layout.taglineFont, korean ? persona.taglineKo : persona.taglineEn);
+      QVERIFY2(
+          tagline <= g.taglineHeight,
+          qPrintable(what + QStringLiteral("tagline %1 in %2").arg(tagline).arg(g.taglineHeight)));
+      const double focus = wrapped(layout.focusFont, korean ? persona.focusKo : persona.focusEn);
+      QVERIFY2(focus <= g.focusHeight,
+               qPrintable(what + QStringLiteral("focus %1 in %2").arg(focus).arg(g.focusHeight)));
+      QVERIFY2(QFontMetricsF(layout.nameFont)
+                       .horizontalAdvance(korean ? persona.nameKo : persona.nameEn) <= g.textWidth,
+               qPrintable(what));
+
+      // Top to bottom without overlap, inside the card as laid out.
+      QVERIFY(g.taglineTop >= g.nameTop + kPersonaNameHeight);
+      QVERIFY(g.focusTop >= g.taglineTop + g.taglineHeight);
+      QVERIFY(g.buttonTop >= g.focusTop + g.focusHeight);
+      QVERIFY(card->layoutFor(card->width()).geometry.height <=
+              card->height() - 2 * PersonaCardWidget::kInset);
+      QVERIFY(card->buttonRect().bottom() <= card->contentRect().bottom());
     }
   }
 

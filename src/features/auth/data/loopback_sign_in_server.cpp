@@ -96,8 +96,13 @@ QHash<QString, QString> queryFields(const QByteArray& target) {
 
 }  // namespace
 
-LoopbackSignInServer::LoopbackSignInServer(QString state, QString allowedOrigin, QObject* parent)
-    : QObject(parent), state_(std::move(state)), allowedOrigin_(allowedOrigin.toUtf8()) {}
+LoopbackSignInServer::LoopbackSignInServer(QString state, QString allowedOrigin,
+                                           std::chrono::milliseconds requestDeadline,
+                                           QObject* parent)
+    : QObject(parent),
+      state_(std::move(state)),
+      allowedOrigin_(allowedOrigin.toUtf8()),
+      requestDeadline_(requestDeadline) {}
 
 LoopbackSignInServer::~LoopbackSignInServer() { close(); }
 
@@ -172,17 +177,49 @@ void LoopbackSignInServer::onNewConnection() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
     if (!socket) break;
-    if (connections_.size() >= kMaxConnections) {
+    // Room for the newcomer: the connection that has waited longest for its request goes. When
+    // every open connection is already answered (only closing), it is refused instead.
+    if (connections_.size() >= kMaxConnections && !dropOldestWaiting()) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
-    connections_.insert(socket, Connection{});
+    connections_.insert(socket, Connection{{}, false, nextSerial_++});
     connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
       if (connections_.remove(socket) > 0) socket->deleteLater();
     });
+    // Parented to the socket, so it goes with it.
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, socket]() {
+      const auto it = connections_.constFind(socket);
+      if (it != connections_.constEnd() && !it->answered) drop(socket);
+    });
+    deadline->start(requestDeadline_);
   }
+}
+
+void LoopbackSignInServer::drop(QTcpSocket* socket) {
+  connections_.remove(socket);
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
+bool LoopbackSignInServer::dropOldestWaiting() {
+  QTcpSocket* oldest = nullptr;
+  quint64 serial = 0;
+  for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+    if (it->answered) continue;
+    if (!oldest || it->serial < serial) {
+      oldest = it.key();
+      serial = it->serial;
+    }
+  }
+  if (!oldest) return false;
+  drop(oldest);
+  return true;
 }
 
 void LoopbackSignInServer::onReadyRead(QTcpSocket* socket) {
@@ -281,7 +318,8 @@ QCoro::Task<BrowserSignInRun> awaitBrowserSignInCallback(BrowserSignInConfig con
   BrowserSignInRun run;
   const QString state = LoopbackSignInServer::makeState();
   run.server = std::make_unique<LoopbackSignInServer>(
-      state, QStringLiteral("https://") + config.pageHost.section(QLatin1Char('/'), 0, 0));
+      state, QStringLiteral("https://") + config.pageHost.section(QLatin1Char('/'), 0, 0),
+      config.requestDeadline);
   run.server->listen();
 
   const QString base = QStringLiteral("https://") + config.pageHost +

@@ -30,8 +30,11 @@ struct BrowserSignInCallback {
 
 // The plain HTTP/1.1 server on 127.0.0.1 (OS-chosen port) that the hosted sign-in page calls back
 // for one browser sign-in. Each request is read up to the end of its header (partial reads,
-// at most kMaxRequestBytes), answered once and then the connection is closed; several
-// connections may be open at once.
+// at most kMaxRequestBytes: a longer head gets 431 and the connection is closed), answered once
+// and then the connection is closed. Several connections may be open at once, at most
+// kMaxConnections: a new connection beyond that drops the oldest one still waiting for its
+// request, so that connections which send nothing cannot keep the browser out. A connection
+// that has not been answered within the request deadline from its acceptance is dropped.
 //
 // A request is judged in this order: OPTIONS gets 200 with the CORS headers; a request whose
 // "state" is missing or differs from the server's (compared in constant time) gets 400
@@ -48,14 +51,18 @@ class LoopbackSignInServer : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr qsizetype kMaxRequestBytes = 64 * 1024;
+  static constexpr qsizetype kMaxRequestBytes = 16 * 1024;
   static constexpr int kMaxConnections = 16;
   static constexpr int kStateLength = 32;
+  static constexpr std::chrono::milliseconds kRequestDeadline = std::chrono::seconds(5);
 
   using Outcome = std::variant<BrowserSignInCallback, firebase::FirebaseAuthException>;
 
   // `allowedOrigin`: the page's origin ("https://" + host), the only one CORS admits.
-  LoopbackSignInServer(QString state, QString allowedOrigin, QObject* parent = nullptr);
+  // `requestDeadline`: how long an accepted connection may take to deliver its whole request.
+  LoopbackSignInServer(QString state, QString allowedOrigin,
+                       std::chrono::milliseconds requestDeadline = kRequestDeadline,
+                       QObject* parent = nullptr);
   ~LoopbackSignInServer() override;
 
   // Binds 127.0.0.1 at a port the OS picks. Fails with vt::Error when it cannot.
@@ -85,9 +92,14 @@ class LoopbackSignInServer : public QObject {
   struct Connection {
     QByteArray buffer;
     bool answered = false;
+    quint64 serial = 0;  // order of acceptance
   };
 
   void onNewConnection();
+  // Aborts `socket` and forgets it (no signal of it reaches this server afterwards).
+  void drop(QTcpSocket* socket);
+  // Drops the oldest connection whose request has not been answered; false when there is none.
+  bool dropOldestWaiting();
   void onReadyRead(QTcpSocket* socket);
   void handleRequest(QTcpSocket* socket, const QByteArray& head);
   void respond(QTcpSocket* socket, int status, const QByteArray& contentType,
@@ -95,6 +107,8 @@ class LoopbackSignInServer : public QObject {
 
   QString state_;
   QByteArray allowedOrigin_;
+  std::chrono::milliseconds requestDeadline_;
+  quint64 nextSerial_ = 0;
   QTcpServer* server_ = nullptr;
   QHash<QTcpSocket*, Connection> connections_;
   std::optional<Outcome> outcome_;
@@ -110,6 +124,8 @@ struct BrowserSignInConfig {
   std::function<QCoro::Task<bool>(QUrl)> canOpenUrl;
   std::function<QCoro::Task<>(QUrl)> openUrl;
   std::chrono::milliseconds timeout = std::chrono::seconds(180);
+  // How long one connection to the loopback server may take to deliver its request.
+  std::chrono::milliseconds requestDeadline = LoopbackSignInServer::kRequestDeadline;
   // Called with the page address once the server listens (tests read the port and state here).
   std::function<void(const QUrl&)> onPageOpened;
 };

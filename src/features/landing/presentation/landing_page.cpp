@@ -12,6 +12,7 @@
 #include "features/landing/application/landing_content.h"
 #include "features/landing/application/landing_layout.h"
 #include "features/landing/application/landing_motion.h"
+#include "features/landing/presentation/persona_card_widget.h"
 #include "platform/async/task.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -565,173 +566,6 @@ class Panel : public QWidget {
   double radius_;
 };
 
-// One persona card, painted: it grows on hover and its button glows.
-class PersonaCardWidget : public QWidget {
- public:
-  static constexpr int kInset = 8;  // room for the hover growth
-  static constexpr int kHeight = 292;
-
-  PersonaCardWidget(const PersonaCard& card, bool korean, bool animate, bool background,
-                    std::function<void()> onOpen, QWidget* parent)
-      : QWidget(parent),
-        card_(card),
-        korean_(korean),
-        onOpen_(std::move(onOpen)),
-        background_{card.background, false, background},
-        motion_(new landing::PersonaCardMotion(animate, this)) {
-    background_.get(this);
-    setObjectName(QStringLiteral("landing.persona.") + card.slug);
-    setMouseTracking(true);
-    setFixedHeight(kHeight + 2 * kInset);
-    setAccessibleName(personaButtonLabel(card, korean));
-    motion_->setObjectName(objectName() + QStringLiteral(".motion"));
-    connect(motion_, &landing::PersonaCardMotion::changed, this, [this] { update(); });
-  }
-
-  QSize sizeHint() const override { return {300 + 2 * kInset, kHeight + 2 * kInset}; }
-
-  // The button's box in widget coordinates (unscaled).
-  [[nodiscard]] QRectF buttonRect() const {
-    const QRectF c = content();
-    return QRectF(c.left() + 18, c.bottom() - 18 - 42, c.width() - 36, 42);
-  }
-  void open() {
-    if (onOpen_) onOpen_();
-  }
-
- protected:
-  void enterEvent(QEnterEvent* e) override {
-    motion_->setHovered(true);
-    QWidget::enterEvent(e);
-  }
-  void leaveEvent(QEvent* e) override {
-    motion_->setHovered(false);
-    setCursor(Qt::ArrowCursor);
-    QWidget::leaveEvent(e);
-  }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    setCursor(buttonRect().contains(e->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && buttonRect().contains(e->position())) open();
-  }
-
-  void paintEvent(QPaintEvent*) override {
-    const ThemeData& theme = ThemeScope::of(this);
-    const AppSemanticColors& colors = theme.colors();
-    const bool dark = theme.brightness == Brightness::dark;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF c = content();
-    const double hover = motion_->hover();
-    const landing::PersonaCardLook look = motion_->look();
-    painter.translate(c.center());
-    painter.scale(look.scale, look.scale);
-    painter.translate(-c.center());
-
-    QPainterPath shape;
-    shape.addRoundedRect(c, 18, 18);
-    // Shadow, stronger on hover.
-    for (int i = 1; i <= 4; ++i) {
-      QPainterPath ring;
-      ring.addRoundedRect(c.adjusted(-i, -i + 2, i, i + 2), 18 + i, 18 + i);
-      painter.fillPath(ring, QColor(0, 0, 0, int((dark ? 10 : 6) * (1 + hover) / i)));
-    }
-    painter.fillPath(shape, colors.cardSurface);
-    PreviewPicture& picture = background_.get(this);
-    if (!picture.pixmap.isNull()) {
-      // A soft picture: drawn small and stretched back. Made once: the card repaints on every
-      // step of its hover and pulse animations.
-      if (picture.soft.isNull()) {
-        picture.soft = picture.pixmap.scaled(picture.pixmap.size() / 10, Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
-      }
-      painter.save();
-      painter.setClipPath(shape);
-      painter.setOpacity(dark ? 0.13 : 0.18);
-      painter.drawPixmap(c, picture.soft, QRectF(picture.soft.rect()));
-      painter.restore();
-      QLinearGradient veil(c.topLeft(), c.bottomLeft());
-      veil.setColorAt(0, faded(colors.cardSurface, 0.86));
-      veil.setColorAt(1, faded(colors.cardSurface, 0.97));
-      painter.fillPath(shape, veil);
-    }
-    painter.setPen(QPen(hover > 0 ? faded(card_.accent, 0.25 + 0.35 * hover) : colors.borderSubtle,
-                        look.borderWidth));
-    painter.drawPath(shape);
-
-    // Icon in a tinted square.
-    const QRectF icon(c.left() + 18, c.top() + 18, 44, 44);
-    QPainterPath square;
-    square.addRoundedRect(icon, 12, 12);
-    painter.fillPath(square, faded(card_.accent, 0.14));
-    painter.drawPixmap(icon.center() - QPointF(12, 12),
-                       AppIcons::pixmap(card_.icon, card_.accent, 24, devicePixelRatioF()));
-
-    QFont nameFont = font();
-    nameFont.setPixelSize(18);
-    nameFont.setWeight(QFont::Bold);
-    painter.setFont(nameFont);
-    painter.setPen(colors.textPrimary);
-    const double textLeft = c.left() + 18;
-    const double textWidth = c.width() - 36;
-    painter.drawText(QRectF(textLeft, icon.bottom() + 14, textWidth, 26),
-                     Qt::AlignLeft | Qt::AlignVCenter, korean_ ? card_.nameKo : card_.nameEn);
-    QFont taglineFont = font();
-    taglineFont.setPixelSize(14);
-    taglineFont.setWeight(QFont::Bold);
-    painter.setFont(taglineFont);
-    const QRectF tagline(textLeft, icon.bottom() + 46, textWidth, 48);
-    painter.drawText(tagline, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     korean_ ? card_.taglineKo : card_.taglineEn);
-    QFont focusFont = font();
-    focusFont.setPixelSize(12);
-    painter.setFont(focusFont);
-    painter.setPen(colors.textSecondary);
-    painter.drawText(QRectF(textLeft, tagline.bottom() + 8, textWidth, 50),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     korean_ ? card_.focusKo : card_.focusEn);
-
-    // The button with its glow.
-    const QRectF button = buttonRect();
-    const double glow = look.glowOpacity;
-    const int spread = look.glowSpread;
-    for (int i = spread; i >= 1; --i) {
-      QPainterPath halo;
-      halo.addRoundedRect(button.adjusted(-i, -i + 3, i, i + 3), 12 + i, 12 + i);
-      painter.fillPath(halo, faded(card_.accent, glow / spread));
-    }
-    QPainterPath pill;
-    pill.addRoundedRect(button, 12, 12);
-    painter.fillPath(pill, card_.accent);
-    QFont buttonFont = font();
-    buttonFont.setPixelSize(14);
-    buttonFont.setWeight(QFont::DemiBold);
-    painter.setFont(buttonFont);
-    const QString label = personaButtonLabel(card_, korean_);
-    const double labelWidth = QFontMetricsF(buttonFont).horizontalAdvance(label);
-    const double start = button.center().x() - (labelWidth + 24) / 2;
-    painter.drawPixmap(
-        QPointF(start, button.center().y() - 10),
-        AppIcons::pixmap(QStringLiteral("play_arrow"), Qt::white, 20, devicePixelRatioF()));
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(start + 24, button.top(), labelWidth + 2, button.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, label);
-  }
-
- private:
-  [[nodiscard]] QRectF content() const {
-    return QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
-  }
-
-  PersonaCard card_;
-  bool korean_;
-  std::function<void()> onOpen_;
-  PictureRef background_;
-  landing::PersonaCardMotion* motion_;
-};
-
 // A text button of the top bar.
 QPushButton* flatButton(QWidget* parent, const QString& text, const char* name,
                         const QColor& color) {
@@ -1258,9 +1092,21 @@ void LandingPage::build() {
           int(kPersonaGap) - 2 * inset, personas);
       for (const PersonaCard& card : personaCards()) {
         const QString location = personaDemoLocation(card, ko);
+        const PictureRef picture{card.background, false, options_.picturesInBackground};
         grid->add(new PersonaCardWidget(
-            card, ko, options_.animate, options_.picturesInBackground,
-            [this, location] { go(location); }, nullptr));
+            card, ko, options_.animate,
+            [picture](QWidget* waiter) {
+              // A soft picture: drawn small and stretched back. Made once: the card repaints
+              // on every step of its hover and pulse animations.
+              PreviewPicture& p = picture.get(waiter);
+              if (p.pixmap.isNull()) return QPixmap();
+              if (p.soft.isNull()) {
+                p.soft = p.pixmap.scaled(p.pixmap.size() / 10, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+              }
+              return p.soft;
+            },
+            [this, location] { go(location); }));
       }
       f->addWidget(grid);
     }
