@@ -238,6 +238,130 @@ class DailyPageTest : public QObject {
     QCOMPARE(endOf(rig.store.blocksOn(kWednesday).front()), QString("23:00"));
   }
 
+  // A tile 1 to 4 slots high, driven with QTest's mouse: a tap anywhere on it (its handles
+  // included) opens the editor, a drag from its middle moves it, a drag from an end resizes it.
+  void shortTilesStayUsable_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("gesture");
+    for (int n = 1; n <= 4; ++n) {
+      for (const char* where : {"top", "middle", "bottom"})
+        QTest::addRow("%d slots, tap at the %s", n, where) << n << where << "tap";
+      QTest::addRow("%d slots, drag from the middle", n) << n << "middle"
+                                                         << "move";
+      QTest::addRow("%d slots, drag the top end up", n) << n << "top"
+                                                        << "resize";
+      QTest::addRow("%d slots, drag the bottom end down", n) << n << "bottom"
+                                                             << "resize";
+    }
+  }
+  void shortTilesStayUsable() {
+    QFETCH(int, length);
+    QFETCH(QString, where);
+    QFETCH(QString, gesture);
+    Rig rig;
+    rig.store.addBlock("Call", "growth", kWednesday, 10, 0, length * 15);
+    QVERIFY(rig.tiles(1));
+    const QRectF r = rig.grid().tiles().front().rect;
+    const qreal y = where == "top"      ? r.top() + 1
+                    : where == "bottom" ? r.bottom() - 1
+                                        : r.center().y();
+    const QPoint at = QPointF(r.center().x(), y).toPoint();
+    QWidget* grid = &rig.grid();
+    if (gesture == "tap") {
+      QTest::mouseClick(grid, Qt::LeftButton, {}, at);
+      DialogFrame* shown = rig.dialog("daily.editDialog");
+      QVERIFY(shown);
+      shown->reject();
+      QVERIFY(QTest::qWaitFor([&] { return !rig.page->controller().modalOpen(); }, 2000));
+      QCOMPARE(rig.store.repo->updates, 0);
+      return;
+    }
+    const int rows = gesture == "move" ? 8 : (where == "top" ? -1 : 1);
+    const QPoint to = at + QPoint(0, static_cast<int>(rows * vt::daily::kSlotHeight));
+    QTest::mousePress(grid, Qt::LeftButton, {}, at);
+    QTest::mouseMove(grid, at + QPoint(0, rows > 0 ? 6 : -6));
+    QTest::mouseMove(grid, to);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->updates == 1; }, 3000));
+    const PlannerTimeBlock b = rig.store.blocksOn(kWednesday).front();
+    if (gesture == "move") {
+      QCOMPARE(startOf(b), vt::daily::timeText(rig.grid().slotAt(to.y()) / 4,
+                                               rig.grid().slotAt(to.y()) % 4 * 15));
+      QCOMPARE(b.durationSlots(), length);
+    } else {
+      QCOMPARE(b.durationSlots(), length + 1);
+      QCOMPARE(startOf(b), QString(where == "top" ? "09:45" : "10:00"));
+    }
+  }
+
+  // A drop above or below the grid's rows writes nothing; the block stays.
+  void aDropOutsideTheRowsWritesNothing_data() {
+    QTest::addColumn<bool>("above");
+    QTest::newRow("above") << true;
+    QTest::newRow("below") << false;
+  }
+  void aDropOutsideTheRowsWritesNothing() {
+    QFETCH(bool, above);
+    Rig rig;
+    rig.store.addBlock("Write", "growth", kWednesday, 10, 0, 30);
+    QVERIFY(rig.tiles(1));
+    QWidget* grid = &rig.grid();
+    const QPoint from = rig.grid().tiles().front().bodyRect().center().toPoint();
+    const QPoint to(from.x(), above ? -20 : grid->height() + 20);
+    QTest::mousePress(grid, Qt::LeftButton, {}, from);
+    QTest::mouseMove(grid, from + QPoint(0, 10));
+    QVERIFY(rig.grid().dragging());
+    QVERIFY(rig.grid().dropSlotAt(from + QPoint(0, 10)).has_value());
+    QTest::mouseMove(grid, to);
+    QVERIFY(!rig.grid().dropSlotAt(to));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
+    vt::test::spin(100);
+    QCOMPARE(rig.store.repo->updates + rig.store.repo->creates, 0);
+    QCOMPARE(startOf(rig.store.blocksOn(kWednesday).front()), QString("10:00"));
+  }
+
+  // The create dialog keeps what was typed while the page changes between its narrow and wide
+  // layouts, and Save writes the block.
+  void aDialogSurvivesALayoutChange() {
+    Rig rig;
+    QTest::mouseClick(&rig.grid(), Qt::LeftButton, {},
+                      QPointF(100, rig.grid().rowTop(44) + 4).toPoint());
+    DialogFrame* dialog = rig.dialog("daily.createDialog");
+    QVERIFY(dialog);
+    QPointer<DialogFrame> guard(dialog);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("daily.createDialog.title"), "Deep work");
+    rig.root->resize(620, 900);
+    vt::test::spin(50);
+    rig.root->resize(1280, 900);
+    vt::test::spin(50);
+    QVERIFY(guard && guard->isVisible());
+    QCOMPARE(guard->findChild<QLineEdit*>("daily.createDialog.title")->text(),
+             QString("Deep work"));
+    guard->accept();
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.blocksOn(kWednesday).size() == 1; }, 3000));
+    QCOMPARE(rig.store.blocksOn(kWednesday).front().title, QString("Deep work"));
+  }
+
+  // A stored title of 1,000 characters survives an Update that did not touch it.
+  void anUntouchedLongTitleIsKept() {
+    const QString longTitle = QString(999, QLatin1Char('a')) + QLatin1Char('z');
+    Rig rig;
+    rig.store.addBlock(longTitle, "growth", kWednesday, 10, 0, 60);
+    QVERIFY(rig.tiles(1));
+    QTest::mouseClick(&rig.grid(), Qt::LeftButton, {},
+                      rig.grid().tiles().front().bodyRect().center().toPoint());
+    DialogFrame* dialog = rig.dialog("daily.editDialog");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit*>("daily.editDialog.title")->text(), longTitle);
+    QPushButton* update = nullptr;
+    for (auto* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == "Update") update = b;
+    QTest::mouseClick(update, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return rig.store.repo->updates == 1; }, 3000));
+    QCOMPARE(rig.store.blocksOn(kWednesday).front().title, longTitle);
+  }
+
   void losingTheWindowFocusWritesPendingSaves() {
     Rig rig;
     rig.page->controller().editRowText(true, 0, "Call the bank");

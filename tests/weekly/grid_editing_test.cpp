@@ -80,7 +80,7 @@ struct Fixture {
   }
 
   WeeklyGridWidget* grid() const { return page->grid(); }
-  vt::WeeklyGridEditing* editing() const { return grid()->findChild<vt::WeeklyGridEditing*>(); }
+  vt::WeeklyGridEditing* editing() const { return page->gridEditing(); }
 
   // A point of the grid whose hit has `kind`, day index `day` and slot `slot` (any slot < 0).
   QPointF pointOf(Kind kind, int day, int slot, const QString& tileKey = {}) const {
@@ -209,7 +209,10 @@ class GridEditingTest : public QObject {
     QCOMPARE(duration->count(), 48);
     QCOMPARE(duration->currentText(), QString("15m"));
     QCOMPARE(f.field<QComboBox>("weekly.blockDialog.category")->count(), 9);
-    QCOMPARE(f.field<QLineEdit>("weekly.blockDialog.title")->maxLength(), 200);
+    // Typing stops at 200 characters.
+    QTest::keyClicks(f.field<QLineEdit>("weekly.blockDialog.title"),
+                     QString(201, QLatin1Char('x')));
+    QCOMPARE(f.field<QLineEdit>("weekly.blockDialog.title")->text().size(), 200);
     f.field<QLineEdit>("weekly.blockDialog.title")->setText("  Focus  ");
     duration->setCurrentIndex(duration->findData(6));
     QTest::mouseClick(f.button("Save"), Qt::LeftButton);
@@ -218,7 +221,7 @@ class GridEditingTest : public QObject {
     QVERIFY(b.endAt.isAtSameMomentAs(DateTime::local(2025, 1, 9, 11, 30)));
     QCOMPARE(b.category, QString("impact_direct"));
     QCOMPARE(b.priority, 1);
-    QVERIFY(!f.page->controller().modalOpen());
+    QTRY_VERIFY(!f.page->controller().modalOpen());
     QTRY_VERIFY(f.grid()->tile(QStringLiteral("block-") + b.blockId + "@2025-1-9"));
   }
 

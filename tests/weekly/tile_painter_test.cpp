@@ -182,6 +182,34 @@ class TilePainterTest : public QObject {
     QCOMPARE(first, startX);
   }
 
+  // A word wider than the title box is broken across the lines, not shown as "…"; only the last
+  // line ends in an ellipsis when text is left over.
+  void aLongWordBreaksAcrossLines_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("maxLines");
+    QTest::newRow("one word, two lines") << "Supercalifragilistic" << 2;
+    QTest::newRow("two words, two lines") << "Quarterly-planning Reviewmeeting" << 2;
+    QTest::newRow("one word, one line") << "Supercalifragilistic" << 1;
+  }
+  void aLongWordBreaksAcrossLines() {
+    QFETCH(QString, title);
+    QFETCH(int, maxLines);
+    TimeBlockTilePainter painter;
+    const qreal width = 40;
+    const QStringList lines = painter.titleLines(title, width, maxLines);
+    QCOMPARE(lines.size(), maxLines);
+    for (int i = 0; i < lines.size(); ++i) {
+      const QString& line = lines[i];
+      QVERIFY2(!line.isEmpty() && line != QStringLiteral("…"), qPrintable(line));
+      if (i + 1 < lines.size()) QVERIFY2(!line.contains(QChar(0x2026)), qPrintable(line));
+    }
+    // The lines start with the title's own text, the first one at its first letter.
+    QString first = lines.first();
+    first.remove(QChar(0x2026));
+    QVERIFY2(title.startsWith(first), qPrintable(first));
+    QVERIFY(lines.last().endsWith(QChar(0x2026)));
+  }
+
   void backgroundRenderedOncePerLook() {
     TimeBlockTilePainter painter;
     TimeBlockTilePainter::Tile tile{kBlue, "planned", "Run", Qt::black, 1, std::nullopt};

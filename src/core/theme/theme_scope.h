@@ -18,7 +18,8 @@ namespace vt {
 //
 // Screens read the theme with ThemeScope::of(widget) and the semantic colours with
 // semanticColors(widget) when they paint; a palette change (QEvent::PaletteChange) tells them
-// to repaint. UI thread only. The scope is a child of its root widget and goes with it.
+// to repaint. Windows opened from the tree (menus, combo-box lists, dialogs) take the theme too.
+// UI thread only. The scope is a child of its root widget and goes with it.
 class ThemeScope : public QObject {
   Q_OBJECT
 
@@ -39,6 +40,9 @@ class ThemeScope : public QObject {
   [[nodiscard]] const ThemeData& target() const { return target_; }
   [[nodiscard]] bool animating() const;
   [[nodiscard]] QWidget* root() const { return root_; }
+  // Gives `window` (a popup, menu, combo-box list, calendar or dialog opened from the tree) the
+  // shown theme's palette and font; done for every such window when it is first polished.
+  void themeWindow(QWidget* window) const;
 
   // The scope of `widget` or its nearest ancestor with one; null outside every scope.
   [[nodiscard]] static ThemeScope* find(const QWidget* widget);

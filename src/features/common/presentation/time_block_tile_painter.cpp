@@ -403,6 +403,10 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const
   const QFont font = titleFont();
   const QFontMetricsF metrics(font);
   QTextLayout text(title, font);
+  // A word wider than the line is broken across lines; only the last line ends in an ellipsis.
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text.setTextOption(option);
   text.beginLayout();
   int start = 0;
   for (int line = 0; line < std::max(1, maxLines); ++line) {
@@ -416,7 +420,7 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const
       layout->lines << metrics.elidedText(title.mid(start), Qt::ElideRight, width);
     } else {
       const QString piece = title.mid(start, length).trimmed();
-      // A word longer than the line is cut too, so no text runs past the tile.
+      // A glyph wider than the line is cut too, so no text runs past the tile.
       layout->lines << (metrics.horizontalAdvance(piece) > width
                             ? metrics.elidedText(piece, Qt::ElideRight, width)
                             : piece);

@@ -65,6 +65,11 @@ class TimeBlockTilePainter {
   TimeBlockTilePainter(const TimeBlockTilePainter&) = delete;
   TimeBlockTilePainter& operator=(const TimeBlockTilePainter&) = delete;
 
+  // The title's lines in a title box `width` wide: words wrap, a word wider than the line breaks
+  // across lines, and only the last of `maxLines` lines ends in an ellipsis when text is left.
+  [[nodiscard]] QStringList titleLines(const QString& title, qreal width, int maxLines) {
+    return titleLayout(title, width, maxLines).lines;
+  }
   // Paints the tile into `rect` (background beneath, then title and badge).
   void paint(QPainter& painter, const QRectF& rect, const Tile& tile, bool isDark);
   // Paints only the background into (0, 0, size), uncached (the glow is blurred each call).

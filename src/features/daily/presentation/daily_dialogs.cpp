@@ -4,6 +4,7 @@
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/slot_utils.h"
 #include "core/widgets/dialog_frame.h"
+#include "features/common/presentation/block_title_field.h"
 #include "features/daily/domain/daily_rules.h"
 
 #include <QComboBox>
@@ -75,16 +76,17 @@ QComboBox* durationBox(DialogFrame* dialog, const QString& name, const std::vect
   return box;
 }
 
-QLineEdit* titleField(DialogFrame* dialog, const QString& name, const QString& text) {
-  auto* field = new QLineEdit(text, dialog);
+// Typing is limited to 200 characters; a longer stored title stays whole until it is changed.
+BlockTitleField* titleField(DialogFrame* dialog, const QString& name, const QString& text) {
+  auto* field = new BlockTitleField(text, dialog);
   field->setObjectName(name);
-  field->setMaxLength(200);
   field->setMinimumWidth(320);
   auto* counter = new QLabel(dialog);
   counter->setObjectName(name + QStringLiteral(".counter"));
   counter->setAlignment(Qt::AlignRight);
   const auto update = [field, counter] {
-    counter->setText(QStringLiteral("%1/200").arg(field->text().size()));
+    counter->setText(
+        QStringLiteral("%1/%2").arg(field->text().size()).arg(BlockTitleField::kMaxLength));
   };
   QObject::connect(field, &QLineEdit::textChanged, counter, update);
   update();
@@ -109,7 +111,8 @@ QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slo
                                                         int visibleEnd) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("New Time Block"));
   dialog->setObjectName(QStringLiteral("daily.createDialog"));
-  QLineEdit* title = titleField(dialog, QStringLiteral("daily.createDialog.title"), QString());
+  BlockTitleField* title =
+      titleField(dialog, QStringLiteral("daily.createDialog.title"), QString());
   QComboBox* category = categoryBox(dialog, QStringLiteral("daily.createDialog.category"),
                                     QStringLiteral("impact_direct"));
   addField(dialog, QStringLiteral("Category"), category);
@@ -141,7 +144,8 @@ QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent, PlannerTime
                                                     int visibleStart, int visibleEnd) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("Edit Time Block"));
   dialog->setObjectName(QStringLiteral("daily.editDialog"));
-  QLineEdit* title = titleField(dialog, QStringLiteral("daily.editDialog.title"), block.title);
+  BlockTitleField* title =
+      titleField(dialog, QStringLiteral("daily.editDialog.title"), block.title);
   QComboBox* category =
       categoryBox(dialog, QStringLiteral("daily.editDialog.category"), block.category);
   addField(dialog, QStringLiteral("Category"), category);
@@ -173,8 +177,9 @@ QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent, PlannerTime
   QObject::connect(dialog, &QDialog::finished, dialog, [&](int code) {
     if (!guard || code != QDialog::Accepted) return;
     const QDate d = date->date();
+    // An untouched title is left to the block's own (the controller keeps it for an empty text).
     answer = EditAnswer{false,
-                        title->text(),
+                        title->changedByUser() ? title->text() : QString(),
                         category->currentData().toString(),
                         DateTime::local(d.year(), d.month(), d.day()),
                         starts->currentData().toInt(),

@@ -32,7 +32,7 @@ struct CreateAnswer {
 // ".start", ".duration", ".delete".
 struct EditAnswer {
   bool remove = false;  // "Delete"; otherwise "Update" with the values below
-  QString title;
+  QString title;        // empty while the user has not changed the stored title
   QString category;
   DateTime date;
   int startSlot = 0;

@@ -11,6 +11,7 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "features/common/presentation/card_widgets.h"
+#include "features/common/presentation/status_picker_menu.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
 #include "features/daily/presentation/daily_dialogs.h"
@@ -967,11 +968,18 @@ QCoro::Task<> DailyPage::openEditDialog(PlannerTimeBlock block) {
   if (!self) co_return;
   controller_->setModalOpen(false);
   if (!answer) co_return;
+  // The write goes to the block as it is now (a sync may have changed it meanwhile); a block
+  // that is gone is not written again.
+  const auto current =
+      std::find_if(controller_->blocks().begin(), controller_->blocks().end(),
+                   [&](const PlannerTimeBlock& b) { return b.blockId == block.blockId; });
+  if (current == controller_->blocks().end()) co_return;
+  const PlannerTimeBlock now = *current;
   if (answer->remove) {
-    co_await controller_->deleteBlock(block);
+    co_await controller_->deleteBlock(now);
     co_return;
   }
-  co_await controller_->updateBlock(block, answer->title, answer->category, answer->date,
+  co_await controller_->updateBlock(now, answer->title, answer->category, answer->date,
                                     answer->startSlot, answer->slotCount);
 }
 
@@ -1015,19 +1023,17 @@ void DailyPage::openStatusMenu(int index) {
   const bool ko = korean();
   const QString current =
       rowValue(controller_->actionRows()[static_cast<std::size_t>(index)], "status");
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("daily.statusMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
+  std::vector<StatusPickerMenu::Entry> entries;
   for (const QString& status : menuStatuses()) {
-    const QString symbol = statusSymbol(status);
-    QAction* action = menu->addAction((symbol.isEmpty() ? QStringLiteral("○") : symbol) +
-                                      QStringLiteral("   ") + statusLabel(status, ko));
-    action->setObjectName(QStringLiteral("daily.statusMenu.") + status);
-    action->setCheckable(true);
-    action->setChecked(status == (current.isEmpty() ? QStringLiteral("none") : current));
-    connect(action, &QAction::triggered, this,
-            [this, index, status] { controller_->setRowStatus(index, status); });
+    const bool important = status.startsWith(QLatin1String("important"));
+    entries.push_back(
+        {status, statusLabel(status, ko), statusSymbol(status), important ? 2.2 : 1.0});
   }
+  auto* menu = new StatusPickerMenu(QStringLiteral("daily.statusMenu"), std::move(entries),
+                                    current.isEmpty() ? QStringLiteral("none") : current, this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  connect(menu, &StatusPickerMenu::picked, this,
+          [this, index](const QString& status) { controller_->setRowStatus(index, status); });
   controller_->setModalOpen(true);
   QPointer<DailyPage> self(this);
   connect(menu, &QMenu::aboutToHide, this, [self] {

@@ -79,6 +79,14 @@ int DailyTimeGrid::slotAt(double y) const {
   return std::clamp(slot, controller_.visibleStartSlot(), controller_.visibleEndSlot() - 1);
 }
 
+std::optional<int> DailyTimeGrid::dropSlotAt(const QPointF& point) const {
+  if (point.x() < 0 || point.x() >= width() || point.y() < 0) return std::nullopt;
+  const int slot =
+      controller_.visibleStartSlot() + static_cast<int>(std::floor(point.y() / kSlotHeight));
+  if (slot >= controller_.visibleEndSlot()) return std::nullopt;
+  return slot;
+}
+
 double DailyTimeGrid::rowTop(int slot) const {
   return (slot - controller_.visibleStartSlot()) * kSlotHeight;
 }
@@ -152,8 +160,9 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
   }
 
   if (dragging_ && pressTile_) {
-    const int slot = slotAt(dragPoint_.y());
-    p.fillRect(QRectF(0, rowTop(slot), w, kSlotHeight), QColor::fromRgba(0x663B82F6));
+    // The row where the block will land; none outside the rows.
+    if (const auto slot = dropSlotAt(dragPoint_))
+      p.fillRect(QRectF(0, rowTop(*slot), w, kSlotHeight), QColor::fromRgba(0x663B82F6));
     const QColor colour = categoryColor(pressTile_->block.category);
     const QPointF grab = pressPoint_ - pressTile_->rect.topLeft();
     const QRectF ghost(dragPoint_.x() - grab.x(), dragPoint_.y() - grab.y(), w - 30,
@@ -253,31 +262,43 @@ void DailyTimeGrid::mouseReleaseEvent(QMouseEvent* event) {
     resize_.reset();
     resizeTile_.reset();
     refresh();
+    // A tap on a handle opens the block like a tap on its body: on a short tile the handles take
+    // much of its height.
+    if ((event->position() - pressPoint_).manhattanLength() < QApplication::startDragDistance()) {
+      tapped(block, pressTile_ && pressTile_->managed);
+      return;
+    }
+    pressTile_.reset();
     emit resizeFinished(block, session);
     return;
   }
   if (dragging_) {
     const PlannerTimeBlock block = pressTile_->block;
     const bool copy = dragCopy_ || copyModifier(event->modifiers());
-    const int slot = slotAt(event->position().y());
+    // Only a drop on a row of the grid places the block; elsewhere it stays where it was.
+    const auto slot = dropSlotAt(event->position());
     dragging_ = false;
     dragCopy_ = false;
     pressTile_.reset();
     update();
-    emit dropRequested(block, copy, slot);
+    if (slot) emit dropRequested(block, copy, *slot);
     return;
   }
   if (press == Press::tile && pressTile_) {
     const GridTile tile = *pressTile_;
-    pressTile_.reset();
-    if (tile.managed) {
-      emit sleepRequested(true);
-    } else {
-      emit editRequested(tile.block);
-    }
+    tapped(tile.block, tile.managed);
     return;
   }
   if (press == Press::row) emit createRequested(pressSlot_);
+}
+
+void DailyTimeGrid::tapped(const PlannerTimeBlock& block, bool managed) {
+  pressTile_.reset();
+  if (managed) {
+    emit sleepRequested(true);
+  } else {
+    emit editRequested(block);
+  }
 }
 
 void DailyTimeGrid::keyPressEvent(QKeyEvent* event) {

@@ -16,9 +16,10 @@ class DailyPageController;
 // ghost and drop tint, the current-time line and the empty-day hint. It reads the controller at
 // each paint and reports the user's gestures as signals; it writes nothing itself.
 //
-// Gestures: a tap on a row asks to create at that slot, on a tile to edit its block, on a managed
-// sleep tile for the sleep dialog; dragging a tile's body moves it (copy with Alt or Meta held at
-// the start or at the drop), dragging a handle resizes (Escape cancels both). Object name
+// Gestures: a tap on a row asks to create at that slot, on a tile (handles included) to edit its
+// block, on a managed sleep tile for the sleep dialog; dragging a tile's body moves it (copy with
+// Alt or Meta held at the start or at the drop; a drop outside the rows writes nothing, the row
+// where it will land is tinted), dragging a handle resizes (Escape cancels both). Object name
 // "daily.grid"; tiles are found with tiles() and tileAt(). UI thread.
 class DailyTimeGrid : public QWidget {
   Q_OBJECT
@@ -33,6 +34,8 @@ class DailyTimeGrid : public QWidget {
   [[nodiscard]] const daily::GridTile* tileById(const QString& id) const;
   // The slot of the row at height `y` (clamped to the visible rows).
   [[nodiscard]] int slotAt(double y) const;
+  // The slot of the row under `point` where a dragged block lands; none outside the grid's rows.
+  [[nodiscard]] std::optional<int> dropSlotAt(const QPointF& point) const;
   // The top of the row of `slot`.
   [[nodiscard]] double rowTop(int slot) const;
   [[nodiscard]] bool resizing() const { return resize_.has_value(); }
@@ -64,6 +67,8 @@ class DailyTimeGrid : public QWidget {
  private:
   enum class Press { none, row, tile, topHandle, bottomHandle };
   void cancelGestures();
+  // A tap on the tile of `block`: the edit dialog, or the sleep dialog for managed sleep.
+  void tapped(const PlannerTimeBlock& block, bool managed);
   [[nodiscard]] static bool copyModifier(Qt::KeyboardModifiers modifiers);
 
   DailyPageController& controller_;

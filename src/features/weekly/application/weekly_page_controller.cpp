@@ -8,6 +8,7 @@
 #include "core/utils/sleep_block_rules.h"
 #include "data/models/json_fields.h"
 #include "data/models/user_settings_record.h"
+#include "features/common/domain/write_failure.h"
 #include "features/weekly/domain/managed_sleep.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
@@ -455,7 +456,9 @@ QCoro::Task<bool> WeeklyPageController::runWriteAction(std::function<QCoro::Task
     const auto uid = deps_.currentUserId ? deps_.currentUserId() : std::nullopt;
     return uid ? *uid : QStringLiteral("null");
   };
+  lastWriteFailure_.reset();
   QString failure;
+  std::exception_ptr error;
   try {
     const auto uid = deps_.currentUserId ? deps_.currentUserId() : std::nullopt;
     const bool ready = deps_.backendReady && deps_.backendReady();
@@ -476,13 +479,16 @@ QCoro::Task<bool> WeeklyPageController::runWriteAction(std::function<QCoro::Task
     }
     co_return true;
   } catch (...) {
-    failure = describeError(std::current_exception());
+    error = std::current_exception();
+    failure = describeError(error);
   }
   if (!self) co_return false;
   log::debug(QStringLiteral("Weekly write failed (uid=") + uidText() + QStringLiteral("): ") +
              failure);
-  showMessage(QStringLiteral("저장에 실패했습니다. 다시 시도해주세요."),
-              QStringLiteral("Save failed. Please try again."));
+  // The message names the cause when the user can act on it (disk full, read-only, locked).
+  const bool ko = korean();
+  lastWriteFailure_ = saveFailedMessage(writeFailureCause(error, ko), ko);
+  emit messageRequested(*lastWriteFailure_, kMessageMs);
   co_return false;
 }
 
@@ -494,6 +500,7 @@ QCoro::Task<> WeeklyPageController::autoSyncSleepFromFirstBlock(DateTime day) {
 }
 
 QCoro::Task<> WeeklyPageController::deriveNight(DateTime day, double hours, bool logLine) {
+  QPointer<WeeklyPageController> self(this);
   auto r = repo();
   TimeBlockList dayBlocks = co_await r->getTimeBlocksForDay(day);
   std::vector<PlannerTimeBlock> real;
@@ -516,19 +523,22 @@ QCoro::Task<> WeeklyPageController::deriveNight(DateTime day, double hours, bool
   fields[WeeklyTemplateRecord::dayBedtimeKey(w).toStdString()] = bed.toStdString();
   fields[WeeklyTemplateRecord::dayWaketimeKey(w).toStdString()] = wake.toStdString();
   co_await r->saveWeeklyTemplateFields(fields, monday);
+  // The page may have gone while the fields were written.
+  if (!self) co_return;
   auto rebuild = rebuildNight(bed, day, wake);
   co_await std::move(rebuild);
 }
 
 QCoro::Task<> WeeklyPageController::rebuildNight(QString bedtime, DateTime day, QString wakeTime) {
   auto r = repo();
+  // Read before the first wait: the page may be gone when the reads come back.
+  const QString title = weekly::managedSleepTitle(korean());
   const DateTime d0 = PlannerDateUtils::toLocalCalendarDate(day);
   const DateTime previous = PlannerDateUtils::localMidnightPlusDays(d0, -1);
   const TimeBlockList previousBlocks = co_await r->getTimeBlocksForDay(previous);
   const TimeBlockList dayBlocks = co_await r->getTimeBlocksForDay(d0);
   const QStringList old = managedSleepBlockIdsToClear(previousBlocks, dayBlocks);
   const auto pieces = weekly::managedSleepPieces(bedtime, d0, wakeTime);
-  const QString title = weekly::managedSleepTitle(korean());
   // The new night first, so a failure never leaves the night without blocks.
   for (const auto& piece : pieces) {
     co_await r->createTimeBlock(title, QString::fromLatin1(kManagedSleepCategory), 1, piece.start,

@@ -118,6 +118,9 @@ class WeeklyPageController : public QObject {
   // succeeded.
   QCoro::Task<bool> runWriteAction(std::function<QCoro::Task<>()> action,
                                    std::vector<DateTime> syncSleepForDates = {});
+  // The message shown for the last write of runWriteAction that failed ("Save failed. Please try
+  // again." with its cause); none when the last write succeeded or was stopped before writing.
+  [[nodiscard]] const std::optional<QString>& lastWriteFailure() const { return lastWriteFailure_; }
   // The current repository, for the grid's editing gestures.
   [[nodiscard]] std::shared_ptr<PlannerRepositoryInterface> repository() const { return repo(); }
   // The sleep dialog's Save: through the write path; the hours are shown once stored.
@@ -211,6 +214,7 @@ class WeeklyPageController : public QObject {
   Mode mode_ = Mode::all;
   bool initialModeResolved_ = false;
   bool modalOpen_ = false;
+  std::optional<QString> lastWriteFailure_;
   bool started_ = false;
 
   Json template_ = Json::object();

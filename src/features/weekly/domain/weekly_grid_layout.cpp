@@ -5,6 +5,7 @@
 #include "core/utils/sleep_block_rules.h"
 #include "core/utils/slot_utils.h"
 #include "data/models/weekly_template_record.h"
+#include "features/common/domain/tile_handles.h"
 
 #include <QHash>
 
@@ -248,7 +249,10 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
     tile.continuesToNextDay = seg.continuesToNextDay;
     tile.hasTopHandle = !seg.continuesFromPreviousDay;
     tile.hasBottomHandle = !seg.continuesToNextDay;
-    tile.handleHeight = in.compact ? std::min(20.0, 0.3 * tile.rect.height()) : 6.0;
+    // On a short tile the handles shrink so that a press in its middle still moves or opens it.
+    const qreal nominal = in.compact ? std::min(20.0, 0.3 * tile.rect.height()) : 6.0;
+    tile.handleHeight = tileHandleHeight(
+        nominal, tile.rect.height(), (tile.hasTopHandle ? 1 : 0) + (tile.hasBottomHandle ? 1 : 0));
     tile.draggable = !tile.managedSleep && !seg.continuesFromPreviousDay;
     out.tiles.push_back(std::move(tile));
   }

@@ -1,10 +1,14 @@
 #include "features/weekly/presentation/block_edit_dialogs.h"
 
 #include "core/services/category_names_service.h"
+#include "core/theme/theme_scope.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/slot_utils.h"
 #include "core/widgets/dialog_frame.h"
+#include "features/common/presentation/block_title_field.h"
 #include "features/weekly/domain/weekly_grid_layout.h"
+#include "platform/async/task.h"
+#include "platform/errors/error.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,14 +23,49 @@ namespace vt {
 
 namespace {
 
-constexpr int kTitleLimit = 200;
-
-QLineEdit* titleField(DialogFrame* dialog, const QString& text) {
-  auto* field = new QLineEdit(text, dialog);
+BlockTitleField* titleField(DialogFrame* dialog, const QString& text) {
+  auto* field = new BlockTitleField(text, dialog);
   field->setObjectName(QStringLiteral("weekly.blockDialog.title"));
-  field->setMaxLength(kTitleLimit);
   field->setMinimumWidth(320);
   return field;
+}
+
+// The line under the fields that tells why the last write failed.
+QLabel* errorLine(DialogFrame* dialog) {
+  auto* label = new QLabel(dialog);
+  label->setObjectName(QStringLiteral("weekly.blockDialog.error"));
+  label->setWordWrap(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, ThemeScope::of(dialog).error);
+  label->setPalette(palette);
+  label->hide();
+  dialog->contentLayout()->addWidget(label);
+  return label;
+}
+
+// Hands `answer` to `submit` with the dialog's buttons disabled; closes the dialog with `result`
+// when the write did not fail, else shows the error and leaves the dialog open.
+template <typename Answer>
+QCoro::Task<> submitAndClose(QPointer<DialogFrame> dialog, QPointer<QLabel> error,
+                             BlockEditDialogs::Submit<Answer> submit, Answer answer, int result) {
+  const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+  for (QPushButton* b : buttons) b->setEnabled(false);
+  std::optional<QString> failure;
+  try {
+    failure = co_await submit(std::move(answer));
+  } catch (...) {
+    failure = describeError(std::current_exception());
+  }
+  if (!dialog) co_return;
+  for (QPushButton* b : dialog->findChildren<QPushButton*>()) b->setEnabled(true);
+  if (failure) {
+    if (error) {
+      error->setText(*failure);
+      error->show();
+    }
+    co_return;
+  }
+  dialog->done(result);
 }
 
 QComboBox* categoryChoice(DialogFrame* dialog, const QString& chosen) {
@@ -56,44 +95,55 @@ void showOpened(DialogFrame* dialog, const std::function<void(DialogFrame*)>& op
 }  // namespace
 
 QCoro::Task<std::optional<BlockEditDialogs::CreateResult>> BlockEditDialogs::create(
-    QWidget* parent, DateTime day, int slot, std::function<void(DialogFrame*)> opened) {
+    QWidget* parent, DateTime day, int slot, std::function<void(DialogFrame*)> opened,
+    Submit<CreateResult> submit) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("Add block (Weekly)"));
   dialog->setObjectName(QStringLiteral("weekly.blockDialog"));
   dialog->setMessage(weekly::dayLabel(day) + QStringLiteral(" · ") + weekly::slotLabel(slot));
   auto* form = new QFormLayout();
-  QLineEdit* title = titleField(dialog, QString());
+  BlockTitleField* title = titleField(dialog, QString());
   QComboBox* category = categoryChoice(dialog, QStringLiteral("impact_direct"));
   QComboBox* duration = durationChoice(dialog, timeBlockDurationOptions(), 1);
   form->addRow(QStringLiteral("Title"), title);
   form->addRow(QStringLiteral("Category"), category);
   form->addRow(QStringLiteral("Duration"), duration);
   dialog->contentLayout()->addLayout(form);
+  QLabel* error = errorLine(dialog);
   QObject::connect(category, &QComboBox::activated, dialog, [title, category](int index) {
     if (category->itemData(index).toString() == QLatin1String("sleep") && title->text().isEmpty())
       title->setText(QStringLiteral("Sleep"));
   });
+  QPointer<DialogFrame> guard(dialog);
+  auto answer = [title, category, duration] {
+    CreateResult out;
+    out.title = title->text();
+    out.category = category->currentData().toString();
+    out.length = duration->currentData().toInt();
+    return out;
+  };
+  auto submitted = std::make_shared<std::optional<CreateResult>>();
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept);
-  QPointer<QLineEdit> titleGuard(title);
-  QPointer<QComboBox> categoryGuard(category);
-  QPointer<QComboBox> durationGuard(duration);
+  dialog->addButton(
+      QStringLiteral("Save"), DialogFrame::Role::accept, 0,
+      [guard, error, answer, submit, submitted]() -> bool {
+        *submitted = answer();
+        if (!submit) return true;
+        spawn(submitAndClose<CreateResult>(guard, error, submit, **submitted, QDialog::Accepted));
+        return false;
+      });
   showOpened(dialog, opened);
   const int result = co_await DialogFrame::run(dialog);
-  if (result != QDialog::Accepted || !titleGuard) co_return std::nullopt;
-  CreateResult out;
-  out.title = titleGuard->text();
-  out.category = categoryGuard->currentData().toString();
-  out.length = durationGuard->currentData().toInt();
-  co_return out;
+  if (result != QDialog::Accepted) co_return std::nullopt;
+  co_return *submitted;
 }
 
 QCoro::Task<std::optional<BlockEditDialogs::EditResult>> BlockEditDialogs::edit(
     QWidget* parent, PlannerTimeBlock block, weekly::EditChoices choices,
-    std::function<void(DialogFrame*)> opened) {
+    std::function<void(DialogFrame*)> opened, Submit<EditResult> submit) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("Edit / Move Block"));
   dialog->setObjectName(QStringLiteral("weekly.blockDialog"));
   auto* form = new QFormLayout();
-  QLineEdit* title = titleField(dialog, block.title);
+  BlockTitleField* title = titleField(dialog, block.title);
   QComboBox* category = categoryChoice(dialog, block.category);
   QComboBox* duration = durationChoice(dialog, choices.durations, choices.duration);
   auto* date = new QComboBox(dialog);
@@ -111,35 +161,49 @@ QCoro::Task<std::optional<BlockEditDialogs::EditResult>> BlockEditDialogs::edit(
   form->addRow(QStringLiteral("Date"), date);
   form->addRow(QStringLiteral("Start"), start);
   dialog->contentLayout()->addLayout(form);
-  QPushButton* remove =
-      dialog->addButton(QStringLiteral("Delete"), DialogFrame::Role::custom, kDeleteResult);
+  QLabel* error = errorLine(dialog);
+  QPointer<DialogFrame> guard(dialog);
+  const QString storedCategory = block.category;
+  const std::vector<DateTime> dates = choices.dates;
+  auto answer = [title, category, duration, date, start, storedCategory, dates] {
+    EditResult out;
+    out.action = EditResult::Action::save;
+    out.title = title->value();
+    out.titleChanged = title->changedByUser();
+    // A category outside the list stays chosen until another one is picked.
+    out.category =
+        category->currentIndex() < 0 ? storedCategory : category->currentData().toString();
+    out.length = duration->currentData().toInt();
+    out.date = dates[static_cast<std::size_t>(std::max(0, date->currentIndex()))];
+    out.start = start->currentData().toInt();
+    return out;
+  };
+  auto submitted = std::make_shared<std::optional<EditResult>>();
+  QPushButton* remove = dialog->addButton(
+      QStringLiteral("Delete"), DialogFrame::Role::custom, kDeleteResult,
+      [guard, error, submit, submitted]() -> bool {
+        EditResult removal;
+        removal.action = EditResult::Action::remove;
+        *submitted = removal;
+        if (!submit) return true;
+        spawn(submitAndClose<EditResult>(guard, error, submit, removal, kDeleteResult));
+        return false;
+      });
   // Drawn as the frame draws destructive buttons; it finishes with its own result.
   remove->setProperty("vtDialogRole", static_cast<int>(DialogFrame::Role::destructive));
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept);
-  QPointer<QLineEdit> titleGuard(title);
-  QPointer<QComboBox> categoryGuard(category);
-  QPointer<QComboBox> durationGuard(duration);
-  QPointer<QComboBox> dateGuard(date);
-  QPointer<QComboBox> startGuard(start);
+  dialog->addButton(
+      QStringLiteral("Save"), DialogFrame::Role::accept, 0,
+      [guard, error, answer, submit, submitted]() -> bool {
+        *submitted = answer();
+        if (!submit) return true;
+        spawn(submitAndClose<EditResult>(guard, error, submit, **submitted, QDialog::Accepted));
+        return false;
+      });
   showOpened(dialog, opened);
   const int result = co_await DialogFrame::run(dialog);
-  if (!titleGuard) co_return std::nullopt;
-  EditResult out;
-  if (result == kDeleteResult) {
-    out.action = EditResult::Action::remove;
-    co_return out;
-  }
-  if (result != QDialog::Accepted) co_return std::nullopt;
-  out.action = EditResult::Action::save;
-  out.title = titleGuard->text();
-  // A category outside the list stays chosen until another one is picked.
-  out.category =
-      categoryGuard->currentIndex() < 0 ? block.category : categoryGuard->currentData().toString();
-  out.length = durationGuard->currentData().toInt();
-  out.date = choices.dates[static_cast<std::size_t>(std::max(0, dateGuard->currentIndex()))];
-  out.start = startGuard->currentData().toInt();
-  co_return out;
+  if (result != QDialog::Accepted && result != kDeleteResult) co_return std::nullopt;
+  co_return *submitted;
 }
 
 }  // namespace vt

@@ -104,10 +104,29 @@ bool altOrMetaHeld() {
 
 }  // namespace
 
-WeeklyGridEditing::WeeklyGridEditing(WeeklyGridWidget* grid, WeeklyPageController& page)
-    : QObject(grid), grid_(grid), page_(page), edit_(new GridEditController(page, this)) {
+WeeklyGridEditing::WeeklyGridEditing(QWidget* host, WeeklyPageController& page)
+    : QObject(host), host_(host), page_(page), edit_(new GridEditController(page, this)) {
   setObjectName(QStringLiteral("weekly.gridEditing"));
   copyModifierPressed = altOrMetaHeld;
+  connect(edit_, &GridEditController::previewChanged, this, [this] {
+    if (grid_) grid_->setResizePreview(edit_->preview());
+  });
+}
+
+WeeklyGridEditing::~WeeklyGridEditing() {
+  if (scrollViewport_) scrollViewport_->removeEventFilter(this);
+}
+
+void WeeklyGridEditing::setGrid(WeeklyGridWidget* grid) {
+  if (grid_ == grid) return;
+  // A gesture on the old grid ends without writing.
+  pressedTile_.reset();
+  resizeGesture_ = false;
+  edit_->cancelResize();
+  if (edit_->dragging()) endDrag();
+  if (grid_) disconnect(grid_.data(), nullptr, this, nullptr);
+  grid_ = grid;
+  if (!grid) return;
   connect(grid, &WeeklyGridWidget::emptySlotClicked, this,
           [this](const DateTime& day, int slot) { spawn(openCreate(day, slot)); });
   connect(grid, &WeeklyGridWidget::tileClicked, this,
@@ -115,26 +134,20 @@ WeeklyGridEditing::WeeklyGridEditing(WeeklyGridWidget* grid, WeeklyPageControlle
   connect(grid, &WeeklyGridWidget::pressed, this, &WeeklyGridEditing::onPressed);
   connect(grid, &WeeklyGridWidget::moved, this, &WeeklyGridEditing::onMoved);
   connect(grid, &WeeklyGridWidget::released, this, &WeeklyGridEditing::onReleased);
-  connect(edit_, &GridEditController::previewChanged, this, [this] {
-    if (grid_) grid_->setResizePreview(edit_->preview());
-  });
-  // The page does not scroll while a resize runs.
-  for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget()) {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
-      scrollViewport_ = area->viewport();
-      scrollViewport_->installEventFilter(this);
-      break;
-    }
-  }
 }
 
-WeeklyGridEditing::~WeeklyGridEditing() {
+void WeeklyGridEditing::setScrollArea(QAbstractScrollArea* area) {
   if (scrollViewport_) scrollViewport_->removeEventFilter(this);
+  scrollViewport_ = area ? area->viewport() : nullptr;
+  if (scrollViewport_) scrollViewport_->installEventFilter(this);
 }
 
 bool WeeklyGridEditing::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == scrollViewport_ && event->type() == QEvent::Wheel && edit_->resizing())
+  // The page does not scroll while a resize runs.
+  if (watched == scrollViewport_ && event->type() == QEvent::Wheel && edit_->resizing()) {
+    event->accept();  // taken here, so it goes no further up either
     return true;
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -148,7 +161,11 @@ void WeeklyGridEditing::onPressed(const WeeklyGridWidget::Hit& hit, const QPoint
       hit.kind == WeeklyGridWidget::Hit::Kind::cell)
     return;
   const weekly::GridTile* tile = grid_->tile(hit.tileKey);
-  if (!tile || tile->managedSleep) return;
+  if (!tile) return;
+  const bool handle = hit.kind == WeeklyGridWidget::Hit::Kind::topHandle ||
+                      hit.kind == WeeklyGridWidget::Hit::Kind::bottomHandle;
+  // Managed sleep tiles are resized like any other, but not dragged.
+  if (tile->managedSleep && !handle) return;
   pressedTile_ = *tile;
   if (hit.kind == WeeklyGridWidget::Hit::Kind::topHandle ||
       hit.kind == WeeklyGridWidget::Hit::Kind::bottomHandle) {
@@ -166,24 +183,30 @@ void WeeklyGridEditing::onMoved(const QPointF& position) {
   }
   if (!edit_->dragging()) {
     // Tiles that continue from the previous day are not dragged.
-    if (pressedTile_->continuesFromPreviousDay) return;
+    if (!pressedTile_->draggable) return;
     if ((position - pressPos_).manhattanLength() <= kDragDistance) return;
     startDrag(position);
   }
   if (feedback_) feedback_->move((position - grabOffset_).toPoint());
+  grid_->setDropLayer(true, dropCell(position));
+}
+
+std::optional<std::pair<int, int>> WeeklyGridEditing::dropCell(const QPointF& position) const {
+  if (!grid_ || position.x() < 0 || position.y() < 0 || position.x() >= grid_->width())
+    return std::nullopt;
   const WeeklyGridWidget::Hit hit = grid_->hitTest(position);
-  if (hit.dayIndex >= 0 && hit.slot >= 0) {
-    grid_->setDropLayer(true, std::make_pair(hit.dayIndex, hit.slot));
-  } else {
-    grid_->setDropLayer(true);
-  }
+  const weekly::GridLayout& layout = grid_->layout();
+  if (hit.dayIndex < 0 || hit.slot < layout.visibleStartSlot || hit.slot >= layout.visibleEndSlot)
+    return std::nullopt;
+  return std::make_pair(hit.dayIndex, hit.slot);
 }
 
 void WeeklyGridEditing::startDrag(const QPointF& position) {
   edit_->dragStart(pressCopy_ || (copyModifierPressed && copyModifierPressed()));
   grabOffset_ = pressPos_ - pressedTile_->rect.topLeft();
   outline_ = new DragOutline(grid_);
-  outline_->setGeometry(pressedTile_->rect.toAlignedRect());
+  // Over the tile's whole outline, whose 1 px stroke reaches half a pixel past its rectangle.
+  outline_->setGeometry(pressedTile_->rect.adjusted(-1, -1, 1, 1).toAlignedRect());
   outline_->show();
   feedback_ = new DragFeedback(*pressedTile_, grid_);
   feedback_->move((position - grabOffset_).toPoint());
@@ -194,14 +217,12 @@ void WeeklyGridEditing::startDrag(const QPointF& position) {
 
 void WeeklyGridEditing::endDrag() {
   edit_->dragEnd();
-  delete feedback_;
-  feedback_ = nullptr;
-  delete outline_;
-  outline_ = nullptr;
+  delete feedback_.data();
+  delete outline_.data();
   if (grid_) grid_->setDropLayer(false);
 }
 
-void WeeklyGridEditing::onReleased(const WeeklyGridWidget::Hit& hit, const QPointF&) {
+void WeeklyGridEditing::onReleased(const WeeklyGridWidget::Hit&, const QPointF& position) {
   if (!pressedTile_) return;
   const weekly::GridTile tile = *pressedTile_;
   pressedTile_.reset();
@@ -212,25 +233,33 @@ void WeeklyGridEditing::onReleased(const WeeklyGridWidget::Hit& hit, const QPoin
   }
   if (!edit_->dragging()) return;
   const bool copy = edit_->dragCopy() || (copyModifierPressed && copyModifierPressed());
+  // Only a drop on a cell of the visible rows places the block; elsewhere it stays.
+  const auto cell = dropCell(position);
+  const std::vector<DateTime> days = grid_->data().days;
   endDrag();
-  if (hit.dayIndex < 0 || hit.slot < 0 || hit.slot > 95) return;
-  spawn(edit_->place(tile.block, copy, hit.day, hit.slot));
+  if (!cell) return;
+  spawn(edit_->place(tile.block, copy, days[static_cast<std::size_t>(cell->first)], cell->second));
 }
 
 QCoro::Task<> WeeklyGridEditing::openCreate(DateTime day, int slot) {
   QPointer<WeeklyGridEditing> self(this);
+  BlockEditDialogs::Submit<BlockEditDialogs::CreateResult> submit =
+      [self, day, slot](BlockEditDialogs::CreateResult r) -> QCoro::Task<std::optional<QString>> {
+    if (!self) co_return std::nullopt;
+    auto write = self->edit_->create(day, slot, r.title, r.category, r.length);
+    const bool written = co_await std::move(write);
+    if (!self || written) co_return std::nullopt;
+    co_return self->page_.lastWriteFailure();
+  };
   page_.setModalOpen(true);
-  std::optional<BlockEditDialogs::CreateResult> result;
   try {
-    result = co_await BlockEditDialogs::create(grid_, day, slot, observer_);
+    auto dialog = BlockEditDialogs::create(host_, day, slot, observer_, std::move(submit));
+    co_await std::move(dialog);
   } catch (...) {
     if (self) page_.setModalOpen(false);
     throw;
   }
-  if (!self || !grid_) co_return;
-  page_.setModalOpen(false);
-  if (!result) co_return;
-  co_await edit_->create(day, slot, result->title, result->category, result->length);
+  if (self) page_.setModalOpen(false);
 }
 
 QCoro::Task<> WeeklyGridEditing::openEdit(QString tileKey) {
@@ -240,23 +269,39 @@ QCoro::Task<> WeeklyGridEditing::openEdit(QString tileKey) {
   const weekly::EditChoices choices = weekly::editChoices(
       block, grid_->data().days, edit_->visibleStartSlot(), edit_->visibleEndSlot());
   QPointer<WeeklyGridEditing> self(this);
+  const QString id = block.blockId;
+  BlockEditDialogs::Submit<BlockEditDialogs::EditResult> submit =
+      [self, id](BlockEditDialogs::EditResult r) -> QCoro::Task<std::optional<QString>> {
+    if (!self) co_return std::nullopt;
+    // The block as it is now (a sync may have changed it while the dialog was open); one that
+    // is gone is not written again.
+    std::optional<PlannerTimeBlock> current;
+    for (const PlannerTimeBlock& b : self->page_.blocks()) {
+      if (b.blockId == id) current = b;
+    }
+    if (!current) co_return std::nullopt;
+    bool written = false;
+    if (r.action == BlockEditDialogs::EditResult::Action::remove) {
+      auto write = self->edit_->remove(*current);
+      written = co_await std::move(write);
+    } else {
+      // A title the user did not touch is written back as the block holds it.
+      auto write = self->edit_->saveEdit(*current, r.titleChanged ? r.title : QString(), r.category,
+                                         r.length, r.date, r.start);
+      written = co_await std::move(write);
+    }
+    if (!self || written) co_return std::nullopt;
+    co_return self->page_.lastWriteFailure();
+  };
   page_.setModalOpen(true);
-  std::optional<BlockEditDialogs::EditResult> result;
   try {
-    result = co_await BlockEditDialogs::edit(grid_, block, choices, observer_);
+    auto dialog = BlockEditDialogs::edit(host_, block, choices, observer_, std::move(submit));
+    co_await std::move(dialog);
   } catch (...) {
     if (self) page_.setModalOpen(false);
     throw;
   }
-  if (!self || !grid_) co_return;
-  page_.setModalOpen(false);
-  if (!result) co_return;
-  if (result->action == BlockEditDialogs::EditResult::Action::remove) {
-    co_await edit_->remove(block);
-    co_return;
-  }
-  co_await edit_->saveEdit(block, result->title, result->category, result->length, result->date,
-                           result->start);
+  if (self) page_.setModalOpen(false);
 }
 
 }  // namespace vt

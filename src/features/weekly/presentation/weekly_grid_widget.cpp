@@ -279,8 +279,13 @@ void WeeklyGridWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit emptySlotClicked(start.day, start.slot);
     return;
   }
-  if (start.kind == Hit::Kind::tile && end.kind == Hit::Kind::tile &&
-      start.tileKey == end.tileKey) {
+  // A tap anywhere on a tile, its handles included, opens it: on a short tile the handles take
+  // much of its height.
+  const auto onTile = [](const Hit& h) {
+    return h.kind == Hit::Kind::tile || h.kind == Hit::Kind::topHandle ||
+           h.kind == Hit::Kind::bottomHandle;
+  };
+  if (onTile(start) && onTile(end) && start.tileKey == end.tileKey) {
     const weekly::GridTile* t = tile(start.tileKey);
     if (!t) return;
     if (t->managedSleep) {

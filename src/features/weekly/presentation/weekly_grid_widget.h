@@ -53,6 +53,9 @@ class WeeklyGridWidget : public QWidget {
   void setResizePreview(std::optional<weekly::ResizePreview> preview);
   // Shows the drop layer; `hover` is the (day index, slot) cell a dragged block hovers.
   void setDropLayer(bool shown, std::optional<std::pair<int, int>> hover = std::nullopt);
+  [[nodiscard]] bool dropLayerShown() const { return dropLayer_; }
+  // The highlighted drop cell (day index, slot), if any.
+  [[nodiscard]] std::optional<std::pair<int, int>> dropHover() const { return dropHover_; }
 
   // The layout of the current data at the current width.
   [[nodiscard]] const weekly::GridLayout& layout() const;

@@ -14,6 +14,7 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
+#include "features/common/presentation/status_picker_menu.h"
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/demo/application/demo_write_guard.h"
 #include "features/demo/presentation/demo_exit_button.h"
@@ -116,17 +117,8 @@ class StatusCircle : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const StatusInfo& info = statusInfo(status_);
-    const QColor colour = semanticColors(this).textPrimary;
-    p.setPen(QPen(colour, info.border));
-    p.setBrush(Qt::NoBrush);
-    const qreal inset = info.border / 2;
-    p.drawEllipse(QRectF(inset, inset, 13 - 2 * inset, 13 - 2 * inset));
-    if (*info.symbol) {
-      QFont f = pxFont(10, QFont::ExtraBold);
-      p.setFont(f);
-      p.setPen(colour);
-      p.drawText(QRectF(0, -1, 13, 13), Qt::AlignCenter, QString::fromUtf8(info.symbol));
-    }
+    paintStatusCircle(p, QRectF(0, 0, 13, 13), QString::fromUtf8(info.symbol), info.border,
+                      semanticColors(this).textPrimary);
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton && onTap_) onTap_(this);
@@ -270,19 +262,18 @@ void openStatusPicker(WeeklyPage* owner, QWidget* box, QWidget* from, const QStr
                               ? str(rows[static_cast<size_t>(row)], "status")
                               : QString();
   const bool ko = c.korean();
-  auto* menu = new QMenu(box);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setObjectName(QStringLiteral("weekly.statusMenu"));
-  for (const auto& s : statusTable()) {
-    QAction* action = menu->addAction(QString::fromUtf8(ko ? s.ko : s.en));
-    action->setCheckable(true);
-    action->setChecked(current == QLatin1String(s.key) ||
-                       (current.isEmpty() && QLatin1String(s.key) == QLatin1String("none")));
-    const QString status = QString::fromLatin1(s.key);
-    QObject::connect(action, &QAction::triggered, menu, [page, key, count, row, status] {
-      if (page) page->controller().setRowStatus(key, count, row, status);
-    });
+  std::vector<StatusPickerMenu::Entry> entries;
+  for (const auto& st : statusTable()) {
+    entries.push_back({QString::fromLatin1(st.key), QString::fromUtf8(ko ? st.ko : st.en),
+                       QString::fromUtf8(st.symbol), st.border});
   }
+  auto* menu = new StatusPickerMenu(QStringLiteral("weekly.statusMenu"), std::move(entries),
+                                    current.isEmpty() ? QStringLiteral("none") : current, box);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(menu, &StatusPickerMenu::picked, menu,
+                   [page, key, count, row](const QString& status) {
+                     if (page) page->controller().setRowStatus(key, count, row, status);
+                   });
   c.setModalOpen(true);
   QObject::connect(menu, &QMenu::aboutToHide, menu, [page] {
     QTimer::singleShot(0, page, [page] {
@@ -493,6 +484,8 @@ struct WeeklyPage::Private {
   WeeklyHabitBox* habits = nullptr;
   SleepRow* sleepRow = nullptr;
   WeeklyGridWidget* grid = nullptr;
+  // The grid's gestures and dialogs; outlives the grids that rebuilds replace.
+  WeeklyGridEditing* editing = nullptr;
   QString structure;
   QTimer* refreshTimer = nullptr;
   bool modeResolved = false;
@@ -649,6 +642,8 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
   d_->scroll->setFrameShape(QFrame::NoFrame);
   d_->scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   bodyLayout->addWidget(d_->scroll, 1);
+  d_->editing = new WeeklyGridEditing(this, *controller_);
+  d_->editing->setScrollArea(d_->scroll);
   root->addWidget(body, 1);
   root->addWidget(new CopyrightFooter(container_, this));
 
@@ -677,6 +672,8 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
 }
 
 WeeklyPage::~WeeklyPage() {
+  // Open dialogs end without writing once their gestures' owner is gone.
+  delete std::exchange(d_->editing, nullptr);
   // The fields hand over unsaved edits as they go; then the pending sections are written.
   QScrollArea* scroll = std::exchange(d_->scroll, nullptr);
   d_->boxes.clear();
@@ -689,6 +686,8 @@ WeeklyPage::~WeeklyPage() {
 }
 
 WeeklyGridWidget* WeeklyPage::grid() const { return d_->grid; }
+
+WeeklyGridEditing* WeeklyPage::gridEditing() const { return d_->editing; }
 
 bool WeeklyPage::compact() const { return width() < WeeklyPageController::kCompactWidth; }
 
@@ -887,7 +886,7 @@ void WeeklyPage::rebuildStructure() {
     lower->addWidget(d_->habits, 0, Qt::AlignTop);
   }
   d_->grid = new WeeklyGridWidget(d_->content);
-  new WeeklyGridEditing(d_->grid, *controller_);
+  d_->editing->setGrid(d_->grid);
   connect(d_->grid, &WeeklyGridWidget::sleepTileClicked, this,
           [this](const DateTime& day) { spawn(openSleepEditDialog(day)); });
   lower->addWidget(d_->grid, 1, Qt::AlignTop);
@@ -971,7 +970,18 @@ QCoro::Task<> WeeklyPage::openSleepEditDialog(DateTime day) {
   dialog->addButton(c.korean() ? QStringLiteral("삭제") : QStringLiteral("Delete"),
                     DialogFrame::Role::destructive);
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::custom, kSave);
+  // The value saved is the slider's: stored hours above its 14 h end show as 14 h and are saved
+  // so. Return presses Save.
+  QPushButton* save = dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::custom, kSave);
+  save->setAutoDefault(true);
+  save->setDefault(true);
+  QPointer<QSlider> sliderGuard(slider);
+  double chosen = slider->value() / 4.0;
+  connect(dialog, &QDialog::finished, dialog, [sliderGuard, &chosen] {
+    if (sliderGuard) chosen = sliderGuard->value() / 4.0;
+  });
+  show(chosen);
+  slider->setFocus();
   const int result = co_await DialogFrame::run(dialog);
   if (!self) co_return;
   c.setModalOpen(false);
@@ -979,7 +989,7 @@ QCoro::Task<> WeeklyPage::openSleepEditDialog(DateTime day) {
     auto task = c.deleteManagedSleepForDay(d0);
     co_await std::move(task);
   } else if (result == kSave) {
-    auto task = c.saveSleepHoursForDay(d0, value);
+    auto task = c.saveSleepHoursForDay(d0, chosen);
     co_await std::move(task);
   }
 }
@@ -1082,14 +1092,26 @@ QCoro::Task<> WeeklyPage::openWeeklySettingsDialog() {
     auto* field = new QLineEdit(choice->labels[i].second, dialog);
     field->setObjectName(QStringLiteral("weekly.settings.label.") + key);
     const QString* name = CategoryNamesService::defaultName(key);
-    field->setPlaceholderText(name ? *name : key);
-    field->setToolTip(name ? *name : key);
+    const QString defaultName = name ? *name : key;
+    field->setPlaceholderText(defaultName);
+    field->setToolTip(defaultName);
     field->setFont(pxFont(13));
     connect(field, &QLineEdit::textEdited, dialog, [choice, key] {
       if (!choice->labelsTouched.contains(key)) choice->labelsTouched << key;
     });
     fields.push_back(field);
-    line->addWidget(field, 1);
+    // The field is labelled with the category's default name, also once it holds a label.
+    auto* named = new QVBoxLayout;
+    named->setSpacing(2);
+    auto* caption = new QLabel(defaultName, dialog);
+    caption->setObjectName(QStringLiteral("weekly.settings.labelName.") + key);
+    caption->setFont(pxFont(11));
+    caption->setBuddy(field);
+    caption->setStyleSheet(
+        QStringLiteral("color: %1;").arg(semanticColors(this).textSecondary.name()));
+    named->addWidget(caption);
+    named->addWidget(field);
+    line->addLayout(named, 1);
     content->addLayout(line);
     content->addSpacing(8);
   }

@@ -12,6 +12,7 @@
 namespace vt {
 
 class ProviderContainer;
+class WeeklyGridEditing;
 class WeeklyGridWidget;
 
 // The weekly page of "/weekly": app bar with week navigation, mode segments, the template
@@ -43,6 +44,7 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
 
   [[nodiscard]] WeeklyPageController& controller() const { return *controller_; }
   [[nodiscard]] WeeklyGridWidget* grid() const;
+  [[nodiscard]] WeeklyGridEditing* gridEditing() const;
   [[nodiscard]] bool compact() const;
 
   void routeChanged(const router::RouteState& state) override;
