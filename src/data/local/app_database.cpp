@@ -37,7 +37,12 @@ void ensureFolder(const QString& folder) {
 AppDatabase::AppDatabase() : AppDatabase(openConnection()) {}
 
 AppDatabase::AppDatabase(sql::LazyConnection connection)
-    : sql::Database(std::move(connection), migration()) {}
+    : sql::Database(connection, migration()), resolvePath_(connection.resolvePath) {}
+
+QString AppDatabase::filePath() const {
+  if (!resolvePath_) return QStringLiteral(":memory:");
+  return resolvePath_();
+}
 
 sql::LazyConnection AppDatabase::openConnection() {
   return sql::LazyConnection{[]() {
@@ -78,6 +83,14 @@ sql::Schema AppDatabase::migration() {
     }
     if (from < 3) m.createTable(LocalExternalSyncQueueTable::definition());
   };
+  // Kept as SQLite stores a table's statement (without IF NOT EXISTS).
+  auto localOnly = [](const sql::TableDef& table) {
+    QString sql = table.createSql();
+    sql.replace(QStringLiteral("CREATE TABLE IF NOT EXISTS "), QStringLiteral("CREATE TABLE "));
+    return sql::DerivedObject{"table", table.name, sql, {}};
+  };
+  schema.derived.push_back(localOnly(LocalSyncOutboxTable::definition()));
+  schema.derived.push_back(localOnly(LocalSyncVersionsTable::definition()));
   return schema;
 }
 
