@@ -239,7 +239,13 @@ int main(int argc, char** argv) {
   }
   std::mt19937 random(seed);
   int lost = 0;
-  for (int run = 0; run < runs; ++run) lost += runOnce(random, steps, run);
+  for (int run = 0; run < runs; ++run) {
+    lost += runOnce(random, steps, run);
+    if ((run + 1) % 100 == 0) {
+      std::printf("sync interleavings: %d runs so far, edits lost: %d\n", run + 1, lost);
+      std::fflush(stdout);
+    }
+  }
   std::printf("sync interleavings: %d runs of %d steps, edits lost: %d\n", runs, steps, lost);
   return lost == 0 ? 0 : 1;
 }
