@@ -37,12 +37,7 @@ void ensureFolder(const QString& folder) {
 AppDatabase::AppDatabase() : AppDatabase(openConnection()) {}
 
 AppDatabase::AppDatabase(sql::LazyConnection connection)
-    : sql::Database(connection, migration()), resolvePath_(connection.resolvePath) {}
-
-QString AppDatabase::filePath() const {
-  if (!resolvePath_) return QStringLiteral(":memory:");
-  return resolvePath_();
-}
+    : sql::Database(std::move(connection), migration()) {}
 
 sql::LazyConnection AppDatabase::openConnection() {
   return sql::LazyConnection{[]() {

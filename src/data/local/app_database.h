@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace vt {
 
@@ -72,10 +71,6 @@ class AppDatabase : public sql::Database {
     return localSyncVersions_;
   }
 
-  // The path of the database file, looked up as the connection does (throws when that fails).
-  // Any thread.
-  [[nodiscard]] QString filePath() const;
-
  private:
   LocalCyclesTable localCycles_;
   LocalWeeklyTemplatesTable localWeeklyTemplates_;
@@ -85,7 +80,6 @@ class AppDatabase : public sql::Database {
   LocalExternalSyncQueueTable localExternalSyncQueue_;
   LocalSyncOutboxTable localSyncOutbox_;
   LocalSyncVersionsTable localSyncVersions_;
-  std::function<QString()> resolvePath_;
 };
 
 }  // namespace vt

@@ -41,7 +41,7 @@ QString localPlannerBackupPath(const QString& databasePath, const QString& owner
 }
 
 QCoro::Task<QString> copyLocalPlannerAside(AppDatabase& database, QString owner) {
-  const QString source = database.filePath();
+  const QString source = co_await database.filePath();
   const QString target =
       localPlannerBackupPath(source, owner, QDateTime::currentDateTimeUtc().toLocalTime());
   // On the database's worker, between statements, so the copy is of a committed state.
