@@ -222,11 +222,19 @@ class LocalDbTest : public QObject {
           rawRows(path, QStringLiteral(
                             "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")),
           (QStringList{"local_cycles", "local_weekly_templates", "local_time_blocks", "local_sleep",
-                       "local_reviews", "local_external_sync_queue"}));
+                       "local_reviews", "local_external_sync_queue", "local_sync_outbox",
+                       "local_sync_versions"}));
       QCOMPARE(queued, std::int64_t{0});
       return;
     }
-    if (version >= 3) QCOMPARE(tablesDump(path), tablesBefore);  // the step changed nothing
+    // The step changed nothing; only the cloud mirror's local-only tables were added.
+    if (version >= 3) {
+      QStringList versioned = tablesDump(path);
+      versioned.removeIf([](const QString& line) { return line.startsWith("table|local_sync_"); });
+      QCOMPARE(versioned, tablesBefore);
+      QCOMPARE(tableInfo(path, "local_sync_outbox").size(), qsizetype(7));
+      QCOMPARE(tableInfo(path, "local_sync_versions").size(), qsizetype(4));
+    }
 
     // Existing rows are kept.
     const auto blocks = vt::test::wait(db->select(db->localTimeBlocks()));
@@ -413,7 +421,9 @@ class LocalDbTest : public QObject {
     QCOMPARE(rows.size(), std::size_t{1});
 
     QCOMPARE(derivedObjects(path), kStartIndex);
-    QCOMPARE(tablesDump(path), tablesBefore);
+    QStringList versioned = tablesDump(path);
+    versioned.removeIf([](const QString& line) { return line.startsWith("table|local_sync_"); });
+    QCOMPARE(versioned, tablesBefore);
     QCOMPARE(rawRows(path, QStringLiteral("SELECT * FROM local_time_blocks")), blocksBefore);
     QCOMPARE(rawRows(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
     QCOMPARE(rawRows(path, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});

@@ -226,50 +226,47 @@ class SyncServiceFakeTest : public QObject {
 
   // ---- Download ----
 
-  void downloadNewerWins_data() {
-    QTest::addColumn<QString>("localUpdatedAt");
-    QTest::addColumn<QString>("localStatus");
+  // Remote versions are ordered by the service's update time, never by "updatedAt" texts: a
+  // version not applied yet is written whatever its stamp (a "2099-..." one decides nothing
+  // either), the same version again is skipped, and a field this device changed and has not yet
+  // sent stays as it is.
+  void downloadByServiceOrder_data() {
     QTest::addColumn<QString>("remoteUpdatedAt");
-    QTest::addColumn<QString>("remoteStatus");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("equal times skip") << "2026-03-09T10:00:00.000Z"
-                                      << "planned"
-                                      << "2026-03-09T10:00:00.000Z"
-                                      << "planned" << false;
-    QTest::newRow("older remote skips") << "2026-03-09T10:00:00.000Z"
-                                        << "planned"
-                                        << "2026-03-09T09:00:00.000Z"
-                                        << "planned" << false;
-    QTest::newRow("newer remote writes") << "2026-03-09T10:00:00.000Z"
-                                         << "planned"
-                                         << "2026-03-09T11:00:00.000Z"
-                                         << "planned" << true;
-    QTest::newRow("deletion marker beats newer live row") << "2026-03-09T10:00:00.000Z"
-                                                          << "planned"
-                                                          << "2026-03-09T09:00:00.000Z"
-                                                          << "deleted" << true;
-    QTest::newRow("older marker over deleted row skips") << "2026-03-09T10:00:00.000Z"
-                                                         << "deleted"
-                                                         << "2026-03-09T09:00:00.000Z"
-                                                         << "deleted" << false;
+    QTest::addColumn<bool>("localEditWaiting");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("older stamp applied") << "2020-01-01T00:00:00.000Z" << false << "remote 2";
+    QTest::newRow("future stamp applied") << "2099-01-01T00:00:00.000Z" << false << "remote 2";
+    QTest::newRow("waiting local edit kept over a future stamp")
+        << "2099-01-01T00:00:00.000Z" << true << "edited";
+    QTest::newRow("waiting deletion kept over a live copy")
+        << "2099-01-01T00:00:00.000Z" << true << "edited";
   }
-  void downloadNewerWins() {
-    QFETCH(QString, localUpdatedAt);
-    QFETCH(QString, localStatus);
+  void downloadByServiceOrder() {
     QFETCH(QString, remoteUpdatedAt);
-    QFETCH(QString, remoteStatus);
-    QFETCH(bool, written);
+    QFETCH(bool, localEditWaiting);
+    QFETCH(QString, title);
     Fixture f;
     auto& d = *f.device;
-    wait(d.db->insert(d.db->localTimeBlocks(), vt::LocalTimeBlocksCompanion::insert(
-                                                   "b", "s", "e", 1, 2, "c", localUpdatedAt,
-                                                   QStringLiteral("local"), {}, {}, localStatus)));
     f.service.deliverChange(docPath(kUid, "timeBlocks", "b"),
-                            blockDoc("remote", remoteUpdatedAt, remoteStatus));
-    const auto result = wait(d.engine->downloadFirestoreToLocal(kUid));
-    QCOMPARE(result.collections[2].serverCount, 1);
-    QCOMPARE(result.collections[2].localWrittenCount, written ? 1 : 0);
-    QCOMPARE(d.block("b")->title, written ? QStringLiteral("remote") : QStringLiteral("local"));
+                            blockDoc("remote", "2026-03-09T10:00:00.000Z"));
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(d.block("b")->title, QStringLiteral("remote"));
+    const bool deletion = QString::fromLatin1(QTest::currentDataTag()).contains("deletion");
+    if (localEditWaiting) {
+      // The mirror is not running: the change stays in the outbox.
+      d.updateBlock(kUid, "b", "edited", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+      if (deletion) d.deleteBlock(kUid, "b");
+    }
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "b"),
+                            blockDoc("remote 2", remoteUpdatedAt));
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(d.block("b")->title, title);
+    QCOMPARE(d.block("b")->status,
+             deletion ? QStringLiteral("deleted") : QStringLiteral("planned"));
+    // The same version again changes nothing.
+    const auto again = wait(d.engine->downloadFirestoreToLocal(kUid));
+    if (!localEditWaiting) QCOMPARE(again.collections[2].localWrittenCount, 0);
+    QCOMPARE(d.block("b")->title, title);
   }
 
   void downloadFieldRules() {
@@ -378,6 +375,13 @@ class SyncServiceFakeTest : public QObject {
                                 << "hours" << Value("seven");
     QTest::newRow("list cycle index") << "cycles"
                                       << "cycleIndex" << Value(ValueArray{});
+    // Mended: out of the 64-bit range, never stored as a wrapped value.
+    QTest::newRow("priority 1e300") << "timeBlocks"
+                                    << "priority" << Value(1e300);
+    QTest::newRow("cycle index -1e300") << "cycles"
+                                        << "cycleIndex" << Value(-1e300);
+    QTest::newRow("start 9.3e18 ms") << "timeBlocks"
+                                     << "startAtMs" << Value(9.3e18);
   }
   void malformedDocumentSkipped() {
     QFETCH(QString, collection);
@@ -420,17 +424,17 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(d.blockCount(), 0);
   }
 
-  // Mended: a newer-wins upsert reads and writes in one transaction; a local edit sent right
-  // after the upsert started is never overwritten by the older remote copy.
+  // Mended: an upsert reads and writes in one transaction; a local edit sent right after the
+  // upsert started is never overwritten by the remote copy.
   void upsertIsAtomicAgainstALocalEdit() {
     vt::Clock::Override clock(DateTime::utc(2026, 3, 9, 10));
     Fixture f;
     auto& d = *f.device;
     const QString id = d.createBlock(kUid, "mine", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
     // The remote copy is newer than the row as it is, older than the edit that follows.
-    auto upsert = vt::sync::upsertFromFirestore(*d.db, vt::sync::Collection::timeBlocks, id,
-                                                blockDoc("remote", "2026-03-09T10:30:00.000Z"),
-                                                vt::sync::MapMerge::newerWins, "now");
+    auto upsert =
+        vt::sync::upsertFromFirestore(*d.db, kUid, vt::sync::Collection::timeBlocks, id,
+                                      blockDoc("remote", "2026-03-09T10:30:00.000Z"), 1, "now");
     clock.set(DateTime::utc(2026, 3, 9, 11));
     auto edit =
         d.local->updateTimeBlock(id, "edited", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10));
@@ -446,9 +450,10 @@ class SyncServiceFakeTest : public QObject {
     auto& d = *f.device;
     f.startAndSettle();
     const std::size_t before = f.commitCount();
-    d.engine->pushToFirestore("cycles", Json{{"goal", "a"}, {"title", "T"}}, "cycle_1", kUid);
+    wait(d.store(kUid)->saveCycleGoalTodos("cycle_1", Json::array({1})));
+    wait(d.store(kUid)->saveCycleGoal("cycle_1", "a"));
     vt::test::spin(200);
-    d.engine->pushToFirestore("cycles", Json{{"goal", "b"}}, "cycle_1", kUid);
+    wait(d.store(kUid)->saveCycleGoal("cycle_1", "b"));
     vt::test::spin(350);
     QCOMPARE(f.commitCount(), before);  // still within 500 ms of the second
     QVERIFY(QTest::qWaitFor([&] { return f.commitCount() == before + 1; }, 2000));
@@ -458,24 +463,58 @@ class SyncServiceFakeTest : public QObject {
     const auto& w = commits.back().at(0);
     QVERIFY(w.merge);
     QCOMPARE(w.fields.at("goal"), Value("b"));
-    QCOMPARE(w.fields.at("title"), Value("T"));
+    QCOMPARE(w.fields.at("goalTodos"), Value(ValueArray{Value(1)}));
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
   }
 
-  void pushesDroppedUnlessActiveForTheUser() {
+  // Mended: a change made while the mirror does not run for its user is kept in the outbox (in
+  // the transaction of the change) and sent when the mirror starts for that user, not for
+  // another one.
+  void changesKeptUntilTheMirrorRunsForTheirUser() {
     Fixture f;
     auto& d = *f.device;
-    d.engine->pushToFirestore("cycles", Json{{"goal", "a"}}, "cycle_1", kUid);
-    wait(d.engine->pushToFirestoreNow(Json{{"status", "deleted"}}, "b", kUid));
-    f.startAndSettle();
-    d.engine->pushToFirestore("cycles", Json{{"goal", "a"}}, "cycle_1", kOther);
-    d.engine->pushUserDocToFirestore(Json{{"settings", Json::object()}}, kOther);
-    wait(d.engine->pushToFirestoreNow(Json{{"status", "deleted"}}, "b", kOther));
+    wait(d.store(kUid)->saveCycleGoal("cycle_1", "while stopped"));
     vt::test::spin(700);
     QCOMPARE(f.commitCount(), std::size_t(0));
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 2);  // goal and updatedAt
+    f.startAndSettle();
+    wait(d.store(kOther)->saveCycleGoal("cycle_1", "other account"));
+    wait(d.store(kOther)->saveUserSettings(Json{{"a", 1}}));
+    QVERIFY(QTest::qWaitFor([&] {
+      const auto doc = f.service.document(docPath(kUid, "cycles", "cycle_1"));
+      return doc && doc->at("goal") == Value("while stopped");
+    }));
+    wait(d.engine->waitForWrites());
+    vt::test::spin(700);
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
+    QVERIFY(!f.service.document(docPath(kOther, "cycles", "cycle_1")));
+    QCOMPARE(wait(d.engine->outboxSize(kOther)), 3);
   }
 
-  // The echo of this engine's write is ignored: no local re-write; a later genuine change of the
-  // same document is applied, also one that arrives while the echo is still remembered.
+  // Mended: hand-overs that an older version of the app kept in the preference store move into
+  // the outbox once (the preference is removed) and are sent when the mirror starts.
+  void legacyUnsentStoreMovesIntoTheOutbox() {
+    Fixture f;
+    auto& d = *f.device;
+    const QString key = QStringLiteral("sync_unsent_writes_u1");
+    wait(d.prefs->setString(
+        key, QStringLiteral("{\"u1/weeklyTemplates/2026-03-09\":{\"collection\":"
+                            "\"weeklyTemplates\",\"id\":\"2026-03-09\",\"fields\":{"
+                            "\"dontForget\":\"kept\",\"weekKey\":\"2026-03-09\"}}}")));
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    QVERIFY(!d.prefs->getString(key));
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 2);
+    f.startAndSettle();
+    QVERIFY(QTest::qWaitFor([&] {
+      const auto doc = f.service.document(docPath(kUid, "weeklyTemplates", "2026-03-09"));
+      return doc && doc->at("dontForget") == Value("kept");
+    }));
+    wait(d.engine->waitForWrites());
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
+  }
+
+  // The echo of this engine's write changes nothing locally and is not sent again; a later
+  // change of the same document made elsewhere is applied, whatever its "updatedAt".
   void echoIgnoredGenuineChangeApplied() {
     Fixture f;
     auto& d = *f.device;
@@ -533,27 +572,33 @@ class SyncServiceFakeTest : public QObject {
     f.startAndSettle();
     f.service.failNextWrite();
     vt::log::Capture log;
-    d.engine->pushToFirestore("sleep", Json{{"hours", 5}, {"updatedAt", "2026"}}, "2026-03-09",
-                              kUid);
+    d.setSleep(kUid, at(2026, 3, 9), 5);
     QVERIFY(QTest::qWaitFor(
         [&] { return f.service.document(docPath(kUid, "sleep", "2026-03-09")).has_value(); },
         5000));
     QVERIFY(log.contains(
         QStringLiteral("SyncService: pushToFirestore failed for u1/sleep/2026-03-09: ")));
 
+    const QString id = d.createBlock(kUid, "to delete", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.service.document(docPath(kUid, "timeBlocks", id)).has_value(); }, 5000));
+    wait(d.engine->waitForWrites());
     f.service.failNextWrite();
     bool failed = false;
     try {
-      wait(d.engine->pushToFirestoreNow(Json{{"status", "deleted"}, {"updatedAt", "2027"}}, "b",
-                                        kUid));
+      wait(d.store(kUid)->deleteTimeBlock(id));
     } catch (const vt::Error&) {
       failed = true;
     }
     QVERIFY(failed);
-    QVERIFY(log.contains(
-        QStringLiteral("SyncService: pushToFirestoreNow failed for u1/timeBlocks/b: ")));
+    QVERIFY(
+        log.contains(QStringLiteral("SyncService: pushToFirestoreNow failed for u1/timeBlocks/")));
     QVERIFY(QTest::qWaitFor(
-        [&] { return f.service.document(docPath(kUid, "timeBlocks", "b")).has_value(); }, 5000));
+        [&] {
+          const auto doc = f.service.document(docPath(kUid, "timeBlocks", id));
+          return doc && doc->at("status") == Value("deleted");
+        },
+        5000));
   }
 
   // Mended: a local settings key removed stays removed in the cloud (the whole map is replaced),
@@ -572,9 +617,9 @@ class SyncServiceFakeTest : public QObject {
       const auto user = f.service.document(QStringLiteral("users/u1"));
       return user && user->at("settings").asMap().size() == 1;
     }));
-    // Offline: a local change the cloud has not seen; the cloud copy is older.
+    // Offline: a local change the cloud has not seen.
     d.engine->stopRealtimeSync();
-    wait(d.local->saveUserSettings(Json{{"a", 5}}));
+    d.saveSettings(kUid, Json{{"a", 5}});
     (void)wait(d.engine->downloadFirestoreToLocal(kUid));
     QCOMPARE(d.settings().dump(), (Json{{"a", 5}}).dump());
     // The start pushes it.
@@ -609,22 +654,26 @@ class SyncServiceFakeTest : public QObject {
   }
 
   // Mended: writes made while the mirror was not running (during the start's download) reach
-  // the cloud when the listeners start: the local rows the cloud lacks or holds older.
-  void startPushesRowsTheCloudLacksOrHoldsOlder() {
+  // the cloud when the listeners start, and so do the local rows the cloud lacks; documents the
+  // cloud holds and nobody changed are not written.
+  void startSendsTheOutboxAndTheRowsTheCloudLacks() {
     Fixture f;
     auto& d = *f.device;
     f.service.deliverChange(docPath(kUid, "timeBlocks", "old"), blockDoc("old", "2026-01-01"));
     f.service.deliverChange(docPath(kUid, "timeBlocks", "same"), blockDoc("same", "2026-01-01"));
     (void)wait(d.engine->downloadFirestoreToLocal(kUid));
-    wait(d.local->updateTimeBlock("old", "edited offline", "growth", 1, at(2026, 3, 9, 9),
-                                  at(2026, 3, 9, 10)));
+    d.updateBlock(kUid, "old", "edited offline", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
     const QString fresh =
         d.createBlock(kUid, "new offline", at(2026, 3, 10, 9), at(2026, 3, 10, 10));
+    // A row from before the outbox existed, which the cloud lacks.
+    wait(d.db->insert(d.db->localSleep(),
+                      vt::LocalSleepCompanion::insert("2026-03-11", "2026-03-11", "u", 6.0)));
     f.startAndSettle();
     QVERIFY(QTest::qWaitFor([&] {
       const auto doc = f.service.document(docPath(kUid, "timeBlocks", "old"));
       return doc && doc->at("title") == Value("edited offline") &&
-             f.service.document(docPath(kUid, "timeBlocks", fresh));
+             f.service.document(docPath(kUid, "timeBlocks", fresh)) &&
+             f.service.document(docPath(kUid, "sleep", "2026-03-11"));
     }));
     for (const auto& commit : f.service.commits()) {
       for (const auto& w : commit) QVERIFY(!w.path.endsWith(QLatin1String("/same")));
@@ -667,6 +716,13 @@ class SyncServiceFakeTest : public QObject {
     f.service.removeListenTargets(7, "denied");
     QVERIFY(QTest::qWaitFor([&] { return d.engine->realtimeError().has_value(); }, 5000));
     QVERIFY(log.contains(QStringLiteral("SyncService: listener error on users/u1/")));
+    // Starting again attaches the listeners again.
+    const int before = f.service.listenStreamsOpened();
+    d.engine->startRealtimeSync(kUid);
+    QVERIFY(!d.engine->realtimeError());
+    QVERIFY(QTest::qWaitFor([&] { return f.service.listenStreamsOpened() >= before + 5; }, 5000));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "after"), blockDoc("after", "2026"));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("after").has_value(); }, 5000));
     d.engine->stopRealtimeSync();
     QVERIFY(!d.engine->realtimeError());
   }

@@ -71,6 +71,13 @@ class FakeEngine final : public vt::SyncEngine {
     events << QStringLiteral("stop");
   }
   std::optional<QString> activeUid() const override { return active; }
+  vt::Stream<std::optional<QString>> realtimeErrorChanges() const override {
+    return realtimeErrors.stream();
+  }
+  void failListener(const QString& error) {
+    realtimeErrors.add(std::optional<QString>(error));
+    vt::test::spin(20);
+  }
 
   void finish(int index, PlannerDataCounts local, int server) {
     FirestoreToLocalSyncResult result;
@@ -92,6 +99,7 @@ class FakeEngine final : public vt::SyncEngine {
   std::vector<std::shared_ptr<Download>> downloads;
   QStringList events;
   std::optional<QString> active;
+  mutable vt::BroadcastController<std::optional<QString>> realtimeErrors{true};
 };
 
 const PlannerDataCounts kSomeRows{.cycles = 1, .timeBlocks = 4};
@@ -322,7 +330,7 @@ class SyncControllerTest : public QObject {
   }
 
   // Cloud data and a still-empty local database: the long text at start, the short one after a
-  // retry; a retry that succeeds gives idle, never syncing, and starts no listener.
+  // retry; a retry that succeeds starts the listeners (the mirror runs again) and shows syncing.
   void blankLocalGuardAtStartAndRetry() {
     Fixture f;
     f.signIn(kUid);
@@ -345,8 +353,30 @@ class SyncControllerTest : public QObject {
     vt::test::spin(20);
     f.engine->finish(2, kSomeRows, 4);
     wait(std::move(again));
-    QCOMPARE(f.state(), (SyncState{SyncStatus::idle, 0, 0, std::nullopt}));
-    QVERIFY(f.engine->events.filter(QStringLiteral("start:")).isEmpty());
+    QCOMPARE(f.state().toString(), (SyncState{SyncStatus::syncing, 0, 0, std::nullopt}).toString());
+    QCOMPARE(f.engine->events.filter(QStringLiteral("start:")), QStringList{"start:u1"});
+  }
+
+  // A listener that fails for good while the mirror runs shows as the error state with its
+  // text; Retry downloads and attaches the listeners again.
+  void listenerFailureIsTheErrorStateAndRetryAttachesAgain() {
+    Fixture f;
+    f.signIn(kUid);
+    f.gate(true);
+    f.create();
+    f.engine->finish(0, kSomeRows, 4);
+    QCOMPARE(f.state().status, SyncStatus::syncing);
+    f.engine->failListener(QStringLiteral("Realtime sync of users/u1/cycles stopped: denied"));
+    QCOMPARE(f.state(),
+             (SyncState{SyncStatus::error, 0, 0,
+                        QStringLiteral("Realtime sync of users/u1/cycles stopped: denied")}));
+    auto retry = f.container->notifier(vt::syncProvider)->downloadFromCloud();
+    vt::test::spin(20);
+    f.engine->finish(1, kSomeRows, 4);
+    wait(std::move(retry));
+    QCOMPARE(f.state().status, SyncStatus::syncing);
+    QCOMPARE(f.engine->events.filter(QStringLiteral("start:")),
+             (QStringList{"start:u1", "start:u1"}));
   }
 
   void retryFailureAndSignedOutRetry() {

@@ -3,11 +3,15 @@
 // emulator. The database service is the Firestore emulator, reached through a TCP relay per
 // device where connections must be cut, or the in-process fake service where the fault is one
 // the emulator cannot make (an expired ID token). Each scenario ends by comparing both local
-// databases with the cloud: nothing either device wrote is lost or doubled, and no other
-// account's data appears. scripts/test.sh starts the emulators; without them the program is
-// skipped (exit code 77), or fails under CI=true.
+// databases with the cloud field by field for every collection (blocks with every field they
+// mirror, cycles, weekly templates, reviews, sleep and the settings): nothing either device wrote
+// is lost, doubled, resurrected or reverted, and no other account's data appears. Clock skew is
+// injected through the app's clock seam (Clock::Override), ahead and behind. scripts/test.sh starts
+// the emulators; without them the program is skipped (exit code 77), or fails under CI=true.
 
+#include "core/sync/sync_notifier.h"
 #include "core/sync/sync_providers.h"
+#include "core/utils/clock.h"
 #include "core/utils/date_time.h"
 #include "core/utils/planner_date_utils.h"
 #include "data/local/app_database.h"
@@ -26,6 +30,7 @@
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTest>
 
 #include <map>
@@ -44,7 +49,8 @@ namespace {
 
 const QString kPassword = QStringLiteral("secret1");
 constexpr int kCloudMs = 20000;
-constexpr const char* kCollections[] = {"cycles", "weeklyTemplates", "timeBlocks", "sleep"};
+constexpr const char* kCollections[] = {"cycles", "weeklyTemplates", "timeBlocks", "sleep",
+                                        "reviews"};
 
 // ---- What the cloud and a local database hold, in one comparable form ----
 
@@ -101,6 +107,30 @@ QString blockText(const QString& title, const QString& status, qint64 startMs) {
   return title + QLatin1Char('|') + status + QLatin1Char('|') + QString::number(startMs);
 }
 
+// Every mirrored field of a block, after the title, status and start (which hasBlockTitled and
+// the scenarios read).
+QString blockFields(const QString& title, const QString& category, qint64 priority,
+                    const QString& status, qint64 startMs, qint64 endMs, const QString& startAt,
+                    const QString& endAt, const QString& createdAt, const QString& updatedAt) {
+  return blockText(title, status, startMs) + QLatin1Char('|') + category + QLatin1Char('|') +
+         QString::number(priority) + QLatin1Char('|') + QString::number(endMs) + QLatin1Char('|') +
+         startAt + QLatin1Char('|') + endAt + QLatin1Char('|') + createdAt + QLatin1Char('|') +
+         updatedAt;
+}
+
+QString cycleFields(qint64 index, const QString& title, const QString& start, const QString& end,
+                    const QString& status, const QString& goal, const QString& todos,
+                    const QString& habits) {
+  return QString::number(index) + QLatin1Char('|') + title + QLatin1Char('|') + start +
+         QLatin1Char('|') + end + QLatin1Char('|') + status + QLatin1Char('|') + goal +
+         QLatin1Char('|') + todos + QLatin1Char('|') + habits;
+}
+
+QString listText(const QString& stored) {
+  nlohmann::json parsed = nlohmann::json::parse(stored.toStdString(), nullptr, false);
+  return QString::fromStdString(parsed.is_discarded() ? std::string("?") : parsed.dump());
+}
+
 QCoro::Task<QString> ownerToken(bool) { co_return QStringLiteral("owner"); }
 
 // The emulator as its administrator sees it (the token "owner" passes any rules).
@@ -115,18 +145,31 @@ QString textField(const vt::firestore::ValueMap& fields, const char* key) {
   return it != fields.end() && it->second.isString() ? it->second.asQString() : QString();
 }
 
+qint64 integerOf(const Json& json, const char* key) {
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_number()) return 0;
+  return it->is_number_integer() ? it->get<qint64>() : static_cast<qint64>(it->get<double>());
+}
+
 // One cloud document in the form the views compare.
 QString cloudText(const QString& collection, const vt::firestore::ValueMap& f) {
   const Json json = vt::firestore::Value::mapToJson(f);
   if (collection == QLatin1String("timeBlocks")) {
-    return blockText(textField(f, "title"), textField(f, "status"),
-                     json.value("startAtMs", Json(0)).get<qint64>());
+    return blockFields(textField(f, "title"), textField(f, "category"), integerOf(json, "priority"),
+                       textField(f, "status"), integerOf(json, "startAtMs"),
+                       integerOf(json, "endAtMs"), textField(f, "startAt"), textField(f, "endAt"),
+                       textField(f, "createdAt"), textField(f, "updatedAt"));
   }
   if (collection == QLatin1String("sleep")) {
-    return QString::number(json.value("hours", Json(0.0)).get<double>());
+    return textField(f, "date") + QLatin1Char('|') +
+           QString::number(json.value("hours", Json(0.0)).get<double>());
   }
   if (collection == QLatin1String("cycles")) {
-    return textField(f, "title") + QLatin1Char('|') + textField(f, "goal");
+    return cycleFields(integerOf(json, "cycleIndex"), textField(f, "title"),
+                       textField(f, "startDate"), textField(f, "endDate"), textField(f, "status"),
+                       textField(f, "goal"),
+                       QString::fromStdString(json.value("goalTodos", Json::array()).dump()),
+                       QString::fromStdString(json.value("habitItems", Json::array()).dump()));
   }
   return mapText(json);
 }
@@ -143,6 +186,11 @@ View cloudView(vt::firestore::Firestore& cloud, const QString& uid,
       if (!leaveOut.count(doc.id())) docs[doc.id()] = cloudText(name, doc.data());
     }
   }
+  const auto user = wait(cloud.doc(QStringLiteral("users/") + uid).get());
+  const vt::firestore::Value* settings = user.exists() ? user.get("settings") : nullptr;
+  if (settings && settings->isMap()) {
+    view[QStringLiteral("settings")][QStringLiteral("settings")] = mapText(settings->toJson());
+  }
   return view;
 }
 
@@ -151,7 +199,8 @@ View localView(AppDevice& device) {
   vt::AppDatabase& db = *device.db;
   auto& cycles = view[QStringLiteral("cycles")];
   for (const auto& row : wait(db.select(db.localCycles()))) {
-    cycles[row.id] = row.title + QLatin1Char('|') + row.goal;
+    cycles[row.id] = cycleFields(row.cycleIndex, row.title, row.startDate, row.endDate, row.status,
+                                 row.goal, listText(row.goalTodos), listText(row.habitItems));
   }
   auto& templates = view[QStringLiteral("weeklyTemplates")];
   for (const auto& row : wait(db.select(db.localWeeklyTemplates()))) {
@@ -159,11 +208,23 @@ View localView(AppDevice& device) {
   }
   auto& blocks = view[QStringLiteral("timeBlocks")];
   for (const auto& row : wait(db.select(db.localTimeBlocks()))) {
-    blocks[row.id] = blockText(row.title, row.status, row.startAtMs);
+    blocks[row.id] = blockFields(row.title, row.category, row.priority, row.status, row.startAtMs,
+                                 row.endAtMs, row.startAt, row.endAt, row.createdAt, row.updatedAt);
   }
   auto& sleep = view[QStringLiteral("sleep")];
   for (const auto& row : wait(db.select(db.localSleep()))) {
-    sleep[row.id] = QString::number(row.hours);
+    sleep[row.id] = row.date + QLatin1Char('|') + QString::number(row.hours);
+  }
+  auto& reviews = view[QStringLiteral("reviews")];
+  for (const auto& row : wait(db.select(db.localReviews()))) {
+    const Json data = vt::LocalPlannerRepository::decodeJsonMap(row.data);
+    if (row.id == QLatin1String(vt::LocalPlannerRepository::kSettingsRowId)) {
+      if (data.contains("settings") && data["settings"].is_object()) {
+        view[QStringLiteral("settings")][QStringLiteral("settings")] = mapText(data["settings"]);
+      }
+      continue;
+    }
+    reviews[row.id] = mapText(data);
   }
   return view;
 }
@@ -294,21 +355,29 @@ class SyncFaultsTest : public QObject {
                     const std::set<QString>& cloudOnly = {}) {
     // Settled first: no hand-over waiting (a retry among them) or on its way on any device.
     for (AppDevice* device : devices) settle(*device);
+    // A document left out is left out of the local views too.
+    auto local = [&](AppDevice& device) {
+      View view = localView(device);
+      for (auto& [collection, docs] : view) {
+        for (const QString& id : cloudOnly) docs.erase(id);
+      }
+      return view;
+    };
     View expected;
     (void)QTest::qWaitFor(
         [&] {
           expected = cloudView(cloud, uid, cloudOnly);
           for (AppDevice* device : devices) {
-            if (localView(*device) != expected) return false;
+            if (local(*device) != expected) return false;
           }
           return true;
         },
         kCloudMs);
     expected = cloudView(cloud, uid, cloudOnly);
     for (std::size_t i = 0; i < devices.size(); ++i) {
-      const View local = localView(*devices[i]);
-      QVERIFY2(local == expected, qPrintable(QStringLiteral("device ") + QString::number(i) +
-                                             QStringLiteral(":\n") + difference(local, expected)));
+      const View mine = local(*devices[i]);
+      QVERIFY2(mine == expected, qPrintable(QStringLiteral("device ") + QString::number(i) +
+                                            QStringLiteral(":\n") + difference(mine, expected)));
     }
     QVERIFY2(doubledTitles(expected).isEmpty(), qPrintable(doubledTitles(expected)));
     for (const QString& other : others) {
@@ -677,6 +746,296 @@ class SyncFaultsTest : public QObject {
     expectInStep(*reader, account.uid, {&a, &b});
     QVERIFY(syncing(a));
     QVERIFY(syncing(b));
+  }
+  // A start whose download fails (the service unreachable) leaves the mirror off; edits of every
+  // collection made then are kept, and a successful Retry starts the mirror, sends them and
+  // attaches the listeners, so the other device's later edits arrive too.
+  void retryAfterAFailedStartSendsWhatWasEditedMeanwhile() {
+    vt::test::TcpRelay relayA(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    const QString hostA = relayA.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "retry");
+    a.passGate();
+    QVERIFY(QTest::qWaitFor([&] { return live(a); }, kCloudMs));
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    const QString shared = createBlock(a, "Shared before the failure", 9, 8);
+    QVERIFY(
+        QTest::qWaitFor([&] { return hasBlockTitled(b, "Shared before the failure"); }, kCloudMs));
+    settle(a);
+
+    // The next run starts offline: its download fails.
+    QVERIFY(a.quit());
+    relayA.setOpen(false);
+    a.start();
+    a.openGate();
+    QVERIFY(QTest::qWaitFor([&] { return a.syncState().status == SyncStatus::error; }, 30000));
+    createBlock(a, "A while the mirror is off", 10, 8);
+    renameBlock(a, shared, "Shared renamed while off", 9, 8);
+    saveField(a, "dontForget", "A while off");
+    wait(a.repository()->setSleepHoursForDay(DateTime::local(2026, 3, 10), 6.5));
+    wait(a.repository()->ensureCycleExists(1, DateTime::local(2026, 3, 9)));
+    wait(
+        a.repository()->saveCycleGoal(QStringLiteral("cycle_1"), QStringLiteral("goal while off")));
+    wait(a.repository()->saveReviewData(DateTime::local(2026, 3, 9),
+                                        Json{{"overallAchievement", "while off"}}));
+    wait(a.repository()->saveUserSettings(Json{{"visibleStartHour", 6}}));
+    vt::test::spin(1000);
+
+    relayA.setOpen(true);
+    // The user presses Retry until the service answers again (the client may still wait out its
+    // reconnection delay at the first press).
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          if (a.syncState().status == SyncStatus::error) {
+            wait(a.container().notifier(vt::syncProvider)->downloadFromCloud(), 60000);
+          }
+          return live(a);
+        },
+        60000));
+    settle(a);
+    // The settings reach the other device at its next start (the user document has no
+    // listener).
+    QVERIFY(b.quit());
+    b.start();
+    startMirror(b);
+    saveField(b, "weeklyMeeting", "B after A's retry");
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+    QVERIFY(hasBlockTitled(b, "A while the mirror is off"));
+    QVERIFY(hasBlockTitled(b, "Shared renamed while off"));
+    const QString week = vt::PlannerDateUtils::dateKey(DateTime::local(2026, 3, 9));
+    QVERIFY(localView(a)["weeklyTemplates"][week].contains(QStringLiteral("B after A's retry")));
+    QVERIFY(localView(b)["settings"]["settings"].contains(QStringLiteral("visibleStartHour")));
+  }
+
+  // Edits made offline, then a sign-out and another account's sign-in on the same installation:
+  // the first account's edits are kept (its outbox survives the owner reset) and reach the cloud
+  // and its other device when it signs in there again; nothing of it lands in the other account.
+  void offlineEditsSurviveAnAccountSwitch() {
+    vt::test::TcpRelay relayA(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    const QString hostA = relayA.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    AppDevice b;
+    a.start();
+    const Account other = newAccount(a, "switch-other");
+    a.signOut();
+    const Account first = newAccount(a, "switch-first");
+    startMirror(a);
+    b.start();
+    b.signIn(first.email, kPassword);
+    startMirror(b);
+    const QString kept = createBlock(a, "First's block", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "First's block"); }, kCloudMs));
+    settle(a);
+
+    relayA.setOpen(false);
+    createBlock(a, "First's offline block", 10, 8);
+    renameBlock(a, kept, "First's block, renamed offline", 9, 8);
+    saveField(a, "dontForget", "first offline");
+    vt::test::spin(800);
+    a.signOut();
+    relayA.setOpen(true);
+    a.signIn(other.email, kPassword);
+    // The gate retried until the client reconnected through the reopened relay.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          try {
+            a.passGate();
+            return true;
+          } catch (const std::exception&) {
+            vt::test::spin(1000);
+            return false;
+          }
+        },
+        60000));
+    QVERIFY(QTest::qWaitFor([&] { return live(a); }, kCloudMs));
+    createBlock(a, "Other's block", 11, 8);
+    settle(a);
+    expectInStep(*adminClient(), other.uid, {&a}, {first.uid});
+
+    a.signOut();
+    a.signIn(first.email, kPassword);
+    startMirror(a);
+    expectInStep(*adminClient(), first.uid, {&a, &b}, {other.uid});
+    QVERIFY(hasBlockTitled(b, "First's offline block"));
+    QVERIFY(hasBlockTitled(b, "First's block, renamed offline"));
+    const QString week = vt::PlannerDateUtils::dateKey(DateTime::local(2026, 3, 9));
+    QVERIFY(localView(b)["weeklyTemplates"][week].contains(QStringLiteral("first offline")));
+  }
+
+  // Device clocks decide nothing: each device edits the same block title, template key, sleep
+  // day and cycle goal one after the other with its clock ahead or behind; every device and the
+  // cloud end with the value of the edit that reached the service last.
+  void lastWriteToReachTheServiceWinsWhateverTheClocks_data() {
+    QTest::addColumn<qint64>("firstSkew");
+    QTest::addColumn<qint64>("secondSkew");
+    QTest::newRow("first editor a day ahead") << qint64(86400) << qint64(0);
+    QTest::newRow("second editor a day behind") << qint64(0) << qint64(-86400);
+    QTest::newRow("first ahead 10 minutes, second behind 10 minutes")
+        << qint64(600) << qint64(-600);
+  }
+  void lastWriteToReachTheServiceWinsWhateverTheClocks() {
+    QFETCH(qint64, firstSkew);
+    QFETCH(qint64, secondSkew);
+    AppDevice a;
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "skew");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    wait(a.repository()->ensureCycleExists(1, DateTime::local(2026, 3, 9)));
+    const QString id = createBlock(a, "Skew v0", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "Skew v0"); }, kCloudMs));
+    settle(a);
+
+    auto edit = [&](AppDevice& device, qint64 skew, const QString& value) {
+      vt::Clock::Override clock(vt::Clock::nowUtc().addSeconds(skew));
+      renameBlock(device, id, QStringLiteral("Skew ") + value, 9, 8);
+      saveField(device, "dontForget", value);
+      wait(device.repository()->setSleepHoursForDay(DateTime::local(2026, 3, 9),
+                                                    value == QLatin1String("first") ? 5 : 8));
+      wait(device.repository()->saveCycleGoal(QStringLiteral("cycle_1"), value));
+      settle(device);
+    };
+    edit(a, firstSkew, QStringLiteral("first"));
+    vt::test::spin(300);
+    edit(b, secondSkew, QStringLiteral("second"));
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+    QVERIFY(hasBlockTitled(a, "Skew second"));
+    QVERIFY(localView(a)["cycles"]["cycle_1"].contains(QStringLiteral("|second|")));
+    QCOMPARE(wait(a.repository()->getSleepHoursForRange(DateTime::local(2026, 3, 9),
+                                                        DateTime::local(2026, 3, 10)))
+                 .begin()
+                 ->second,
+             8.0);
+    // Both again after a restart of one of them (its download applies the same order).
+    QVERIFY(a.quit());
+    a.start();
+    startMirror(a);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+  }
+
+  // A listener that fails for good (the service removes its targets) shows as the error state;
+  // Retry attaches the listeners again and the other device's edits arrive.
+  void listenerFailureShowsAnErrorAndRetryAttachesAgain() {
+    vt::test::FakeFirestore fake;
+    auto onFake = [&fake](FirestoreSettings s) {
+      FirestoreSettings settings = fake.settings(s.idToken);
+      settings.listenRetryInitialDelay = std::chrono::milliseconds(50);
+      settings.listenRetryMaxDelay = std::chrono::milliseconds(400);
+      return settings;
+    };
+    AppDevice a({onFake});
+    AppDevice b({onFake});
+    a.start();
+    const Account account = newAccount(a, "listener");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    fake.removeListenTargets(7, "denied");
+    QVERIFY(QTest::qWaitFor([&] { return a.syncState().status == SyncStatus::error; }, kCloudMs));
+    QVERIFY(a.syncState().errorMessage.value_or(QString()).contains(QStringLiteral("Realtime")));
+    createBlock(b, "B while A's listeners are gone", 9, 8);
+    wait(a.container().notifier(vt::syncProvider)->downloadFromCloud(), kCloudMs);
+    wait(b.container().notifier(vt::syncProvider)->downloadFromCloud(), kCloudMs);
+    QVERIFY(QTest::qWaitFor([&] { return live(a) && live(b); }, kCloudMs));
+    createBlock(b, "B after A's retry", 10, 8);
+    auto reader = fake.client();
+    expectInStep(*reader, account.uid, {&a, &b});
+    QVERIFY(hasBlockTitled(a, "B after A's retry"));
+  }
+
+  // Another client writes numbers out of the 64-bit range into a block's "priority" and a
+  // cycle's "cycleIndex": neither device stores a wrapped value, live or at its next download.
+  void outOfRangeNumbersNeverCorruptRows() {
+    AppDevice a;
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "range");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    wait(a.repository()->ensureCycleExists(1, DateTime::local(2026, 3, 9)));
+    const QString id = createBlock(a, "Ranged", 9, 8);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "Ranged"); }, kCloudMs));
+    settle(a);
+    wait(adminClient()
+             ->doc(cloudPath(account.uid, "timeBlocks", id))
+             .set(vt::firestore::ValueMap{{"priority", 1e300}, {"title", "Ranged, huge"}},
+                  vt::firestore::SetMode::merge));
+    wait(adminClient()
+             ->doc(cloudPath(account.uid, "cycles", QStringLiteral("cycle_1")))
+             .set(vt::firestore::ValueMap{{"cycleIndex", -1e300}}, vt::firestore::SetMode::merge));
+    vt::test::spin(1500);
+    QVERIFY(b.quit());
+    b.start();
+    startMirror(b);
+    for (AppDevice* device : {&a, &b}) {
+      for (const auto& row : wait(device->db->select(device->db->localTimeBlocks()))) {
+        QVERIFY2(row.priority >= 1 && row.priority <= 10, qPrintable(row.title));
+      }
+      for (const auto& row : wait(device->db->select(device->db->localCycles()))) {
+        QCOMPARE(row.cycleIndex, std::int64_t(1));
+      }
+    }
+    createBlock(b, "B after the huge numbers", 10, 8);
+    expectInStep(*adminClient(), account.uid, {&a, &b}, {}, {id, QStringLiteral("cycle_1")});
+  }
+
+  // The preference file loses the owner key (removed, or holding a number) or names another
+  // account while the database holds a block the cloud lacks: the next start never empties it
+  // without a copy; the block reaches the cloud and the other device. Where another account's
+  // data goes, the file is first copied aside next to itself.
+  void damagedOwnerKeyNeverDropsLocalBlocks_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("owner key removed") << "removed";
+    QTest::newRow("owner key a number") << "number";
+    QTest::newRow("owner key names another account") << "other";
+  }
+  void damagedOwnerKeyNeverDropsLocalBlocks() {
+    QFETCH(QString, damage);
+    vt::test::TcpRelay relayA(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    const QString hostA = relayA.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    AppDevice b;
+    a.start();
+    const Account account = newAccount(a, "owner");
+    startMirror(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+    createBlock(a, "In the cloud", 9, 8);
+    settle(a);
+    relayA.setOpen(false);
+    createBlock(a, "Only on this device", 10, 8);
+    vt::test::spin(800);
+    (void)a.quit();
+    relayA.setOpen(true);
+    a.start();
+    const QString ownerKey = QStringLiteral("current_db_owner_uid");
+    if (damage == QLatin1String("removed")) wait(a.prefs->remove(ownerKey));
+    if (damage == QLatin1String("number")) wait(a.prefs->setInt(ownerKey, 12345));
+    if (damage == QLatin1String("other")) wait(a.prefs->setString(ownerKey, "someone-else"));
+    vt::log::Capture log;
+    startMirror(a);
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+    QVERIFY(hasBlockTitled(b, "Only on this device"));
+    const QFileInfo file(a.dbPath);
+    const QStringList copies = file.dir().entryList(
+        {file.fileName() + QStringLiteral(".someone_else-*.bak")}, QDir::Files);
+    QCOMPARE(int(copies.size()), damage == QLatin1String("other") ? 1 : 0);
+    if (damage == QLatin1String("other")) {
+      QVERIFY(log.contains(QStringLiteral("[LocalPlannerReset] the local planner of uid=")));
+    } else {
+      QVERIFY(log.contains(QStringLiteral("[LocalPlannerReset] owner unknown: keeping")));
+    }
   }
 };
 

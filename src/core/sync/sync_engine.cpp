@@ -17,6 +17,9 @@ class SyncServiceEngine final : public SyncEngine {
   void startRealtimeSync(const QString& uid) override { service_->startRealtimeSync(uid); }
   void stopRealtimeSync() override { service_->stopRealtimeSync(); }
   std::optional<QString> activeUid() const override { return service_->activeUid(); }
+  Stream<std::optional<QString>> realtimeErrorChanges() const override {
+    return service_->realtimeErrorChanges();
+  }
 
  private:
   std::shared_ptr<SyncService> service_;

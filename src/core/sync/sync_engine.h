@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/services/firestore_to_local_sync_result.h"
+#include "platform/async/stream.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -33,6 +34,11 @@ class SyncEngine {
   virtual void stopRealtimeSync() = 0;
   // The user the listeners run for, or none.
   [[nodiscard]] virtual std::optional<QString> activeUid() const = 0;
+  // The failure of a listener that ended for good (none when there is none), now and on every
+  // change; startRealtimeSync attaches the listeners again. By default there is none.
+  [[nodiscard]] virtual Stream<std::optional<QString>> realtimeErrorChanges() const {
+    return Stream<std::optional<QString>>::value(std::nullopt);
+  }
 };
 
 // The engine of the app: SyncService.

@@ -58,6 +58,16 @@ void SyncNotifier::attach() {
     if (!self->ref_.read(authStateProvider).hasValue()) return;
     self->onAccountStateChanged();
   });
+  realtimeErrors_ = engine_->realtimeErrorChanges().listen(
+      [weak](const std::optional<QString>& error) {
+        auto self = weak.lock();
+        if (!self || self->disposed_ || !error) return;
+        if (self->state().status != SyncStatus::syncing) return;
+        self->setState(
+            self->state().copyWith(SyncStatus::error, std::nullopt, std::nullopt, *error));
+        logLine(QStringLiteral("SyncProvider: realtime sync failed: ") + *error);
+      },
+      [](std::exception_ptr) {});
   ref_.listen(
       accountDeletionPendingProvider,
       [weak](bool pending) {
@@ -220,10 +230,20 @@ QCoro::Task<> SyncNotifier::downloadFromCloud() {
     co_return;
   }
   setForSession(session, state().copyWith(SyncStatus::idle));
+  // The mirror runs again from here on: listeners attached (again) and the outbox sent.
+  if (disposed_ || session != counter_ || deletionPending() || !gateReady()) co_return;
+  if (signedInUid() != std::optional<QString>(uid) || lastUid_ != std::optional<QString>(uid)) {
+    co_return;
+  }
+  started_ = true;
+  engine_->startRealtimeSync(uid);
+  setState(state().copyWith(SyncStatus::syncing));
+  logLine(QStringLiteral("SyncProvider: cloud mirror active after retry for uid=") + uid);
 }
 
 void SyncNotifier::dispose() {
   disposed_ = true;
+  realtimeErrors_.cancel();
   ++counter_;
   engine_->stopRealtimeSync();
 }

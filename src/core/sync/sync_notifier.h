@@ -33,7 +33,9 @@ class FirebaseAuth;
 // account, after the migration gate let the user in and while no account deletion is pending, it
 // runs one full download, applies the start-up repair rule and, when both succeed, starts the
 // engine's realtime listeners. Its state (SyncState) is what the home hub shows; on `error` the
-// hub's Retry calls downloadFromCloud.
+// hub's Retry calls downloadFromCloud. A listener of the engine that fails for good while the
+// mirror runs sets `error` with its message; a Retry that succeeds starts (or attaches again)
+// the listeners and sets `syncing`.
 //
 // Triggers (registered by attach()): the signed-in user stream (its current value at once, then
 // every value), the migration gate turning ready, and deletion pending (at once and on every
@@ -55,8 +57,9 @@ class SyncNotifier : public StateNotifier<SyncState>,
   // Registers the triggers; call once, right after creation, from the provider's builder.
   void attach();
 
-  // The manual repair download (the home hub's Retry): downloads and applies the repair rule,
-  // never starts the listeners and never fails.
+  // The manual repair download (the home hub's Retry): downloads and applies the repair rule;
+  // when both succeed for the signed-in user while the gate is ready and no deletion is
+  // pending, starts the listeners (attaching failed ones again). Never fails.
   [[nodiscard]] QCoro::Task<> downloadFromCloud();
 
   // For tests: the number of the latest session.
@@ -87,6 +90,7 @@ class SyncNotifier : public StateNotifier<SyncState>,
   bool disposed_ = false;
   std::optional<QString> lastUid_;
   bool started_ = false;
+  Subscription realtimeErrors_;
 };
 
 }  // namespace vt

@@ -78,6 +78,14 @@ sql::Schema AppDatabase::migration() {
     }
     if (from < 3) m.createTable(LocalExternalSyncQueueTable::definition());
   };
+  // Kept as SQLite stores a table's statement (without IF NOT EXISTS).
+  auto localOnly = [](const sql::TableDef& table) {
+    QString sql = table.createSql();
+    sql.replace(QStringLiteral("CREATE TABLE IF NOT EXISTS "), QStringLiteral("CREATE TABLE "));
+    return sql::DerivedObject{"table", table.name, sql, {}};
+  };
+  schema.derived.push_back(localOnly(LocalSyncOutboxTable::definition()));
+  schema.derived.push_back(localOnly(LocalSyncVersionsTable::definition()));
   return schema;
 }
 

@@ -4,6 +4,8 @@
 #include "data/local/local_external_sync_queue_table.h"
 #include "data/local/local_reviews_table.h"
 #include "data/local/local_sleep_table.h"
+#include "data/local/local_sync_outbox_table.h"
+#include "data/local/local_sync_versions_table.h"
 #include "data/local/local_time_blocks_table.h"
 #include "data/local/local_weekly_templates_table.h"
 #include "platform/sql/connection.h"
@@ -43,8 +45,11 @@ class AppDatabase : public sql::Database {
   // local_time_blocks; from a version below 3 local_external_sync_queue is created; any other
   // version (above 3) changes nothing. The step and the version update run in one transaction.
   // Every opening then checks that the six tables hold all their columns, and creates the index
-  // on local_time_blocks.start_at_ms when the file lacks it (a file keeps its version 3 either
-  // way, and an older app goes on using it).
+  // on local_time_blocks.start_at_ms and the cloud mirror's two local-only tables
+  // (local_sync_outbox, local_sync_versions) when the file lacks them (a file keeps its version 3
+  // either way, and an older app goes on using it). The local-only tables' statements are fixed:
+  // a table whose stored statement differed would be created anew, so a changed layout takes a
+  // new table name.
   [[nodiscard]] static sql::Schema migration();
 
   // The schema's entities in order: local_cycles, local_weekly_templates, local_time_blocks,
@@ -61,6 +66,10 @@ class AppDatabase : public sql::Database {
   [[nodiscard]] const LocalExternalSyncQueueTable& localExternalSyncQueue() const {
     return localExternalSyncQueue_;
   }
+  [[nodiscard]] const LocalSyncOutboxTable& localSyncOutbox() const { return localSyncOutbox_; }
+  [[nodiscard]] const LocalSyncVersionsTable& localSyncVersions() const {
+    return localSyncVersions_;
+  }
 
  private:
   LocalCyclesTable localCycles_;
@@ -69,6 +78,8 @@ class AppDatabase : public sql::Database {
   LocalSleepTable localSleep_;
   LocalReviewsTable localReviews_;
   LocalExternalSyncQueueTable localExternalSyncQueue_;
+  LocalSyncOutboxTable localSyncOutbox_;
+  LocalSyncVersionsTable localSyncVersions_;
 };
 
 }  // namespace vt

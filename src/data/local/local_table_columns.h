@@ -61,6 +61,24 @@
   X(attempts, "attempts", Integer, optional, "0")       \
   X(lastError, "last_error", OptionalText, optional, nullptr)
 
+// Local-only tables of the cloud mirror (never mirrored, outside the schema version; created at
+// open where missing): the changes not yet confirmed by the service, per owner, document and
+// field, and the service's update time of the last document version applied per document.
+#define VT_LOCAL_SYNC_OUTBOX_COLUMNS(X)                \
+  X(ownerUid, "owner_uid", Text, required, nullptr)    \
+  X(collection, "collection", Text, required, nullptr) \
+  X(docId, "doc_id", Text, required, nullptr)          \
+  X(field, "field", Text, required, nullptr)           \
+  X(value, "value", Text, required, nullptr)           \
+  X(seq, "seq", Integer, required, nullptr)            \
+  X(recordedAt, "recorded_at", Text, required, nullptr)
+
+#define VT_LOCAL_SYNC_VERSIONS_COLUMNS(X)              \
+  X(ownerUid, "owner_uid", Text, required, nullptr)    \
+  X(collection, "collection", Text, required, nullptr) \
+  X(docId, "doc_id", Text, required, nullptr)          \
+  X(updateTime, "update_time", Integer, required, nullptr)
+
 namespace vt::detail {
 
 VT_SQL_COLUMNS(LocalCyclesColumns, VT_LOCAL_CYCLES_COLUMNS)
@@ -69,9 +87,13 @@ VT_SQL_COLUMNS(LocalTimeBlocksColumns, VT_LOCAL_TIME_BLOCKS_COLUMNS)
 VT_SQL_COLUMNS(LocalSleepColumns, VT_LOCAL_SLEEP_COLUMNS)
 VT_SQL_COLUMNS(LocalReviewsColumns, VT_LOCAL_REVIEWS_COLUMNS)
 VT_SQL_COLUMNS(LocalExternalSyncQueueColumns, VT_LOCAL_EXTERNAL_SYNC_QUEUE_COLUMNS)
+VT_SQL_COLUMNS(LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS)
+VT_SQL_COLUMNS(LocalSyncVersionsColumns, VT_LOCAL_SYNC_VERSIONS_COLUMNS)
 
 inline constexpr const char* kIdKey[] = {"id"};
 inline constexpr const char* kBlockIdKey[] = {"block_id"};
+inline constexpr const char* kSyncOutboxKey[] = {"owner_uid", "collection", "doc_id", "field"};
+inline constexpr const char* kSyncVersionsKey[] = {"owner_uid", "collection", "doc_id"};
 
 inline constexpr const char* kLocalTimeBlocksStartColumns[] = {"start_at_ms"};
 // Range reads and their ordering go by the start: without it they read the whole table.

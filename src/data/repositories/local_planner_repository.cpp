@@ -59,6 +59,9 @@ TimeBlockList liveBlocks(std::vector<std::optional<PlannerTimeBlock>> converted)
   return blocks;
 }
 
+using Recorder = LocalPlannerRepository::ChangeRecorder;
+using Change = LocalPlannerRepository::CloudChange;
+
 // Runs `write`, a write of the block `blockId`, in one transaction that brings the search index
 // along.
 QCoro::Task<> writeBlock(AppDatabase& db, std::shared_ptr<LocalSearchIndex> index, QString blockId,
@@ -72,12 +75,60 @@ QCoro::Task<> writeBlock(AppDatabase& db, std::shared_ptr<LocalSearchIndex> inde
   co_await std::move(pending);
 }
 
+void recordChange(const Recorder& recorder, sql::Transaction& tx, const char* collection,
+                  const QString& docId, Json fields) {
+  if (recorder) recorder(tx, Change{QLatin1String(collection), docId, std::move(fields)});
+}
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// Sets `key` as the last member of `object`.
+void setLast(Json& object, const char* key, Json value) {
+  object.erase(key);
+  object[key] = std::move(value);
+}
+
+// The mirror's document of a block row, as written when it is created.
+Json createdBlockFields(const LocalTimeBlock& row, const QString& now) {
+  Json f = Json::object();
+  f["blockId"] = utf8(row.id);
+  f["title"] = utf8(row.title);
+  f["category"] = utf8(row.category);
+  f["priority"] = row.priority;
+  f["status"] = utf8(row.status);
+  f["startAt"] = utf8(row.startAt);
+  f["endAt"] = utf8(row.endAt);
+  f["startAtMs"] = row.startAtMs;
+  f["endAtMs"] = row.endAtMs;
+  f["createdAt"] = utf8(now);
+  f["updatedAt"] = utf8(now);
+  return f;
+}
+
 }  // namespace
 
 LocalPlannerRepository::LocalPlannerRepository(AppDatabase& database)
     : db_(database),
       searchIndex_(std::make_shared<LocalSearchIndex>()),
       templateIndex_(std::make_shared<LocalTemplateSearchIndex>()) {}
+
+std::shared_ptr<LocalPlannerRepository> LocalPlannerRepository::recordingTo(
+    ChangeRecorder recorder) const {
+  auto store = std::make_shared<LocalPlannerRepository>(db_);
+  store->searchIndex_ = searchIndex_;
+  store->templateIndex_ = templateIndex_;
+  store->recorder_ = std::move(recorder);
+  return store;
+}
+
+QCoro::Task<> LocalPlannerRepository::commit(
+    std::function<void(sql::Transaction&, const ChangeRecorder&)> body) {
+  auto run = [body = std::move(body), recorder = recorder_](sql::Transaction& tx) {
+    body(tx, recorder);
+  };
+  auto pending = db_.transaction(std::move(run));
+  co_await std::move(pending);
+}
 
 PlannerTimeBlock LocalPlannerRepository::timeBlockFromRow(const LocalTimeBlock& row) {
   bool timeDependent = false;
@@ -185,7 +236,14 @@ QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString cat
       startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, title, category,
       std::int64_t(PlannerRules::clampPriority(priority)),
       QString::fromLatin1(PlannerRules::kPlannedStatus));
-  auto write = [values](sql::Transaction& tx, const Blocks& table) { tx.insert(table, values); };
+  const bool spansTime = endAt.millisecondsSinceEpoch() > startAt.millisecondsSinceEpoch();
+  auto write = [values, id, now, spansTime, recorder = recorder_](sql::Transaction& tx,
+                                                                  const Blocks& table) {
+    tx.insert(table, values);
+    if (!recorder || !spansTime) return;
+    const auto row = tx.selectOne(table, whereQuery(Blocks::id == id));
+    if (row) recordChange(recorder, tx, "timeBlocks", id, createdBlockFields(*row, now));
+  };
   auto pending = writeBlock(db_, searchIndex_, id, std::move(write));
   co_await std::move(pending);
 }
@@ -194,16 +252,30 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString t
                                                       QString category, int priority,
                                                       DateTime startAt, DateTime endAt) {
   VT_ASSERT_UI_THREAD();
+  const QString startText = PlannerRules::instantText(startAt);
+  const QString endText = PlannerRules::instantText(endAt);
+  const QString now = PlannerRules::changeTimeNow();
   LocalTimeBlocksCompanion values{.title = title,
                                   .category = category,
                                   .priority = std::int64_t(PlannerRules::clampPriority(priority)),
-                                  .startAt = PlannerRules::instantText(startAt),
-                                  .endAt = PlannerRules::instantText(endAt),
+                                  .startAt = startText,
+                                  .endAt = endText,
                                   .startAtMs = std::int64_t(startAt.millisecondsSinceEpoch()),
                                   .endAtMs = std::int64_t(endAt.millisecondsSinceEpoch()),
-                                  .updatedAt = PlannerRules::changeTimeNow()};
-  auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
+                                  .updatedAt = now};
+  Json fields = Json::object();
+  fields["title"] = utf8(title);
+  fields["category"] = utf8(category);
+  fields["priority"] = PlannerRules::clampPriority(priority);
+  fields["updatedAt"] = utf8(now);
+  fields["startAt"] = utf8(startText);
+  fields["startAtMs"] = startAt.millisecondsSinceEpoch();
+  fields["endAt"] = utf8(endText);
+  fields["endAtMs"] = endAt.millisecondsSinceEpoch();
+  auto write = [values, blockId, fields, recorder = recorder_](sql::Transaction& tx,
+                                                               const Blocks& table) {
     tx.update(table, values, Blocks::id == blockId);
+    recordChange(recorder, tx, "timeBlocks", blockId, fields);
   };
   auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
@@ -211,10 +283,27 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString t
 
 QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
   VT_ASSERT_UI_THREAD();
-  LocalTimeBlocksCompanion values{.status = deletedStatus(),
-                                  .updatedAt = PlannerRules::changeTimeNow()};
-  auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
+  const QString now = PlannerRules::changeTimeNow();
+  LocalTimeBlocksCompanion values{.status = deletedStatus(), .updatedAt = now};
+  auto write = [values, blockId, now, recorder = recorder_](sql::Transaction& tx,
+                                                            const Blocks& table) {
+    const auto row = tx.selectOne(table, whereQuery(Blocks::id == blockId));
     tx.update(table, values, Blocks::id == blockId);
+    if (!row) return;
+    Json f = Json::object();
+    f["blockId"] = utf8(row->id);
+    f["title"] = utf8(row->title);
+    f["category"] = utf8(row->category);
+    f["priority"] = row->priority;
+    f["startAt"] = utf8(row->startAt);
+    f["endAt"] = utf8(row->endAt);
+    f["startAtMs"] = row->startAtMs;
+    f["endAtMs"] = row->endAtMs;
+    f["status"] = PlannerRules::kDeletedStatus;
+    f["createdAt"] = utf8(row->createdAt);
+    f["deletedAt"] = utf8(now);
+    f["updatedAt"] = utf8(now);
+    recordChange(recorder, tx, "timeBlocks", blockId, std::move(f));
   };
   auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
@@ -223,11 +312,17 @@ QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
 QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(
     QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
   VT_ASSERT_UI_THREAD();
-  LocalTimeBlocksCompanion values{.updatedAt = PlannerRules::changeTimeNow(),
-                                  .externalEventId = externalEventId,
-                                  .syncHash = syncHash};
-  auto write = [values, blockId](sql::Transaction& tx, const Blocks& table) {
+  const QString now = PlannerRules::changeTimeNow();
+  LocalTimeBlocksCompanion values{
+      .updatedAt = now, .externalEventId = externalEventId, .syncHash = syncHash};
+  Json fields = Json::object();
+  fields["externalEventId"] = externalEventId ? Json(utf8(*externalEventId)) : Json(nullptr);
+  fields["syncHash"] = syncHash ? Json(utf8(*syncHash)) : Json(nullptr);
+  fields["updatedAt"] = utf8(now);
+  auto write = [values, blockId, fields, recorder = recorder_](sql::Transaction& tx,
+                                                               const Blocks& table) {
     tx.update(table, values, Blocks::id == blockId);
+    recordChange(recorder, tx, "timeBlocks", blockId, fields);
   };
   auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
@@ -281,35 +376,73 @@ QCoro::Task<> LocalPlannerRepository::ensureCycleExists(int cycleIndex, DateTime
       id, cycleIndex, start.toIso8601String(), end.toIso8601String(), now, now,
       PlannerRules::cycleTitleFor(cycleIndex), QString::fromLatin1(PlannerRules::kPlannedStatus),
       QString(), QStringLiteral("[]"), QStringLiteral("[]"));
+  Json fields = Json::object();
+  fields["cycleId"] = utf8(id);
+  fields["title"] = utf8(PlannerRules::cycleTitleFor(cycleIndex));
+  fields["cycleIndex"] = cycleIndex;
+  fields["startDate"] = utf8(start.toIso8601String());
+  fields["endDate"] = utf8(end.toIso8601String());
+  fields["status"] = PlannerRules::kPlannedStatus;
+  fields["goal"] = "";
+  fields["goalTodos"] = Json::array();
+  fields["habitItems"] = Json::array();
+  fields["createdAt"] = utf8(now);
+  fields["updatedAt"] = utf8(now);
   const Cycles table = db_.localCycles();
-  auto body = [table, id, values](sql::Transaction& tx) {
+  auto body = [table, id, values, fields](sql::Transaction& tx, const Recorder& recorder) {
     if (tx.selectOne(table, whereQuery(Cycles::id == id))) return;
     tx.insert(table, values);
+    recordChange(recorder, tx, "cycles", id, fields);
   };
-  auto pending = db_.transaction(std::move(body));
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
   VT_ASSERT_UI_THREAD();
-  LocalCyclesCompanion values{.goal = goal, .updatedAt = PlannerRules::changeTimeNow()};
-  auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
+  const QString now = PlannerRules::changeTimeNow();
+  LocalCyclesCompanion values{.goal = goal, .updatedAt = now};
+  Json fields = Json::object();
+  fields["goal"] = utf8(goal);
+  fields["updatedAt"] = utf8(now);
+  auto body = [table = db_.localCycles(), values, cycleId, fields](sql::Transaction& tx,
+                                                                   const Recorder& recorder) {
+    tx.update(table, values, Cycles::id == cycleId);
+    recordChange(recorder, tx, "cycles", cycleId, fields);
+  };
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
   VT_ASSERT_UI_THREAD();
-  LocalCyclesCompanion values{.goalTodos = jsonText(todos),
-                              .updatedAt = PlannerRules::changeTimeNow()};
-  auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
+  const QString now = PlannerRules::changeTimeNow();
+  LocalCyclesCompanion values{.goalTodos = jsonText(todos), .updatedAt = now};
+  Json fields = Json::object();
+  fields["goalTodos"] = todos;
+  fields["updatedAt"] = utf8(now);
+  auto body = [table = db_.localCycles(), values, cycleId, fields](sql::Transaction& tx,
+                                                                   const Recorder& recorder) {
+    tx.update(table, values, Cycles::id == cycleId);
+    recordChange(recorder, tx, "cycles", cycleId, fields);
+  };
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
 QCoro::Task<> LocalPlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
   VT_ASSERT_UI_THREAD();
-  LocalCyclesCompanion values{.habitItems = jsonText(items),
-                              .updatedAt = PlannerRules::changeTimeNow()};
-  auto pending = db_.update(db_.localCycles(), std::move(values), Cycles::id == cycleId);
+  const QString now = PlannerRules::changeTimeNow();
+  LocalCyclesCompanion values{.habitItems = jsonText(items), .updatedAt = now};
+  Json fields = Json::object();
+  fields["habitItems"] = items;
+  fields["updatedAt"] = utf8(now);
+  auto body = [table = db_.localCycles(), values, cycleId, fields](sql::Transaction& tx,
+                                                                   const Recorder& recorder) {
+    tx.update(table, values, Cycles::id == cycleId);
+    recordChange(recorder, tx, "cycles", cycleId, fields);
+  };
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
@@ -381,7 +514,11 @@ QCoro::Task<> LocalPlannerRepository::mergeIntoWeek(Json content, DateTime weekS
   const QString key = PlannerDateUtils::dateKey(weekStart);
   const QString now = PlannerRules::changeTimeNow();
   const Templates table = db_.localWeeklyTemplates();
-  auto body = [table, key, now, content](sql::Transaction& tx) {
+  Json fields = content.is_object() ? content : Json::object();
+  setLast(fields, "weekKey", utf8(key));
+  setLast(fields, "updatedAt", utf8(now));
+  setLast(fields, "createdAt", utf8(now));
+  auto body = [table, key, now, content, fields](sql::Transaction& tx, const Recorder& recorder) {
     const auto row = tx.selectOne(table, whereQuery(Templates::id == key));
     Json record = row ? decodeJsonMap(row->data) : Json::object();
     PlannerRules::mergeTopLevel(record, content);
@@ -392,8 +529,9 @@ QCoro::Task<> LocalPlannerRepository::mergeIntoWeek(Json content, DateTime weekS
       tx.update(table, LocalWeeklyTemplatesCompanion{.data = jsonText(record), .updatedAt = now},
                 Templates::id == key);
     }
+    recordChange(recorder, tx, "weeklyTemplates", key, fields);
   };
-  auto pending = db_.transaction(std::move(body));
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
@@ -439,20 +577,24 @@ QCoro::Task<> LocalPlannerRepository::saveReviewData(DateTime weekStart, Json da
   const QString key = PlannerDateUtils::dateKey(weekStart);
   const QString now = PlannerRules::changeTimeNow();
   Json toWrite = PlannerRules::requireMap(std::move(data), "Review data");
+  Json fields = toWrite;
+  setLast(fields, "cycleKey", utf8(key));
+  setLast(fields, "updatedAt", utf8(now));
   PlannerRules::applyStamp(toWrite, PlannerRules::reviewStamp(key, now));
   const Reviews table = db_.localReviews();
-  auto body = [table, key, now, toWrite](sql::Transaction& tx) {
+  auto body = [table, key, now, toWrite, fields](sql::Transaction& tx, const Recorder& recorder) {
     const auto row = tx.selectOne(table, whereQuery(Reviews::id == key));
     if (!row) {
       tx.insert(table, LocalReviewsCompanion::insert(key, key, now, jsonText(toWrite)));
-      return;
+    } else {
+      Json record = decodeJsonMap(row->data);
+      PlannerRules::mergeTopLevel(record, toWrite);
+      tx.update(table, LocalReviewsCompanion{.data = jsonText(record), .updatedAt = now},
+                Reviews::id == key);
     }
-    Json record = decodeJsonMap(row->data);
-    PlannerRules::mergeTopLevel(record, toWrite);
-    tx.update(table, LocalReviewsCompanion{.data = jsonText(record), .updatedAt = now},
-              Reviews::id == key);
+    recordChange(recorder, tx, "reviews", key, fields);
   };
-  auto pending = db_.transaction(std::move(body));
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
@@ -471,9 +613,17 @@ QCoro::Task<SleepHours> LocalPlannerRepository::getSleepHoursForRange(DateTime s
 QCoro::Task<> LocalPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
   VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(day);
-  auto pending = db_.insertOrUpdate(
-      db_.localSleep(),
-      LocalSleepCompanion::insert(key, key, PlannerRules::changeTimeNow(), hours));
+  const QString now = PlannerRules::changeTimeNow();
+  Json fields = Json::object();
+  fields["date"] = utf8(key);
+  fields["hours"] = hours;
+  fields["updatedAt"] = utf8(now);
+  auto body = [table = db_.localSleep(), key, now, hours, fields](sql::Transaction& tx,
+                                                                  const Recorder& recorder) {
+    tx.insertOrUpdate(table, LocalSleepCompanion::insert(key, key, now, hours));
+    recordChange(recorder, tx, "sleep", key, fields);
+  };
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 
@@ -495,9 +645,14 @@ QCoro::Task<> LocalPlannerRepository::saveUserSettings(Json settings) {
   Json stored = Json::object();
   stored["settings"] = PlannerRules::requireMap(std::move(settings), "Settings");
   const QString id = QString::fromLatin1(kSettingsRowId);
-  auto pending = db_.insertOrUpdate(
-      db_.localReviews(),
-      LocalReviewsCompanion::insert(id, id, PlannerRules::changeTimeNow(), jsonText(stored)));
+  auto values =
+      LocalReviewsCompanion::insert(id, id, PlannerRules::changeTimeNow(), jsonText(stored));
+  auto body = [table = db_.localReviews(), values, stored](sql::Transaction& tx,
+                                                           const Recorder& recorder) {
+    tx.insertOrUpdate(table, values);
+    recordChange(recorder, tx, "users", QString(), stored);
+  };
+  auto pending = commit(std::move(body));
   co_await std::move(pending);
 }
 

@@ -2,9 +2,14 @@
 
 #include "data/repositories/planner_repository_interface.h"
 
+#include <functional>
 #include <memory>
 
 namespace vt {
+
+namespace sql {
+class Transaction;
+}
 
 class AppDatabase;
 class LocalSearchIndex;
@@ -33,7 +38,25 @@ struct LocalTimeBlock;
 // never closes it. Thread: the UI thread (the database's statements run on its worker).
 class LocalPlannerRepository final : public PlannerRepositoryInterface {
  public:
+  // A write's change to the cloud document it mirrors to: the collection ("users" with an empty
+  // id for the user document's settings), the document id and the changed fields as the mirror
+  // hands them over (a JSON object).
+  struct CloudChange {
+    QString collection;
+    QString docId;
+    Json fields;
+  };
+  // Called on the database's worker inside the transaction of a write, after its rows were
+  // written, once per changed document (not for writes that change nothing to mirror: a block
+  // deletion of an unknown id, an existing cycle's ensure, a block created with an empty span).
+  // A throw rolls the write back.
+  using ChangeRecorder = std::function<void(sql::Transaction&, const CloudChange&)>;
+
   explicit LocalPlannerRepository(AppDatabase& database);
+
+  // A store over the same database and search copies whose writes also call `recorder` in their
+  // transaction. Every write then runs in one transaction.
+  [[nodiscard]] std::shared_ptr<LocalPlannerRepository> recordingTo(ChangeRecorder recorder) const;
 
   QCoro::Task<TimeBlockList> getTimeBlocksForDay(DateTime day) override;
   QCoro::Task<TimeBlockList> getTimeBlocksForRange(DateTime start, DateTime end) override;
@@ -94,9 +117,13 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   // Merges `content` (a JSON object) into the week's record inside one transaction.
   QCoro::Task<> mergeIntoWeek(Json content, DateTime weekStart);
 
+  // Runs `body` in one transaction (through the recorder when there is one).
+  QCoro::Task<> commit(std::function<void(sql::Transaction&, const ChangeRecorder&)> body);
+
   AppDatabase& db_;
   std::shared_ptr<LocalSearchIndex> searchIndex_;
   std::shared_ptr<LocalTemplateSearchIndex> templateIndex_;
+  ChangeRecorder recorder_;
 };
 
 }  // namespace vt

@@ -13,25 +13,24 @@ class LocalPlannerRepository;
 class SyncServiceInterface;
 
 // The local store of a local-first account with its cloud mirror. Reads are the local store's.
-// Every write goes to the local store first and, once that succeeded, hands the changed fields
-// of the matching cloud document to the mirror engine for the chain's user (which drops them
-// unless its mirror runs for that user):
-// - createTimeBlock: afterwards, in the background (not awaited), the block of that title and
-//   start created last, as a whole document; its failures go to the uncaught-asynchronous-error
-//   handler. A create whose start equals its end hands over nothing.
+// Every write goes to the local store, which records the changed fields of the matching cloud
+// document in the mirror's outbox for the chain's user in the same transaction (see
+// LocalPlannerRepository::recordingTo and SyncOutbox), so a change is never lost whether or not
+// the mirror runs. Once the write succeeded, the change is handed to the mirror engine, which
+// sends what the outbox holds for the document:
+// - createTimeBlock: the new block as a whole document. A create whose start equals its end
+//   hands over nothing.
 // - deleteTimeBlock: the deletion document of the row as it was, written at once and awaited
-//   (pushToFirestoreNow); its failure passes on although the row is already marked deleted.
-//   Nothing for an unknown id.
+//   (pushToFirestoreNow); its failure passes on although the row is already marked deleted (and
+//   the outbox keeps the deletion). Nothing for an unknown id.
 // - ensureCycleExists: the default cycle document, only when the local store did not hold the
 //   cycle before (so the cloud's goal and lists of an existing cycle are never overwritten).
 // - saveUserSettings: the whole map as the user document's "settings".
 // - the other writes: their fields with "updatedAt" (and "weekKey"/"createdAt" for templates,
-//   "cycleKey" for reviews, "date" for sleep). "updatedAt" is the current UTC time taken after
-//   the local write.
-// A failing local write fails the operation and hands over nothing.
+//   "cycleKey" for reviews, "date" for sleep), "updatedAt" being the local write's change time.
+// A failing local write fails the operation and records and hands over nothing.
 //
-// Lifetime: shares the local store, the database and the engine; background work keeps what it
-// needs alive. Thread: the UI thread.
+// Lifetime: shares the local store, the database and the engine. Thread: the UI thread.
 class SyncedPlannerRepository final : public ForwardingPlannerRepository {
  public:
   SyncedPlannerRepository(std::shared_ptr<LocalPlannerRepository> local,
@@ -60,8 +59,15 @@ class SyncedPlannerRepository final : public ForwardingPlannerRepository {
   [[nodiscard]] const QString& uid() const { return uid_; }
 
  private:
-  [[nodiscard]] QCoro::Task<> mergeWeek(Json content, DateTime weekStart, QCoro::Task<> localWrite);
+  // A local store whose writes record their changes for this user into the outbox and into
+  // `changes`, which holds them once the write has completed.
+  struct Recording;
+  [[nodiscard]] std::shared_ptr<LocalPlannerRepository> recording(
+      std::shared_ptr<Recording> changes) const;
+  // Hands the recorded changes to the engine (the deletion awaited when `now`).
+  [[nodiscard]] QCoro::Task<> handOver(std::shared_ptr<Recording> changes, bool now);
 
+  std::shared_ptr<LocalPlannerRepository> local_;
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<SyncServiceInterface> sync_;
   QString uid_;

@@ -4,9 +4,12 @@
 #include "core/utils/clock.h"
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
+#include "data/services/cloud_number.h"
 #include "data/services/local_planner_reset.h"
+#include "data/services/sync_documents.h"
 #include "data/services/task_timeout.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore.h"
@@ -83,11 +86,12 @@ std::optional<std::int64_t> integer(const ValueMap& fields, const char* key) {
   if (v && v->isInteger()) return v->asInteger();
   const auto n = number(fields, key);
   if (!n) return std::nullopt;
-  if (!std::isfinite(*n) || std::fabs(*n) > 9.2e18) {
+  const auto whole = cloudWholeNumber(*n);
+  if (!whole) {
     throw Malformed(QStringLiteral("field \"") + QLatin1String(key) +
                     QStringLiteral("\" is not a finite integer"));
   }
-  return static_cast<std::int64_t>(std::trunc(*n));
+  return *whole;
 }
 
 QString jsonText(const Json& json) { return QString::fromStdString(json.dump()); }
@@ -205,6 +209,11 @@ struct PendingRow {
   std::size_t collection = 0;
   QString id;
   Row row;
+  // The document as read, its service update time (microseconds) and the time standing in for
+  // missing ones: the row is built again over this device's changes still in the outbox.
+  ValueMap fields;
+  std::int64_t updateTime = 0;
+  QString now;
 };
 
 struct RowFailure {
@@ -318,7 +327,8 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
       for (const DocumentSnapshot& doc : snapshot.docs) {
         const QString id = doc.id();
         try {
-          rows.push_back(PendingRow{c, id, buildRow(c, id, doc.data(), now)});
+          rows.push_back(PendingRow{c, id, buildRow(c, id, doc.data(), now), doc.data(),
+                                    sync::updateTimeMicros(doc.updateTime()), now});
         } catch (const Malformed& error) {
           ++entry.skippedCount;
           log::debug(QStringLiteral("Migration skipped malformed ") + QLatin1String(info.kind) +
@@ -340,11 +350,26 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
     const AppDatabase& db = *db_;
     auto body = [cycles = db.localCycles(), templates = db.localWeeklyTemplates(),
                  blocks = db.localTimeBlocks(), sleep = db.localSleep(),
-                 reviews = db.localReviews(), rows = std::move(rows)](sql::Transaction& tx) {
+                 reviews = db.localReviews(), rows = std::move(rows), uid](sql::Transaction& tx) {
       std::array<int, 5> written{};
       std::vector<RowFailure> failures;
       for (const PendingRow& pending : rows) {
         try {
+          const QString name = QLatin1String(kCollections[pending.collection].name);
+          // This device's changes not yet sent stand over the cloud copy.
+          Row row = pending.row;
+          const SyncOutbox::Waiting waiting = SyncOutbox::waiting(tx, uid, name, pending.id);
+          if (!waiting.empty()) {
+            ValueMap merged = pending.fields;
+            for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = value;
+            try {
+              row = buildRow(pending.collection, pending.id, merged, pending.now);
+            } catch (const Malformed&) {
+            }
+          }
+          if (pending.updateTime > 0) {
+            SyncOutbox::setVersion(tx, uid, name, pending.id, pending.updateTime);
+          }
           std::visit(
               [&](const auto& values) {
                 using V = std::decay_t<decltype(values)>;
@@ -360,7 +385,7 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
                   tx.insertOrUpdate(reviews, values);
                 }
               },
-              pending.row);
+              row);
           ++written[pending.collection];
         } catch (...) {
           failures.push_back(

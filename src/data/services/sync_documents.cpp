@@ -2,7 +2,9 @@
 
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
 #include "data/repositories/local_planner_repository.h"
+#include "data/services/cloud_number.h"
 
 #include <cmath>
 
@@ -58,11 +60,12 @@ std::optional<std::int64_t> integerField(const ValueMap& fields, const char* key
   if (v && v->isInteger()) return v->asInteger();
   const auto number = numberField(fields, key);
   if (!number) return std::nullopt;
-  if (!std::isfinite(*number)) {
+  const auto whole = cloudWholeNumber(*number);
+  if (!whole) {
     throw MalformedDocumentError(QStringLiteral("field \"") + QLatin1String(key) +
-                                 QStringLiteral("\" is not a finite number"));
+                                 QStringLiteral("\" is not a finite integer"));
   }
-  return static_cast<std::int64_t>(std::trunc(*number));
+  return *whole;
 }
 
 // The JSON text of a list field, or none when the field is not a list.
@@ -85,9 +88,6 @@ std::int64_t millisOf(const std::optional<std::int64_t>& ms, const QString& text
   const auto parsed = DateTime::tryParse(text);
   return parsed ? parsed->millisecondsSinceEpoch() : 0;
 }
-
-// True when the local time text is not older than the remote one (compared as texts).
-bool notOlder(const QString& local, const QString& remote) { return local >= remote; }
 
 QString maxText(const QString& a, const QString& b) { return a >= b ? a : b; }
 
@@ -143,10 +143,8 @@ RowUpsert planCycle(AppDatabase& db, const QString& id, const ValueMap& f, const
                               .createdAt = createdAt,
                               .updatedAt = remoteUpdated};
   const Cycles table = db.localCycles();
-  auto body = [table, id, values, hasGoal, goal, todos, habits,
-               remoteUpdated](sql::Transaction& tx) mutable {
+  auto body = [table, id, values, hasGoal, goal, todos, habits](sql::Transaction& tx) mutable {
     const auto row = tx.selectOne(table, byId(Cycles::id == id));
-    if (row && notOlder(row->updatedAt, remoteUpdated)) return false;
     if (!row) {
       values.goal = goal;
       values.goalTodos = todos.value_or(QStringLiteral("[]"));
@@ -174,7 +172,6 @@ RowUpsert planBlock(AppDatabase& db, const QString& id, const ValueMap& f, const
   const std::int64_t endAtMs = millisOf(integerField(f, "endAtMs"), endAt);
   const QString status = textField(f, "status").value_or(QStringLiteral("planned"));
   const QString createdAt = textField(f, "createdAt").value_or(now);
-  const bool remoteDeleted = status == QLatin1String("deleted");
 
   LocalTimeBlocksCompanion values{.id = id,
                                   .title = title,
@@ -188,15 +185,12 @@ RowUpsert planBlock(AppDatabase& db, const QString& id, const ValueMap& f, const
                                   .createdAt = createdAt,
                                   .updatedAt = remoteUpdated};
   const Blocks table = db.localTimeBlocks();
-  auto body = [table, id, values, remoteDeleted, remoteUpdated](sql::Transaction& tx) {
+  auto body = [table, id, values](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, byId(Blocks::id == id));
     if (!row) {
       tx.insert(table, values);
       return true;
     }
-    const bool localDeleted = row->status == QLatin1String("deleted");
-    const bool alwaysWrite = remoteDeleted && !localDeleted;
-    if (!alwaysWrite && notOlder(row->updatedAt, remoteUpdated)) return false;
     tx.update(table, values, Blocks::id == id);
     return true;
   };
@@ -214,7 +208,6 @@ RowUpsert planSleep(AppDatabase& db, const QString& id, const ValueMap& f, const
       tx.insert(table, LocalSleepCompanion::insert(id, date, remoteUpdated, hours));
       return true;
     }
-    if (notOlder(row->updatedAt, remoteUpdated)) return false;
     tx.update(table, LocalSleepCompanion{.hours = hours, .updatedAt = remoteUpdated},
               Sleep::id == id);
     return true;
@@ -222,25 +215,22 @@ RowUpsert planSleep(AppDatabase& db, const QString& id, const ValueMap& f, const
   return body;
 }
 
-RowUpsert planTemplate(AppDatabase& db, const QString& id, const ValueMap& f, MapMerge mapMerge,
-                       const QString& now) {
+RowUpsert planTemplate(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const QString weekKey = textField(f, "weekKey").value_or(id);
   const QString createdAt = textField(f, "createdAt").value_or(now);
   const Json remote = documentJson(f);
   const Templates table = db.localWeeklyTemplates();
-  auto body = [table, id, weekKey, createdAt, remote, remoteUpdated,
-               mapMerge](sql::Transaction& tx) {
+  auto body = [table, id, weekKey, createdAt, remote, remoteUpdated](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, byId(Templates::id == id));
     if (!row) {
       tx.insert(table, LocalWeeklyTemplatesCompanion::insert(id, weekKey, createdAt, remoteUpdated,
                                                              jsonText(remote)));
       return true;
     }
-    if (mapMerge == MapMerge::newerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
     bool changed = false;
-    const Json merged = mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote,
-                                     mapMerge == MapMerge::newerWins, changed);
+    const Json merged =
+        mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote, false, changed);
     if (!changed) return false;
     tx.update(table,
               LocalWeeklyTemplatesCompanion{.data = jsonText(merged),
@@ -251,23 +241,21 @@ RowUpsert planTemplate(AppDatabase& db, const QString& id, const ValueMap& f, Ma
   return body;
 }
 
-RowUpsert planReview(AppDatabase& db, const QString& id, const ValueMap& f, MapMerge mapMerge,
-                     const QString& now) {
+RowUpsert planReview(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
   const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
   const QString cycleKey = textField(f, "cycleKey").value_or(id);
   const Json remote = documentJson(f);
   const Reviews table = db.localReviews();
-  auto body = [table, id, cycleKey, remote, remoteUpdated, mapMerge](sql::Transaction& tx) {
+  auto body = [table, id, cycleKey, remote, remoteUpdated](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, byId(Reviews::id == id));
     if (!row) {
       tx.insert(table,
                 LocalReviewsCompanion::insert(id, cycleKey, remoteUpdated, jsonText(remote)));
       return true;
     }
-    if (mapMerge == MapMerge::newerWins && notOlder(row->updatedAt, remoteUpdated)) return false;
     bool changed = false;
-    const Json merged = mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote,
-                                     mapMerge == MapMerge::newerWins, changed);
+    const Json merged =
+        mergeRecords(LocalPlannerRepository::decodeJsonMap(row->data), remote, false, changed);
     if (!changed) return false;
     tx.update(table,
               LocalReviewsCompanion{.data = jsonText(merged),
@@ -329,47 +317,99 @@ bool sameJson(const Json& a, const Json& b) {
   return a == b;
 }
 
-RowUpsert planUpsert(AppDatabase& database, Collection collection, const QString& id,
-                     const ValueMap& fields, MapMerge mapMerge, const QString& now) {
+namespace {
+
+// The row write of `fields` (a whole document as it is to stand locally), without conditions.
+RowUpsert planRow(AppDatabase& database, Collection collection, const QString& id,
+                  const ValueMap& fields, const QString& now) {
   switch (collection) {
     case Collection::cycles:
       return planCycle(database, id, fields, now);
     case Collection::weeklyTemplates:
-      return planTemplate(database, id, fields, mapMerge, now);
+      return planTemplate(database, id, fields, now);
     case Collection::timeBlocks:
       return planBlock(database, id, fields, now);
     case Collection::sleep:
       return planSleep(database, id, fields, now);
     case Collection::reviews:
-      return planReview(database, id, fields, mapMerge, now);
+      return planReview(database, id, fields, now);
   }
   return [](sql::Transaction&) { return false; };
 }
 
-RowUpsert planDelete(AppDatabase& db, Collection collection, const QString& id) {
+bool rowExists(sql::Transaction& tx, AppDatabase& db, Collection collection, const QString& id) {
   switch (collection) {
     case Collection::cycles:
-      return [t = db.localCycles(), id](sql::Transaction& tx) {
-        return tx.remove(t, Cycles::id == id) > 0;
-      };
+      return tx.count(db.localCycles(), Cycles::id == id) > 0;
     case Collection::weeklyTemplates:
-      return [t = db.localWeeklyTemplates(), id](sql::Transaction& tx) {
-        return tx.remove(t, Templates::id == id) > 0;
-      };
+      return tx.count(db.localWeeklyTemplates(), Templates::id == id) > 0;
     case Collection::timeBlocks:
-      return [t = db.localTimeBlocks(), id](sql::Transaction& tx) {
-        return tx.remove(t, Blocks::id == id) > 0;
-      };
+      return tx.count(db.localTimeBlocks(), Blocks::id == id) > 0;
     case Collection::sleep:
-      return [t = db.localSleep(), id](sql::Transaction& tx) {
-        return tx.remove(t, Sleep::id == id) > 0;
-      };
+      return tx.count(db.localSleep(), Sleep::id == id) > 0;
     case Collection::reviews:
-      return [t = db.localReviews(), id](sql::Transaction& tx) {
-        return tx.remove(t, Reviews::id == id) > 0;
-      };
+      return tx.count(db.localReviews(), Reviews::id == id) > 0;
   }
-  return [](sql::Transaction&) { return false; };
+  return false;
+}
+
+}  // namespace
+
+RowUpsert planUpsert(AppDatabase& database, const QString& uid, Collection collection,
+                     const QString& id, const ValueMap& fields, std::int64_t updateTime,
+                     const QString& now) {
+  // Read once here, so a malformed document fails before anything is written.
+  (void)planRow(database, collection, id, fields, now);
+  AppDatabase* db = &database;
+  const QString name = QLatin1String(collectionName(collection));
+  return [db, uid, collection, name, id, fields, updateTime, now](sql::Transaction& tx) {
+    const bool exists = rowExists(tx, *db, collection, id);
+    const auto known = SyncOutbox::version(tx, uid, name, id);
+    if (exists && known && updateTime > 0 && updateTime <= *known) return false;
+    ValueMap merged = fields;
+    const SyncOutbox::Waiting waiting = SyncOutbox::waiting(tx, uid, name, id);
+    for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = std::move(value);
+    const bool wrote = planRow(*db, collection, id, merged, now)(tx);
+    // A version laid under waiting fields is not recorded: once they are confirmed, the
+    // service's copy (read after the write) must still apply, also when it is this version.
+    if (updateTime > 0 && waiting.empty()) SyncOutbox::setVersion(tx, uid, name, id, updateTime);
+    return wrote;
+  };
+}
+
+RowUpsert planDelete(AppDatabase& database, const QString& uid, Collection collection,
+                     const QString& id) {
+  AppDatabase* db = &database;
+  const QString name = QLatin1String(collectionName(collection));
+  return [db, uid, collection, name, id](sql::Transaction& tx) {
+    // A document with changes still to send is written again by them.
+    if (!SyncOutbox::waiting(tx, uid, name, id).empty()) return false;
+    SyncOutbox::removeVersion(tx, uid, name, id);
+    switch (collection) {
+      case Collection::cycles:
+        return tx.remove(db->localCycles(), Cycles::id == id) > 0;
+      case Collection::weeklyTemplates:
+        return tx.remove(db->localWeeklyTemplates(), Templates::id == id) > 0;
+      case Collection::timeBlocks:
+        return tx.remove(db->localTimeBlocks(), Blocks::id == id) > 0;
+      case Collection::sleep:
+        return tx.remove(db->localSleep(), Sleep::id == id) > 0;
+      case Collection::reviews:
+        return tx.remove(db->localReviews(), Reviews::id == id) > 0;
+    }
+    return false;
+  };
+}
+
+std::optional<Collection> collectionNamed(const QString& name) {
+  for (Collection c : kAllCollections) {
+    if (name == QLatin1String(collectionName(c))) return c;
+  }
+  return std::nullopt;
+}
+
+std::int64_t updateTimeMicros(const firestore::Timestamp& time) {
+  return time.seconds * 1'000'000 + time.nanos / 1000;
 }
 
 QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
@@ -389,31 +429,12 @@ QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
   co_return co_await std::move(pending);
 }
 
-QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, Collection collection, QString id,
-                                      ValueMap fields, MapMerge mapMerge, QString now) {
-  RowUpsert row = planUpsert(database, collection, id, fields, mapMerge, now);
+QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, QString uid, Collection collection,
+                                      QString id, ValueMap fields, std::int64_t updateTime,
+                                      QString now) {
+  RowUpsert row = planUpsert(database, uid, collection, id, fields, updateTime, now);
   auto pending = database.transaction([row](sql::Transaction& tx) { return row(tx); });
   co_return co_await std::move(pending);
-}
-
-QCoro::Task<> deleteLocalRow(AppDatabase& db, Collection collection, QString id) {
-  switch (collection) {
-    case Collection::cycles:
-      co_await db.remove(db.localCycles(), Cycles::id == id);
-      break;
-    case Collection::weeklyTemplates:
-      co_await db.remove(db.localWeeklyTemplates(), Templates::id == id);
-      break;
-    case Collection::timeBlocks:
-      co_await db.remove(db.localTimeBlocks(), Blocks::id == id);
-      break;
-    case Collection::sleep:
-      co_await db.remove(db.localSleep(), Sleep::id == id);
-      break;
-    case Collection::reviews:
-      co_await db.remove(db.localReviews(), Reviews::id == id);
-      break;
-  }
 }
 
 QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Collection collection) {
@@ -489,24 +510,27 @@ QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {
   co_return settings;
 }
 
-QCoro::Task<bool> writeSettingsFromFirestore(AppDatabase& db, Json settings,
-                                             std::optional<QString> remoteTime, QString now) {
+QCoro::Task<bool> writeSettingsFromFirestore(AppDatabase& db, QString uid, Json settings,
+                                             std::int64_t updateTime, QString now) {
   Json stored = Json::object();
   stored["settings"] = std::move(settings);
   const QString data = jsonText(stored);
   const QString id = QString::fromLatin1(kSettingsRowId);
-  const QString updatedAt = remoteTime.value_or(now);
   const Reviews table = db.localReviews();
-  auto body = [table, id, data, remoteTime, updatedAt](sql::Transaction& tx) {
+  auto body = [table, id, uid, data, updateTime, now](sql::Transaction& tx) {
+    const QString users = QLatin1String(SyncOutbox::kUserDocCollection);
+    // Local settings still to send win over the cloud's.
+    const SyncOutbox::Waiting waiting = SyncOutbox::waiting(tx, uid, users, uid);
+    if (waiting.fields.contains("settings")) return false;
     const auto row = tx.selectOne(table, byId(Reviews::id == id));
+    const auto known = SyncOutbox::version(tx, uid, users, uid);
+    if (row && known && updateTime > 0 && updateTime <= *known) return false;
     if (!row) {
-      tx.insert(table, LocalReviewsCompanion::insert(id, id, updatedAt, data));
-      return true;
+      tx.insert(table, LocalReviewsCompanion::insert(id, id, now, data));
+    } else {
+      tx.update(table, LocalReviewsCompanion{.data = data, .updatedAt = now}, Reviews::id == id);
     }
-    // A local change made after the cloud copy was written is kept (and pushed later).
-    if (remoteTime && row->updatedAt > *remoteTime) return false;
-    tx.update(table, LocalReviewsCompanion{.data = data, .updatedAt = updatedAt},
-              Reviews::id == id);
+    if (updateTime > 0) SyncOutbox::setVersion(tx, uid, users, uid, updateTime);
     return true;
   };
   co_return co_await db.transaction(std::move(body));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/type_error.h"
+#include "platform/firebase/firestore/timestamp.h"
 #include "platform/firebase/firestore/value.h"
 #include "platform/json/json.h"
 #include "platform/sql/transaction.h"
@@ -38,27 +39,32 @@ class MalformedDocumentError : public TypeError {
   explicit MalformedDocumentError(const QString& message) : TypeError(message) {}
 };
 
-// How a remote map document (weekly template, review) meets its local row.
-enum class MapMerge {
-  // Skipped when the row's updated_at is not older than the remote updatedAt; otherwise the
-  // remote keys replace the local ones and keys only the row has stay. Used by the download.
-  newerWins,
-  // Whatever the times: the remote keys replace the local ones, keys only the row has stay, and
-  // nothing is written when that changes no key but "updatedAt". Used for live changes, whose
-  // remote document already carries this device's unconfirmed keys (see SyncService).
-  keyWise,
-};
-
 // One row write, run on the database thread inside a transaction; returns true when it wrote.
 using RowUpsert = std::function<bool(sql::Transaction&)>;
 
-// The newer-wins upsert of one cloud document into its table (the rules of upsertFromFirestore),
-// ready to run. Fails with MalformedDocumentError at once when the document cannot be read.
-[[nodiscard]] RowUpsert planUpsert(AppDatabase& database, Collection collection, const QString& id,
-                                   const firestore::ValueMap& fields, MapMerge mapMerge,
-                                   const QString& now);
-// The hard delete of the row with that id.
-[[nodiscard]] RowUpsert planDelete(AppDatabase& database, Collection collection, const QString& id);
+// The upsert of one cloud document version of `uid` into its table, ready to run. Documents are
+// ordered by the service's update time of their versions (`updateTime`, microseconds since the
+// epoch; 0 when unknown), never by a device clock: the version is skipped when the row exists
+// and the version applied last (local_sync_versions) is not older. Otherwise the fields still
+// waiting in the outbox for the document (this device's changes not yet confirmed) are laid
+// over the remote ones, so a remote copy never undoes them, and the row is written from the
+// result (weekly templates and reviews key by key: remote keys win, keys only the row has stay);
+// the version is recorded in the same transaction, unless fields were waiting (then the engine
+// reads the document again once they are confirmed). Fails with MalformedDocumentError at once
+// when the document cannot be read.
+[[nodiscard]] RowUpsert planUpsert(AppDatabase& database, const QString& uid, Collection collection,
+                                   const QString& id, const firestore::ValueMap& fields,
+                                   std::int64_t updateTime, const QString& now);
+// The hard delete of the row with that id and its version, unless the outbox holds changes of
+// the document (they write it again).
+[[nodiscard]] RowUpsert planDelete(AppDatabase& database, const QString& uid, Collection collection,
+                                   const QString& id);
+
+// The collection of that name ("cycles", ...), or none.
+[[nodiscard]] std::optional<Collection> collectionNamed(const QString& name);
+
+// The service's update time in microseconds since the epoch.
+[[nodiscard]] std::int64_t updateTimeMicros(const firestore::Timestamp& time);
 
 // What one row write of runRowWrites did: written, or the error's text.
 struct RowOutcome {
@@ -72,18 +78,11 @@ struct RowOutcome {
 [[nodiscard]] QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
                                                                 std::vector<RowUpsert> rows);
 
-// The newer-wins upsert of one cloud document into its local table, read and written in one
-// transaction on the database thread, so a local write cannot land between the test and the
-// write. Returns true when it wrote the row. `now` (a UTC date-time text) stands in for missing
-// times. Fails with MalformedDocumentError before touching the database, or with the database's
-// errors.
-[[nodiscard]] QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, Collection collection,
-                                                    QString id, firestore::ValueMap fields,
-                                                    MapMerge mapMerge, QString now);
-
-// Deletes the local row with that id (a hard delete, also for time blocks).
-[[nodiscard]] QCoro::Task<> deleteLocalRow(AppDatabase& database, Collection collection,
-                                           QString id);
+// planUpsert run in a transaction of its own. Returns true when it wrote the row.
+[[nodiscard]] QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, QString uid,
+                                                    Collection collection, QString id,
+                                                    firestore::ValueMap fields,
+                                                    std::int64_t updateTime, QString now);
 
 // One local row as the cloud document it mirrors to.
 struct LocalDocument {
@@ -106,11 +105,11 @@ struct LocalSettings {
 };
 [[nodiscard]] QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& database);
 
-// Writes the cloud settings map into the settings row, in one transaction, unless the row was
-// changed after `remoteTime` (when known). The row's updated_at becomes `remoteTime`, or `now`.
-// Returns true when it wrote.
-[[nodiscard]] QCoro::Task<bool> writeSettingsFromFirestore(AppDatabase& database, Json settings,
-                                                           std::optional<QString> remoteTime,
+// Writes the cloud settings map of the user document version `updateTime` into the settings
+// row, in one transaction, unless the outbox holds local settings still to send or that version
+// is not newer than the one applied last. Returns true when it wrote.
+[[nodiscard]] QCoro::Task<bool> writeSettingsFromFirestore(AppDatabase& database, QString uid,
+                                                           Json settings, std::int64_t updateTime,
                                                            QString now);
 
 // Equality of JSON values that ignores the order of object keys.

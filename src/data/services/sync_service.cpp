@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
 #include "data/services/sync_download_exception.h"
 #include "platform/async/task.h"
 #include "platform/async/thread_check.h"
@@ -45,23 +46,6 @@ QString collectionPath(const QString& uid, Collection collection) {
 }
 
 QString errorText(const std::exception_ptr& error) { return describeError(error); }
-
-// The text of a field, or an empty text when it is missing or not a text.
-QString textOf(const ValueMap& fields, const char* key) {
-  auto it = fields.find(key);
-  return it != fields.end() && it->second.isString() ? it->second.asQString() : QString();
-}
-
-void overlay(ValueMap& base, const ValueMap& top) {
-  for (const auto& [key, value] : top) base[key] = value;
-}
-
-// Weekly templates and reviews, the documents merged key by key ("uid/collection/id" keys).
-bool isMapDocumentKey(const QString& key) {
-  const QString collection = key.section(QLatin1Char('/'), 1, 1);
-  return collection == QLatin1String(sync::collectionName(Collection::weeklyTemplates)) ||
-         collection == QLatin1String(sync::collectionName(Collection::reviews));
-}
 
 // Whether retrying can help: everything but a write the service refuses as such.
 bool retryable(const std::exception_ptr& error) {
@@ -138,6 +122,8 @@ SyncService::Target SyncService::documentTarget(const QString& uid, const QStrin
   Target t;
   t.key = uid + QLatin1Char('/') + collection + QLatin1Char('/') + docId;
   t.path = userPath(uid) + QLatin1Char('/') + collection + QLatin1Char('/') + docId;
+  t.collection = collection;
+  t.docId = docId;
   t.uid = uid;
   return t;
 }
@@ -146,6 +132,8 @@ SyncService::Target SyncService::userDocTarget(const QString& uid) {
   Target t;
   t.key = uid + QLatin1Char('/') + QLatin1String(kUserDocKey);
   t.path = userPath(uid);
+  t.collection = QLatin1String(SyncOutbox::kUserDocCollection);
+  t.docId = uid;
   t.uid = uid;
   t.userDoc = true;
   return t;
@@ -178,103 +166,27 @@ void SyncService::setRealtimeError(std::optional<QString> error) {
   realtimeErrors_.add(realtimeError_);
 }
 
-// ---- Remembered writes (echoes) ----
-
-std::uint64_t SyncService::remember(const QString& path, const ValueMap& fields) {
-  Remembered entry;
-  entry.id = ++nextRememberedId_;
-  entry.updatedAt = textOf(fields, "updatedAt");
-  entry.fields = fields;
-  remembered_[path].push_back(std::move(entry));
-  return nextRememberedId_;
-}
-
-void SyncService::markWritten(const QString& path, std::uint64_t id) {
-  auto it = remembered_.find(path);
-  if (it == remembered_.end()) return;
-  for (auto& entry : it->second) {
-    if (entry.id == id) entry.expiresAt = std::chrono::steady_clock::now() + options_.echoLifetime;
-  }
-}
-
-void SyncService::forget(const QString& path, std::uint64_t id) {
-  auto it = remembered_.find(path);
-  if (it == remembered_.end()) return;
-  std::erase_if(it->second, [id](const Remembered& e) { return e.id == id; });
-  if (it->second.empty()) remembered_.erase(it);
-}
-
-bool SyncService::takeEcho(const QString& path, const QString& updatedAt) {
-  if (updatedAt.isEmpty()) return false;
-  auto it = remembered_.find(path);
-  if (it == remembered_.end()) return false;
-  auto& entries = it->second;
-  auto match = std::find_if(entries.begin(), entries.end(),
-                            [&](const Remembered& e) { return e.updatedAt == updatedAt; });
-  if (match == entries.end()) return false;
-  entries.erase(match);
-  if (entries.empty()) remembered_.erase(it);
-  return true;
-}
-
-ValueMap SyncService::overlayFor(const QString& path, const QString& key,
-                                 const QString& remoteUpdatedAt) {
-  ValueMap fields;
-  auto it = remembered_.find(path);
-  if (it != remembered_.end()) {
-    // A remote copy changed after one of this engine's writes already holds that write.
-    const auto now = std::chrono::steady_clock::now();
-    std::erase_if(it->second, [&](const Remembered& e) {
-      return (e.expiresAt && *e.expiresAt < now) ||
-             (!e.updatedAt.isEmpty() && e.updatedAt < remoteUpdatedAt);
-    });
-    for (const auto& entry : it->second) overlay(fields, entry.fields);
-    if (it->second.empty()) remembered_.erase(it);
-  }
-  if (auto unsent = unsent_.find(key); unsent != unsent_.end()) {
-    overlay(fields, unsent->second.fields);
-  }
-  auto pending = pending_.find(key);
-  if (pending != pending_.end()) overlay(fields, pending->second.fields);
-  return fields;
-}
-
-ValueMap SyncService::effectiveDocument(Collection collection, const ValueMap& remote,
-                                        const Target& target) {
-  if (!sync::isMapCollection(collection)) return remote;
-  const QString remoteTime = textOf(remote, "updatedAt");
-  const ValueMap mine = overlayFor(target.path, target.key, remoteTime);
-  if (mine.empty()) return remote;
-  ValueMap effective = remote;
-  overlay(effective, mine);
-  // The later change time of the two stands for the document.
-  if (remoteTime > textOf(effective, "updatedAt")) effective["updatedAt"] = remoteTime;
-  return effective;
-}
-
 // ---- Pushes ----
 
-void SyncService::pushToFirestore(const QString& collection, const Json& fields,
+void SyncService::pushToFirestore(const QString& collection, const Json& /*fields*/,
                                   const QString& docId, const QString& uid) {
   VT_ASSERT_UI_THREAD();
+  // The outbox holds the change; without the mirror it is sent at the user's next start.
   if (!isActiveForUid(uid)) return;
-  const Target target = documentTarget(uid, collection, docId);
-  ValueMap values = Value::mapFromJson(fields);
-  noteUnsent(target, values);
-  enqueue(target, std::move(values), 0, options_.pushDelay);
+  schedule(documentTarget(uid, collection, docId), options_.pushDelay);
 }
 
-void SyncService::pushUserDocToFirestore(const Json& fields, const QString& uid) {
+void SyncService::pushUserDocToFirestore(const Json& /*fields*/, const QString& uid) {
   VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) return;
-  enqueue(userDocTarget(uid), Value::mapFromJson(fields), 0, options_.pushDelay);
+  schedule(userDocTarget(uid), options_.pushDelay);
 }
 
-QCoro::Task<void> SyncService::pushToFirestoreNow(Json fields, QString blockId, QString uid) {
+QCoro::Task<void> SyncService::pushToFirestoreNow(Json /*fields*/, QString blockId, QString uid) {
   VT_ASSERT_UI_THREAD();
   if (!isActiveForUid(uid)) co_return;
   const Target target = documentTarget(uid, QStringLiteral("timeBlocks"), blockId);
-  // A write of the block still on its way lands first: it must not land over the deletion.
+  // A write of the block still on its way lands first, then the deletion.
   std::shared_ptr<bool> alive = alive_;
   for (auto it = inFlight_.find(target.key); it != inFlight_.end();
        it = inFlight_.find(target.key)) {
@@ -283,48 +195,29 @@ QCoro::Task<void> SyncService::pushToFirestoreNow(Json fields, QString blockId, 
     if (!*alive) co_return;
   }
   timers_.cancel(target.key);
+  scheduled_.erase(target.key);
   deferred_.erase(target.key);
-  ValueMap payload;
-  int attempts = 0;
-  if (auto it = pending_.find(target.key); it != pending_.end()) {
-    payload = std::move(it->second.fields);
-    attempts = it->second.attempts;
-    pending_.erase(it);
-  }
-  overlay(payload, Value::mapFromJson(fields));
-  co_await write(target, std::move(payload), attempts, true, "pushToFirestoreNow");
+  co_await send(target, true, "pushToFirestoreNow");
 }
 
-void SyncService::enqueue(const Target& target, ValueMap fields, int attempts,
-                          std::chrono::milliseconds delay) {
-  auto [it, inserted] = pending_.try_emplace(target.key);
-  Pending& pending = it->second;
-  pending.target = target;
-  overlay(pending.fields, fields);
-  pending.attempts = std::max(pending.attempts, attempts);
+void SyncService::schedule(const Target& target, std::chrono::milliseconds delay) {
+  scheduled_[target.key] = target;
   const QString key = target.key;
   timers_.schedule(key, delay, [this, key]() { fire(key); });
 }
 
 void SyncService::fire(const QString& key) {
-  auto it = pending_.find(key);
-  if (it == pending_.end()) return;
-  // One write per document at a time: an earlier write answered late must not land over this
-  // one. This one is started when that one has ended.
+  auto it = scheduled_.find(key);
+  if (it == scheduled_.end()) return;
+  // One write per document at a time: this one starts when the one on its way has ended.
   if (inFlight_.count(key)) {
     deferred_.insert(key);
     return;
   }
-  Pending pending = std::move(it->second);
-  pending_.erase(it);
-  if (!pending.target.userDoc && (pending.attempts > 0 || pending.resent)) {
-    if (auto stamp = pending.fields.find("updatedAt");
-        stamp != pending.fields.end() && stamp->second.isString()) {
-      stamp->second = Value(nowText());
-    }
-  }
-  spawn(write(pending.target, std::move(pending.fields), pending.attempts, false,
-              pending.target.userDoc ? "pushUserDocToFirestore" : "pushToFirestore"));
+  Target target = it->second;
+  scheduled_.erase(it);
+  const char* operation = target.userDoc ? "pushUserDocToFirestore" : "pushToFirestore";
+  spawn(send(std::move(target), false, operation));
 }
 
 std::chrono::milliseconds SyncService::retryDelay(int attempts) const {
@@ -333,64 +226,88 @@ std::chrono::milliseconds SyncService::retryDelay(int attempts) const {
   return std::min(delay, options_.retryMaxDelay);
 }
 
-void SyncService::retryLater(const Target& target, ValueMap fields, int attempts) {
-  // A newer hand-over for the document wins over the failed fields.
-  if (auto it = pending_.find(target.key); it != pending_.end()) {
-    overlay(fields, it->second.fields);
-    it->second.fields = std::move(fields);
-    it->second.attempts = attempts;
-    const QString key = target.key;
-    timers_.schedule(key, retryDelay(attempts), [this, key]() { fire(key); });
-    return;
-  }
-  Pending pending;
-  pending.target = target;
-  pending.fields = std::move(fields);
-  pending.attempts = attempts;
-  pending_[target.key] = std::move(pending);
-  const QString key = target.key;
-  timers_.schedule(key, retryDelay(attempts), [this, key]() { fire(key); });
-}
-
-QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, bool passOnFailure,
-                                 const char* operation) {
+QCoro::Task<> SyncService::send(Target target, bool passOnFailure, const char* operation) {
   std::shared_ptr<bool> alive = alive_;
   std::shared_ptr<firestore::Firestore> db = firestore_;
+  std::shared_ptr<AppDatabase> local = db_;
   writes_.begin();
   AsyncGate ended;
   inFlight_[target.key] = ended;
-  std::uint64_t remembered = 0;
+  const int attempts = failedTries_[target.key];
   std::exception_ptr failure;
+  SyncOutbox::Waiting waiting;
   try {
-    if (target.userDoc) {
-      std::vector<firestore::Write> writes;
-      if (fields.count("settings")) {
-        // The whole settings map is replaced: a key removed locally is removed in the cloud.
-        fields["settingsUpdatedAt"] = nowText();
-        writes.push_back(
-            {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge});
+    auto read = local->transaction([target](sql::Transaction& tx) {
+      return SyncOutbox::waiting(tx, target.uid, target.collection, target.docId);
+    });
+    waiting = co_await std::move(read);
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
+    if (!waiting.empty()) {
+      ValueMap fields = Value::mapFromJson(waiting.fields);
+      if (target.userDoc) {
+        std::vector<firestore::Write> writes;
+        if (fields.count("settings")) {
+          // The whole settings map is replaced: a key removed locally is removed in the cloud.
+          writes.push_back(
+              {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge});
+        }
+        writes.push_back({target.path, fields, SetMode::merge});
+        co_await db->commit(std::move(writes));
+      } else {
+        co_await db->doc(target.path).set(fields, SetMode::merge);
       }
-      writes.push_back({target.path, fields, SetMode::merge});
-      co_await db->commit(std::move(writes));
-    } else {
-      remembered = remember(target.path, fields);
-      co_await db->doc(target.path).set(fields, SetMode::merge);
+      if (!*alive) {
+        ended.open();
+        co_return;
+      }
+      auto confirm = local->transaction([target, sent = waiting.sequence](sql::Transaction& tx) {
+        return SyncOutbox::confirm(tx, target.uid, target.collection, target.docId, sent);
+      });
+      co_await std::move(confirm);
     }
   } catch (...) {
     failure = std::current_exception();
+  }
+  if (!failure && !waiting.empty() && *alive) {
+    // The service's copy now: it holds this write and any that reached the service after it,
+    // which a delivery made while this write was on its way could not apply over it.
+    try {
+      const DocumentSnapshot doc = co_await db->doc(target.path).get();
+      if (*alive && doc.exists() && runMayWrite(target.uid)) {
+        const std::int64_t version = sync::updateTimeMicros(doc.updateTime());
+        if (target.userDoc) {
+          const Value* settings = doc.get("settings");
+          if (settings && settings->isMap()) {
+            auto apply = sync::writeSettingsFromFirestore(*local, target.uid, settings->toJson(),
+                                                          version, nowText());
+            co_await std::move(apply);
+          }
+        } else if (const auto collection = sync::collectionNamed(target.collection)) {
+          auto apply = sync::upsertFromFirestore(*local, target.uid, *collection, target.docId,
+                                                 doc.data(), version, nowText());
+          co_await std::move(apply);
+        }
+      }
+    } catch (...) {
+      if (*alive) {
+        log::debug(QStringLiteral("SyncService: reading back ") + target.path +
+                   QStringLiteral(" failed: ") + errorText(std::current_exception()));
+      }
+    }
   }
   if (!*alive) {
     ended.open();
     co_return;
   }
   if (!failure) {
-    if (remembered) markWritten(target.path, remembered);
-    confirmWritten(target, fields);
+    failedTries_.erase(target.key);
     writeEnded(target.key, ended);
     writes_.end();
     co_return;
   }
-  if (remembered) forget(target.path, remembered);
   const QString text = errorText(failure);
   if (target.userDoc) {
     log::debug(QStringLiteral("SyncService: pushUserDocToFirestore failed: ") + text);
@@ -399,10 +316,25 @@ QCoro::Task<> SyncService::write(Target target, ValueMap fields, int attempts, b
                QStringLiteral(" failed for ") + target.key + QStringLiteral(": ") + text);
   }
   if (!retryable(failure)) {
-    // Refused as such: sending it again later cannot help either.
-    confirmWritten(target, fields);
+    // Refused as such: sending it again cannot help.
+    failedTries_.erase(target.key);
+    try {
+      auto drop = local->transaction([target](sql::Transaction& tx) {
+        SyncOutbox::drop(tx, target.uid, target.collection, target.docId);
+      });
+      co_await std::move(drop);
+    } catch (...) {
+    }
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
   } else if (isActiveForUid(target.uid)) {
-    retryLater(target, std::move(fields), attempts + 1);
+    failedTries_[target.key] = attempts + 1;
+    schedule(target, retryDelay(attempts + 1));
+  } else {
+    // The outbox keeps it for the user's next start.
+    failedTries_.erase(target.key);
   }
   writeEnded(target.key, ended);
   writes_.end();
@@ -416,131 +348,80 @@ void SyncService::writeEnded(const QString& key, AsyncGate ended) {
   if (deferred_.erase(key)) fire(key);
 }
 
-QCoro::Task<> SyncService::writeReconciled(QString uid, std::vector<sync::LocalDocument> docs) {
+QCoro::Task<> SyncService::sendOutbox(QString uid, std::uint64_t generation) {
   std::shared_ptr<bool> alive = alive_;
-  std::shared_ptr<firestore::Firestore> db = firestore_;
-  writes_.begin();
-  for (std::size_t start = 0; start < docs.size(); start += firestore::kMaxWritesPerBatch) {
-    const std::size_t end = std::min(docs.size(), start + firestore::kMaxWritesPerBatch);
-    std::vector<firestore::Write> writes;
-    std::vector<std::pair<Target, std::uint64_t>> entries;
-    for (std::size_t i = start; i < end; ++i) {
-      const auto& doc = docs[i];
-      Target target =
-          documentTarget(uid, QLatin1String(sync::collectionName(doc.collection)), doc.id);
-      entries.emplace_back(target, remember(target.path, doc.fields));
-      writes.push_back({target.path, doc.fields, SetMode::merge});
+  std::vector<SyncOutbox::Document> docs;
+  try {
+    auto read =
+        db_->transaction([uid](sql::Transaction& tx) { return SyncOutbox::documents(tx, uid); });
+    docs = co_await std::move(read);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: outbox read failed for uid=") + uid +
+                 QStringLiteral(": ") + errorText(std::current_exception()));
     }
-    std::exception_ptr failure;
-    try {
-      co_await db->commit(std::move(writes));
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    if (!*alive) co_return;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      const auto& [target, id] = entries[i];
-      if (!failure) {
-        markWritten(target.path, id);
-        continue;
-      }
-      forget(target.path, id);
-      log::debug(QStringLiteral("SyncService: pushToFirestore failed for ") + target.key +
-                 QStringLiteral(": ") + errorText(failure));
-      if (isActiveForUid(uid) && retryable(failure)) {
-        retryLater(target, docs[start + i].fields, 1);
-      }
-    }
+    co_return;
   }
-  writes_.end();
-}
-
-void SyncService::noteUnsent(const Target& target, const ValueMap& fields) {
-  if (!prefs_ || target.userDoc || !isMapDocumentKey(target.key)) return;
-  loadUnsent(target.uid);
-  Pending& entry = unsent_[target.key];
-  entry.target = target;
-  overlay(entry.fields, fields);
-  saveUnsent(target.uid);
-}
-
-void SyncService::confirmWritten(const Target& target, const ValueMap& fields) {
-  auto it = unsent_.find(target.key);
-  if (it == unsent_.end()) return;
-  bool changed = false;
-  for (const auto& [name, value] : fields) {
-    auto field = it->second.fields.find(name);
-    if (field == it->second.fields.end()) continue;
-    // A late write carries a later change time than the one noted.
-    const bool stampCovered = name == "updatedAt" && field->second.isString() && value.isString() &&
-                              !(value.asQString() < field->second.asQString());
-    if (!stampCovered && !(field->second == value)) continue;
-    it->second.fields.erase(field);
-    changed = true;
+  if (!*alive || generation != generation_ || !isActiveForUid(uid)) co_return;
+  if (!docs.empty()) {
+    log::debug(QStringLiteral("SyncService: sending ") + QString::number(docs.size()) +
+               QStringLiteral(" documents kept in the outbox for uid=") + uid);
   }
-  if (it->second.fields.empty()) unsent_.erase(it);
-  if (changed) saveUnsent(target.uid);
+  for (const auto& doc : docs) {
+    const bool userDoc = doc.collection == QLatin1String(SyncOutbox::kUserDocCollection);
+    schedule(userDoc ? userDocTarget(uid) : documentTarget(uid, doc.collection, doc.docId),
+             std::chrono::milliseconds(0));
+  }
 }
 
-void SyncService::loadUnsent(const QString& uid) {
-  if (!prefs_ || !unsentLoaded_.insert(uid).second) return;
-  const auto text = prefs_->getString(QLatin1String(kUnsentKeyPrefix) + uid);
-  if (!text) return;
+QCoro::Task<int> SyncService::outboxSize(QString uid) {
+  auto count = db_->count(db_->localSyncOutbox(), LocalSyncOutboxTable::ownerUid == uid);
+  co_return static_cast<int>(co_await std::move(count));
+}
+
+QCoro::Task<> SyncService::importLegacyUnsent(QString uid) {
+  if (!prefs_ || !legacyImported_.insert(uid).second) co_return;
+  std::shared_ptr<bool> alive = alive_;
+  std::shared_ptr<SharedPreferences> prefs = prefs_;
+  const QString prefKey = QLatin1String(kUnsentKeyPrefix) + uid;
+  const auto text = prefs->getString(prefKey);
+  if (!text) co_return;
   const QByteArray bytes = text->toUtf8();
   const Json stored =
       Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-  if (!stored.is_object()) return;
-  for (auto it = stored.begin(); it != stored.end(); ++it) {
-    const Json& entry = it.value();
-    if (!entry.is_object() || !entry.contains("collection") || !entry.contains("id") ||
-        !entry["collection"].is_string() || !entry["id"].is_string()) {
-      continue;
-    }
-    const Target target =
-        documentTarget(uid, QString::fromStdString(entry["collection"].get<std::string>()),
-                       QString::fromStdString(entry["id"].get<std::string>()));
-    if (!isMapDocumentKey(target.key)) continue;
-    // Hand-overs made since the start win over the stored ones.
-    ValueMap fields = Value::mapFromJson(entry.value("fields", Json::object()));
-    Pending& current = unsent_[target.key];
-    overlay(fields, current.fields);
-    current.target = target;
-    current.fields = std::move(fields);
-  }
-}
-
-void SyncService::saveUnsent(const QString& uid) {
-  if (!prefs_) return;
-  Json stored = Json::object();
-  for (const auto& [key, entry] : unsent_) {
-    if (entry.target.uid != uid) continue;
-    try {
-      Json fields = Value::mapToJson(entry.fields);
-      stored[key.toStdString()] =
-          Json{{"collection", key.section(QLatin1Char('/'), 1, 1).toStdString()},
-               {"id", key.section(QLatin1Char('/'), 2).toStdString()},
-               {"fields", std::move(fields)}};
-    } catch (...) {
-      // A value without a JSON form is not kept across runs.
+  struct Entry {
+    QString collection;
+    QString docId;
+    Json fields;
+  };
+  std::vector<Entry> entries;
+  if (stored.is_object()) {
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+      const Json& entry = it.value();
+      if (!entry.is_object() || !entry.contains("collection") || !entry.contains("id") ||
+          !entry["collection"].is_string() || !entry["id"].is_string()) {
+        continue;
+      }
+      Json fields = entry.value("fields", Json::object());
+      if (!fields.is_object() || fields.empty()) continue;
+      entries.push_back({QString::fromStdString(entry["collection"].get<std::string>()),
+                         QString::fromStdString(entry["id"].get<std::string>()),
+                         std::move(fields)});
     }
   }
-  const QString prefKey = QLatin1String(kUnsentKeyPrefix) + uid;
-  auto done = stored.empty() ? prefs_->remove(prefKey)
-                             : prefs_->setString(prefKey, QString::fromStdString(stored.dump()));
-  spawn(std::move(done));
-}
-
-void SyncService::resendUnsent(const QString& uid) {
-  loadUnsent(uid);
-  std::vector<Pending> waiting;
-  for (const auto& [key, entry] : unsent_) {
-    if (entry.target.uid == uid && !pending_.count(key)) waiting.push_back(entry);
-  }
-  for (auto& entry : waiting) {
-    const QString key = entry.target.key;
-    enqueue(entry.target, std::move(entry.fields), 0, options_.pushDelay);
-    pending_[key].resent = true;
-  }
+  const QString now = nowText();
+  // Changes recorded since (by this version of the app) are newer: only missing fields move.
+  auto move = db_->transaction([uid, entries, now](sql::Transaction& tx) {
+    for (const auto& e : entries) {
+      SyncOutbox::recordMissing(tx, uid, e.collection, e.docId, e.fields, now);
+    }
+  });
+  co_await std::move(move);
+  if (!*alive) co_return;
+  log::debug(QStringLiteral("SyncService: moved ") + QString::number(entries.size()) +
+             QStringLiteral(" unsent documents of uid=") + uid +
+             QStringLiteral(" from the preferences into the outbox"));
+  co_await prefs->remove(prefKey);
 }
 
 QCoro::Task<> SyncService::waitForWrites() { co_await writes_.idle(); }
@@ -565,14 +446,19 @@ bool SyncService::flushBeforeExit(std::chrono::milliseconds limit) {
 
 void SyncService::startRealtimeSync(const QString& uid) {
   VT_ASSERT_UI_THREAD();
-  if (isActiveForUid(uid)) return;
+  if (isActiveForUid(uid) && !realtimeError_) return;
   if (active_) stopRealtimeSync();
   active_ = true;
   activeUid_ = uid;
   ++generation_;
   setRealtimeError(std::nullopt);
   for (Collection collection : sync::kAllCollections) attach(collection, uid);
-  resendUnsent(uid);
+  spawn([](SyncService* self, QString user, std::uint64_t generation,
+           std::shared_ptr<bool> alive) -> QCoro::Task<> {
+    co_await self->importLegacyUnsent(user);
+    if (!*alive) co_return;
+    co_await self->sendOutbox(user, generation);
+  }(this, uid, generation_, alive_));
   spawn(reconcileSettings(uid, generation_));
   log::debug(QStringLiteral("SyncService: realtime sync started for uid=") + uid);
 }
@@ -586,9 +472,8 @@ void SyncService::stopRealtimeSync() {
   const bool wasActive = active_;
   active_ = false;
   activeUid_.reset();
-  // Hand-overs still waiting are written now, not dropped.
+  // Hand-overs still waiting are sent now; a failure leaves them in the outbox.
   timers_.flushAll();
-  remembered_.clear();
   setRealtimeError(std::nullopt);
   if (wasActive) log::debug(QStringLiteral("SyncService: realtime sync stopped"));
 }
@@ -649,8 +534,6 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
   std::shared_ptr<bool> alive = alive_;
   const Collection collection = listener->collection;
   const QString uid = listener->uid;
-  const QString name = QLatin1String(sync::collectionName(collection));
-  std::set<QString> reconciled;
   if (listener->first) {
     listener->first = false;
     if (!runMayWrite(uid)) {
@@ -658,7 +541,7 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
       stopRealtimeSync();
       co_return;
     }
-    reconciled = co_await reconcile(listener, snapshot.docs);
+    co_await reconcile(listener, snapshot.docs);
     if (!*alive) co_return;
   }
   struct Op {
@@ -670,22 +553,15 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
   const QString now = nowText();
   for (const DocumentChange& change : snapshot.changes) {
     const QString id = change.document.id();
-    if (reconciled.count(id)) continue;
     if (change.type == DocumentChange::Type::removed) {
       ops.push_back({id, true});
-      rows.push_back(sync::planDelete(*db_, collection, id));
+      rows.push_back(sync::planDelete(*db_, uid, collection, id));
       continue;
     }
     if (!change.document.exists()) continue;
-    const Target target = documentTarget(uid, name, id);
-    const ValueMap& remote = change.document.data();
-    if (takeEcho(target.path, textOf(remote, "updatedAt")) && !sync::isMapCollection(collection)) {
-      continue;
-    }
     try {
-      rows.push_back(sync::planUpsert(*db_, collection, id,
-                                      effectiveDocument(collection, remote, target),
-                                      sync::MapMerge::keyWise, now));
+      rows.push_back(sync::planUpsert(*db_, uid, collection, id, change.document.data(),
+                                      sync::updateTimeMicros(change.document.updateTime()), now));
       ops.push_back({id, false});
     } catch (const std::exception& error) {
       log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
@@ -723,12 +599,13 @@ QCoro::Task<> SyncService::applySnapshot(std::shared_ptr<Listener> listener,
   listener->live = true;
 }
 
-QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> listener,
-                                                      std::vector<DocumentSnapshot> docs) {
+QCoro::Task<> SyncService::reconcile(std::shared_ptr<Listener> listener,
+                                     std::vector<DocumentSnapshot> docs) {
   std::shared_ptr<bool> alive = alive_;
-  std::set<QString> pushed;
-  std::map<QString, QString> remoteTimes;
-  for (const auto& doc : docs) remoteTimes[doc.id()] = textOf(doc.data(), "updatedAt");
+  std::set<QString> remote;
+  for (const auto& doc : docs) {
+    if (doc.exists()) remote.insert(doc.id());
+  }
   std::vector<sync::LocalDocument> local;
   try {
     local = co_await sync::readLocalDocuments(*db_, listener->collection);
@@ -737,31 +614,42 @@ QCoro::Task<std::set<QString>> SyncService::reconcile(std::shared_ptr<Listener> 
       log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
                  QStringLiteral(": ") + errorText(std::current_exception()));
     }
-    co_return pushed;
+    co_return;
   }
-  if (!*alive || listener->generation != generation_) co_return pushed;
-  std::vector<sync::LocalDocument> toPush;
+  if (!*alive || listener->generation != generation_) co_return;
+  const QString uid = listener->uid;
   const QString name = QLatin1String(sync::collectionName(listener->collection));
-  for (auto& doc : local) {
-    auto it = remoteTimes.find(doc.id);
-    if (it != remoteTimes.end() && !(doc.updatedAt > it->second)) continue;
-    // A document with a hand-over waiting or on its way is written by that hand-over (for
-    // templates and reviews only its keys, not the whole local copy over keys another device
-    // may have changed); a second write of it here would race the first.
-    const Target target = documentTarget(listener->uid, name, doc.id);
-    if (unsent_.count(target.key) || pending_.count(target.key) || remembered_.count(target.path)) {
-      continue;
+  std::vector<std::pair<QString, Json>> missing;
+  for (const auto& doc : local) {
+    if (remote.count(doc.id)) continue;
+    try {
+      missing.emplace_back(doc.id, Value::mapToJson(doc.fields));
+    } catch (...) {
     }
-    pushed.insert(doc.id);
-    toPush.push_back(std::move(doc));
   }
-  if (!toPush.empty()) {
-    log::debug(QStringLiteral("SyncService: pushing ") + QString::number(toPush.size()) +
-               QStringLiteral(" local documents that ") + listener->path +
-               QStringLiteral(" lacks or holds older"));
-    spawn(writeReconciled(listener->uid, std::move(toPush)));
+  if (missing.empty()) co_return;
+  log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
+             QStringLiteral(" local documents that ") + listener->path + QStringLiteral(" lacks"));
+  const QString now = nowText();
+  try {
+    // Recorded first, so they are sent again after a failure or a quit.
+    auto record = db_->transaction([uid, name, missing, now](sql::Transaction& tx) {
+      for (const auto& [id, fields] : missing) {
+        SyncOutbox::recordMissing(tx, uid, name, id, fields, now);
+      }
+    });
+    co_await std::move(record);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: reconcile record failed for ") + listener->path +
+                 QStringLiteral(": ") + errorText(std::current_exception()));
+    }
+    co_return;
   }
-  co_return pushed;
+  if (!*alive || listener->generation != generation_) co_return;
+  for (const auto& [id, fields] : missing) {
+    schedule(documentTarget(uid, name, id), std::chrono::milliseconds(0));
+  }
 }
 
 QCoro::Task<> SyncService::reconcileSettings(QString uid, std::uint64_t generation) {
@@ -770,16 +658,19 @@ QCoro::Task<> SyncService::reconcileSettings(QString uid, std::uint64_t generati
   try {
     const DocumentSnapshot userDoc = co_await firestore_->doc(userPath(uid)).get();
     if (!*alive || generation != generation_) co_return;
+    const Value* remote = userDoc.get("settings");
+    if (remote && remote->isMap()) co_return;
     const auto local = co_await sync::readLocalSettings(*db_);
     if (!*alive || generation != generation_ || !local || !local->settings) co_return;
-    const Value* remote = userDoc.get("settings");
-    QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
-    if (remoteTime.isEmpty()) remoteTime = textOf(userDoc.data(), "updatedAt");
-    const bool cloudLacks = !remote || !remote->isMap();
-    const bool localNewer = !remoteTime.isEmpty() && local->updatedAt > remoteTime;
-    if (!cloudLacks && !localNewer) co_return;
     Json fields = Json::object();
     fields["settings"] = *local->settings;
+    const QString now = nowText();
+    auto record = db_->transaction([uid, fields, now](sql::Transaction& tx) {
+      SyncOutbox::recordMissing(tx, uid, QLatin1String(SyncOutbox::kUserDocCollection), uid, fields,
+                                now);
+    });
+    co_await std::move(record);
+    if (!*alive || generation != generation_) co_return;
     pushUserDocToFirestore(fields, uid);
   } catch (...) {
     if (*alive) {
@@ -801,7 +692,8 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
   FirestoreToLocalSyncResult result;
   result.uid = uid;
   result.operation = QStringLiteral("sync_download");
-  loadUnsent(uid);
+  co_await importLegacyUnsent(uid);
+  if (!*alive) co_return result;
   result.localBefore = co_await readLocalPlannerCounts(*db_);
 
   int done = 0;
@@ -835,10 +727,8 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
           continue;
         }
         try {
-          const Target target = documentTarget(uid, entry.collection, doc.id());
-          rows.push_back(sync::planUpsert(*db_, collection, doc.id(),
-                                          effectiveDocument(collection, doc.data(), target),
-                                          sync::MapMerge::newerWins, now));
+          rows.push_back(sync::planUpsert(*db_, uid, collection, doc.id(), doc.data(),
+                                          sync::updateTimeMicros(doc.updateTime()), now));
           rowOf[i - first] = rows.size() - 1;
         } catch (const sync::MalformedDocumentError& error) {
           log::debug(QStringLiteral("[SyncDownload] skipped malformed document ") + doc.path() +
@@ -876,11 +766,8 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
                  QStringLiteral(": \"settings\" is not a map"));
     } else {
       abandonUnlessOwner();
-      QString remoteTime = textOf(userDoc.data(), "settingsUpdatedAt");
-      if (remoteTime.isEmpty()) remoteTime = textOf(userDoc.data(), "updatedAt");
-      std::optional<QString> knownTime;
-      if (!remoteTime.isEmpty()) knownTime = remoteTime;
-      auto write = sync::writeSettingsFromFirestore(*db_, settings->toJson(), knownTime, nowText());
+      auto write = sync::writeSettingsFromFirestore(
+          *db_, uid, settings->toJson(), sync::updateTimeMicros(userDoc.updateTime()), nowText());
       co_await std::move(write);
     }
   }
@@ -911,10 +798,8 @@ QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress prog
   }
   if (const auto settings = co_await sync::readLocalSettings(*db_);
       settings && settings->settings) {
-    items.push_back({userPath(uid),
-                     ValueMap{{"settings", Value::fromJson(*settings->settings)},
-                              {"settingsUpdatedAt", settings->updatedAt}},
-                     true});
+    items.push_back(
+        {userPath(uid), ValueMap{{"settings", Value::fromJson(*settings->settings)}}, true});
   }
   const int count = static_cast<int>(items.size());
   if (progress) progress(0, count);

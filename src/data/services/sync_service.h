@@ -32,50 +32,38 @@ class FirebaseAuth;
 // The cloud mirror engine of a local-first account: keeps the five local planner tables and the
 // user's collections under "users/{uid}" in step.
 //
-// - downloadFirestoreToLocal copies every cloud document into its table by the newer-wins rules
-//   and the settings map of the user document into the settings row. Each row is tested and
-//   written inside a transaction on the database thread (slices of up to 500 rows share one), so
-//   a local edit never lands between the test and the write.
-// - startRealtimeSync attaches one live listener per collection; every change goes through the
-//   same upserts, a removed document deletes its row. The first delivery of each collection also
-//   pushes the local rows the cloud lacks or holds older (writes made while the mirror was not
-//   running, e.g. during the start's download).
-// - Hand-overs from the synced store (SyncServiceInterface) are merged per document and written
-//   as one merge write `pushDelay` after the last hand-over; a block deletion is written at once.
-//   A document has one write on its way at a time: the next one starts when it has ended, so
-//   a write answered late never lands over a later one (a deletion waits likewise).
-//   A failed write is retried with growing waits while the mirror runs for its user. Stopping
-//   writes the hand-overs still waiting instead of dropping them.
-// - Hand-overs not yet confirmed written are kept per user in the preference store
-//   ("sync_unsent_writes_" + uid) until their write succeeds: a write that failed when the mirror
-//   stopped (offline at sign-out or quit) is sent again the next time the mirror starts for that
-//   user. Until then their fields are laid over the cloud's copies the download and the
-//   listeners bring, and the start's push of rows the cloud lacks leaves their documents to them.
-// - A write sent later than its hand-over (a retry, or a hand-over kept from an earlier run)
-//   carries the time it is sent as "updatedAt": the cloud copy it lands on may hold another
-//   device's later change, and a copy stamped older than that change would lose to it in the
-//   newer-wins rules of the other device's next download and start.
-// - Echoes: the engine remembers each write it made (document path, its "updatedAt" and its
-//   fields) until the change comes back or `echoLifetime` after the write. A change carrying
-//   exactly that "updatedAt" is this engine's own echo: it is ignored (weekly templates and
-//   reviews are merged key by key instead, so a key another device changed in the same version is
-//   kept). Any other change is applied, also while an echo is awaited.
-// - Weekly templates and reviews arriving live are merged key by key (remote keys win, local-only
-//   keys stay), with this device's keys still waiting or on their way laid over the remote copy
-//   (until a remote copy changed after them arrives): two devices editing different keys of one
-//   week both keep both edits, and an older copy never undoes a local edit on its way out. Every
-//   other record keeps newer-wins.
+// - Local changes are recorded by the synced store in the outbox (SyncOutbox) in the
+//   transaction of the change itself, per owner, document and field, whether or not the mirror
+//   runs. The engine sends what the outbox holds for a document as one merge write `pushDelay`
+//   after the last hand-over for it (a block deletion at once), and removes each field from the
+//   outbox only when the service confirmed a write carrying its latest value. Whenever the
+//   mirror starts for a user it sends everything that user's outbox holds (changes made while
+//   it was stopped, offline, signed out or under another account). A failed write is retried
+//   with growing waits while the mirror runs for its user; otherwise the outbox keeps it.
+//   Stopping sends the hand-overs still waiting at once (a failure leaves them in the outbox).
+// - A document has one write on its way at a time: the next one starts when it has ended.
+// - Remote versions (downloadFirestoreToLocal, the live listeners) are ordered by the service's
+//   update time of each document version, never by a device clock: a version not newer than the
+//   one applied last is skipped, and the fields still in the outbox are laid over every remote
+//   copy (see sync::planUpsert), so the value that stands everywhere is that of the last write
+//   to reach the service. "updatedAt" is still written for the other clients and read into the
+//   rows' change times, but decides nothing.
+// - The first delivery of each listener also records the local documents the cloud lacks into
+//   the outbox and sends them.
+// - Hand-overs kept by an older version of the app in the preference store
+//   ("sync_unsent_writes_" + uid) are moved into the outbox once, the first time the user's
+//   download or mirror runs, and the preference is removed.
 // - Before every local write of a download, a live change or an upload batch, the run checks that
 //   its user is still the signed-in user and the local database's owner (preference
 //   "current_db_owner_uid"); otherwise it stops and writes nothing more (SyncRunAbandoned for
 //   downloads and uploads; live listeners are stopped).
 // - A listener that fails for good (after the Firestore layer's own reconnects) is logged and
-//   reported through realtimeError(); the engine does not attach it again.
+//   reported through realtimeError() until the next start, which attaches it again.
 //
 // Thread: UI thread only. Lifetime: one instance for the app; it shares the database and the
-// clients and never closes them. Destroying it stops the mirror and
-// starts the waiting writes; use flushBeforeExit to wait for them at shutdown. Tasks it returned
-// must end before it is destroyed. Non-copyable.
+// clients and never closes them. Destroying it stops the mirror and starts the waiting writes;
+// use flushBeforeExit to wait for them at shutdown. Tasks it returned must end before it is
+// destroyed. Non-copyable.
 class SyncService final : public SyncServiceInterface {
  public:
   struct Options {
@@ -83,8 +71,6 @@ class SyncService final : public SyncServiceInterface {
     // Waits before retrying a failed write: from the initial wait, doubling, up to the maximum.
     std::chrono::milliseconds retryInitialDelay{1000};
     std::chrono::milliseconds retryMaxDelay{30000};
-    // How long a write is remembered after it completed, waiting for its echo.
-    std::chrono::milliseconds echoLifetime{60000};
   };
 
   // Called with the documents handled so far and the running total.
@@ -103,17 +89,20 @@ class SyncService final : public SyncServiceInterface {
                     Options()) {}
   ~SyncService() override;
 
-  // The full download (operation "sync_download"). Logs "[SyncDownload] " + the result's log
-  // line. A document that cannot be read (malformed) is logged and skipped; a document that
-  // could not be written is a failure: the download goes on and then throws
-  // SyncDownloadException. A failed collection or user-document read ends it with that error.
+  // The full download (operation "sync_download"), by the rules of sync::planUpsert. Logs
+  // "[SyncDownload] " + the result's log line. A document that cannot be read (malformed) is logged
+  // and skipped; a document that could not be written is a failure: the download goes on and then
+  // throws SyncDownloadException. A failed collection or user-document read ends it with that
+  // error.
   [[nodiscard]] QCoro::Task<FirestoreToLocalSyncResult> downloadFirestoreToLocal(
       QString uid, Progress progress = {});
 
-  // Attaches the listeners for `uid`; nothing when already active for it; stops first when
-  // active for another user.
+  // Attaches the listeners for `uid` and sends its outbox; nothing when already active for it
+  // with every listener running; stops first when active for another user or when a listener
+  // failed for good.
   void startRealtimeSync(const QString& uid);
   // Cancels the listeners and starts every waiting write at once. Safe at any time.
+  // startRealtimeSync after a listener failed for good (realtimeError()) attaches them again.
   void stopRealtimeSync();
 
   [[nodiscard]] bool isActiveForUid(const QString& uid) const override;
@@ -142,8 +131,10 @@ class SyncService final : public SyncServiceInterface {
   // application shutdown. Returns true when every write ended.
   bool flushBeforeExit(std::chrono::milliseconds limit = std::chrono::seconds(5));
 
-  // For tests and diagnostics: documents with hand-overs waiting.
-  [[nodiscard]] int pendingPushCount() const { return static_cast<int>(pending_.size()); }
+  // For tests and diagnostics: documents with a send waiting for its timer (a retry among them).
+  [[nodiscard]] int pendingPushCount() const { return static_cast<int>(scheduled_.size()); }
+  // The number of outbox fields of `uid` not yet confirmed by the service.
+  [[nodiscard]] QCoro::Task<int> outboxSize(QString uid);
   // For tests and diagnostics: the mirror runs and every listener has applied its first
   // snapshot, so changes made elsewhere from now on arrive through the listeners. Until then a
   // change can come with the first snapshot instead, or (on a service that reads the first
@@ -152,72 +143,40 @@ class SyncService final : public SyncServiceInterface {
 
  private:
   struct Target {
-    QString key;   // uid/collection/id, or uid/__user_doc__
-    QString path;  // users/uid/collection/id, or users/uid
+    QString key;         // uid/collection/id, or uid/__user_doc__
+    QString path;        // users/uid/collection/id, or users/uid
+    QString collection;  // the outbox's collection ("users" for the user document)
+    QString docId;       // the outbox's document id (the uid for the user document)
     QString uid;
     bool userDoc = false;
   };
-  struct Pending {
-    Target target;
-    firestore::ValueMap fields;
-    int attempts = 0;
-    // Kept from an earlier run of the mirror (see resendUnsent).
-    bool resent = false;
-  };
-  // A write made by this engine, remembered for its echo.
-  struct Remembered {
-    std::uint64_t id = 0;
-    QString updatedAt;  // empty when the write carried none
-    firestore::ValueMap fields;
-    std::optional<std::chrono::steady_clock::time_point> expiresAt;  // none while on its way
-  };
   struct Listener;
-  class Run;
 
   [[nodiscard]] static Target documentTarget(const QString& uid, const QString& collection,
                                              const QString& docId);
   [[nodiscard]] static Target userDocTarget(const QString& uid);
   [[nodiscard]] bool runMayWrite(const QString& uid) const;
 
-  void enqueue(const Target& target, firestore::ValueMap fields, int attempts,
-               std::chrono::milliseconds delay);
+  // Sends the document's outbox fields `delay` from now (a later call for it restarts the wait).
+  void schedule(const Target& target, std::chrono::milliseconds delay);
   void fire(const QString& key);
-  [[nodiscard]] QCoro::Task<> write(Target target, firestore::ValueMap fields, int attempts,
-                                    bool passOnFailure, const char* operation);
-  [[nodiscard]] QCoro::Task<> writeReconciled(QString uid, std::vector<sync::LocalDocument> docs);
-  void retryLater(const Target& target, firestore::ValueMap fields, int attempts);
+  // One write of what the outbox holds for the document; confirms it there when it succeeded.
+  [[nodiscard]] QCoro::Task<> send(Target target, bool passOnFailure, const char* operation);
   // A write of `key` has ended: the next one waiting for it starts.
   void writeEnded(const QString& key, AsyncGate ended);
-  // The hand-overs not yet confirmed written: noted when accepted, cleared field by field when a
-  // write carrying the same value succeeded, kept in the preferences per user.
-  void noteUnsent(const Target& target, const firestore::ValueMap& fields);
-  void confirmWritten(const Target& target, const firestore::ValueMap& fields);
-  void loadUnsent(const QString& uid);
-  void saveUnsent(const QString& uid);
-  // Starts the writes of every unsent hand-over of `uid` that is not waiting already.
-  void resendUnsent(const QString& uid);
+  // Schedules every document the outbox of `uid` holds.
+  [[nodiscard]] QCoro::Task<> sendOutbox(QString uid, std::uint64_t generation);
+  // Moves the older preference-store hand-overs of `uid` into the outbox (once).
+  [[nodiscard]] QCoro::Task<> importLegacyUnsent(QString uid);
   [[nodiscard]] std::chrono::milliseconds retryDelay(int attempts) const;
-
-  std::uint64_t remember(const QString& path, const firestore::ValueMap& fields);
-  void markWritten(const QString& path, std::uint64_t id);
-  void forget(const QString& path, std::uint64_t id);
-  // Removes the remembered write of `path` that carried `updatedAt`; true when there was one.
-  bool takeEcho(const QString& path, const QString& updatedAt);
-  // For weekly templates and reviews: the fields this engine wrote or will write to the
-  // document and that a remote copy of `remoteUpdatedAt` may not hold yet, laid over it.
-  [[nodiscard]] firestore::ValueMap overlayFor(const QString& path, const QString& key,
-                                               const QString& remoteUpdatedAt);
-  [[nodiscard]] firestore::ValueMap effectiveDocument(sync::Collection collection,
-                                                      const firestore::ValueMap& remote,
-                                                      const Target& target);
 
   void attach(sync::Collection collection, const QString& uid);
   void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
   [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
   [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,
                                             firestore::QuerySnapshot snapshot);
-  [[nodiscard]] QCoro::Task<std::set<QString>> reconcile(
-      std::shared_ptr<Listener> listener, std::vector<firestore::DocumentSnapshot> docs);
+  [[nodiscard]] QCoro::Task<> reconcile(std::shared_ptr<Listener> listener,
+                                        std::vector<firestore::DocumentSnapshot> docs);
   [[nodiscard]] QCoro::Task<> reconcileSettings(QString uid, std::uint64_t generation);
   void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
   void setRealtimeError(std::optional<QString> error);
@@ -234,14 +193,13 @@ class SyncService final : public SyncServiceInterface {
   std::vector<std::shared_ptr<Listener>> listeners_;
 
   Debouncer timers_;
-  std::map<QString, Pending> pending_;
-  std::map<QString, Pending> unsent_;
+  // Documents whose send is scheduled (waiting for its timer); failed tries per document.
+  std::map<QString, Target> scheduled_;
+  std::map<QString, int> failedTries_;
   // Documents with a write on its way, opened when it ends; documents whose next write waits.
   std::map<QString, AsyncGate> inFlight_;
   std::set<QString> deferred_;
-  std::set<QString> unsentLoaded_;  // users whose stored hand-overs were read
-  std::map<QString, std::vector<Remembered>> remembered_;
-  std::uint64_t nextRememberedId_ = 0;
+  std::set<QString> legacyImported_;  // users whose preference-store hand-overs were moved
 
   WorkCounter writes_;
   WorkCounter runs_;
