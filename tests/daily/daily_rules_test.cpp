@@ -203,12 +203,27 @@ class DailyRulesTest : public QObject {
     QCOMPARE(tiles[1].bodyRect(), QRectF(24, 7 * 4 * 13 + 10, 300 - 2, 4 * 13 - 20));
   }
 
+  // Blocks from the store carry UTC starts: in Seoul a night from midnight, in New York an
+  // evening lies on another UTC date than its local one.
+  void aLegacySleepBlockUnderManagedSleepIsHidden_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("asStored");
+    QTest::newRow("morning, local values") << 5 << 120 << false;
+    QTest::newRow("morning, as stored") << 5 << 120 << true;
+    QTest::newRow("from midnight, as stored") << 0 << 540 << true;
+    QTest::newRow("evening, as stored") << 21 << 120 << true;
+  }
   void aLegacySleepBlockUnderManagedSleepIsHidden() {
+    QFETCH(int, hour);
+    QFETCH(int, minutes);
+    QFETCH(bool, asStored);
+    const auto stored = [asStored](const DateTime& t) { return asStored ? t.toUtc() : t; };
     GridInputs in;
     in.selectedDate = kWednesday;
     in.width = 330;
-    in.blocks = {block("m", "수면", "_managed_sleep_", at(11, 5), 120),
-                 block("l", "sleep", "sleep", at(11, 6), 60)};
+    in.blocks = {block("m", "수면", "_managed_sleep_", stored(at(11, hour)), minutes),
+                 block("l", "sleep", "sleep", stored(at(11, hour, 30)), minutes - 30)};
     const auto tiles = layoutTiles(in);
     QCOMPARE(tiles.size(), std::size_t(1));
     QCOMPARE(tiles[0].block.blockId, QString("m"));

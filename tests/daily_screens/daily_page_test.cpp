@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
 #include "core/widgets/dialog_frame.h"
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
@@ -20,11 +21,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <ctime>
+#include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(vt::DateTime)
 
 using vt::DailyPage;
 using vt::DateTime;
@@ -36,9 +42,31 @@ namespace {
 
 const DateTime kWednesday = DateTime::local(2026, 3, 11);
 
-// The daily page of 11 March 2026 in a themed root over a local store, with a signed-in user.
+// While it lives, the process runs in time zone `zone` (the TZ variable, read again at once).
+struct ZoneOverride {
+  explicit ZoneOverride(const char* zone)
+      : had(qEnvironmentVariableIsSet("TZ")), old(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ZoneOverride() {
+    if (had) {
+      qputenv("TZ", old);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+  bool had;
+  QByteArray old;
+};
+
+// The daily page of `date` (11 March 2026 by default) in a themed, active root over a local
+// store, with a signed-in user.
 struct Rig {
-  explicit Rig(int width = 1280) {
+  explicit Rig(int width = 1280, DateTime date = kWednesday,
+               const std::function<void(vt::test::DailyFixture&)>& seed = {}) {
+    if (seed) seed(store);
     prefs = wait(vt::SharedPreferences::open(store.dir.filePath("prefs.json")));
     wait(prefs->setString("app_locale", "en"));
     auth->signIn("alice", "alice@vantrel.test");
@@ -55,11 +83,13 @@ struct Rig {
     vt::MessageBar::markHost(root.get());
     auto* layout = new QVBoxLayout(root.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    page = new DailyPage(*container, kWednesday, vt::DailyNavigationSource::none);
+    page = new DailyPage(*container, date, vt::DailyNavigationSource::none);
     layout->addWidget(page);
     root->resize(width, 900);
     root->show();
     if (!QTest::qWaitForWindowExposed(root.get())) qFatal("no window");
+    QApplication::setActiveWindow(root.get());
+    if (!QTest::qWaitForWindowActive(root.get())) qFatal("no active window");
     if (!QTest::qWaitFor([this] { return page->controller().sectionsEnabled(); }, 5000))
       qFatal("no template");
     vt::test::spin(50);  // the settings
@@ -112,6 +142,51 @@ struct Rig {
   vt::ThemeScope* scope = nullptr;
   DailyPage* page = nullptr;
 };
+
+// What the store holds for day `day` under the daily key suffix `suffix` ("_todo", "_event" or
+// a reflection field): the text of the first row of a section, or the field's text.
+QString storedText(vt::test::DailyFixture& store, const DateTime& day, const QString& suffix) {
+  const vt::Json week = store.weekTemplate(vt::daily::weekStartForDate(day));
+  const std::string key = QStringLiteral("day_%1%2").arg(day.weekday()).arg(suffix).toStdString();
+  const auto it = week.find(key);
+  if (it == week.end()) return {};
+  if (it->is_string()) return QString::fromStdString(it->get<std::string>());
+  if (it->is_array() && !it->empty() && (*it)[0].contains("text"))
+    return QString::fromStdString((*it)[0]["text"].get<std::string>());
+  return {};
+}
+
+QString storedStatus(vt::test::DailyFixture& store, const DateTime& day, const QString& suffix) {
+  const vt::Json week = store.weekTemplate(vt::daily::weekStartForDate(day));
+  const std::string key = QStringLiteral("day_%1%2").arg(day.weekday()).arg(suffix).toStdString();
+  const auto it = week.find(key);
+  if (it == week.end() || !it->is_array() || it->empty() || !(*it)[0].contains("status")) return {};
+  return QString::fromStdString((*it)[0]["status"].get<std::string>());
+}
+
+// Stores `text` for `day` under the suffix, as the first row (status "important") of a section
+// or as a reflection field.
+void storeText(vt::test::DailyFixture& store, const DateTime& day, const QString& suffix,
+               const QString& text) {
+  const DateTime week = vt::daily::weekStartForDate(day);
+  const QString key = QStringLiteral("day_%1%2").arg(day.weekday()).arg(suffix);
+  if (suffix == "_todo" || suffix == "_event") {
+    vt::SectionRows rows;
+    rows.push_back(vt::Json{{"text", text.toStdString()}, {"status", "important"}});
+    for (int i = 1; i < (suffix == "_todo" ? 6 : 1); ++i)
+      rows.push_back(vt::Json{{"text", ""}, {"status", "none"}});
+    wait(store.local->saveWeeklyTemplateSection(rows, key, week));
+  } else {
+    wait(store.local->saveWeeklyTemplateField(key, text, week));
+  }
+}
+
+// The text of a one-line or multi-line editor.
+QString editorText(QWidget* editor) {
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) return line->text();
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(editor)) return multi->toPlainText();
+  return {};
+}
 
 QString startOf(const PlannerTimeBlock& b) {
   const DateTime s = b.startAt.toLocal();
@@ -381,6 +456,82 @@ class DailyPageTest : public QObject {
     QCOMPARE(rig.page->controller().selectedDate(), DateTime::local(2026, 3, 10));
     QVERIFY(rig.page->findChild<QWidget*>("daily.home")->isVisibleTo(rig.page));
     QVERIFY(!rig.page->findChild<QWidget*>("daily.back")->isVisibleTo(rig.page));
+  }
+
+  // A field is clicked into and typed in, then ">" is clicked while it keeps the focus: what was
+  // typed is stored for the day it was typed on; the field shows the next day's stored text, and
+  // typing goes on from it.
+  void aFieldFocusedAcrossNextKeepsEachDaysText_data() {
+    QTest::addColumn<DateTime>("from");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("suffix");
+    const DateTime sunday = DateTime::local(2026, 3, 15);
+    QTest::newRow("affirmation, into the next week") << sunday << "daily.reflection.affirmation"
+                                                     << "_reflection_affirmation";
+    QTest::newRow("affirmation, in the week") << kWednesday << "daily.reflection.affirmation"
+                                              << "_reflection_affirmation";
+    QTest::newRow("action, in the week") << kWednesday << "daily.action.0.editor"
+                                         << "_todo";
+    QTest::newRow("action, into the next week") << sunday << "daily.action.0.editor"
+                                                << "_todo";
+    QTest::newRow("focus, into the next week") << sunday << "daily.focus.editor"
+                                               << "_event";
+  }
+  void aFieldFocusedAcrossNextKeepsEachDaysText() {
+    QFETCH(DateTime, from);
+    QFETCH(QString, editor);
+    QFETCH(QString, suffix);
+    const DateTime next = vt::PlannerDateUtils::toLocalCalendarDate(from.addCalendarDays(1));
+    Rig rig(1280, from,
+            [&](vt::test::DailyFixture& store) { storeText(store, next, suffix, "Stored plan"); });
+    auto* field = rig.page->findChild<QWidget*>(editor);
+    QVERIFY(field);
+    auto* multi = qobject_cast<QPlainTextEdit*>(field);
+    QTest::mouseClick(multi ? multi->viewport() : field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, "Old day");
+
+    QTest::mouseClick(rig.page->findChild<QAbstractButton*>("daily.next"), Qt::LeftButton);
+    QCOMPARE(rig.page->controller().selectedDate(), next);
+    QTRY_COMPARE(editorText(field), QString("Stored plan"));
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, " too");
+    QCOMPARE(editorText(field), QString("Stored plan too"));
+    if (!multi) QTest::keyClick(field, Qt::Key_Return);  // a one-line row hands over on submit
+
+    QTRY_COMPARE(storedText(rig.store, next, suffix), QString("Stored plan too"));
+    QTRY_COMPARE(storedText(rig.store, from, suffix), QString("Old day"));
+    if (!multi) QCOMPARE(storedStatus(rig.store, next, suffix), QString("important"));
+  }
+
+  // Blocks read back from the store carry UTC starts; a legacy sleep block under the managed
+  // night of its local day is hidden in every zone, and each block is drawn once.
+  void aLegacySleepBlockUnderTheManagedNightIsDrawnOnce_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("Seoul, a night from midnight") << QByteArray("Asia/Seoul") << 0 << 540;
+    QTest::newRow("New York, an evening") << QByteArray("America/New_York") << 21 << 120;
+  }
+  void aLegacySleepBlockUnderTheManagedNightIsDrawnOnce() {
+    QFETCH(QByteArray, zone);
+    QFETCH(int, hour);
+    QFETCH(int, minutes);
+    const ZoneOverride inZone(zone.constData());
+    const DateTime wednesday = DateTime::local(2026, 3, 11);
+    Rig rig(1280, wednesday);
+    rig.store.addBlock("Sleep", "_managed_sleep_", wednesday, hour, 0, minutes);
+    rig.store.addBlock("Sleep", "sleep", wednesday, hour, 30, minutes - 30);
+    rig.store.addBlock("Read", "growth", wednesday, 14, 0, 30);
+    QVERIFY(rig.store.blocksOn(wednesday).front().startAt.isUtc());
+    QVERIFY(QTest::qWaitFor([&] { return rig.page->controller().blocks().size() == 3; }, 3000));
+    rig.grid().refresh();
+    QStringList drawn;
+    for (const vt::daily::GridTile& tile : rig.grid().tiles()) {
+      drawn << QStringLiteral("%1@%2").arg(tile.block.category).arg(tile.segment.startSlot);
+    }
+    drawn.sort();
+    QCOMPARE(drawn, (QStringList{QStringLiteral("_managed_sleep_@%1").arg(hour * 4), "growth@56"}));
   }
 
   void signedOutWritesShowTheExpiredNotice() {

@@ -57,7 +57,8 @@ inline constexpr const char* kSleepCategory = "sleep";
     const std::vector<PlannerTimeBlock>& previousDayBlocks,
     const std::vector<PlannerTimeBlock>& dayBlocks);
 
-// The blocks whose local start has the year, month and day that `day` carries; order kept.
+// The blocks whose local start has the year, month and day that `day` shows in its own mark
+// (pass a local value: a UTC value names its UTC date); order kept.
 [[nodiscard]] std::vector<PlannerTimeBlock> blocksForLocalDay(
     const std::vector<PlannerTimeBlock>& blocks, const DateTime& day);
 

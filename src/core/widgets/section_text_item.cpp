@@ -214,18 +214,36 @@ void SectionTextItem::setText(const QString& text) {
   }
 }
 
+void SectionTextItem::commitEdit() { trySave(currentText().trimmed()); }
+
+void SectionTextItem::resetText(const QString& text) {
+  text_ = text;
+  pendingExternalText_.reset();
+  if (d_->line) d_->line->composing = false;
+  if (d_->multi) d_->multi->composing = false;
+  applyExternalText(text, static_cast<int>(text.size()));
+  lastSaved_ = text;
+  edited_ = false;
+}
+
+void SectionTextItem::setReadOnly(bool readOnly) {
+  if (d_->line) d_->line->setReadOnly(readOnly);
+  if (d_->multi) d_->multi->setReadOnly(readOnly);
+}
+
 void SectionTextItem::setStyle(std::optional<QFont> style) {
   options_.style = std::move(style);
   editor()->setFont(mergedStyle(options_.style));
 }
 
-void SectionTextItem::applyExternalText(const QString& text) {
+void SectionTextItem::applyExternalText(const QString& text, std::optional<int> caretAt) {
   if (currentText() == text) {
     lastSaved_ = text;
     return;
   }
-  const int caret =
-      d_->hadCaret ? std::clamp(caretPosition(), 0, static_cast<int>(text.size())) : text.size();
+  const int caret = caretAt        ? *caretAt
+                    : d_->hadCaret ? std::clamp(caretPosition(), 0, static_cast<int>(text.size()))
+                                   : static_cast<int>(text.size());
   TextEditingValue value;
   value.text = text;
   value.selectionBase = caret;

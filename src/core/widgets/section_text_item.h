@@ -42,6 +42,15 @@ class SectionTextItem : public QWidget {
 
   // The owner's stored value changed (the owner rebuilt the row).
   void setText(const QString& text);
+  // Hands an unfinished edit over now, as a focus loss would (saved only when it differs from
+  // the text last saved). Owners call it before the row comes to stand for other data.
+  void commitEdit();
+  // The row now stands for other data (another day or week): the field shows `text` at once,
+  // also while it has the focus or an input method is composing, with the caret at the end.
+  // A waiting outside text and an edit not yet handed over are dropped (commitEdit() first).
+  void resetText(const QString& text);
+  // A read-only field keeps its focus and caret but takes no typing.
+  void setReadOnly(bool readOnly);
   // The owner's style changed: the merged style is built again.
   void setStyle(std::optional<QFont> style);
 
@@ -70,7 +79,7 @@ class SectionTextItem : public QWidget {
   struct Private;
   void trySave(const QString& text);
   void onFocusChange(bool focused);
-  void applyExternalText(const QString& text);
+  void applyExternalText(const QString& text, std::optional<int> caret = std::nullopt);
   void onUserEdit();
 
   std::unique_ptr<Private> d_;

@@ -182,31 +182,32 @@ QCoro::Task<> DailyPageController::loadSettings() {
 
 // --- Date navigation ------------------------------------------------------------------------
 
-void DailyPageController::previousDay() {
-  selectedDate_ = addDays(selectedDate_, -1);
-  onDateChanged();
-}
+void DailyPageController::previousDay() { changeDate(addDays(selectedDate_, -1)); }
 
-void DailyPageController::nextDay() {
-  selectedDate_ = addDays(selectedDate_, 1);
-  onDateChanged();
-}
+void DailyPageController::nextDay() { changeDate(addDays(selectedDate_, 1)); }
 
 void DailyPageController::goToday() {
-  selectedDate_ = PlannerDateUtils::toLocalCalendarDate(Clock::now());
-  onDateChanged();
+  changeDate(PlannerDateUtils::toLocalCalendarDate(Clock::now()));
 }
 
 void DailyPageController::setRouteDate(std::optional<DateTime> date) {
   if (date) {
     const DateTime day = PlannerDateUtils::toLocalCalendarDate(*date);
     if (!(day == selectedDate_)) {
-      selectedDate_ = day;
-      onDateChanged();
+      changeDate(day);
       return;
     }
   }
   spawn(loadSleepForDay());
+}
+
+void DailyPageController::changeDate(const DateTime& day) {
+  // The page's fields hand their unfinished edits over while the old date still holds.
+  QPointer<DailyPageController> self(this);
+  emit aboutToChangeDate();
+  if (!self) return;
+  selectedDate_ = day;
+  onDateChanged();
 }
 
 void DailyPageController::onDateChanged() {
@@ -571,11 +572,11 @@ QCoro::Task<> DailyPageController::setWakeTime(QString wakeTime) {
 // --- Sections ---------------------------------------------------------------------------------
 
 SectionRows DailyPageController::focusRows() const {
-  return sectionItems(template_, WeeklyTemplateRecord::dayEventKey(weekday()), 1);
+  return rowsForEdit(WeeklyTemplateRecord::dayEventKey(weekday()), 1);
 }
 
 SectionRows DailyPageController::actionRows() const {
-  return sectionItems(template_, WeeklyTemplateRecord::dayTodoKey(weekday()), 6);
+  return rowsForEdit(WeeklyTemplateRecord::dayTodoKey(weekday()), 6);
 }
 
 int DailyPageController::habitCount() const {
@@ -602,8 +603,11 @@ SectionRows DailyPageController::habitRows() const {
 }
 
 QString DailyPageController::reflectionText(const QString& field) const {
-  const auto it =
-      template_.find(WeeklyTemplateRecord::dayReflectionKey(weekday(), field).toStdString());
+  const QString key = WeeklyTemplateRecord::dayReflectionKey(weekday(), field);
+  const auto pending =
+      pendingReflections_.find(weekStart().toIso8601String() + QLatin1Char('_') + key);
+  if (pending != pendingReflections_.end()) return pending->second.text;
+  const auto it = template_.find(key.toStdString());
   return it == template_.end() ? QString() : jsonText(*it);
 }
 

@@ -89,6 +89,8 @@ class DailyPageController : public QObject {
   void setModalOpen(bool open) { modalOpen_ = open; }
 
   // --- Date navigation (calendar days at local midnight) ------------------------------------
+  // Each move that changes the date first emits aboutToChangeDate(), while the old date is
+  // still selected.
   void previousDay();
   void nextDay();
   void goToday();
@@ -134,7 +136,9 @@ class DailyPageController : public QObject {
   QCoro::Task<> setWakeTime(QString wakeTime);
 
   // --- Sections ----------------------------------------------------------------------------
-  // The shown rows: Focus (1), Actions (6), habits (names from the cycle).
+  // The shown rows: Focus (1), Actions (6), habits (names from the cycle). Focus and Actions
+  // rows, and the reflection texts, are those still waiting to be written for the selected
+  // day when there are any, else the template's.
   [[nodiscard]] SectionRows focusRows() const;
   [[nodiscard]] SectionRows actionRows() const;
   [[nodiscard]] SectionRows habitRows() const;
@@ -158,6 +162,9 @@ class DailyPageController : public QObject {
  signals:
   // Any shown state changed.
   void changed();
+  // The selected date is about to change: edits not yet handed over belong to the date still
+  // selected and must be handed over now.
+  void aboutToChangeDate();
 
  private:
   struct PendingSection {
@@ -171,6 +178,7 @@ class DailyPageController : public QObject {
     QString text;
   };
 
+  void changeDate(const DateTime& day);
   void onDateChanged();
   void subscribeStreams();
   void subscribeToCycle();

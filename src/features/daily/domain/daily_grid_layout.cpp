@@ -39,7 +39,10 @@ QRectF GridTile::bodyRect() const {
 std::vector<GridTile> layoutTiles(const GridInputs& in) {
   std::vector<TimeBlockDaySegment> segments;
   for (const PlannerTimeBlock& block : in.blocks) {
-    if (shouldHideDuplicateLegacyMoonBlock(block, blocksForLocalDay(in.blocks, block.startAt)))
+    // The day is looked up by the block's local start: stored starts are UTC instants, whose own
+    // calendar fields name another day in most zones.
+    if (shouldHideDuplicateLegacyMoonBlock(block,
+                                           blocksForLocalDay(in.blocks, block.startAt.toLocal())))
       continue;
     if (block.category == QLatin1String(kAutoSleepCategory)) continue;
     std::vector<TimeBlockDaySegment> parts;

@@ -187,6 +187,17 @@ QString rowValue(const Json& row, const char* key) {
                                             : QString();
 }
 
+// The text fields stay focusable while the template is awaited, so that a field focused across
+// a date change keeps its focus; they take no typing until the sections may be edited.
+void showRowText(SectionTextItem* item, const QString& text, bool fresh, bool enabled) {
+  if (fresh) {
+    item->resetText(text);
+  } else {
+    item->setText(text);
+  }
+  item->setReadOnly(!enabled);
+}
+
 }  // namespace
 
 struct DailyPage::Widgets {
@@ -257,7 +268,10 @@ struct DailyPage::Widgets {
   QWidget* deeperField = nullptr;
   QPushButton* deeper = nullptr;
   bool showDeeper = false;
-  DateTime shownDate;
+  // The date the section fields stand for, and whether they have yet to show its stored texts
+  // (until the template of its week has arrived).
+  std::optional<DateTime> shownDate;
+  bool fresh = true;
   // Timer and footer.
   QTimer* refresh = nullptr;
   CopyrightFooter* footer = nullptr;
@@ -283,6 +297,11 @@ DailyPage::DailyPage(ProviderContainer& container, std::optional<DateTime> date,
   controller_ = new DailyPageController(date, std::move(deps), this);
   build();
   connect(controller_, &DailyPageController::changed, this, [this] { render(); });
+  // An edit typed in a row belongs to the date shown while it was typed, also when the row is
+  // still focused as the date moves on (the chevrons take no focus).
+  connect(controller_, &DailyPageController::aboutToChangeDate, this, [this] {
+    for (SectionTextItem* item : findChildren<SectionTextItem*>()) item->commitEdit();
+  });
   listenWhileAlive(this, container_, localeProvider, [this](const QString&) {
     retranslate();
     render();
@@ -699,27 +718,31 @@ void DailyPage::render() {
   w_->sleepChip->setText(QStringLiteral("  ") +
                          (today ? formatSleepHours(*today) : QStringLiteral("-")));
   w_->grid->refresh();
-  renderTask();
-  renderRoutine();
+  if (!(w_->shownDate == day)) {
+    w_->shownDate = day;
+    w_->fresh = true;
+  }
+  const bool fresh = w_->fresh;
+  if (controller_->sectionsEnabled()) w_->fresh = false;
+  renderTask(fresh);
+  renderRoutine(fresh);
   renderSleep();
-  renderReflection();
+  renderReflection(fresh);
 }
 
-void DailyPage::renderTask() {
+void DailyPage::renderTask(bool fresh) {
   const bool enabled = controller_->sectionsEnabled();
   w_->taskDate->setText(dateLabel(controller_->selectedDate()));
   const SectionRows focus = controller_->focusRows();
   const QString focusText = rowText(focus.front());
-  w_->focus->setText(focusText);
-  w_->focus->setEnabled(enabled);
+  showRowText(w_->focus, focusText, fresh, enabled);
   const SectionRows actions = controller_->actionRows();
   std::vector<int> important;
   for (int i = 0; i < 6; ++i) {
     const QString status = WeeklyTemplateRecord::effectiveRowStatus(rowValue(actions[i], "status"));
     w_->circles[i]->setStatus(status);
     w_->circles[i]->setEnabled(enabled);
-    w_->actions[i]->setText(rowText(actions[i]));
-    w_->actions[i]->setEnabled(enabled);
+    showRowText(w_->actions[i], rowText(actions[i]), fresh, enabled);
     w_->actionBadges[i]->hide();
     if (isImportantStatus(rowValue(actions[i], "status"))) important.push_back(i);
   }
@@ -758,7 +781,7 @@ void DailyPage::renderTask() {
   }
 }
 
-void DailyPage::renderRoutine() {
+void DailyPage::renderRoutine(bool fresh) {
   const SectionRows rows = controller_->habitRows();
   const bool enabled = controller_->sectionsEnabled();
   while (w_->habitRows.size() > rows.size()) {
@@ -795,8 +818,7 @@ void DailyPage::renderRoutine() {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     w_->habitBoxes[i]->setChecked(rowValue(rows[i], mark.toLatin1().constData()) == "x");
     w_->habitBoxes[i]->setEnabled(enabled);
-    w_->habitNames[i]->setText(rowText(rows[i]));
-    w_->habitNames[i]->setEnabled(enabled);
+    showRowText(w_->habitNames[i], rowText(rows[i]), fresh, enabled);
   }
 }
 
@@ -826,16 +848,14 @@ void DailyPage::renderSleep() {
   w_->chart->setData(controller_->sleepSeries(), chartLabels(day));
 }
 
-void DailyPage::renderReflection() {
-  const DateTime day = controller_->selectedDate();
-  const bool newDate = !(w_->shownDate == day);
-  w_->shownDate = day;
+void DailyPage::renderReflection(bool fresh) {
   const auto& fields = reflectionFields();
   const bool enabled = controller_->sectionsEnabled();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     GrowingTextEdit* input = w_->reflectionInputs[i];
     const QSignalBlocker blocker(input);
-    input->setExternalText(controller_->reflectionText(fields[i].field), newDate);
+    input->setExternalText(controller_->reflectionText(fields[i].field), fresh);
+    if (fresh) input->moveCursor(QTextCursor::End);
     input->setReadOnly(!enabled);
   }
 }

@@ -73,10 +73,11 @@ class DailyPage : public QWidget {
   void buildReflectionCard();
   void arrange(bool wide);
   void render();
-  void renderTask();
-  void renderRoutine();
+  // `fresh`: the fields stand for a newly selected date and take its texts even when focused.
+  void renderTask(bool fresh);
+  void renderRoutine(bool fresh);
   void renderSleep();
-  void renderReflection();
+  void renderReflection(bool fresh);
   void retranslate();
   void applyTheme();
   void onRefreshTick();

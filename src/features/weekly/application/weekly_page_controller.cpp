@@ -345,6 +345,7 @@ QCoro::Task<> WeeklyPageController::applyInitialWeekStart(DateTime date) {
     const DateTime monday = mondayOf((*found)->startDate);
     const qint64 days = PlannerDateUtils::calendarDaysBetween(monday, local);
     const int week = static_cast<int>(std::clamp<qint64>(days / 7 + 1, 1, 13));
+    emit aboutToChangeWeek();
     weekOneStart_ = cycleStart_ = monday;
     currentWeek_ = week;
     mode_ = Mode::all;
@@ -365,6 +366,7 @@ void WeeklyPageController::setMode(Mode mode) {
 }
 
 void WeeklyPageController::moveWeek(int step) {
+  emit aboutToChangeWeek();
   int w = currentWeek_ + step;
   const bool crossed = w < 1 || w > 13;
   if (w < 1) {
@@ -382,6 +384,7 @@ void WeeklyPageController::moveWeek(int step) {
 }
 
 void WeeklyPageController::pickWeek(int week) {
+  emit aboutToChangeWeek();
   currentWeek_ = week;
   openStreams();
   emit changed();
@@ -392,6 +395,7 @@ void WeeklyPageController::goToday() {
   const DateTime monday = mondayOf(Clock::now());
   const qint64 c = PlannerDateUtils::calendarDaysBetween(weekOneStart_, monday) / 7;
   const int f = static_cast<int>(((c % 13) + 13) % 13);
+  emit aboutToChangeWeek();
   cycleStart_ = PlannerDateUtils::localMidnightPlusDays(monday, -f * 7);
   currentWeek_ = f + 1;
   mode_ = Mode::all;
@@ -850,6 +854,7 @@ QCoro::Task<> WeeklyPageController::saveSettings(SettingsChoice choice) {
       if (k == key) label = v.trimmed();
     }
   }
+  emit aboutToChangeWeek();
   weekOneStart_ = cycleStart_ = mondayOf(choice.weekOneStart);
   currentWeek_ = 1;
   visibleStartHour_ = choice.startHour;

@@ -84,6 +84,7 @@ class WeeklyPageController : public QObject {
   [[nodiscard]] std::pair<DateTime, DateTime> blockRange() const;
 
   void setMode(Mode mode);
+  // Each week change first emits aboutToChangeWeek(), while the old week is still shown.
   void moveWeek(int step);
   void pickWeek(int week);
   void goToday();
@@ -181,6 +182,9 @@ class WeeklyPageController : public QObject {
   void changed();
   // A transient message for the bottom bar.
   void messageRequested(const QString& text, int durationMs);
+  // The shown week is about to change: edits not yet handed over belong to the week still shown
+  // and must be handed over now.
+  void aboutToChangeWeek();
 
  private:
   struct PendingSection {

@@ -648,6 +648,11 @@ WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* p
   root->addWidget(new CopyrightFooter(container_, this));
 
   connect(controller_, &WeeklyPageController::changed, this, [this] { render(); });
+  // A row edit belongs to the week shown while it was typed, also when its field still has the
+  // focus as the week moves on.
+  connect(controller_, &WeeklyPageController::aboutToChangeWeek, this, [this] {
+    for (SectionTextItem* item : findChildren<SectionTextItem*>()) item->commitEdit();
+  });
   connect(controller_, &WeeklyPageController::messageRequested, this,
           [this](const QString& text, int ms) { MessageBar::show(this, text, ms); });
   listenWhileAlive(
