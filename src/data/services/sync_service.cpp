@@ -369,8 +369,12 @@ QCoro::Task<> SyncService::sendOutbox(QString uid, std::uint64_t generation) {
   }
   for (const auto& doc : docs) {
     const bool userDoc = doc.collection == QLatin1String(SyncOutbox::kUserDocCollection);
-    schedule(userDoc ? userDocTarget(uid) : documentTarget(uid, doc.collection, doc.docId),
-             std::chrono::milliseconds(0));
+    const Target target =
+        userDoc ? userDocTarget(uid) : documentTarget(uid, doc.collection, doc.docId);
+    // A document already waiting or on its way sends what the outbox holds anyway.
+    if (!scheduled_.count(target.key) && !inFlight_.count(target.key)) {
+      schedule(target, std::chrono::milliseconds(0));
+    }
   }
 }
 
@@ -648,7 +652,10 @@ QCoro::Task<> SyncService::reconcile(std::shared_ptr<Listener> listener,
   }
   if (!*alive || listener->generation != generation_) co_return;
   for (const auto& [id, fields] : missing) {
-    schedule(documentTarget(uid, name, id), std::chrono::milliseconds(0));
+    const Target target = documentTarget(uid, name, id);
+    if (!scheduled_.count(target.key) && !inFlight_.count(target.key)) {
+      schedule(target, std::chrono::milliseconds(0));
+    }
   }
 }
 
