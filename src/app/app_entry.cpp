@@ -24,6 +24,7 @@
 #include "platform/state/provider_container.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -68,10 +69,13 @@ QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
 }
 
 QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions options) {
-  // 1. The toolkit: the app's base style.
+  // 1. The toolkit: the app's base style, and its locale. The frame supports English (United
+  // States) only: the toolkit's own texts (calendars, pickers, standard buttons) never follow the
+  // desktop's language; the app's own texts follow the language setting.
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
     QApplication::setStyle(fusion);
   }
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QPointer<QWidget> rootView(context.rootView);
   const engine::PluginChannels* plugins = context.plugins;
   const QString assetFolder = context.assetFolder;
