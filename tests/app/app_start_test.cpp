@@ -89,6 +89,12 @@ class AppStartTest : public QObject {
       app.waitForReadyRead(100);
       err += app.readAllStandardError();
     }
+    // The tile's lines follow the first frame.
+    while (!deadline.hasExpired() && !(err.contains("home-screen tile launch link unavailable") &&
+                                       err.contains("home-screen tile taps unavailable"))) {
+      app.waitForReadyRead(100);
+      err += app.readAllStandardError();
+    }
     // Still running a moment later: the failed look-up is handled.
     QTest::qWait(500);
     err += app.readAllStandardError();
