@@ -25,6 +25,7 @@
 #include "platform/state/provider_container.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -68,8 +69,11 @@ QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
 }
 
 QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions options) {
-  // 1. The toolkit: the app's base style.
+  // 1. The toolkit: the app's base style, and its locale. The frame supports English (United
+  // States) only: the toolkit's own texts (calendars, pickers, standard buttons) never follow the
+  // desktop's language; the app's own texts follow the language setting.
   QApplication::setStyle(new AppStyle);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QPointer<QWidget> rootView(context.rootView);
   const engine::PluginChannels* plugins = context.plugins;
   const QString assetFolder = context.assetFolder;

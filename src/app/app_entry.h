@@ -32,7 +32,8 @@ struct AppEntryOptions {
   QString databasePath;
 };
 
-// The app's start-up, in its fixed order: log "App bootstrap: begin"; install the two global
+// The app's start-up, in its fixed order: the toolkit's style and locale (English, United States,
+// whatever the desktop's language); log "App bootstrap: begin"; install the two global
 // error handlers; open the preference store ("App bootstrap: SharedPreferences ready"); start the
 // cloud client ("App bootstrap: Firebase ready=" + true/false); create the local database on a
 // lazy connection ("App bootstrap: AppDatabase ready"); start the one-time millisecond-field

@@ -51,7 +51,7 @@ WeeklyRouteParams weeklyRouteParams(const router::RouteState& state) {
   WeeklyRouteParams params;
   if (const std::optional<QString> week = state.query(QStringLiteral("week"))) {
     bool ok = false;
-    const int value = week->toInt(&ok);
+    const qint64 value = week->toLongLong(&ok);
     if (ok) params.week = value;
   }
   params.weekStart = PlannerDateUtils::parseRouteDate(state.query(QStringLiteral("weekStart")));

@@ -46,7 +46,7 @@ struct RouteName {
 
 // The parameters of "/weekly".
 struct WeeklyRouteParams {
-  std::optional<int> week;            // "week" as an integer; none when absent or unreadable
+  std::optional<qint64> week;         // "week" as a 64-bit integer; none when absent or unreadable
   std::optional<DateTime> weekStart;  // "weekStart" read as a route date
   std::optional<QString> mode;        // "mode" as given
   DailyNavigationSource from = DailyNavigationSource::none;

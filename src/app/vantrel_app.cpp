@@ -4,9 +4,12 @@
 #include "core/theme/theme_providers.h"
 #include "core/theme/theme_scope.h"
 #include "core/widgets/message_bar.h"
+#include "engine/api/plugin_channels.h"
 #include "platform/async/error_handlers.h"
 #include "platform/async/stack_trace.h"
 #include "platform/async/task.h"
+#include "platform/errors/error.h"
+#include "platform/logging/log.h"
 #include "platform/router/router_view.h"
 #include "platform/state/widget_subscription.h"
 
@@ -21,6 +24,20 @@
 #include <cstdlib>
 
 namespace vt::app {
+
+namespace {
+
+bool isMissingPlugin(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const engine::MissingPluginException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
 
 bool opensDailyPage(const QString& link) {
   const QUrl url(link);
@@ -53,6 +70,12 @@ VantrelApp::VantrelApp(ProviderContainer& container, RootHooks hooks, QWidget* p
           if (self) self->handleWidgetUri(link);
         },
         [](std::exception_ptr error) {
+          if (isMissingPlugin(error)) {
+            // The desktop has no home-screen tile: expected, one plain line.
+            log::debug(QStringLiteral("VantrelApp: home-screen tile taps unavailable: ") +
+                       describeError(error));
+            return;
+          }
           UiError uiError;
           uiError.error = error;
           uiError.receiver = QStringLiteral("home-screen tile taps");
@@ -114,7 +137,16 @@ QCoro::Task<> VantrelApp::handleInitialWidgetLaunch() {
   if (!hooks_.initialLaunchLink) co_return;
   QPointer<VantrelApp> self(this);
   auto lookUp = hooks_.initialLaunchLink;
-  const std::optional<QString> link = co_await lookUp();
+  std::optional<QString> link;
+  try {
+    link = co_await lookUp();
+  } catch (const engine::MissingPluginException& e) {
+    // The desktop has no home-screen tile: expected, one plain line and no navigation. Any other
+    // failure reaches the uncaught-asynchronous-error handler.
+    log::debug(QStringLiteral("VantrelApp: home-screen tile launch link unavailable: ") +
+               e.message());
+    co_return;
+  }
   if (!self) co_return;
   handleWidgetUri(link);
 }

@@ -49,7 +49,8 @@ struct RootHooks {
 // later) that opensDailyPage goes to "/daily". Life cycle: paused or inactive refreshes the tile,
 // resumed flushes the calendar queue; the first "active" when the window appears is not a resume.
 // Errors of these actions go to the uncaught-asynchronous-error handler; a tap stream that fails
-// goes to the UI error handler.
+// goes to the UI error handler. The missing tile of the desktop (no plug-in for the launch link
+// or the taps) is expected: it logs one plain line each.
 //
 // Lifetime: the container must outlive the root. UI thread only.
 class VantrelApp : public QWidget {

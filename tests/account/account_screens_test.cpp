@@ -14,6 +14,7 @@
 #include "features/account/application/deletion_request.h"
 #include "features/account/presentation/account_settings_page.h"
 #include "features/account/presentation/pending_deletion_screen.h"
+#include "platform/logging/log.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "tests/composition/composition_fixture.h"
@@ -431,6 +432,40 @@ class AccountSettingsPageTest : public QObject {
     QVERIFY(dialog->isVisible());
     dialog->reject();
     QTRY_VERIFY(!s.account()->findChild<DialogFrame*>());
+    QVERIFY(!s.c.container->read(accountDeletionPendingProvider));
+  }
+
+  // The desktop has no functions client: the preparation fails, and the notice names the cause
+  // in the page's language while the failure's own (English) text goes to the log only.
+  void theDesktopCannotPrepareAndSaysSoInTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("Korean") << "ko"
+                            << "삭제 준비 실패: 이 기기에서는 사용할 수 없는 기능입니다.";
+    QTest::newRow("English") << "en"
+                             << "Failed to prepare deletion: This feature is not available on "
+                                "this device.";
+  }
+  void theDesktopCannotPrepareAndSaysSoInTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, notice);
+    Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"));
+    wait(s.c.container->notifier(localeProvider)->setLocale(locale));
+    s.c.auth->setPassword(QStringLiteral("secret1"));
+    QTRY_VERIFY(s.profileLoaded());
+    DialogFrame* dialog = s.openDeletion();
+    QVERIFY(dialog);
+    type(dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.confirm")),
+         QStringLiteral("DELETE"));
+    type(dialog->findChild<QLineEdit*>(QStringLiteral("account.deleteDialog.password")),
+         QStringLiteral("secret1"));
+    vt::log::Capture log;
+    dialog->findChild<QPushButton*>(QStringLiteral("account.deleteDialog.next"))->click();
+    QTRY_COMPARE(s.notice(), notice);
+    QVERIFY2(log.contains("AccountSettingsPage: prepareAccountDeletion failed: Cloud function "
+                          "\"prepareAccountDeletion\" is not available in the desktop app."),
+             qPrintable(log.lines().join('\n')));
+    QVERIFY(s.find<QPushButton>("account.deleteAccount")->isEnabled());
     QVERIFY(!s.c.container->read(accountDeletionPendingProvider));
   }
 

@@ -15,12 +15,16 @@
 #include "tests/support/wait.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -85,6 +89,12 @@ class AppStartTest : public QObject {
       app.waitForReadyRead(100);
       err += app.readAllStandardError();
     }
+    // The tile's lines follow the first frame.
+    while (!deadline.hasExpired() && !(err.contains("home-screen tile launch link unavailable") &&
+                                       err.contains("home-screen tile taps unavailable"))) {
+      app.waitForReadyRead(100);
+      err += app.readAllStandardError();
+    }
     // Still running a moment later: the failed look-up is handled.
     QTest::qWait(500);
     err += app.readAllStandardError();
@@ -102,6 +112,16 @@ class AppStartTest : public QObject {
     QVERIFY2(handler > database, err.constData());
     QVERIFY(lines[handler].contains("No Firebase App"));
     QVERIFY(lines.value(handler + 1).startsWith(">>> Stack: "));
+    // The desktop's missing home-screen tile is expected: one plain line for the launch link and
+    // one for the taps, and no stack trace of theirs (the only one is the repair's look-up).
+    QVERIFY2(lines.filter("VantrelApp: home-screen tile launch link unavailable: No "
+                          "implementation found")
+                     .size() == 1,
+             err.constData());
+    QVERIFY2(lines.filter("VantrelApp: home-screen tile taps unavailable: ").size() == 1,
+             err.constData());
+    QVERIFY2(lines.filter(">>> Stack: ").size() == 1, err.constData());
+    QVERIFY2(lines.filter(">>> ").size() == 2, err.constData());
   }
 
   // A page that covers the root with opaque widgets keeps the root itself from painting; the
@@ -167,6 +187,38 @@ class AppStartTest : public QObject {
     QCOMPARE(root->router().location(), QString("/"));
     root->handleWidgetUri(QString("vantrel://anything"));
     QCOMPARE(root->router().location(), QString("/firebase-setup"));
+  }
+
+  // The toolkit's own texts stay English (United States) under a Korean desktop: the calendar of
+  // the English-only "Week 1 start" picker names months and weekdays in English.
+  void theToolkitSpeaksEnglishUnderAKoreanDesktop() {
+    vt::FirebaseBootstrap::resetForTesting();
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    QTemporaryDir dir;
+    QWidget rootView;
+    NoPlugins plugins;
+    vt::engine::EngineContext context;
+    context.rootView = &rootView;
+    context.plugins = &plugins;
+    vt::test::wait(
+        vt::app::runApp(context, {dir.filePath("prefs.json"), dir.filePath("vantrel.sqlite")}));
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QCOMPARE(QLocale().territory(), QLocale::UnitedStates);
+
+    QCalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2026, 3, 4));
+    calendar.show();
+    auto* month = calendar.findChild<QToolButton*>("qt_calendar_monthbutton");
+    QVERIFY(month);
+    QCOMPARE(month->text(), QString("March"));
+    auto* days = calendar.findChild<QTableView*>("qt_calendar_calendarview");
+    QVERIFY(days);
+    QStringList header;
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+      const QString name = days->model()->data(days->model()->index(0, column)).toString();
+      if (!name.isEmpty()) header << name;
+    }
+    QCOMPARE(header, (QStringList{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
   }
 
   void tileLinks_data() {

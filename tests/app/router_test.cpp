@@ -214,12 +214,20 @@ class RouterTest : public QObject {
   void weeklyAndDailyParameters() {
     const auto weekly = vt::app::weeklyRouteParams(
         RouteState::parse("/weekly?week=-4&weekStart=not-a-date&mode=second&from=weekly"));
-    QCOMPARE(weekly.week, std::optional<int>(-4));
+    QCOMPARE(weekly.week, std::optional<qint64>(-4));
     QVERIFY(!weekly.weekStart);
     QCOMPARE(weekly.mode, std::optional<QString>("second"));
     QCOMPARE(weekly.from, vt::DailyNavigationSource::weekly);
+    // Any integer is passed on, beyond 32 bits too; only a number outside 64 bits is unreadable.
+    const auto beyond32 = vt::app::weeklyRouteParams(RouteState::parse("/weekly?week=2147483648"));
+    QCOMPARE(beyond32.week, std::optional<qint64>(2147483648LL));
+    const auto below32 = vt::app::weeklyRouteParams(RouteState::parse("/weekly?week=-2147483649"));
+    QCOMPARE(below32.week, std::optional<qint64>(-2147483649LL));
     const auto huge = vt::app::weeklyRouteParams(RouteState::parse("/weekly?week=99999999999999"));
-    QVERIFY(!huge.week);
+    QCOMPARE(huge.week, std::optional<qint64>(99999999999999LL));
+    const auto tooHuge =
+        vt::app::weeklyRouteParams(RouteState::parse("/weekly?week=99999999999999999999"));
+    QVERIFY(!tooHuge.week);
     const auto daily = vt::app::dailyRouteParams(RouteState::parse("/daily?date=soon&from=q"));
     QVERIFY(!daily.date);
     QCOMPARE(daily.from, vt::DailyNavigationSource::none);

@@ -18,6 +18,8 @@
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -296,6 +298,41 @@ class WidgetsTest : public QObject {
     auto* third = new DialogFrame(&parent, "Gone");
     QTimer::singleShot(50, [third] { delete third; });
     QCOMPARE(test::wait(DialogFrame::run(third)), int(QDialog::Rejected));
+  }
+
+  // Every label the app gives a dialog button or a message-bar action shows as written: "&" is
+  // no shortcut marker. The rows are the app's labels with "&" and a few harder ones.
+  void buttonLabelsShowAsWritten_data() {
+    QTest::addColumn<QString>("label");
+    for (const char* label : {"Sign Out & View", "Sign Out & View Demo", "Agree & generate",
+                              "로그아웃 후 보기", "A && B", "&Start", "End &", "& & &"}) {
+      QTest::newRow(label) << QString::fromUtf8(label);
+    }
+  }
+  void buttonLabelsShowAsWritten() {
+    QFETCH(QString, label);
+    const auto shown = [](QAbstractButton* button) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+      return face ? face->text(QAccessible::Name) : QString();
+    };
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    auto* dialog = new DialogFrame(&parent, "Labels");
+    QPushButton* plain = dialog->addButton(label, DialogFrame::Role::accept);
+    QCOMPARE(shown(plain), label);
+    QVERIFY(plain->shortcut().isEmpty());
+    QPushButton* custom = dialog->addButton(label, DialogFrame::Role::custom, 7);
+    QCOMPARE(shown(custom), label);
+    delete dialog;
+
+    MessageBar::markHost(&parent);
+    MessageBar* bar = MessageBar::showPersistent(&parent, "Note", label, [] {});
+    auto* action = bar->findChild<QPushButton*>("shell.messageBar.action");
+    QVERIFY(action);
+    QCOMPARE(shown(action), label);
+    QVERIFY(action->shortcut().isEmpty());
+    MessageBar::hideCurrent(&parent);
   }
 
   void legalPageInBothLanguages_data() {

@@ -34,6 +34,27 @@ class AuthFormTest : public QObject {
     QTest::newRow("blank inside") << "a b@c.de"
                                   << "secret1" << false << "" << badMail
                                   << "Please enter a valid email address.";
+    // Any Unicode blank inside the address fails, not only the ASCII ones.
+    const struct {
+      const char* name;
+      char16_t blank;
+    } blanks[] = {{"no-break space", u'\u00A0'},
+                  {"full-width space", u'\u3000'},
+                  {"em space", u'\u2003'},
+                  {"narrow no-break space", u'\u202F'},
+                  {"line separator", u'\u2028'},
+                  {"zero-width space", u'\u200B'},
+                  {"zero-width no-break", u'\uFEFF'},
+                  {"tab", u'\t'}};
+    for (const auto& b : blanks) {
+      const QString blank(QChar(b.blank));
+      QTest::newRow(qPrintable(QStringLiteral("%1 in the name").arg(QLatin1String(b.name))))
+          << QStringLiteral("a") + blank + QStringLiteral("b@c.de") << "secret1" << false << ""
+          << badMail << "Please enter a valid email address.";
+      QTest::newRow(qPrintable(QStringLiteral("%1 in the domain").arg(QLatin1String(b.name))))
+          << QStringLiteral("ab@c") + blank + QStringLiteral(".de") << "secret1" << false << ""
+          << badMail << "Please enter a valid email address.";
+    }
     QTest::newRow("two at signs") << "a@b@c.de"
                                   << "secret1" << false << "" << badMail
                                   << "Please enter a valid email address.";

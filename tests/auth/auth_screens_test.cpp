@@ -7,6 +7,7 @@
 #include "features/auth/application/login_controller.h"
 #include "platform/async/stream.h"
 #include "platform/firebase/auth/firebase_auth_exception.h"
+#include "platform/logging/log.h"
 #include "tests/support/wait.h"
 
 #include <QSignalSpy>
@@ -39,6 +40,8 @@ struct LoginFakes {
   std::exception_ptr error;
   std::optional<UserCredential> result = credential("u1");
   std::shared_ptr<vt::AsyncGate> hold;
+  // A user is signed in when the call fails (the preparation after the client's sign-in failed).
+  bool signedInAfterFailure = false;
 
   QCoro::Task<UserCredential> answer(QString call) {
     calls << call;
@@ -59,6 +62,7 @@ struct LoginFakes {
     };
     d.signInWithGoogle = [this] { return answer(QStringLiteral("google")); };
     d.signInWithApple = [this] { return answer(QStringLiteral("apple")); };
+    d.hasSignedInUser = [this] { return signedInAfterFailure; };
     return d;
   }
 };
@@ -326,29 +330,51 @@ class AuthScreensTest : public QObject {
     QCOMPARE(n.durations, QList<int>{LoginController::kLongNoticeMs});
   }
 
-  void otherFailuresNameTheError_data() {
+  // A failure that is no authentication error names a short cause in the page's language; its
+  // own text is for the log. With the user signed in all the same, the page is left.
+  void otherFailuresNameTheirCause_data() {
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("korean");
+    QTest::addColumn<bool>("signedIn");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("email") << "email"
-                           << "Sign-in failed: disk full";
-    QTest::newRow("google") << "google"
-                            << "Google sign-in failed: disk full";
-    QTest::newRow("apple") << "apple"
-                           << "Apple sign-in failed: disk full";
+    QTest::newRow("email") << "email" << false << false
+                           << "Sign-in failed: An unexpected error occurred.";
+    QTest::newRow("google, Korean")
+        << "google" << true << false << "Google 로그인 실패: 예기치 않은 오류가 발생했습니다.";
+    QTest::newRow("apple") << "apple" << false << false
+                           << "Apple sign-in failed: An unexpected error occurred.";
+    QTest::newRow("email, signed in, Korean") << "email" << true << true
+                                              << "로그인되었지만 이 기기의 플래너를 준비하지 "
+                                                 "못했습니다. 예기치 않은 오류가 발생했습니다.";
+    QTest::newRow("google, signed in")
+        << "google" << false << true
+        << "You are signed in, but the planner on this device could not be prepared. An "
+           "unexpected error occurred.";
+    QTest::newRow("apple, signed in")
+        << "apple" << false << true
+        << "You are signed in, but the planner on this device could not be prepared. An "
+           "unexpected error occurred.";
   }
-  void otherFailuresNameTheError() {
+  void otherFailuresNameTheirCause() {
     QFETCH(QString, action);
+    QFETCH(bool, korean);
+    QFETCH(bool, signedIn);
     QFETCH(QString, notice);
     LoginFakes fakes;
+    fakes.korean = korean;
+    fakes.signedInAfterFailure = signedIn;
     fakes.error = std::make_exception_ptr(vt::Error(std::string("disk full")));
     LoginController c(fakes.make());
     Notices n(c);
+    vt::log::Capture log;
     c.setEmail(QStringLiteral("a@b.co"));
     c.setPassword(QStringLiteral("secret1"));
     if (action == QLatin1String("email")) vt::test::wait(c.submitEmail());
     if (action == QLatin1String("google")) vt::test::wait(c.signInWithGoogle());
     if (action == QLatin1String("apple")) vt::test::wait(c.signInWithApple());
     QCOMPARE(n.texts, QStringList{notice});
+    QCOMPARE(n.signedIn, signedIn ? 1 : 0);
+    QVERIFY(log.contains(QStringLiteral("unexpected error: disk full")));
     QVERIFY(!c.busy());
   }
 

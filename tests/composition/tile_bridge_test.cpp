@@ -15,6 +15,8 @@
 #include "tests/repository/planner_repository_contract.h"
 #include "tests/support/wait.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using vt::DateTime;
@@ -118,13 +120,35 @@ class TileBridgeTest : public QObject {
                                     DateTime::local(2026, 3, 9, 12)));
     wait(service.clearSnapshot());
     vt::test::spin(20);
+    // The expected failure of the desktop: one plain line each, no stack trace.
     const QStringList lines = log.lines();
-    QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].startsWith(
-                 QStringLiteral("WidgetBridgeService.writeTodaySnapshot failed: No implementation "
-                                "found for method saveWidgetData on channel home_widget\n")),
-             qPrintable(lines[0]));
-    QVERIFY(lines[1].startsWith(QStringLiteral("WidgetBridgeService.clearSnapshot failed: ")));
+    QCOMPARE(lines, (QStringList{QStringLiteral("WidgetBridgeService.writeTodaySnapshot failed: No "
+                                                "implementation found for method saveWidgetData "
+                                                "on channel home_widget"),
+                                 QStringLiteral("WidgetBridgeService.clearSnapshot failed: No "
+                                                "implementation found for method saveWidgetData "
+                                                "on channel home_widget")}));
+  }
+
+  void aDatabaseFailureOfTheRefreshIsLoggedWhereItHappens() {
+    Composition c;
+    // The database file (opened at its first statement) is no database: the day's blocks cannot
+    // be read.
+    {
+      QFile file(c.dir.filePath("vantrel.sqlite"));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(QByteArray(8192, 'x'));
+    }
+    StartedBackend backend;
+    c.setLocalFirst("u1");
+    c.signIn("u1");
+    vt::log::Capture log;
+    wait(c.container->read(vt::widgetBridgeRefreshProvider)());
+    vt::test::spin(20);
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.filter(QRegularExpression("^widgetBridgeRefresh failed: ")).size(), 1);
+    QVERIFY2(lines.filter(QStringLiteral(">>> ")).isEmpty(), qPrintable(lines.join('\n')));
+    QCOMPARE(c.tile->snapshotsWritten(), 0);
   }
 
   void desktopTileLinksFailAndTapsDeliverNothing() {
@@ -267,14 +291,16 @@ class TileBridgeTest : public QObject {
     QCOMPARE(c.worker->flushes(), 1);
   }
 
-  void refreshActionPassesOnAFailedRead() {
+  void refreshActionLogsAFailedReadOfAClosedDatabase() {
     Composition c;
     StartedBackend backend;
     c.setLocalFirst("u1");
     c.signIn("u1");
     auto refresh = c.container->read(vt::widgetBridgeRefreshProvider);
     wait(c.db->close());
-    QVERIFY_THROWS_EXCEPTION(vt::Error, wait(refresh()));
+    vt::log::Capture log;
+    wait(refresh());
+    QCOMPARE(log.lines().filter(QRegularExpression("^widgetBridgeRefresh failed: ")).size(), 1);
     QVERIFY(c.tile->saves().empty());
   }
 };

@@ -15,8 +15,11 @@
 #include "features/demo/application/demo_session_service.h"
 #include "features/demo/application/demo_write_guard.h"
 #include "features/demo/presentation/demo_session_page.h"
+#include "platform/errors/error.h"
 #include "platform/firebase/auth/file_token_store.h"
+#include "platform/firebase/auth/firebase_auth_exception.h"
 #include "platform/firebase/auth/rest_firebase_auth.h"
+#include "platform/logging/log.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "tests/composition/composition_fixture.h"
@@ -35,6 +38,8 @@
 
 using namespace vt;
 using namespace vt::test;
+
+Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
 
@@ -152,18 +157,48 @@ class DemoSessionControllerTest : public QObject {
     QCOMPARE(r.steps, steps);
   }
 
-  void aFailedStartShowsItsText() {
-    Recorder r;
-    r.startFailure =
+  // The error view names the cause in the run's language; the failure's own text goes to the log.
+  void aFailedStartShowsItsCause_data() {
+    QTest::addColumn<std::exception_ptr>("failure");
+    QTest::addColumn<bool>("korean");
+    QTest::addColumn<QString>("text");
+    const auto noToken =
         std::make_exception_ptr(StateError(QStringLiteral("Demo token was not returned.")));
+    const auto desktop = std::make_exception_ptr(vt::CloudFunctionsError(
+        QStringLiteral("unimplemented"),
+        QStringLiteral(
+            "Cloud function \"startDemoSession\" is not available in the desktop app.")));
+    QTest::newRow("no token") << noToken << false << "Demo token was not returned.";
+    QTest::newRow("no token, Korean")
+        << noToken << true << "샘플 세션을 시작할 토큰을 받지 못했습니다.";
+    QTest::newRow("desktop") << desktop << false << "This feature is not available on this device.";
+    QTest::newRow("desktop, Korean")
+        << desktop << true << "이 기기에서는 사용할 수 없는 기능입니다.";
+    QTest::newRow("sign-in refused, Korean")
+        << std::make_exception_ptr(vt::firebase::FirebaseAuthException(
+               "invalid-custom-token", QStringLiteral("INVALID_CUSTOM_TOKEN")))
+        << true << "샘플 계정에 로그인하지 못했습니다.";
+    QTest::newRow("anything else, Korean")
+        << std::make_exception_ptr(Error(std::string("SQLITE_IOERR while running: SELECT"))) << true
+        << "예기치 않은 오류가 발생했습니다.";
+  }
+  void aFailedStartShowsItsCause() {
+    QFETCH(std::exception_ptr, failure);
+    QFETCH(bool, korean);
+    QFETCH(QString, text);
+    Recorder r;
+    r.korean = korean;
+    r.startFailure = failure;
     DemoSessionController controller(QStringLiteral("developer"), r.deps());
     int changes = 0;
     connect(&controller, &DemoSessionController::changed, this, [&changes] { ++changes; });
+    vt::log::Capture log;
     wait(controller.run());
-    QCOMPARE(controller.errorText(),
-             std::optional<QString>(QStringLiteral("Demo token was not returned.")));
+    QCOMPARE(controller.errorText(), std::optional<QString>(text));
     QCOMPARE(r.steps, QStringList{QStringLiteral("start developer")});
     QVERIFY(changes >= 1);
+    QCOMPARE(log.lines().filter("DemoSessionPage: start failed: ").size(), 1);
+    QVERIFY(log.lines().join('\n').contains(vt::describeError(failure)));
   }
 
   void aFailedSignOutKeepsTheLoadingView() {
@@ -384,9 +419,7 @@ class DemoSessionPageTest : public QObject {
     QTRY_VERIFY(page->controller().errorText());
     auto* error = page->findChild<QLabel*>(QStringLiteral("demo.errorText"));
     QVERIFY(error->isVisible());
-    QCOMPARE(
-        error->text(),
-        QStringLiteral("Cloud function \"startDemoSession\" is not available in the desktop app."));
+    QCOMPARE(error->text(), QStringLiteral("This feature is not available on this device."));
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("demo.error"))->text(),
              QStringLiteral("Could not start demo."));
     QVERIFY(!page->findChild<QWidget*>(QStringLiteral("demo.blueprint"))->isVisible());

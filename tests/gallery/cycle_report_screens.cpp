@@ -2,6 +2,7 @@
 #include "tests/gallery/gallery.h"
 
 #include "core/services/shared_prefs_provider.h"
+#include "core/widgets/dialog_frame.h"
 #include "features/cycle_report/application/cycle_report_page_controller.h"
 #include "features/cycle_report/domain/cycle_report_consent_store.h"
 #include "features/cycle_report/presentation/cycle_report_page.h"
@@ -9,6 +10,7 @@
 #include "tests/support/wait.h"
 
 #include <QTest>
+#include <QVBoxLayout>
 
 using vt::gallery::Fixture;
 
@@ -20,4 +22,25 @@ VT_GALLERY_SCREEN("cycle_report", "preview", [](Fixture& f) {
   if (!QTest::qWaitFor([page] { return !page->controller().generating(); }, 10000)) return page;
   vt::test::spin(400);  // the preview renders its pages on a worker
   return page;
+});
+
+// The first report of an account that has not decided on the narrative: the consent dialog with
+// "Agree & generate", laid into the picture over the page.
+VT_GALLERY_SCREEN("cycle_report", "consentDialog", [](Fixture& f) {
+  auto* screen = new QWidget();
+  auto* layout = new QVBoxLayout(screen);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* page = new vt::CycleReportPage(f.container, vt::DateTime::local(2026, 3, 2), screen);
+  layout->addWidget(page);
+  vt::DialogFrame* dialog = nullptr;
+  (void)QTest::qWaitFor(
+      [&dialog, page] { return (dialog = page->findChild<vt::DialogFrame*>()) != nullptr; }, 5000);
+  if (dialog) {
+    dialog->setParent(screen, Qt::Widget);
+    dialog->adjustSize();
+    dialog->move(qMax(0, (f.size.width() - dialog->width()) / 2), 120);
+    dialog->show();
+    dialog->raise();
+  }
+  return screen;
 });

@@ -1,6 +1,7 @@
 // The gallery: every registered screen rendered offscreen with fixture data in both sizes, both
-// themes and both languages. Fails when a screen cannot be built, renders blank or draws text in
-// a font the app does not ship, or emoji that no font of it draws.
+// themes and both languages. Fails when a screen cannot be built, renders blank, draws text in
+// a font the app does not ship, emoji that no font of it draws, or shows a button whose "&" the
+// toolkit takes as a shortcut marker.
 #include "tests/gallery/gallery.h"
 
 #include "core/services/shared_prefs_provider.h"
@@ -22,6 +23,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -135,6 +137,21 @@ QStringList foreignFonts(const QWidget& root) {
   return found;
 }
 
+// The shown buttons of `root` whose text the toolkit reads as holding a shortcut marker: a single
+// "&" that is not drawn ("Sign Out & View" read as "Sign Out_View").
+QStringList markedButtons(const QWidget& root) {
+  QStringList found;
+  for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || QKeySequence::mnemonic(button->text()).isEmpty()) continue;
+    found << QStringLiteral("%1 \"%2\" has a shortcut marker")
+                 .arg(button->objectName().isEmpty()
+                          ? QString::fromLatin1(button->metaObject()->className())
+                          : button->objectName(),
+                      button->text());
+  }
+  return found;
+}
+
 bool registerScreen(const QString& feature, const QString& state, Builder builder,
                     std::vector<QSize> sizes) {
   if (sizes.empty()) sizes = {QSize(1280, 720), QSize(620, 720)};
@@ -208,6 +225,10 @@ int main(int argc, char** argv) {
             root.render(&image);
             if (vt::gallery::blank(image)) {
               std::fprintf(stderr, "gallery: %s renders blank\n", qPrintable(name));
+              ++failures;
+            }
+            for (const QString& line : vt::gallery::markedButtons(root)) {
+              std::fprintf(stderr, "gallery: %s: %s\n", qPrintable(name), qPrintable(line));
               ++failures;
             }
             for (const QString& line : vt::gallery::foreignFonts(root)) {

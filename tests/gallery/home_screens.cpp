@@ -4,8 +4,11 @@
 
 #include "core/locale/locale_notifier.h"
 #include "core/services/shared_prefs_provider.h"
+#include "core/widgets/dialog_frame.h"
+#include "features/home/application/home_content.h"
 #include "features/home/presentation/home_page.h"
 #include "features/home/presentation/popup_menu_button.h"
+#include "platform/async/task.h"
 #include "platform/state/provider_container.h"
 #include "tests/home/home_world.h"
 
@@ -51,6 +54,27 @@ HomeScreen* signedIn(Fixture& f) {
 }  // namespace
 
 VT_GALLERY_SCREEN("home", "signedIn", [](Fixture& f) { return signedIn(f); });
+
+// A sample routine tapped by a signed-in account: the confirmation with "Sign Out & View", laid
+// into the picture over the hub.
+VT_GALLERY_SCREEN("home", "sampleDialog", [](Fixture& f) {
+  HomeScreen* screen = signedIn(f);
+  QPointer<HomeScreen> guard(screen);
+  QTimer::singleShot(20, screen, [guard] {
+    if (!guard) return;
+    auto* page = guard->findChild<vt::HomePage*>();
+    if (!page) return;
+    vt::spawn(page->openSample(vt::home::inspirationSamples().front()));
+    auto* dialog = page->findChild<vt::DialogFrame*>(QStringLiteral("home.sampleDialog"));
+    if (!dialog) return;
+    dialog->setParent(guard, Qt::Widget);
+    dialog->adjustSize();
+    dialog->move((guard->width() - dialog->width()) / 2, 120);
+    dialog->show();
+    dialog->raise();
+  });
+  return screen;
+});
 
 VT_GALLERY_SCREEN("home", "bottom", [](Fixture& f) {
   HomeScreen* screen = signedIn(f);

@@ -30,6 +30,8 @@ struct FlowLog {
   std::optional<firebase::AuthUser> user;
   bool answer = true;
   bool shown = true;
+  // The sign-out replaces the page that started the flow (the auth gate drops the hub).
+  bool signOutHides = false;
   std::optional<QString> signOutError;
 
   SampleFlowParts sampleParts() {
@@ -55,6 +57,7 @@ struct FlowLog {
   std::function<QCoro::Task<>()> signOut() {
     return [this]() -> QCoro::Task<> {
       steps << QStringLiteral("signOut");
+      if (signOutHides) shown = false;
       if (signOutError) throw Error(signOutError->toStdString());
       co_return;
     };
@@ -294,12 +297,21 @@ class HomeLogicTest : public QObject {
     QTEST(log.steps, "steps");
   }
 
-  void sampleFlowStopsWhenGoneOrSignOutFails() {
+  void sampleFlowStopsOnlyWhenGoneBeforeTheAnswerOrSignOutFails() {
+    // Gone before the answer: nothing is signed out.
     FlowLog gone;
     gone.user = user(u"u1"_s, u"me@x.test"_s);
     gone.shown = false;
     test::wait(openSample(developerSample(), false, gone.sampleParts()));
-    QCOMPARE(gone.steps, (QStringList{u"confirm"_s, u"signOut"_s}));
+    QCOMPARE(gone.steps, (QStringList{u"confirm"_s}));
+
+    // The sign-out itself replaces the page: the flow still ends on the demo.
+    FlowLog replaced;
+    replaced.user = user(u"u1"_s, u"me@x.test"_s);
+    replaced.signOutHides = true;
+    test::wait(openSample(developerSample(), true, replaced.sampleParts()));
+    QCOMPARE(replaced.steps,
+             (QStringList{u"confirm"_s, u"signOut"_s, u"go:/demo?persona=kr-developer"_s}));
 
     FlowLog failing;
     failing.user = user(u"u1"_s, u"me@x.test"_s);

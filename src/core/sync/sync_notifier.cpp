@@ -4,6 +4,7 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/startup_repair.h"
 #include "features/account/application/account_deletion_pending_provider.h"
+#include "features/demo/application/demo_account_check.h"
 #include "features/demo/data/demo_personas.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
@@ -128,6 +129,13 @@ void SyncNotifier::onAccountStateChanged() {
 
 QCoro::Task<> SyncNotifier::startCloudMirror(std::shared_ptr<SyncNotifier> self, QString uid) {
   const std::uint64_t session = ++self->counter_;
+  // The same demo test as the migration gate: a token that claims "demoReadOnly" makes a demo
+  // account of a user the persona table does not know, and no mirror starts for it either.
+  const bool demo = co_await isSignedInDemoAccount(self->auth_);
+  if (demo) {
+    logLine(QStringLiteral("SyncProvider: sync disabled for demo account uid=") + uid);
+    co_return;
+  }
   const bool downloaded = co_await downloadOnce(self, uid, session);
   // Deletion may have become pending while the download ran: the listeners must not start then.
   if (downloaded && self->isCurrentSession(uid, session) && !self->deletionPending()) {
@@ -197,8 +205,11 @@ QCoro::Task<> SyncNotifier::downloadFromCloud() {
   const auto user = auth_ ? auth_->currentUser() : std::nullopt;
   if (!user || disposed_) co_return;
   const QString uid = user->uid;
-  if (isDemoAccount(user->email, uid)) {
-    logLine(QStringLiteral("SyncProvider: manual download skipped for demo account uid=") + uid);
+  const bool demo = co_await isSignedInDemoAccount(auth_);
+  if (demo || disposed_) {
+    if (demo) {
+      logLine(QStringLiteral("SyncProvider: manual download skipped for demo account uid=") + uid);
+    }
     co_return;
   }
   // A retry overtaken by a sign-out or a change of user shows nothing more.

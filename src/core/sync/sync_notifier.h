@@ -30,12 +30,13 @@ class FirebaseAuth;
                                         bool gateReady);
 
 // The app-wide controller of the cloud mirror. Once per signed-in user that is not a demo
-// account, after the migration gate let the user in and while no account deletion is pending, it
-// runs one full download, applies the start-up repair rule and, when both succeed, starts the
-// engine's realtime listeners. Its state (SyncState) is what the home hub shows; on `error` the
-// hub's Retry calls downloadFromCloud. A listener of the engine that fails for good while the
-// mirror runs sets `error` with its message; a Retry that succeeds starts (or attaches again)
-// the listeners and sets `syncing`.
+// account (isSignedInDemoAccount: a persona, or a token that claims "demoReadOnly"), after the
+// migration gate let the user in and while no account deletion is pending, it runs one full
+// download, applies the start-up repair rule and, when both succeed, starts the engine's realtime
+// listeners. Its state (SyncState) is what the home hub shows; on `error` the hub's Retry calls
+// downloadFromCloud. A listener of the engine that fails for good while the mirror runs sets
+// `error` with its message; a Retry that succeeds starts (or attaches again) the listeners and
+// sets `syncing`.
 //
 // Triggers (registered by attach()): the signed-in user stream (its current value at once, then
 // every value), the migration gate turning ready, and deletion pending (at once and on every

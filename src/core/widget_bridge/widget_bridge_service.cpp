@@ -1,6 +1,7 @@
 #include "core/widget_bridge/widget_bridge_service.h"
 
 #include "core/widget_bridge/home_widget_bridge.h"
+#include "engine/api/plugin_channels.h"
 #include "platform/async/stack_trace.h"
 #include "platform/errors/error.h"
 #include "platform/json/json.h"
@@ -12,10 +13,18 @@ namespace vt {
 
 namespace {
 
+// One line per failure. The missing tile host of the desktop is the expected failure and needs
+// no stack trace; anything else gets one.
 void logFailure(const char* operation, const std::exception_ptr& error) {
-  log::debug(QStringLiteral("WidgetBridgeService.") + QLatin1String(operation) +
-             QStringLiteral(" failed: ") + describeError(error) + QLatin1Char('\n') +
-             currentStackTrace(1));
+  QString line = QStringLiteral("WidgetBridgeService.") + QLatin1String(operation) +
+                 QStringLiteral(" failed: ") + describeError(error);
+  try {
+    std::rethrow_exception(error);
+  } catch (const engine::MissingPluginException&) {
+  } catch (...) {
+    line += QLatin1Char('\n') + currentStackTrace(1);
+  }
+  log::debug(line);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/button_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -97,7 +98,7 @@ void DialogFrame::setMessage(const QString& text) {
 
 QPushButton* DialogFrame::addButton(const QString& text, Role role, int customResult,
                                     std::function<bool()> beforeFinish) {
-  auto* button = new QPushButton(text, this);
+  auto* button = new QPushButton(buttonText(text), this);
   button->setObjectName(QStringLiteral("shell.dialog.button.%1").arg(buttonCount_++));
   button->setCursor(Qt::PointingHandCursor);
   button->setProperty("vtDialogRole", static_cast<int>(role));

@@ -46,7 +46,8 @@ class DialogFrame : public QDialog {
   void setIcon(const QString& iconName);
   // The content area (between the message and the buttons), for the dialog's own widgets.
   [[nodiscard]] QVBoxLayout* contentLayout() const { return content_; }
-  // Adds a button to the row (left to right in call order). For Role::custom the dialog
+  // Adds a button to the row (left to right in call order); it shows `text` as written ("&" is
+  // no shortcut marker, see buttonText). For Role::custom the dialog
   // finishes with `customResult`. `beforeFinish`, when given, runs first and may return false to
   // keep the dialog open (for example when a field is invalid).
   QPushButton* addButton(const QString& text, Role role, int customResult = 0,

@@ -1,6 +1,7 @@
 #include "core/widgets/message_bar.h"
 
 #include "core/theme/theme_scope.h"
+#include "core/widgets/button_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -65,7 +66,7 @@ MessageBar* MessageBar::showPersistent(QWidget* context, const QString& text,
   MessageBar* bar = open(context, text, true);
   if (!bar) return nullptr;
   bar->onAction_ = std::move(action);
-  bar->action_->setText(actionLabel);
+  bar->action_->setText(buttonText(actionLabel));
   bar->action_->setVisible(true);
   bar->close_->setVisible(true);
   bar->place();

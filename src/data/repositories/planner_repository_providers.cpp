@@ -18,6 +18,8 @@
 #include "features/demo/application/demo_mode_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "features/demo/data/read_only_planner_repository.h"
+#include "platform/errors/error.h"
+#include "platform/logging/log.h"
 
 namespace vt {
 
@@ -99,8 +101,17 @@ QCoro::Task<> refreshWidget(ProviderContainer* container) {
   }
   auto repository = container->read(plannerRepositoryProvider);
   const DateTime now = Clock::now();
-  auto read = repository->getTimeBlocksForDay(now);
-  TimeBlockList blocks = co_await std::move(read);
+  TimeBlockList blocks;
+  try {
+    auto read = repository->getTimeBlocksForDay(now);
+    blocks = co_await std::move(read);
+  } catch (...) {
+    // The local database may fail at start-up (busy, unreadable): the tile keeps its data and
+    // the failure is logged here, not left to the uncaught-error handler.
+    log::debug(QStringLiteral("widgetBridgeRefresh failed: ") +
+               describeError(std::current_exception()));
+    co_return;
+  }
   auto write = widgetBridge->writeTodaySnapshot(std::move(blocks), now);
   co_await std::move(write);
 }

@@ -1,6 +1,7 @@
 #include "features/account/presentation/account_settings_page.h"
 
 #include "core/external_sync/google_calendar_providers.h"
+#include "core/locale/failure_cause.h"
 #include "core/locale/locale_notifier.h"
 #include "core/locale/locale_provider.h"
 #include "core/services/url_launcher.h"
@@ -23,6 +24,7 @@
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
 #include "platform/firebase/auth/firebase_auth_exception.h"
+#include "platform/logging/log.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_subscription.h"
@@ -812,11 +814,13 @@ QCoro::Task<> AccountSettingsPage::requestDeletion() {
     auto prepare = service->prepareAccountDeletion();
     summary = co_await std::move(prepare);
   } catch (...) {
-    const QString error = describeError(std::current_exception());
+    const std::exception_ptr error = std::current_exception();
+    log::debug(QStringLiteral("AccountSettingsPage: prepareAccountDeletion failed: ") +
+               describeError(error));
     if (!self) co_return;
     message(pick(ko, QStringLiteral("삭제 준비 실패: "),
                  QStringLiteral("Failed to prepare deletion: ")) +
-            error);
+            failureCause(error, ko));
     deleting_ = false;
     render();
     co_return;
@@ -859,11 +863,13 @@ QCoro::Task<> AccountSettingsPage::requestDeletion() {
     if (router::Router* router = router::Router::of(this))
       router->go(QStringLiteral("/pending-deletion"));
   } catch (...) {
-    const QString error = describeError(std::current_exception());
+    const std::exception_ptr error = std::current_exception();
+    log::debug(QStringLiteral("AccountSettingsPage: scheduleAccountDeletion failed: ") +
+               describeError(error));
     if (!self) co_return;
     message(pick(ko, QStringLiteral("삭제 예약 실패: "),
                  QStringLiteral("Failed to schedule deletion: ")) +
-            error);
+            failureCause(error, ko));
     deleting_ = false;
     render();
   }

@@ -43,7 +43,12 @@ std::optional<QString> validateSignUpConfirmPassword(const QString& confirmation
 
 std::optional<QString> validateLoginForm(const QString& email, const QString& password, bool korean,
                                          const std::optional<QString>& confirmation) {
-  static const QRegularExpression pattern(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
+  // A blank is any Unicode white space (no-break and full-width spaces among them) or a
+  // zero-width space; none may stand anywhere in the address.
+  static const QString part = QStringLiteral("[^@\\s\\x{200B}\\x{FEFF}]+");
+  static const QRegularExpression pattern(QStringLiteral("\\A") + part + QLatin1Char('@') + part +
+                                              QStringLiteral("\\.") + part + QStringLiteral("\\z"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
   const QString mail = email.trimmed();
   const QString pass = password.trimmed();
   if (mail.isEmpty() || pass.isEmpty()) {
@@ -63,6 +68,8 @@ std::optional<QString> validateLoginForm(const QString& email, const QString& pa
 }
 
 AuthService::AuthService(AuthServiceParts parts) : parts_(std::move(parts)) {}
+
+bool AuthService::hasSignedInUser() const { return parts_.auth && parts_.auth->currentUser(); }
 
 QCoro::Task<UserCredential> AuthService::signInWithEmail(QString email, QString password) {
   try {

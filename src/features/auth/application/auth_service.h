@@ -81,6 +81,9 @@ class AuthService {
   // waited for.
   [[nodiscard]] QCoro::Task<> ensureSeed(firebase::AuthUser user, bool isNewUser);
 
+  // Whether the authentication client has a signed-in user now.
+  [[nodiscard]] bool hasSignedInUser() const;
+
   // Stops the mirror, clears the gate and pending flags, drops the account views and the
   // repository, then signs the client out. Erases no local data. Failures are logged as
   // "Sign-Out failed: " and passed on.

@@ -1,5 +1,6 @@
 #include "features/auth/application/login_controller.h"
 
+#include "core/locale/failure_cause.h"
 #include "features/auth/application/auth_service.h"
 #include "platform/errors/error.h"
 #include "platform/firebase/auth/firebase_auth_exception.h"
@@ -114,6 +115,7 @@ LoginController::Dependencies LoginController::fromService(std::shared_ptr<AuthS
   };
   deps.signInWithGoogle = [service]() { return service->signInWithGoogle(); };
   deps.signInWithApple = [service]() { return service->signInWithApple(); };
+  deps.hasSignedInUser = [service]() { return service->hasSignedInUser(); };
   return deps;
 }
 
@@ -150,6 +152,16 @@ bool LoginController::checkBackend() {
   return false;
 }
 
+QString LoginController::unexpectedFailure(const QString& prefix, const std::exception_ptr& error,
+                                           bool ko, bool& stillSignedIn) const {
+  const QString cause = failureCause(error, ko);
+  stillSignedIn = deps_.hasSignedInUser && deps_.hasSignedInUser();
+  if (!stillSignedIn) return prefix + cause;
+  return pick(ko, "로그인되었지만 이 기기의 플래너를 준비하지 못했습니다. ",
+              "You are signed in, but the planner on this device could not be prepared. ") +
+         cause;
+}
+
 void LoginController::setBusy(bool busy) {
   busy_ = busy;
   emit changed();
@@ -181,10 +193,15 @@ QCoro::Task<> LoginController::submitEmail() {
     failure = loginErrorMessage(codeOf(e), ko);
   } catch (const std::exception& e) {
     log::debug(QStringLiteral("Email Sign-In unexpected error: ") + QString::fromUtf8(e.what()));
-    failure = (ko ? QStringLiteral("로그인 실패: ") : QStringLiteral("Sign-in failed: ")) +
-              QString::fromUtf8(e.what());
+    failure =
+        unexpectedFailure(ko ? QStringLiteral("로그인 실패: ") : QStringLiteral("Sign-in failed: "),
+                          std::current_exception(), ko, success);
   }
   if (!self) co_return;
+  if (success && !failure.isEmpty()) {
+    emit notice(failure, kNoticeMs);
+    if (!self) co_return;
+  }
   if (success) {
     emit signedIn();
     if (!self) co_return;
@@ -203,6 +220,7 @@ QCoro::Task<> LoginController::signInWithGoogle() {
   QString failure;
   int duration = kNoticeMs;
   bool leaveSignUp = false;
+  bool stillSignedIn = false;
   try {
     credential = co_await deps_.signInWithGoogle();
   } catch (const FirebaseAuthException& e) {
@@ -219,20 +237,23 @@ QCoro::Task<> LoginController::signInWithGoogle() {
     }
   } catch (const std::exception& e) {
     log::debug(QStringLiteral("Google Sign-In unexpected error: ") + QString::fromUtf8(e.what()));
-    failure =
-        (ko ? QStringLiteral("Google 로그인 실패: ") : QStringLiteral("Google sign-in failed: ")) +
-        QString::fromUtf8(e.what());
+    failure = unexpectedFailure(
+        ko ? QStringLiteral("Google 로그인 실패: ") : QStringLiteral("Google sign-in failed: "),
+        std::current_exception(), ko, stillSignedIn);
   }
   if (!self) co_return;
   if (leaveSignUp) {
     signUpMode_ = false;
     confirmation_.clear();
   }
-  if (credential && !credential->user.uid.isEmpty()) {
+  if (!failure.isEmpty()) {
+    emit notice(failure, duration);
+    if (!self) co_return;
+  }
+  if ((credential && !credential->user.uid.isEmpty()) || stillSignedIn) {
     emit signedIn();
     if (!self) co_return;
   }
-  if (!failure.isEmpty()) emit notice(failure, duration);
   setBusy(false);
 }
 
@@ -245,6 +266,7 @@ QCoro::Task<> LoginController::signInWithApple() {
   QString failure;
   int duration = kNoticeMs;
   bool leaveSignUp = false;
+  bool stillSignedIn = false;
   try {
     credential = co_await deps_.signInWithApple();
   } catch (const FirebaseAuthException& e) {
@@ -263,20 +285,24 @@ QCoro::Task<> LoginController::signInWithApple() {
       failure = appleLoginErrorMessage(code, ko);
     }
   } catch (const std::exception& e) {
-    failure =
-        (ko ? QStringLiteral("Apple 로그인 실패: ") : QStringLiteral("Apple sign-in failed: ")) +
-        QString::fromUtf8(e.what());
+    log::debug(QStringLiteral("Apple Sign-In unexpected error: ") + QString::fromUtf8(e.what()));
+    failure = unexpectedFailure(
+        ko ? QStringLiteral("Apple 로그인 실패: ") : QStringLiteral("Apple sign-in failed: "),
+        std::current_exception(), ko, stillSignedIn);
   }
   if (!self) co_return;
   if (leaveSignUp) {
     signUpMode_ = false;
     confirmation_.clear();
   }
-  if (credential && !credential->user.uid.isEmpty()) {
+  if (!failure.isEmpty()) {
+    emit notice(failure, duration);
+    if (!self) co_return;
+  }
+  if ((credential && !credential->user.uid.isEmpty()) || stillSignedIn) {
     emit signedIn();
     if (!self) co_return;
   }
-  if (!failure.isEmpty()) emit notice(failure, duration);
   setBusy(false);
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,13 @@ class AuthService;
 // Every action first tests the backend-ready flag (not ready: only the notice "Firebase is not
 // configured yet."). While an action runs, busy() is true and every action does nothing. After
 // every wait the controller checks that it still exists; destroyed meanwhile, the action ends
-// without a signal. Qt Core only; UI thread.
+// without a signal.
+//
+// A failure that is no authentication error (the preparation of the local planner after the
+// client signed the user in, for example) is logged with its own text; the notice names a short
+// cause in the page's language (failureCause). When a user is signed in after such a failure,
+// signedIn() follows the notice, so the user does not stay on the login page. Qt Core only; UI
+// thread.
 class LoginController : public QObject {
   Q_OBJECT
 
@@ -37,6 +44,8 @@ class LoginController : public QObject {
     std::function<QCoro::Task<firebase::UserCredential>(QString, QString)> signUpWithEmail;
     std::function<QCoro::Task<firebase::UserCredential>()> signInWithGoogle;
     std::function<QCoro::Task<firebase::UserCredential>()> signInWithApple;
+    // Whether a user is signed in now (a sign-in whose preparation failed leaves one signed in).
+    std::function<bool()> hasSignedInUser;
   };
 
   // The account service's operations (the service must outlive the controller's actions).
@@ -83,6 +92,10 @@ class LoginController : public QObject {
  private:
   [[nodiscard]] bool korean() const;
   [[nodiscard]] bool checkBackend();
+  // The notice of a failure that is no authentication error; sets `stillSignedIn` when a user is
+  // signed in all the same.
+  [[nodiscard]] QString unexpectedFailure(const QString& prefix, const std::exception_ptr& error,
+                                          bool ko, bool& stillSignedIn) const;
   void setBusy(bool busy);
 
   Dependencies deps_;

@@ -9,7 +9,7 @@
 #include "data/services/sync_service_provider.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/auth/application/migration_gate_controller.h"
-#include "features/demo/data/demo_personas.h"
+#include "features/demo/application/demo_account_check.h"
 #include "platform/firebase/firestore/document_reference.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/state/provider_container.h"
@@ -17,14 +17,6 @@
 #include <QDateTime>
 
 namespace vt {
-
-namespace {
-
-std::optional<QString> nonEmpty(const QString& text) {
-  return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-}  // namespace
 
 MigrationGateDependencies appMigrationGateDependencies(ProviderContainer& container) {
   ProviderContainer* c = &container;
@@ -35,21 +27,7 @@ MigrationGateDependencies appMigrationGateDependencies(ProviderContainer& contai
     if (!user) return std::nullopt;
     return user->uid;
   };
-  deps.isDemoAccount = [c]() -> QCoro::Task<bool> {
-    const std::shared_ptr<firebase::FirebaseAuth> auth = c->read(firebaseAuthProvider);
-    const auto user = auth->currentUser();
-    if (!user) co_return false;
-    if (isDemoAccount(nonEmpty(user->email), nonEmpty(user->uid))) co_return true;
-    try {
-      const firebase::IdTokenResult token = co_await auth->getIdTokenResult(false);
-      const auto claim =
-          token.claims.is_object() ? token.claims.find("demoReadOnly") : token.claims.end();
-      co_return claim != token.claims.end() && claim->is_boolean() && claim->get<bool>();
-    } catch (...) {
-      // Unreadable claims count as none.
-      co_return false;
-    }
-  };
+  deps.isDemoAccount = [c]() { return isSignedInDemoAccount(c->read(firebaseAuthProvider)); };
   deps.readDeletionStatus = [c](QString uid) -> QCoro::Task<std::optional<QString>> {
     const std::shared_ptr<firestore::Firestore> db = c->read(firestoreProvider);
     const firestore::DocumentSnapshot doc =

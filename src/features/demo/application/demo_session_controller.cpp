@@ -1,7 +1,11 @@
 #include "features/demo/application/demo_session_controller.h"
 
+#include "core/locale/failure_cause.h"
+#include "core/utils/state_error.h"
 #include "features/demo/data/demo_personas.h"
 #include "platform/errors/error.h"
+#include "platform/firebase/auth/firebase_auth_exception.h"
+#include "platform/logging/log.h"
 
 #include <QPointer>
 
@@ -44,6 +48,21 @@ QString DemoSessionController::infoBody(const QString& name, bool korean) {
                    QStringLiteral("] sample. You can explore all pages, but edits are not saved.");
 }
 
+QString DemoSessionController::startFailureText(const std::exception_ptr& error, bool korean) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const StateError&) {
+    // The backend answered without a token.
+    return korean ? QStringLiteral("샘플 세션을 시작할 토큰을 받지 못했습니다.")
+                  : QStringLiteral("Demo token was not returned.");
+  } catch (const firebase::FirebaseAuthException&) {
+    return korean ? QStringLiteral("샘플 계정에 로그인하지 못했습니다.")
+                  : QStringLiteral("Could not sign in to the sample account.");
+  } catch (...) {
+  }
+  return failureCause(error, korean);
+}
+
 QCoro::Task<> DemoSessionController::run() {
   if (started_) co_return;
   started_ = true;
@@ -80,9 +99,10 @@ QCoro::Task<> DemoSessionController::run() {
     if (!self) co_return;
     deps.go(QStringLiteral("/home"));
   } catch (...) {
-    const QString text = describeError(std::current_exception());
+    const std::exception_ptr error = std::current_exception();
+    log::debug(QStringLiteral("DemoSessionPage: start failed: ") + describeError(error));
     if (!self) co_return;
-    errorText_ = text;
+    errorText_ = startFailureText(error, ko);
     emit changed();
   }
 }

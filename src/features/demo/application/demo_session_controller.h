@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -19,9 +20,10 @@ namespace vt {
 // that is not a demo account is asked to switch first (confirmSwitch); unless it agrees, go
 // "/home"; when it agrees, it is signed out (a failed sign-out ends the run with that error and the
 // loading view stays). Then the session starts (startSession with the resolved slug), the info
-// dialog is shown and closed, and go "/home". A failure of the start or the dialog becomes
-// errorText() (the error view). The language is taken once, when run() starts. When the
-// controller is destroyed meanwhile, nothing further happens.
+// dialog is shown and closed, and go "/home". A failure of the start or the dialog is logged with
+// its own text ("DemoSessionPage: start failed: ") and becomes errorText() (the error view): a
+// short cause in the run's language (startFailureText). The language is taken once, when run()
+// starts. When the controller is destroyed meanwhile, nothing further happens.
 class DemoSessionController : public QObject {
   Q_OBJECT
 
@@ -44,6 +46,9 @@ class DemoSessionController : public QObject {
 
   [[nodiscard]] bool started() const { return started_; }
   [[nodiscard]] const std::optional<QString>& errorText() const { return errorText_; }
+  // The error view's text for a failed start: a missing token, a failed sign-in to the sample
+  // account, else failureCause.
+  [[nodiscard]] static QString startFailureText(const std::exception_ptr& error, bool korean);
   // The persona of the slug, when the table knows it.
   [[nodiscard]] const std::optional<DemoPersonaInfo>& persona() const { return persona_; }
   // The persona's display name, or "샘플" / "Demo".

@@ -298,7 +298,7 @@ QCoro::Task<bool> DemoSessionPage::confirmSwitch(QString name, bool ko) {
   QPushButton* confirm = dialog->addButton(
       ko ? QStringLiteral("로그아웃 후 보기") : QStringLiteral("Sign Out & View Demo"),
       DialogFrame::Role::accept);
-  confirm->setIcon(AppIcons::icon(QStringLiteral("logout"), ThemeScope::of(this).onPrimary, 18));
+  confirm->setIcon(AppIcons::icon(QStringLiteral("logout"), ThemeScope::of(this).primary, 18));
   const int result = co_await DialogFrame::run(dialog);
   co_return result == QDialog::Accepted;
 }

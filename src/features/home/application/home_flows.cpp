@@ -8,14 +8,17 @@
 namespace vt::home {
 
 QCoro::Task<> openSample(InspirationSample sample, bool isKo, SampleFlowParts parts) {
+  const QString location = sampleLocation(sample, isKo);
   const std::optional<firebase::AuthUser> user = parts.signedInUser();
   if (user && !isDemoAccount(user->email, user->uid)) {
     const bool confirmed = co_await parts.confirmSignOut();
-    if (!confirmed) co_return;
+    if (!confirmed || !parts.stillShown()) co_return;
     co_await parts.signOut();
+    parts.go(location);
+    co_return;
   }
   if (!parts.stillShown()) co_return;
-  parts.go(sampleLocation(sample, isKo));
+  parts.go(location);
 }
 
 QCoro::Task<> handleSignOut(bool isKo, SignOutFlowParts parts) {

@@ -22,13 +22,16 @@ struct SampleFlowParts {
   std::function<QCoro::Task<>()> signOut;
   // Whether the section that started the flow is still on screen.
   std::function<bool()> stillShown;
-  // The router's go.
+  // The router's go. It must not depend on the section: the sign-out replaces the page that
+  // shows it (the auth gate shows the landing page in its place) before the flow goes on.
   std::function<void(QString location)> go;
 };
 
 // Opens a sample routine: a signed-in account that is not a demo account must confirm and is
-// signed out first (a refusal stops; a failed sign-out reaches the caller); then, while still
-// shown, goes to the sample's demo location in the language.
+// signed out first (a refusal, or the section gone before the answer, stops; a failed sign-out
+// reaches the caller), and then the flow goes to the sample's demo location in the language
+// whatever became of the section; without that sign-out it goes there while the section is still
+// shown.
 [[nodiscard]] QCoro::Task<> openSample(InspirationSample sample, bool isKo, SampleFlowParts parts);
 
 struct SignOutFlowParts {

@@ -466,6 +466,8 @@ QCoro::Task<> HomePage::signOutFromMenu() {
 
 QCoro::Task<> HomePage::openSample(home::InspirationSample sample) {
   QPointer<HomePage> self(this);
+  // Taken now: after the sign-out this page may be gone, and the flow still navigates.
+  QPointer<router::Router> router = router::Router::of(this);
   ProviderContainer* container = &container_;
   const bool ko = korean();
   home::SampleFlowParts parts;
@@ -498,10 +500,10 @@ QCoro::Task<> HomePage::openSample(home::InspirationSample sample) {
     co_await auth->signOut();
   };
   parts.stillShown = [self] { return !self.isNull(); };
-  parts.go = [self](QString location) {
-    if (router::Router* router = router::Router::of(self)) router->go(location);
+  parts.go = [router](QString location) {
+    if (router) router->go(location);
   };
-  co_await home::openSample(std::move(sample), ko, std::move(parts));
+  return home::openSample(std::move(sample), ko, std::move(parts));
 }
 
 void HomePage::openLink(const home::LinkTile& tile) {
