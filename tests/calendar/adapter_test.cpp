@@ -1,4 +1,5 @@
 #include "core/external_sync/calendar_api_request_error.h"
+#include "core/external_sync/calendar_request_timeout_error.h"
 #include "core/external_sync/external_sync_payload_mapper.h"
 #include "core/external_sync/google_calendar_api_client.h"
 #include "core/utils/state_error.h"
@@ -9,7 +10,10 @@
 #include "tests/support/wait.h"
 
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 using namespace vt;
 using namespace vt::test;
@@ -194,6 +198,152 @@ class CalendarAdapterTest : public QObject {
     QCOMPARE(rig.block(id).externalEventId.value_or(QString()), newId);
   }
 
+  // A request that gets no answer ends at its deadline with a timeout failure, whichever request
+  // it is; nothing is written to the block, and once the service answers again the next export
+  // makes the calendar agree with the block.
+  void aRequestPastItsDeadlineFailsCleanly_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("look-up of a deleted block") << QStringLiteral("GET") << true;
+    QTest::newRow("look-up of a new block") << QStringLiteral("GET") << false;
+    QTest::newRow("insert") << QStringLiteral("POST") << false;
+    QTest::newRow("replace") << QStringLiteral("PUT") << false;
+    QTest::newRow("delete") << QStringLiteral("DELETE") << true;
+  }
+  void aRequestPastItsDeadlineFailsCleanly() {
+    QFETCH(QString, request);
+    QFETCH(bool, deleted);
+    CalendarRig rig;
+    rig.timeoutMs = 200;
+    const QString id = rig.createBlock(QStringLiteral("Deep work"), 11);
+    auto adapter = rig.adapter();
+    const bool exportedFirst =
+        request == QLatin1String("PUT") || request == QLatin1String("DELETE");
+    if (exportedFirst) {
+      QVERIFY(wait(adapter->syncTimeBlock(rig.block(id), *rig.local)));
+    } else if (deleted) {
+      // Exported earlier, but the event id never reached the block.
+      rig.server.seed(eventFor(id));
+    }
+    if (request == QLatin1String("PUT")) {
+      const DateTime start = DateTime::local(2026, 3, 9, 11);
+      wait(rig.local->updateTimeBlock(id, QStringLiteral("Deeper work"), QStringLiteral("growth"),
+                                      2, start, start.addSeconds(3600)));
+    }
+    if (deleted) rig.deleteBlock(id);
+    const PlannerTimeBlock before = rig.block(id);
+    rig.server.clearRequests();
+    rig.server.neverAnswerNext(1, request);
+
+    QVERIFY_THROWS_EXCEPTION(CalendarRequestTimeoutError,
+                             wait(adapter->syncTimeBlock(rig.block(id), *rig.local)));
+    QCOMPARE(rig.server.requests().last().method, request);
+    QCOMPARE(rig.block(id).externalEventId, before.externalEventId);
+    QCOMPARE(rig.block(id).syncHash, before.syncHash);
+    // Let the aborted request's leftovers run out before the next export.
+    spin(50);
+
+    QVERIFY(wait(adapter->syncTimeBlock(rig.block(id), *rig.local)));
+    const QString mismatch = rig.calendarMismatch({id});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
+  // A deleted block without a stored event id is looked up; when the look-up fails, the
+  // deletion fails too (its event would otherwise stay in the calendar for good), and a later
+  // export removes the event.
+  void aDeletionWhoseLookUpFailsFails_data() {
+    QTest::addColumn<int>("status");  // 0: no answer within the deadline
+    QTest::newRow("500") << 500;
+    QTest::newRow("429") << 429;
+    QTest::newRow("no answer") << 0;
+  }
+  void aDeletionWhoseLookUpFailsFails() {
+    QFETCH(int, status);
+    CalendarRig rig;
+    rig.timeoutMs = 200;
+    const QString id = rig.createBlock(QStringLiteral("Gym"), 18);
+    rig.server.seed(eventFor(id));
+    rig.deleteBlock(id);
+    if (status == 0) {
+      rig.server.neverAnswerNext(1, QStringLiteral("GET"));
+    } else {
+      rig.server.failNext(status, 1, QStringLiteral("GET"));
+    }
+    auto adapter = rig.adapter();
+
+    try {
+      wait(adapter->syncTimeBlock(rig.block(id), *rig.local));
+      QFAIL("the deletion reported success");
+    } catch (const CalendarApiRequestError& e) {
+      QCOMPARE(e.status(), status);
+    } catch (const CalendarRequestTimeoutError&) {
+      QCOMPARE(status, 0);
+    }
+    QCOMPARE(rig.server.count(QStringLiteral("DELETE")), 0);
+    QCOMPARE(rig.server.events().size(), std::size_t(1));
+
+    QVERIFY(wait(adapter->syncTimeBlock(rig.block(id), *rig.local)));
+    const QString mismatch = rig.calendarMismatch({id});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
+  // The service stores an insert but its answer is lost (the connection drops, or the answer
+  // never comes). Whether the network layer sends the insert again or the export is run again
+  // with a look-up that fails (which leads to an insert), the block ends with one event.
+  void aLostInsertAnswerGivesOneEvent_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("connection dropped after storing") << true;
+    QTest::newRow("no answer after storing") << false;
+  }
+  void aLostInsertAnswerGivesOneEvent() {
+    QFETCH(bool, dropped);
+    CalendarRig rig;
+    rig.timeoutMs = 300;
+    const QString id = rig.createBlock(QStringLiteral("Write"), 9);
+    auto adapter = rig.adapter();
+    if (dropped) {
+      rig.server.dropNext(1, QStringLiteral("POST"), true);
+    } else {
+      rig.server.neverAnswerNext(1, QStringLiteral("POST"), true);
+    }
+    try {
+      (void)wait(adapter->syncTimeBlock(rig.block(id), *rig.local));
+    } catch (const Error&) {
+      // The answer was lost: the export failed, the block has no event id.
+    }
+    spin(50);
+    rig.server.failNext(500, 1, QStringLiteral("GET"));
+    (void)wait(adapter->syncTimeBlock(rig.block(id), *rig.local));
+
+    const QString mismatch = rig.calendarMismatch({id});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QString eventId = QString::fromStdString(rig.server.events().begin()->first);
+    QCOMPARE(rig.block(id).externalEventId.value_or(QString()), eventId);
+    QCOMPARE(eventId, ExternalSyncPayloadMapper::googleEventIdForBlock(id));
+  }
+
+  // A block's event id is its own: the same for every export of the block, different for every
+  // block, and one the calendar accepts (lowercase base32hex, 5 to 1024 characters).
+  void theEventIdIsTheBlocksOwn() {
+    CalendarRig rig;
+    const QString first = rig.createBlock(QStringLiteral("one"), 8);
+    const QString second = rig.createBlock(QStringLiteral("two"), 9);
+    auto adapter = rig.adapter();
+    QVERIFY(wait(adapter->syncTimeBlock(rig.block(first), *rig.local)));
+    QVERIFY(wait(adapter->syncTimeBlock(rig.block(second), *rig.local)));
+    const QRegularExpression base32hex(QStringLiteral("^[0-9a-v]{5,1024}$"));
+    for (const QString& id : {first, second}) {
+      const QString eventId = rig.block(id).externalEventId.value_or(QString());
+      QVERIFY(base32hex.match(eventId).hasMatch());
+      QCOMPARE(eventId, ExternalSyncPayloadMapper::googleEventIdForBlock(id));
+    }
+    QVERIFY(rig.block(first).externalEventId != rig.block(second).externalEventId);
+    const QString next = ExternalSyncPayloadMapper::googleEventIdForBlock(
+        first, ExternalSyncPayloadMapper::googleEventIdForBlock(first));
+    QVERIFY(base32hex.match(next).hasMatch());
+    QVERIFY(next != ExternalSyncPayloadMapper::googleEventIdForBlock(first));
+  }
+
   void refusedRequestsCarryTheStatus_data() {
     QTest::addColumn<int>("status");
     for (int s : {401, 403, 429, 500}) QTest::newRow(QByteArray::number(s).constData()) << s;
@@ -358,6 +508,63 @@ class CalendarApiClientTest : public QObject {
       QVERIFY(!e.message().contains(QStringLiteral("Bearer ya29")));
     }
     QCOMPARE(server.requests().last().authorization, QByteArray("Bearer ya29.secret-token-value"));
+  }
+
+  // A request still running when its network manager goes (the adapter or the app shutting
+  // down) ends as a network error instead of touching the deleted reply or never ending.
+  void aRequestWhoseManagerGoesEnds_data() {
+    QTest::addColumn<QString>("method");
+    QTest::newRow("look-up") << QStringLiteral("GET");
+    QTest::newRow("insert") << QStringLiteral("POST");
+  }
+  void aRequestWhoseManagerGoesEnds() {
+    QFETCH(QString, method);
+    FakeCalendarServer server;
+    server.stopAnswering();
+    auto network = std::make_unique<QNetworkAccessManager>();
+    GoogleCalendarApiSettings settings;
+    settings.baseUrl = QUrl(server.baseUrl());
+    GoogleCalendarApiClient client(network.get(), settings, {});
+    QCoro::Task<> request = [](GoogleCalendarApiClient& c, QString m) -> QCoro::Task<> {
+      if (m == QLatin1String("GET")) {
+        auto find = c.findEventIdByPrivateProperty(
+            QStringLiteral("primary"), QStringLiteral("vantrelBlockId"), QStringLiteral("b1"));
+        (void)co_await std::move(find);
+      } else {
+        auto insert = c.insertEvent(QStringLiteral("primary"), Json::object());
+        (void)co_await std::move(insert);
+      }
+    }(client, method);
+    QTRY_COMPARE(server.unanswered(), 1);
+    network.reset();
+    try {
+      wait(std::move(request), 5000);
+      QFAIL("no failure");
+    } catch (const Error& e) {
+      QCOMPARE(QString::fromStdString(e.code()), QStringLiteral("network-error"));
+      QVERIFY(e.message() != QStringLiteral("test wait timed out"));
+    }
+  }
+
+  // The deadline covers the whole request: an answer that does not come ends the request after
+  // the deadline with its own failure, and a late answer changes nothing.
+  void aRequestPastItsDeadlineIsATimeout() {
+    FakeCalendarServer server;
+    server.hold();
+    QNetworkAccessManager network;
+    GoogleCalendarApiSettings settings;
+    settings.baseUrl = QUrl(server.baseUrl());
+    settings.timeoutMs = 150;
+    GoogleCalendarApiClient client(&network, settings, {});
+    try {
+      wait(client.updateEvent(QStringLiteral("primary"), QStringLiteral("e1"), Json::object()));
+      QFAIL("no failure");
+    } catch (const CalendarRequestTimeoutError& e) {
+      QCOMPARE(QString::fromStdString(e.code()), QStringLiteral("network-error"));
+      QVERIFY(e.message().contains(QStringLiteral("150 ms")));
+    }
+    server.release();
+    spin(50);
   }
 
   void noAnswerIsANetworkError() {

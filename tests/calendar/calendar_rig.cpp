@@ -27,7 +27,7 @@ CalendarRig::~CalendarRig() { QCoreApplication::processEvents(); }
 std::shared_ptr<GoogleCalendarAdapter> CalendarRig::adapter() {
   GoogleCalendarApiSettings settings;
   settings.baseUrl = QUrl(server.baseUrl());
-  settings.timeoutMs = 5000;
+  settings.timeoutMs = timeoutMs;
   GoogleCalendarAdapter::Owner owner;
   owner.ownerUid = uid;
   owner.currentUid = [this]() { return uid; };
@@ -51,6 +51,9 @@ std::shared_ptr<GoogleCalendarSyncWorker> CalendarRig::worker(
     return delay(ms);
   };
   parts.locks = locks;
+  parts.now = [timers = timers]() {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(timers->elapsedMs()));
+  };
   return std::make_shared<GoogleCalendarSyncWorker>(std::move(parts));
 }
 
@@ -109,6 +112,45 @@ void CalendarRig::drive(QCoro::Task<> task) {
     throw Error(std::string("calendar task did not end"));
   }
   if (state->error) std::rethrow_exception(state->error);
+}
+
+QString CalendarRig::calendarMismatch(const QStringList& ids) {
+  const ExternalSyncPayloadMapper& mapper = ExternalSyncPayloadMapper::instance();
+  QStringList problems;
+  std::size_t live = 0;
+  for (const QString& id : ids) {
+    const PlannerTimeBlock b = block(id);
+    const QList<Json> events = server.eventsOfBlock(id);
+    if (b.status == QLatin1String("deleted")) {
+      if (!events.isEmpty()) {
+        problems << id + QStringLiteral(": deleted, ") + QString::number(events.size()) +
+                        QStringLiteral(" event(s) left");
+      }
+      continue;
+    }
+    ++live;
+    if (events.size() != 1) {
+      problems << id + QStringLiteral(": ") + QString::number(events.size()) +
+                      QStringLiteral(" events");
+      continue;
+    }
+    const Json expected = mapper.toGoogleEventJson(mapper.mapTimeBlockToDraft(b));
+    const Json& event = events.first();
+    for (const char* field : {"summary", "description", "start", "end"}) {
+      if (event.value(field, Json()) != expected[field]) {
+        problems << id + QStringLiteral(": ") + QString::fromLatin1(field) +
+                        QStringLiteral(" is ") +
+                        QString::fromStdString(event.value(field, Json()).dump()) +
+                        QStringLiteral(", the block says ") +
+                        QString::fromStdString(expected[field].dump());
+      }
+    }
+  }
+  if (server.events().size() != live) {
+    problems << QString::number(server.events().size()) + QStringLiteral(" events for ") +
+                    QString::number(live) + QStringLiteral(" live blocks");
+  }
+  return problems.join(QStringLiteral("; "));
 }
 
 }  // namespace vt::test

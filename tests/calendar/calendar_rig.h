@@ -46,7 +46,14 @@ class CalendarRig {
   // Runs `task` to its end, moving the manual scheduler on whenever the task waits for it.
   void drive(QCoro::Task<> task);
 
+  // What differs between the calendar and the blocks `ids` (empty when they agree): each live
+  // block has exactly one event, with its title and times; a deleted block has none; no other
+  // event exists.
+  [[nodiscard]] QString calendarMismatch(const QStringList& ids);
+
   std::optional<QString> uid = QStringLiteral("userA");
+  // The deadline of each calendar request of adapter().
+  int timeoutMs = 5000;
   Clock::Override clock{DateTime::local(2026, 3, 9, 10)};
   QTemporaryDir dir;
   std::shared_ptr<SharedPreferences> prefs;

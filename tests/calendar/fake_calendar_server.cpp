@@ -19,6 +19,18 @@ QByteArray response(int status, const QByteArray& body) {
 
 QByteArray dump(const Json& json) { return QByteArray::fromStdString(json.dump()); }
 
+// The calendar's rule for client-chosen event ids.
+bool validEventId(const QString& id) {
+  if (id.size() < 5 || id.size() > 1024) return false;
+  for (const QChar c : id) {
+    if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+          (c >= QLatin1Char('a') && c <= QLatin1Char('v')))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 FakeCalendarServer::FakeCalendarServer() {
@@ -43,6 +55,34 @@ void FakeCalendarServer::release() {
     p.socket->write(p.response);
     p.socket->disconnectFromHost();
   }
+}
+
+void FakeCalendarServer::neverAnswerNext(int times, const QString& method, bool store) {
+  for (int i = 0; i < times; ++i) interruptions_.append({Cut::silence, method, store});
+}
+
+void FakeCalendarServer::dropNext(int times, const QString& method, bool store) {
+  for (int i = 0; i < times; ++i) interruptions_.append({Cut::drop, method, store});
+}
+
+int FakeCalendarServer::unanswered() const {
+  int n = 0;
+  for (const QPointer<QTcpSocket>& socket : unanswered_) {
+    n += socket && socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+  }
+  return n;
+}
+
+QList<Json> FakeCalendarServer::eventsOfBlock(const QString& blockId) const {
+  QList<Json> found;
+  for (const auto& [id, event] : events_) {
+    const Json& priv = event["extendedProperties"]["private"];
+    if (priv.is_object() && priv.contains("vantrelBlockId") &&
+        priv["vantrelBlockId"] == blockId.toStdString()) {
+      found.append(event);
+    }
+  }
+  return found;
 }
 
 QString FakeCalendarServer::seed(Json event) {
@@ -121,7 +161,18 @@ QByteArray FakeCalendarServer::handle(const Request& request) {
   }
   if (request.method == QLatin1String("POST") && !withId) {
     Json event = request.body;
-    const QString id = QStringLiteral("evt") + QString::number(nextId_++);
+    QString id;
+    if (event.is_object() && event.contains("id")) {
+      id = event["id"].is_string() ? QString::fromStdString(event["id"].get<std::string>())
+                                   : QString();
+      if (!validEventId(id))
+        return error(400, QStringLiteral("Invalid resource id value."), request);
+      if (events_.count(id.toStdString()) > 0 || deleted_.contains(id)) {
+        return error(409, QStringLiteral("The requested identifier already exists."), request);
+      }
+    } else {
+      id = QStringLiteral("evt") + QString::number(nextId_++);
+    }
     event["id"] = id.toStdString();
     events_[id.toStdString()] = event;
     return response(200, dump(event));
@@ -189,6 +240,23 @@ void FakeCalendarServer::onConnection() {
             Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
       }
       requests_.append(request);
+      for (qsizetype i = 0; i < interruptions_.size(); ++i) {
+        if (!interruptions_[i].method.isEmpty() && interruptions_[i].method != request.method) {
+          continue;
+        }
+        const Interruption cut = interruptions_.takeAt(i);
+        if (cut.store) (void)handle(request);
+        if (cut.cut == Cut::drop) {
+          socket->disconnectFromHost();
+        } else {
+          unanswered_.append(QPointer<QTcpSocket>(socket));
+        }
+        return;
+      }
+      if (silent_) {
+        unanswered_.append(QPointer<QTcpSocket>(socket));
+        return;
+      }
       const QByteArray answer = handle(request);
       if (held_) {
         pending_.append({QPointer<QTcpSocket>(socket), answer});

@@ -20,9 +20,13 @@ namespace vt::test {
 // A Google Calendar API v3 stand-in on 127.0.0.1 at a free port, for one calendar store shared
 // by all calendar ids: events insert (POST), list by "privateExtendedProperty" (GET), full
 // replace (PUT, 404 for an unknown id, 410 for a deleted one) and delete (DELETE, the same).
-// Verbs make the next requests answer with a given status, hold answers back until released, or
-// echo the request's authorisation header in error messages (a careless service). Records every
-// request with its decoded path segments and query. UI thread only.
+// An insert may name its event id (lowercase base32hex, 5 to 1024 characters, else 400); an id in
+// use or once used (deleted) answers 409. Verbs make the next requests answer with a given
+// status, hold answers back until released, never answer (the client's deadline ends them),
+// drop the connection without an answer (optionally after storing the request's effect, as a
+// service whose answer is lost), or echo the request's authorisation header in error messages (a
+// careless service). Records every request with its decoded path segments and query. UI thread
+// only.
 class FakeCalendarServer : public QObject {
   Q_OBJECT
 
@@ -48,9 +52,20 @@ class FakeCalendarServer : public QObject {
   // While held, answers wait until release().
   void hold() { held_ = true; }
   void release();
+  // The next `times` requests (of `method`, or any when empty) get no answer at all; with
+  // `store`, their effect is stored first.
+  void neverAnswerNext(int times = 1, const QString& method = {}, bool store = false);
+  // The next `times` requests (of `method`, or any) have their connection closed without an
+  // answer; with `store`, after their effect is stored (the answer is lost on the way back).
+  void dropNext(int times = 1, const QString& method = {}, bool store = false);
+  // No answer to any request from now on, until answerAgain().
+  void stopAnswering() { silent_ = true; }
+  void answerAgain() { silent_ = false; }
 
   // Stored events by id.
   [[nodiscard]] const std::map<std::string, Json>& events() const { return events_; }
+  // The stored events whose private "vantrelBlockId" is `blockId`.
+  [[nodiscard]] QList<Json> eventsOfBlock(const QString& blockId) const;
   // Puts an event in place (as if made elsewhere) and returns its id.
   QString seed(Json event);
   // Removes an event as the calendar's own user would.
@@ -60,6 +75,8 @@ class FakeCalendarServer : public QObject {
   [[nodiscard]] int count(const QString& method) const;
   void clearRequests() { requests_.clear(); }
   [[nodiscard]] int pendingAnswers() const { return static_cast<int>(pending_.size()); }
+  // Requests left without an answer whose connection is still open.
+  [[nodiscard]] int unanswered() const;
 
  private:
   struct Failure {
@@ -70,6 +87,12 @@ class FakeCalendarServer : public QObject {
   struct Pending {
     QPointer<QTcpSocket> socket;
     QByteArray response;
+  };
+  enum class Cut { silence, drop };
+  struct Interruption {
+    Cut cut;
+    QString method;
+    bool store;
   };
 
   void onConnection();
@@ -82,8 +105,11 @@ class FakeCalendarServer : public QObject {
   QList<Failure> failures_;
   QList<Request> requests_;
   QList<Pending> pending_;
+  QList<Interruption> interruptions_;
+  QList<QPointer<QTcpSocket>> unanswered_;
   bool echoAuthorization_ = false;
   bool held_ = false;
+  bool silent_ = false;
   int nextId_ = 1;
 };
 

@@ -231,6 +231,143 @@ class CalendarSyncWorkerTest : public QObject {
              QString::fromStdString(rig.server.events().begin()->first));
   }
 
+  // The user renames a block while its export waits for the calendar: the row queued again
+  // meanwhile stays, and the next flush brings the new title to the calendar.
+  void anEditDuringItsExportStaysQueued() {
+    CalendarRig rig;
+    const QString id = rig.createBlock(QStringLiteral("Old title"), 8);
+    const QString other = rig.createBlock(QStringLiteral("Other"), 12);
+    rig.enqueue(id);
+    rig.enqueue(other);
+    rig.server.hold();
+    auto worker = rig.worker();
+    auto flush = worker->flushQueue();
+    // The worker has read the block and waits for the calendar's answer to its look-up.
+    QTRY_COMPARE(rig.server.pendingAnswers(), 1);
+    const DateTime start = DateTime::local(2026, 3, 9, 8);
+    wait(rig.local->updateTimeBlock(id, QStringLiteral("New title"), QStringLiteral("growth"), 2,
+                                    start, start.addSeconds(3600)));
+    rig.enqueue(id);
+    rig.server.release();
+    rig.drive(std::move(flush));
+
+    const auto rows = rig.queueRows();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].blockId, id);
+    QCOMPARE(rows[0].attempts, std::int64_t(0));
+
+    rig.drive(rig.worker()->flushQueue());
+    QVERIFY(rig.queueRows().empty());
+    const QString mismatch = rig.calendarMismatch({id, other});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
+  // A deleted block whose event id was never stored keeps its row (with the attempt counted)
+  // when the look-up of its event fails, and the next flush removes the event.
+  void aDeletionWhoseLookUpFailsStaysQueued_data() {
+    QTest::addColumn<int>("status");  // 0: no answer within the deadline
+    QTest::addColumn<int>("times");
+    QTest::newRow("500") << 500 << 1;
+    QTest::newRow("429 five times") << 429 << 5;
+    QTest::newRow("no answer") << 0 << 1;
+  }
+  void aDeletionWhoseLookUpFailsStaysQueued() {
+    QFETCH(int, status);
+    QFETCH(int, times);
+    CalendarRig rig;
+    rig.timeoutMs = 200;
+    const QString id = rig.createBlock(QStringLiteral("Gym"), 18);
+    Json event;
+    event["summary"] = "Gym";
+    event["extendedProperties"]["private"]["vantrelBlockId"] = id.toStdString();
+    rig.server.seed(event);
+    rig.deleteBlock(id);
+    rig.enqueue(id, QStringLiteral("delete"));
+    if (status == 0) {
+      rig.server.neverAnswerNext(times, QStringLiteral("GET"));
+    } else {
+      rig.server.failNext(status, times, QStringLiteral("GET"));
+    }
+
+    rig.drive(rig.worker()->flushQueue());
+    const auto rows = rig.queueRows();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].attempts, std::int64_t(1));
+    QVERIFY(rows[0].lastError);
+    QCOMPARE(rig.server.events().size(), std::size_t(1));
+
+    rig.drive(rig.worker()->flushQueue());
+    QVERIFY(rig.queueRows().empty());
+    const QString mismatch = rig.calendarMismatch({id});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
+  // A service that stops answering costs the flush one deadline: the row whose request timed
+  // out records the failure, the rows after it are left as they were, and the next flush, with
+  // the service back, exports everything once.
+  void aHungServiceEndsTheFlushAtTheFirstDeadline_data() {
+    QTest::addColumn<QString>("hangs");
+    QTest::newRow("every request") << QString();
+    QTest::newRow("the insert") << QStringLiteral("POST");
+    QTest::newRow("the delete") << QStringLiteral("DELETE");
+  }
+  void aHungServiceEndsTheFlushAtTheFirstDeadline() {
+    QFETCH(QString, hangs);
+    CalendarRig rig;
+    rig.timeoutMs = 200;
+    QStringList ids;
+    for (int h : {8, 9, 10})
+      ids << rig.createBlock(QStringLiteral("Block ") + QString::number(h), h);
+    if (hangs == QLatin1String("DELETE")) {
+      wait(rig.adapter()->syncTimeBlock(rig.block(ids[0]), *rig.local));
+      rig.deleteBlock(ids[0]);
+    }
+    for (const QString& id : ids) rig.enqueue(id);
+    rig.server.clearRequests();
+    if (hangs.isEmpty()) {
+      rig.server.stopAnswering();
+    } else {
+      rig.server.neverAnswerNext(1, hangs);
+    }
+    log::Capture logs;
+
+    rig.drive(rig.worker()->flushQueue());
+    QCOMPARE(rig.server.requests().last().method, hangs.isEmpty() ? QStringLiteral("GET") : hangs);
+    const auto rows = rig.queueRows();
+    QCOMPARE(rows.size(), std::size_t(3));
+    QCOMPARE(rowOf(rows, ids[0])->attempts, std::int64_t(1));
+    QVERIFY(rowOf(rows, ids[0])->lastError.value_or(QString()).contains(QStringLiteral("200 ms")));
+    QCOMPARE(rowOf(rows, ids[1])->attempts, std::int64_t(0));
+    QCOMPARE(rowOf(rows, ids[2])->attempts, std::int64_t(0));
+    QVERIFY(!rig.reconnect->needsReconnect(QStringLiteral("userA")));
+    QVERIFY(logs.contains(QStringLiteral("GoogleCalendarSyncWorker: ") + ids[0]));
+
+    rig.server.answerAgain();
+    rig.drive(rig.worker()->flushQueue());
+    QVERIFY(rig.queueRows().empty());
+    const QString mismatch = rig.calendarMismatch(ids);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
+  // A flush starts no row after about a minute (here: rows rate-limited to the end, 15 s of
+  // backoff each); the rows it did not reach keep their attempts for the next flush.
+  void aFlushStartsNoRowAfterItsBudget() {
+    CalendarRig rig;
+    QStringList ids;
+    for (int h : {8, 9, 10, 11, 12, 13}) {
+      ids << rig.createBlock(QStringLiteral("Block ") + QString::number(h), h);
+      rig.enqueue(ids.last());
+    }
+    rig.server.failNext(429, 1000, QStringLiteral("POST"));
+
+    rig.drive(rig.worker()->flushQueue());
+    const auto rows = rig.queueRows();
+    QCOMPARE(rows.size(), std::size_t(6));
+    for (int i = 0; i < 4; ++i) QCOMPARE(rowOf(rows, ids[i])->attempts, std::int64_t(1));
+    for (int i = 4; i < 6; ++i) QCOMPARE(rowOf(rows, ids[i])->attempts, std::int64_t(0));
+    QCOMPARE(rig.server.count(QStringLiteral("POST")), 4 * GoogleCalendarSyncWorker::kMaxTries);
+  }
+
   void tokensNeverReachLogsOrTheQueue() {
     CalendarRig rig;
     rig.server.setEchoAuthorization(true);

@@ -132,4 +132,27 @@ QString ExternalSyncPayloadMapper::computePayloadHash(
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+QString ExternalSyncPayloadMapper::googleEventIdForBlock(const QString& blockId,
+                                                         const std::optional<QString>& taken) {
+  QByteArray input = blockId.toUtf8();
+  if (taken) input += '\n' + taken->toUtf8();
+  const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Sha256);
+  // base32hex, lowercase, without padding: 256 bits give 52 characters.
+  static constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuv";
+  QString id;
+  id.reserve(52);
+  quint32 bits = 0;
+  int count = 0;
+  for (const char byte : digest) {
+    bits = (bits << 8) | static_cast<quint8>(byte);
+    count += 8;
+    while (count >= 5) {
+      count -= 5;
+      id.append(QLatin1Char(kAlphabet[(bits >> count) & 0x1F]));
+    }
+  }
+  if (count > 0) id.append(QLatin1Char(kAlphabet[(bits << (5 - count)) & 0x1F]));
+  return id;
+}
+
 }  // namespace vt

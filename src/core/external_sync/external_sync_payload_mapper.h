@@ -37,6 +37,14 @@ class ExternalSyncPayloadMapper {
   // The fixed English label of a category key; "Other" outside the table.
   [[nodiscard]] static QString categoryLabel(const QString& category);
 
+  // The event id the export gives the block's event, so that an insert sent twice (its answer
+  // lost) meets the first one instead of making a second event: SHA-256 of the block id's UTF-8
+  // bytes in lowercase base32hex ("0"-"9", "a"-"v"), 52 characters. With `taken`, the id that
+  // follows `taken` (SHA-256 of block id, line feed, taken), for a block whose event id can no
+  // longer be used (its event was deleted in the calendar).
+  [[nodiscard]] static QString googleEventIdForBlock(const QString& blockId,
+                                                     const std::optional<QString>& taken = {});
+
   // The fingerprint's input text (what computePayloadHash digests).
   [[nodiscard]] QString payloadHashInput(const ExternalCalendarEventDraft& draft) const;
 

@@ -50,6 +50,13 @@ QCoro::Task<> ExternalSyncQueueStore::remove(QString blockId) {
   co_await std::move(pending);
 }
 
+QCoro::Task<> ExternalSyncQueueStore::removeIfEnqueuedAt(QString blockId, QString enqueuedAt) {
+  auto db = db_;
+  auto pending = db->remove(db->localExternalSyncQueue(),
+                            Queue::blockId == blockId && Queue::enqueuedAt == enqueuedAt);
+  co_await std::move(pending);
+}
+
 QCoro::Task<> ExternalSyncQueueStore::clearAll() {
   auto db = db_;
   auto pending = db->removeAll(db->localExternalSyncQueue());

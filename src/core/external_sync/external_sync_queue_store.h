@@ -36,6 +36,10 @@ class ExternalSyncQueueStore {
   [[nodiscard]] QCoro::Task<> recordFailure(QString blockId, QString message);
   // Deletes the block's row (nothing without one).
   [[nodiscard]] QCoro::Task<> remove(QString blockId);
+  // One statement: deletes the block's row only while its enqueue time is still `enqueuedAt`
+  // (the text as read), so a row queued again meanwhile (the block changed while it was being
+  // exported) stays for the next flush.
+  [[nodiscard]] QCoro::Task<> removeIfEnqueuedAt(QString blockId, QString enqueuedAt);
   [[nodiscard]] QCoro::Task<> clearAll();
 
  private:

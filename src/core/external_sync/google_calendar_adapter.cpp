@@ -2,6 +2,7 @@
 
 #include "core/external_sync/calendar_api_request_error.h"
 #include "core/external_sync/calendar_export_locks.h"
+#include "core/external_sync/calendar_request_timeout_error.h"
 #include "core/external_sync/external_sync_payload_mapper.h"
 #include "core/utils/state_error.h"
 #include "data/repositories/planner_repository_interface.h"
@@ -15,6 +16,16 @@ namespace vt {
 namespace {
 
 bool isGone(const CalendarApiRequestError& e) { return e.status() == 404 || e.status() == 410; }
+
+bool isTimeout(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const CalendarRequestTimeoutError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 QString calendarId() { return QString::fromLatin1(GoogleCalendarAdapter::kCalendarId); }
 
@@ -109,16 +120,52 @@ QCoro::Task<bool> GoogleCalendarAdapter::syncTimeBlock(PlannerTimeBlock block,
 }
 
 QCoro::Task<std::optional<QString>> GoogleCalendarAdapter::findExistingEventId(
-    GoogleCalendarApiClient& client, QString blockId) {
+    GoogleCalendarApiClient& client, QString blockId, LookupFailure onFailure) {
+  std::exception_ptr failure;
   try {
     auto find = client.findEventIdByPrivateProperty(calendarId(),
                                                     QString::fromLatin1(kBlockIdProperty), blockId);
     co_return co_await std::move(find);
   } catch (...) {
-    log::debug(QStringLiteral("GoogleCalendarAdapter._findExistingEventId failed: ") +
-               describeError(std::current_exception()));
+    failure = std::current_exception();
   }
+  log::debug(QStringLiteral("GoogleCalendarAdapter._findExistingEventId failed: ") +
+             describeError(failure));
+  // A service that let the look-up time out would let the next request time out too.
+  if (onFailure == LookupFailure::passOn || isTimeout(failure)) std::rethrow_exception(failure);
   co_return std::nullopt;
+}
+
+QCoro::Task<Json> GoogleCalendarAdapter::insertWithOwnId(GoogleCalendarApiClient& client,
+                                                         QString blockId, Json event,
+                                                         std::optional<QString> gone) {
+  QString id = ExternalSyncPayloadMapper::googleEventIdForBlock(blockId);
+  if (gone && id == *gone) id = ExternalSyncPayloadMapper::googleEventIdForBlock(blockId, id);
+  std::exception_ptr lastGone;
+  for (int round = 0; round < kEventIdRounds; ++round) {
+    event["id"] = id.toStdString();
+    try {
+      auto insert = client.insertEvent(calendarId(), event);
+      Json written = co_await std::move(insert);
+      if (eventIdOf(written).isEmpty()) written["id"] = id.toStdString();
+      co_return written;
+    } catch (const CalendarApiRequestError& e) {
+      if (e.status() != 409) throw;
+    }
+    // The id exists: this block's own insert whose answer was lost (the event is replaced with
+    // what the block is now), or its event deleted in the calendar (gone: the next id is tried).
+    try {
+      auto update = client.updateEvent(calendarId(), id, event);
+      Json written = co_await std::move(update);
+      if (eventIdOf(written).isEmpty()) written["id"] = id.toStdString();
+      co_return written;
+    } catch (const CalendarApiRequestError& e) {
+      if (!isGone(e)) throw;
+      lastGone = std::current_exception();
+    }
+    id = ExternalSyncPayloadMapper::googleEventIdForBlock(blockId, id);
+  }
+  std::rethrow_exception(lastGone);
 }
 
 QCoro::Task<bool> GoogleCalendarAdapter::syncLocked(PlannerTimeBlock block,
@@ -128,10 +175,10 @@ QCoro::Task<bool> GoogleCalendarAdapter::syncLocked(PlannerTimeBlock block,
 
   if (block.status == QLatin1String("deleted")) {
     // The stored id, else the event found by the private property: a block deleted before its
-    // id was stored must not leave its event behind.
+    // id was stored must not leave its event behind, so a failed look-up fails the deletion.
     std::optional<QString> eventId = block.externalEventId;
     if (!eventId || eventId->isEmpty()) {
-      eventId = co_await findExistingEventId(*client, block.blockId);
+      eventId = co_await findExistingEventId(*client, block.blockId, LookupFailure::passOn);
     }
     if (!eventId || eventId->isEmpty()) co_return true;
     try {
@@ -155,29 +202,30 @@ QCoro::Task<bool> GoogleCalendarAdapter::syncLocked(PlannerTimeBlock block,
   if (hasEventId) {
     eventId = block.externalEventId;
   } else {
-    eventId = co_await findExistingEventId(*client, block.blockId);
+    eventId = co_await findExistingEventId(*client, block.blockId, LookupFailure::insert);
   }
 
   Json written;
-  bool inserted = false;
+  std::optional<QString> gone;
+  bool insert = true;
   if (eventId && !eventId->isEmpty()) {
+    insert = false;
     try {
       auto update = client->updateEvent(calendarId(), *eventId, event);
       written = co_await std::move(update);
     } catch (const CalendarApiRequestError& e) {
       // The event was removed in the calendar: the block gets a new one.
       if (!isGone(e)) throw;
-      inserted = true;
+      gone = eventId;
+      insert = true;
     }
-  } else {
-    inserted = true;
   }
-  if (inserted) {
-    auto insert = client->insertEvent(calendarId(), event);
-    written = co_await std::move(insert);
+  if (insert) {
+    auto inserted = insertWithOwnId(*client, block.blockId, event, gone);
+    written = co_await std::move(inserted);
   }
   QString writtenId = eventIdOf(written);
-  if (writtenId.isEmpty() && !inserted && eventId) writtenId = *eventId;
+  if (writtenId.isEmpty() && !insert && eventId) writtenId = *eventId;
   auto store = repository.updateTimeBlockExternalSync(
       block.blockId, writtenId.isEmpty() ? std::nullopt : std::optional<QString>(writtenId), hash);
   co_await std::move(store);

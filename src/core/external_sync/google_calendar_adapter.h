@@ -25,10 +25,14 @@ class ExternalSyncPayloadMapper;
 // syncTimeBlock: without an account (current or silent) it fails with
 // StateError(kNotConnected) before any request. A deleted block has its event deleted (the
 // stored id, else the one found by the private property; 404 and 410 count as gone) and its
-// calendar fields cleared. Otherwise an unchanged fingerprint with a stored event id sends
-// nothing (false); else the event is replaced (the stored id, else the one found) or inserted,
-// and the event id and fingerprint are written through the given repository (true). A replace
-// answered 404 or 410 inserts the event anew. Exports of one block wait for each other
+// calendar fields cleared; a failed look-up fails the deletion. Otherwise an unchanged
+// fingerprint with a stored event id sends nothing (false); else the event is replaced (the
+// stored id, else the one found; a look-up that fails otherwise than by its deadline counts as
+// none found) or inserted under the block's own event id, so an insert whose answer was lost
+// and that is sent again meets its first copy (409) and replaces it, and the event id and
+// fingerprint are written through the given repository (true). A replace answered 404 or 410
+// inserts the event anew. A request past its deadline fails the export with
+// CalendarRequestTimeoutError. Exports of one block wait for each other
 // (CalendarExportLocks::blockKey), whichever adapter instance runs them.
 //
 // The adapter belongs to one app user: `ownerUid` is that user's id as given when it was made,
@@ -45,6 +49,7 @@ class GoogleCalendarAdapter final : public GoogleCalendarAdapterInterface,
  public:
   static constexpr const char* kCalendarId = "primary";
   static constexpr const char* kBlockIdProperty = "vantrelBlockId";
+  static constexpr int kEventIdRounds = 3;
 
   struct Owner {
     std::optional<QString> ownerUid;
@@ -69,8 +74,17 @@ class GoogleCalendarAdapter final : public GoogleCalendarAdapterInterface,
   [[nodiscard]] QCoro::Task<std::optional<GoogleCalendarApiClient>> api();
   [[nodiscard]] QCoro::Task<bool> syncLocked(PlannerTimeBlock block,
                                              PlannerRepositoryInterface& repository);
+  // What a failed look-up by the private property leads to: the export fails (a deletion), or
+  // the event is inserted (a timed-out look-up fails the export all the same).
+  enum class LookupFailure { passOn, insert };
   [[nodiscard]] QCoro::Task<std::optional<QString>> findExistingEventId(
-      GoogleCalendarApiClient& client, QString blockId);
+      GoogleCalendarApiClient& client, QString blockId, LookupFailure onFailure);
+  // Inserts `event` under the block's own event id (ExternalSyncPayloadMapper::
+  // googleEventIdForBlock); an id that exists already (409) is replaced instead, and one whose
+  // event is gone (`gone`, or 404/410 on that replace) gives way to the next id, at most
+  // kEventIdRounds ids. The written event, with its id.
+  [[nodiscard]] QCoro::Task<Json> insertWithOwnId(GoogleCalendarApiClient& client, QString blockId,
+                                                  Json event, std::optional<QString> gone);
   [[nodiscard]] bool ownerIsSignedIn() const;
   [[nodiscard]] bool isLinked(const GoogleAccount& account) const;
 

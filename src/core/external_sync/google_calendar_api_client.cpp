@@ -1,14 +1,19 @@
 #include "core/external_sync/google_calendar_api_client.h"
 
 #include "core/external_sync/calendar_api_request_error.h"
+#include "core/external_sync/calendar_request_timeout_error.h"
 
-#include <QBuffer>
-#include <QCoro/QCoroNetworkReply>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
 
+#include <coroutine>
 #include <memory>
+#include <utility>
 
 namespace vt {
 
@@ -28,6 +33,37 @@ QString serviceMessage(const QByteArray& body, const QString& reason) {
   }
   return reason;
 }
+
+// The deadline of one request: its timer (a child of the reply) and whether it fired.
+struct Deadline {
+  QPointer<QTimer> timer;
+  bool expired = false;
+};
+
+// Waits until the reply has finished or is gone (its manager deleted it), then resumes the
+// coroutine on a later turn of the event loop: never inside the reply's own signal, so that the
+// coroutine may let the reply go and Qt never returns into an object that was deleted under it.
+class ReplyFinished {
+ public:
+  explicit ReplyFinished(QPointer<QNetworkReply> reply) : reply_(std::move(reply)) {}
+
+  bool await_ready() const noexcept { return !reply_ || reply_->isFinished(); }
+  void await_suspend(std::coroutine_handle<> handle) {
+    // Once only: a reply that finishes is destroyed later too.
+    auto resumed = std::make_shared<bool>(false);
+    auto resume = [handle, resumed]() {
+      if (std::exchange(*resumed, true)) return;
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [handle]() { handle.resume(); }, Qt::QueuedConnection);
+    };
+    QObject::connect(reply_, &QNetworkReply::finished, QCoreApplication::instance(), resume);
+    QObject::connect(reply_, &QObject::destroyed, QCoreApplication::instance(), resume);
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  QPointer<QNetworkReply> reply_;
+};
 
 }  // namespace
 
@@ -93,7 +129,6 @@ QString GoogleCalendarApiClient::redact(QString text) const {
 QCoro::Task<Json> GoogleCalendarApiClient::send(QByteArray verb, QUrl url,
                                                 std::optional<Json> body) {
   QNetworkRequest request(url);
-  request.setTransferTimeout(settings_.timeoutMs);
   for (const auto& header : headers_) request.setRawHeader(header.first, header.second);
   request.setRawHeader("Accept", "application/json");
   QByteArray payload;
@@ -101,14 +136,37 @@ QCoro::Task<Json> GoogleCalendarApiClient::send(QByteArray verb, QUrl url,
     payload = QByteArray::fromStdString(body->dump());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
   }
-  auto buffer = std::make_unique<QBuffer>();
-  buffer->setData(payload);
-  buffer->open(QIODevice::ReadOnly);
-  std::unique_ptr<QNetworkReply> reply(
-      body ? network_->sendCustomRequest(request, verb, buffer.get())
-           : network_->sendCustomRequest(request, verb));
-  co_await reply.get();
+  // The manager owns the reply (it deletes it when it goes itself); this frame only lets it go
+  // with deleteLater, never while Qt may still be inside one of the reply's signals.
+  const QPointer<QNetworkReply> reply = body ? network_->sendCustomRequest(request, verb, payload)
+                                             : network_->sendCustomRequest(request, verb);
+  const auto deadline = std::make_shared<Deadline>();
+  const auto letGo = qScopeGuard([reply, deadline]() {
+    if (deadline->timer) deadline->timer->stop();
+    if (reply) reply->deleteLater();
+  });
+  if (reply && !reply->isFinished()) {
+    // The whole request, not only a pause in the transfer, must end within the deadline.
+    deadline->timer = new QTimer(reply);
+    deadline->timer->setSingleShot(true);
+    QObject::connect(deadline->timer, &QTimer::timeout, reply, [reply, deadline]() {
+      if (!reply || reply->isFinished()) return;
+      deadline->expired = true;
+      reply->abort();
+    });
+    deadline->timer->start(settings_.timeoutMs);
+  }
+  ReplyFinished finished(reply);
+  co_await finished;
 
+  if (!reply) {
+    throw Error(QStringLiteral("Calendar request failed: the request was cancelled."),
+                "network-error");
+  }
+  if (deadline->expired) {
+    throw CalendarRequestTimeoutError(QStringLiteral("Calendar request failed: no answer within ") +
+                                      QString::number(settings_.timeoutMs) + QStringLiteral(" ms"));
+  }
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QByteArray answer = reply->readAll();
   if (!status.isValid()) {

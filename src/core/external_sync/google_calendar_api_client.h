@@ -13,7 +13,8 @@ class QNetworkAccessManager;
 
 namespace vt {
 
-// Where the calendar service is and how long one request may take.
+// Where the calendar service is and how long one request may take, from sending it to the end
+// of its answer.
 struct GoogleCalendarApiSettings {
   // The service's base address, ending in "calendar/v3/".
   QUrl baseUrl{QStringLiteral("https://www.googleapis.com/calendar/v3/")};
@@ -26,11 +27,17 @@ struct GoogleCalendarApiSettings {
 // request's path or add a parameter.
 //
 // Failures: an answer outside 2xx is a CalendarApiRequestError with the HTTP status and the
-// service's message; no answer at all (refused, unreachable, timed out) is a vt::Error
-// "network-error". Error texts never contain the authorisation headers or their tokens (a
-// service that echoes them is redacted).
+// service's message; a request without a complete answer within `timeoutMs` is aborted and fails
+// with CalendarRequestTimeoutError; no answer at all otherwise (refused, unreachable, connection
+// dropped, the manager deleted meanwhile) is a vt::Error "network-error". Error texts never
+// contain the authorisation headers or their tokens (a service that echoes them is redacted).
 //
-// Lifetime: `network` must outlive the client and its tasks. UI thread only.
+// Replies: a task resumes after its reply has finished, on a later turn of the event loop, and
+// lets the reply go with deleteLater; a reply that its manager deleted ends the task with
+// "network-error". No reply is touched after it is gone.
+//
+// Lifetime: `network` must outlive the client; a request still running when it is deleted fails
+// as above. UI thread only.
 class GoogleCalendarApiClient {
  public:
   GoogleCalendarApiClient(QNetworkAccessManager* network, GoogleCalendarApiSettings settings,

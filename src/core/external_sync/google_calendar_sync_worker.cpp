@@ -2,6 +2,7 @@
 
 #include "core/external_sync/calendar_api_request_error.h"
 #include "core/external_sync/calendar_export_locks.h"
+#include "core/external_sync/calendar_request_timeout_error.h"
 #include "core/external_sync/external_sync_queue_store.h"
 #include "core/external_sync/google_calendar_adapter_interface.h"
 #include "core/external_sync/google_calendar_reconnect_store.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Shared = GoogleCalendarSyncWorker::Shared;
 
-enum class Outcome { done, retry, reconnect, failed };
+enum class Outcome { done, retry, reconnect, timedOut, failed };
 
 Outcome classify(const std::exception_ptr& error, int attempt) {
   try {
@@ -40,6 +41,8 @@ Outcome classify(const std::exception_ptr& error, int attempt) {
       return Outcome::retry;
     }
     return Outcome::failed;
+  } catch (const CalendarRequestTimeoutError&) {
+    return Outcome::timedOut;
   } catch (const Error& e) {
     return e.code() == StateError::kCode ? Outcome::reconnect : Outcome::failed;
   } catch (...) {
@@ -47,15 +50,19 @@ Outcome classify(const std::exception_ptr& error, int attempt) {
   }
 }
 
-QCoro::Task<> processRow(std::shared_ptr<Shared> shared, QString blockId, QString operation) {
+// What the batch does after a row: go on, or stop and leave the rest for the next flush.
+enum class AfterRow { next, stop };
+
+QCoro::Task<AfterRow> processRow(std::shared_ptr<Shared> shared, LocalExternalSyncQueueData row) {
   GoogleCalendarSyncWorker::Parts& parts = shared->parts;
-  const std::optional<LocalTimeBlock> row = co_await readLocalBlockRow(parts.database, blockId);
-  if (!row) {
+  const QString blockId = row.blockId;
+  const std::optional<LocalTimeBlock> stored = co_await readLocalBlockRow(parts.database, blockId);
+  if (!stored) {
     auto removal = parts.queue->remove(blockId);
     co_await std::move(removal);
-    co_return;
+    co_return AfterRow::next;
   }
-  const PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(*row);
+  const PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(*stored);
   for (int attempt = 0; attempt < GoogleCalendarSyncWorker::kMaxTries; ++attempt) {
     std::exception_ptr failure;
     try {
@@ -65,9 +72,10 @@ QCoro::Task<> processRow(std::shared_ptr<Shared> shared, QString blockId, QStrin
       failure = std::current_exception();
     }
     if (!failure) {
-      auto removal = parts.queue->remove(blockId);
+      // The row as it was read before the block: queued again since, it stays.
+      auto removal = parts.queue->removeIfEnqueuedAt(blockId, row.enqueuedAt);
       co_await std::move(removal);
-      co_return;
+      co_return AfterRow::next;
     }
     const Outcome outcome = classify(failure, attempt);
     const QString text = describeError(failure);
@@ -84,14 +92,15 @@ QCoro::Task<> processRow(std::shared_ptr<Shared> shared, QString blockId, QStrin
       }
       auto record = parts.queue->recordFailure(blockId, text);
       co_await std::move(record);
-      co_return;
+      co_return AfterRow::next;
     }
     auto record = parts.queue->recordFailure(blockId, text);
     co_await std::move(record);
     log::debug(QStringLiteral("GoogleCalendarSyncWorker: ") + blockId + QStringLiteral(" (") +
-               operation + QStringLiteral(") failed: ") + text);
-    co_return;
+               row.operation + QStringLiteral(") failed: ") + text);
+    co_return outcome == Outcome::timedOut ? AfterRow::stop : AfterRow::next;
   }
+  co_return AfterRow::next;
 }
 
 // Resumes the awaiting coroutine from a scheduler action.
@@ -120,6 +129,7 @@ QCoro::Task<> sleepOn(std::shared_ptr<Scheduler> scheduler, QString key,
 GoogleCalendarSyncWorker::GoogleCalendarSyncWorker(Parts parts)
     : shared_(std::make_shared<Shared>()) {
   if (!parts.locks) parts.locks = CalendarExportLocks::shared();
+  if (!parts.now) parts.now = []() { return std::chrono::steady_clock::now(); };
   shared_->parts = std::move(parts);
 }
 
@@ -146,13 +156,16 @@ QCoro::Task<> GoogleCalendarSyncWorker::flushQueue() {
   auto locks = shared->parts.locks;
   auto acquire = locks->acquire(CalendarExportLocks::flushKey());
   CalendarExportLocks::Held held = co_await acquire;
+  const std::chrono::steady_clock::time_point started = shared->parts.now();
   if (shared->reconnectSet()) co_return;
   auto peek = shared->parts.queue->peekBatch();
   const std::vector<LocalExternalSyncQueueData> rows = co_await std::move(peek);
   for (const LocalExternalSyncQueueData& row : rows) {
     if (shared->reconnectSet()) break;
-    auto process = processRow(shared, row.blockId, row.operation);
-    co_await std::move(process);
+    if (shared->parts.now() - started >= kFlushBudget) break;
+    auto process = processRow(shared, row);
+    const AfterRow after = co_await std::move(process);
+    if (after == AfterRow::stop) break;
     auto pause = shared->parts.delay(kPause);
     co_await std::move(pause);
   }

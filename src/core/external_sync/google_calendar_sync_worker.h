@@ -26,7 +26,14 @@ class Scheduler;
 // database whatever its status (none: the row is removed) and exported through the adapter with
 // up to 5 tries: 429 waits 1, 2, 4 and 8 s between tries; a StateError or 401/403 sets the flag
 // and records the failure; anything else (and a fifth 429) records the failure and logs
-// "GoogleCalendarSyncWorker: <id> (<operation>) failed: <error>". Successful rows are removed.
+// "GoogleCalendarSyncWorker: <id> (<operation>) failed: <error>". An exported row is removed
+// only while it is still the version that was read (its enqueue time): a block changed during
+// its export stays queued for the next flush.
+//
+// A hung service costs a flush one deadline: after a request that timed out
+// (CalendarRequestTimeoutError, recorded on its row like any failure) the flush ends and the
+// rows after it keep their attempts for the next flush. A flush starts no row once kFlushBudget
+// has passed since it began; the rest waits for the next flush.
 //
 // Flushes run one at a time across all workers (CalendarExportLocks::flushKey): a flush started
 // while another runs waits for it and then works on what is left.
@@ -38,6 +45,7 @@ class GoogleCalendarSyncWorker final : public GoogleCalendarSyncWorkerInterface 
 
   static constexpr std::chrono::milliseconds kPause{250};
   static constexpr int kMaxTries = 5;
+  static constexpr std::chrono::seconds kFlushBudget{60};
 
   struct Parts {
     std::shared_ptr<ExternalSyncQueueStore> queue;
@@ -48,6 +56,8 @@ class GoogleCalendarSyncWorker final : public GoogleCalendarSyncWorkerInterface 
     std::function<std::optional<QString>()> currentUid;
     Delay delay;
     std::shared_ptr<CalendarExportLocks> locks;  // null: the shared instance
+    // The flush budget's clock; null: std::chrono::steady_clock.
+    std::function<std::chrono::steady_clock::time_point()> now;
   };
 
   explicit GoogleCalendarSyncWorker(Parts parts);
