@@ -21,8 +21,14 @@ bash "$here/scripts/setup.sh"
 python3 "$here/scripts/check_includes.py" "$here"
 
 werror=OFF
-((strict)) && werror=ON
-VT_BUILD_DIR="$build" VT_WERROR="$werror" VT_SANITIZE=OFF bash "$here/scripts/build.sh"
+debug_info=""
+if ((strict)); then
+  werror=ON
+  # Two builds of every test program sit side by side: with line tables only they fit a small disk.
+  debug_info="-DVT_LINE_TABLES_ONLY=ON"
+fi
+VT_BUILD_DIR="$build" VT_WERROR="$werror" VT_SANITIZE=OFF \
+  VT_CMAKE_ARGS="${VT_CMAKE_ARGS:-} $debug_info" bash "$here/scripts/build.sh"
 if ((strict)) || [[ "${VT_THREAD_SAFETY:-0}" == "1" ]]; then
   # Clang's thread-safety analysis over the platform layers and the data core (findings fail the
   # build). The probe breaks a lock rule on purpose: when it passes, the analysis checks nothing.
@@ -37,7 +43,8 @@ fi
 if [[ "$sanitize" == "1" ]]; then
   # Debug: assertions and the thread checks are on.
   VT_BUILD_DIR="$sanitize_build" VT_BUILD_TYPE=Debug VT_WERROR="$werror" VT_SANITIZE=ON \
-    VT_TARGET=vt_core_tests bash "$here/scripts/build.sh"
+    VT_CMAKE_ARGS="${VT_CMAKE_ARGS:-} -DVT_LINE_TABLES_ONLY=ON" VT_TARGET=vt_core_tests \
+    bash "$here/scripts/build.sh"
 fi
 
 pids=()
