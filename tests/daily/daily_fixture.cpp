@@ -3,6 +3,8 @@
 #include "platform/errors/error.h"
 #include "tests/support/wait.h"
 
+#include <sqlite3.h>
+
 namespace vt::test {
 
 QCoro::Task<> CountingRepository::createTimeBlock(QString title, QString category, int priority,
@@ -97,6 +99,37 @@ void DailyFixture::addBlock(const QString& title, const QString& category, const
   const DateTime start =
       DateTime::local(day.year(), day.month(), day.day(), startHour, startMinute);
   wait(local->createTimeBlock(title, category, 1, start, start.addMinutes(minutes)));
+}
+
+void DailyFixture::fillTheDisk(int rowLength) {
+  // The limit cannot go below the file's size: it becomes the size.
+  wait(db->execute(QStringLiteral("PRAGMA max_page_count = 1")));
+  const DateTime day = DateTime::local(2020, 1, 1);
+  for (int i = 0; i < 500; ++i) {
+    try {
+      wait(local->createTimeBlock(QString(rowLength, QLatin1Char('f')), QStringLiteral("life"), 1,
+                                  day, day.addMinutes(15)));
+    } catch (...) {
+      return;
+    }
+  }
+  qFatal("the database never filled up");
+}
+
+DailyFixture::AnotherProgram::AnotherProgram(const QString& file) {
+  if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    qFatal("the second connection could not take the write lock");
+}
+
+DailyFixture::AnotherProgram::~AnotherProgram() {
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db_);
+}
+
+std::unique_ptr<DailyFixture::AnotherProgram> DailyFixture::lockedByAnotherProgram() {
+  return std::make_unique<AnotherProgram>(dir.filePath("t.sqlite"));
 }
 
 }  // namespace vt::test

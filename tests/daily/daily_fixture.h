@@ -10,6 +10,8 @@
 
 #include <memory>
 
+struct sqlite3;
+
 namespace vt::test {
 
 // A local store with counters of the writes the pages make and verbs that make the next write of
@@ -66,6 +68,25 @@ struct DailyFixture {
   // Creates a block from local wall-clock times of `day`.
   void addBlock(const QString& title, const QString& category, const DateTime& day, int startHour,
                 int startMinute, int minutes);
+
+  // Fills the database file up to a page limit with blocks whose titles are `rowLength`
+  // characters long, so that the next write of that size fails with SQLITE_FULL; "PRAGMA
+  // max_page_count = 1000000" frees it again.
+  void fillTheDisk(int rowLength);
+
+  // While it lives, a second connection to the database file holds its write lock, as another
+  // program would: the store's writes fail with SQLITE_BUSY once their busy timeout ends.
+  class AnotherProgram {
+   public:
+    explicit AnotherProgram(const QString& file);
+    ~AnotherProgram();
+    AnotherProgram(const AnotherProgram&) = delete;
+    AnotherProgram& operator=(const AnotherProgram&) = delete;
+
+   private:
+    sqlite3* db_ = nullptr;
+  };
+  [[nodiscard]] std::unique_ptr<AnotherProgram> lockedByAnotherProgram();
 };
 
 }  // namespace vt::test

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -62,13 +63,14 @@ struct ZoneOverride {
 };
 
 // The daily page of `date` (11 March 2026 by default) in a themed, active root over a local
-// store, with a signed-in user.
+// store, with a signed-in user, in the language `locale`.
 struct Rig {
   explicit Rig(int width = 1280, DateTime date = kWednesday,
-               const std::function<void(vt::test::DailyFixture&)>& seed = {}) {
+               const std::function<void(vt::test::DailyFixture&)>& seed = {},
+               const char* locale = "en") {
     if (seed) seed(store);
     prefs = wait(vt::SharedPreferences::open(store.dir.filePath("prefs.json")));
-    wait(prefs->setString("app_locale", "en"));
+    wait(prefs->setString("app_locale", QString::fromLatin1(locale)));
     auth->signIn("alice", "alice@vantrel.test");
     wait(store.local->saveUserSettings(vt::Json{{"visibleStartHour", 5}, {"visibleEndHour", 23}}));
     std::vector<vt::Override> overrides;
@@ -118,6 +120,16 @@ struct Rig {
         },
         3000);
     return shown ? found : nullptr;
+  }
+  QPushButton* button(DialogFrame* dialog, const QString& text) {
+    for (auto* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+  // The text of the message bar shown now, if any.
+  QString message() const {
+    vt::MessageBar* bar = vt::MessageBar::current(page);
+    return bar ? bar->text() : QString();
   }
   void mouse(QEvent::Type type, const QPointF& at, Qt::KeyboardModifiers modifiers = {}) {
     QWidget& target = grid();
@@ -236,7 +248,7 @@ class DailyPageTest : public QObject {
     QCOMPARE(category->currentText(), QString("Neon Amber"));
     QVERIFY(rig.page->controller().modalOpen());
     dialog->findChild<QLineEdit*>("daily.createDialog.title")->setText("  Standup  ");
-    dialog->accept();
+    QTest::mouseClick(rig.button(dialog, "Save"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return rig.store.blocksOn(kWednesday).size() == 1; }, 3000));
     const PlannerTimeBlock block = rig.store.blocksOn(kWednesday).front();
     QCOMPARE(block.title, QString("Standup"));
@@ -413,7 +425,7 @@ class DailyPageTest : public QObject {
     QVERIFY(guard && guard->isVisible());
     QCOMPARE(guard->findChild<QLineEdit*>("daily.createDialog.title")->text(),
              QString("Deep work"));
-    guard->accept();
+    QTest::mouseClick(rig.button(guard, "Save"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return rig.store.blocksOn(kWednesday).size() == 1; }, 3000));
     QCOMPARE(rig.store.blocksOn(kWednesday).front().title, QString("Deep work"));
   }
@@ -532,6 +544,166 @@ class DailyPageTest : public QObject {
     }
     drawn.sort();
     QCOMPARE(drawn, (QStringList{QStringLiteral("_managed_sleep_@%1").arg(hour * 4), "growth@56"}));
+  }
+
+  // A block write that fails keeps its dialog open with what was typed, the failure and its cause
+  // under the fields and in the message bar; once the fault is gone the same button writes.
+  void aFailedBlockWriteKeepsTheDialogWithItsCause_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    const QString en = "Save failed. Please try again. (%1)";
+    const QString ko = "저장에 실패했습니다. 다시 시도해주세요. (%1)";
+    const QString full = en.arg("disk full");
+    const QString readOnly = en.arg("the database is read-only");
+    const QString inUse = en.arg("the database is in use by another program");
+    auto row = [](const char* name, const char* action, const char* fault, const char* locale,
+                  const QString& message) {
+      QTest::newRow(name) << QString(action) << QString(fault) << QString(locale) << message;
+    };
+    row("create, disk full", "create", "full", "en", full);
+    row("create, read-only", "create", "readonly", "en", readOnly);
+    row("create, in use by another program", "create", "locked", "en", inUse);
+    row("update, read-only, Korean", "update", "readonly", "ko",
+        ko.arg("데이터베이스가 읽기 전용입니다"));
+    row("update, in use by another program", "update", "locked", "en", inUse);
+    row("delete, read-only", "delete", "readonly", "en", readOnly);
+  }
+  void aFailedBlockWriteKeepsTheDialogWithItsCause() {
+    QFETCH(QString, action);
+    QFETCH(QString, fault);
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    const QString title = QString(150, QLatin1Char('t'));
+    Rig rig(1280, kWednesday, {}, locale.toLatin1().constData());
+    const bool create = action == "create";
+    if (!create) {
+      rig.store.addBlock("Plan", "growth", kWednesday, 10, 0, 60);
+      QVERIFY(rig.tiles(1));
+    }
+    QTest::mouseClick(&rig.grid(), Qt::LeftButton, {},
+                      create ? QPointF(100, rig.grid().rowTop(44) + 4).toPoint()
+                             : rig.grid().tiles().front().bodyRect().center().toPoint());
+    const char* name = create ? "daily.createDialog" : "daily.editDialog";
+    QPointer<DialogFrame> dialog = rig.dialog(name);
+    QVERIFY(dialog);
+    auto* titleField = dialog->findChild<QLineEdit*>(QString::fromLatin1(name) + ".title");
+    if (action != "delete") {
+      titleField->selectAll();
+      QTest::keyClicks(titleField, title);
+    }
+    std::unique_ptr<vt::test::DailyFixture::AnotherProgram> other;
+    if (fault == "full") {
+      rig.store.fillTheDisk(title.size());
+    } else if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 1")));
+    } else {
+      other = rig.store.lockedByAnotherProgram();
+    }
+    const QString buttonText = create ? "Save" : action == "update" ? "Update" : "Delete";
+    QTest::mouseClick(rig.button(dialog, buttonText), Qt::LeftButton);
+    auto* error = dialog->findChild<QLabel*>(QString::fromLatin1(name) + ".error");
+    QVERIFY(error);
+    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 10000);
+    QCOMPARE(error->text(), message);
+    QCOMPARE(rig.message(), message);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(titleField->text(), action == "delete" ? QString("Plan") : title);
+    QVERIFY(rig.button(dialog, buttonText)->isEnabled());
+    const auto stored = rig.store.blocksOn(kWednesday);
+    QCOMPARE(int(stored.size()), create ? 0 : 1);
+    if (!create) QCOMPARE(stored.front().title, QString("Plan"));
+
+    if (fault == "full") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA max_page_count = 1000000")));
+    } else if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 0")));
+    } else {
+      other.reset();
+    }
+    QTest::mouseClick(rig.button(dialog, buttonText), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
+    const auto written = rig.store.blocksOn(kWednesday);
+    if (action == "delete") {
+      QVERIFY(written.empty());
+    } else {
+      QCOMPARE(int(written.size()), 1);
+      QCOMPARE(written.front().title, title);
+    }
+    QTRY_VERIFY(!rig.page->controller().modalOpen());
+  }
+
+  // A row or field edit whose write fails shows the failure with its cause; the field keeps
+  // what was typed, and the edit is written once the fault is gone.
+  void aFailedFieldWriteShowsItsCauseAndKeepsTheText_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("action row, read-only")
+        << "daily.action.0.editor"
+        << "_todo"
+        << "readonly"
+        << "en"
+        << "Save failed. Please try again. (the database is read-only)";
+    QTest::newRow("focus row, in use by another program, Korean")
+        << "daily.focus.editor"
+        << "_event"
+        << "locked"
+        << "ko"
+        << "저장에 실패했습니다. 다시 시도해주세요. (다른 프로그램이 데이터베이스를 사용 중입니다)";
+    QTest::newRow("affirmation, read-only, Korean")
+        << "daily.reflection.affirmation"
+        << "_reflection_affirmation"
+        << "readonly"
+        << "ko"
+        << "저장에 실패했습니다. 다시 시도해주세요. (데이터베이스가 읽기 전용입니다)";
+  }
+  void aFailedFieldWriteShowsItsCauseAndKeepsTheText() {
+    QFETCH(QString, editor);
+    QFETCH(QString, suffix);
+    QFETCH(QString, fault);
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    Rig rig(1280, kWednesday, {}, locale.toLatin1().constData());
+    auto* field = rig.page->findChild<QWidget*>(editor);
+    QVERIFY(field);
+    std::unique_ptr<vt::test::DailyFixture::AnotherProgram> other;
+    if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 1")));
+    } else {
+      other = rig.store.lockedByAnotherProgram();
+    }
+    auto* multi = qobject_cast<QPlainTextEdit*>(field);
+    QTest::mouseClick(multi ? multi->viewport() : field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, "Call the bank");
+    // A one-line row hands its edit over on Return, a multi-line field when the focus leaves.
+    if (multi) {
+      rig.page->findChild<QWidget*>("daily.action.5.editor")->setFocus();
+    } else {
+      QTest::keyClick(field, Qt::Key_Return);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.message(), message, 10000);
+    QCOMPARE(editorText(field), QString("Call the bank"));
+    QCOMPARE(storedText(rig.store, kWednesday, suffix), QString());
+
+    if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 0")));
+    } else {
+      other.reset();
+    }
+    // The page shows the day again (a block arrives) with the field no longer focused: it still
+    // holds the edit; leaving the window writes it.
+    field->clearFocus();
+    rig.store.addBlock("Other", "growth", kWednesday, 8, 0, 30);
+    QVERIFY(rig.tiles(1));
+    QCOMPARE(editorText(field), QString("Call the bank"));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(rig.root.get(), &deactivate);
+    QTRY_COMPARE(storedText(rig.store, kWednesday, suffix), QString("Call the bank"));
   }
 
   void signedOutWritesShowTheExpiredNotice() {

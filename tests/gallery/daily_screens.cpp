@@ -4,18 +4,26 @@
 
 #include "core/services/shared_prefs_provider.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/widgets/dialog_frame.h"
+#include "core/widgets/message_bar.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
 #include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/review/application/review_week_controller.h"
 #include "features/review/presentation/review_week_page.h"
+#include "platform/async/task.h"
 #include "platform/state/provider_container.h"
+#include "tests/cloud_repository/fake_firebase_auth.h"
 #include "tests/support/wait.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -30,11 +38,12 @@ using vt::gallery::Fixture;
 namespace {
 
 // A page over a container of its own whose repository is a local store with `fill`'s data. The
-// container and the store outlive the page.
+// container and the store outlive the page. `signedIn`: a user is signed in (the page may write).
 class LocalStoreScreen : public QWidget {
  public:
   LocalStoreScreen(Fixture& f, const std::function<void(vt::LocalPlannerRepository&)>& fill,
-                   const std::function<QWidget*(vt::ProviderContainer&)>& build) {
+                   const std::function<QWidget*(vt::ProviderContainer&)>& build,
+                   bool signedIn = false) {
     db_ = std::make_shared<vt::AppDatabase>(
         vt::AppDatabase::openConnectionAt(dir_.filePath("gallery.sqlite")));
     local_ = std::make_shared<vt::LocalPlannerRepository>(*db_);
@@ -44,6 +53,12 @@ class LocalStoreScreen : public QWidget {
         vt::sharedPrefsProvider.overrideWithValue(f.container.read(vt::sharedPrefsProvider)));
     overrides.push_back(vt::plannerRepositoryProvider.overrideWithValue(
         std::static_pointer_cast<vt::PlannerRepositoryInterface>(local_)));
+    if (signedIn) {
+      auto auth = std::make_shared<vt::test::FakeFirebaseAuth>();
+      auth->signIn(QStringLiteral("galleryUser"), QStringLiteral("me@vantrel.test"));
+      overrides.push_back(vt::firebaseAuthProvider.overrideWithValue(
+          std::static_pointer_cast<vt::firebase::FirebaseAuth>(auth)));
+    }
     container_ = std::make_unique<vt::ProviderContainer>(std::move(overrides));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,6 +67,7 @@ class LocalStoreScreen : public QWidget {
   }
   ~LocalStoreScreen() override { delete page_; }
   [[nodiscard]] QWidget* page() const { return page_; }
+  [[nodiscard]] vt::AppDatabase& db() const { return *db_; }
 
  private:
   QTemporaryDir dir_;
@@ -119,14 +135,15 @@ void plannedWednesday(vt::LocalPlannerRepository& repo, bool ko) {
       ko ? "점심 산책 날씨가 좋았다." : "Sunny weather on the lunch walk.", monday));
 }
 
-QWidget* dailyScreen(Fixture& f) {
+LocalStoreScreen* plannedScreen(Fixture& f, bool signedIn) {
   const bool ko = f.locale == QLatin1String("ko");
   auto* screen = new LocalStoreScreen(
       f, [ko](vt::LocalPlannerRepository& repo) { plannedWednesday(repo, ko); },
       [](vt::ProviderContainer& container) {
         return new vt::DailyPage(container, vt::DateTime::local(2026, 3, 4),
                                  vt::DailyNavigationSource::none);
-      });
+      },
+      signedIn);
   auto* page = static_cast<vt::DailyPage*>(screen->page());
   (void)QTest::qWaitFor(
       [page] {
@@ -135,6 +152,36 @@ QWidget* dailyScreen(Fixture& f) {
       },
       5000);
   vt::test::spin(100);
+  return screen;
+}
+
+QWidget* dailyScreen(Fixture& f) { return plannedScreen(f, false); }
+
+// The day with a new block's dialog whose Save failed on a read-only database: the dialog stays
+// open with the title, the failure and its cause under the fields and in the message bar.
+QWidget* dailySaveFailedScreen(Fixture& f) {
+  LocalStoreScreen* screen = plannedScreen(f, true);
+  screen->resize(f.size);
+  vt::MessageBar::markHost(screen);
+  auto* page = static_cast<vt::DailyPage*>(screen->page());
+  vt::spawn(page->openCreateDialog(44));
+  auto* dialog = page->findChild<vt::DialogFrame*>(QStringLiteral("daily.createDialog"));
+  if (!dialog) return screen;
+  // Drawn inside the page, where the window-modal dialog would sit over it.
+  dialog->setParent(page, Qt::Widget);
+  dialog->adjustSize();
+  dialog->move((f.size.width() - dialog->width()) / 2, 60);
+  dialog->show();
+  const bool ko = f.locale == QLatin1String("ko");
+  dialog->findChild<QLineEdit*>(QStringLiteral("daily.createDialog.title"))
+      ->setText(ko ? QStringLiteral("주간 보고서 마무리")
+                   : QStringLiteral("Finish the weekly report"));
+  vt::test::wait(screen->db().execute(QStringLiteral("PRAGMA query_only = 1")));
+  for (QPushButton* b : dialog->findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("Save")) b->click();
+  auto* error = dialog->findChild<QLabel*>(QStringLiteral("daily.createDialog.error"));
+  (void)QTest::qWaitFor([error] { return error && !error->isHidden(); }, 3000);
+  dialog->adjustSize();
   return screen;
 }
 
@@ -195,4 +242,5 @@ QWidget* dailyLowerScreen(Fixture& f) {
 
 VT_GALLERY_SCREEN("daily", "planned", dailyScreen);
 VT_GALLERY_SCREEN("daily", "planned_lower", dailyLowerScreen);
+VT_GALLERY_SCREEN("daily", "save_failed", dailySaveFailedScreen);
 VT_GALLERY_SCREEN("review", "rated", reviewScreen);

@@ -12,6 +12,7 @@
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
 #include "core/widgets/dialog_frame.h"
+#include "core/widgets/message_bar.h"
 #include "features/common/domain/write_failure.h"
 #include "platform/async/task.h"
 #include "platform/prefs/shared_preferences.h"
@@ -67,6 +68,7 @@ struct Rig {
         std::vector<vt::Override>{vt::sharedPrefsProvider.overrideWithValue(prefs)});
     root = std::make_unique<QWidget>();
     new vt::ThemeScope(root.get(), vt::AppTheme::darkTheme());
+    vt::MessageBar::markHost(root.get());
     auto* layout = new QVBoxLayout(root.get());
     layout->setContentsMargins(0, 0, 0, 0);
     WeeklyPage::Options options;
@@ -154,21 +156,6 @@ struct Rig {
     if (!waitDialog()) return false;
     QTest::keyClicks(field<QLineEdit>("weekly.blockDialog.title"), title);
     return true;
-  }
-  // Fills the database file up to a page limit, with rows as large as the one the dialog writes.
-  void fillTheDisk(int titleLength) {
-    // The limit cannot go below the file's size: it becomes the size.
-    wait(store.db->execute(QStringLiteral("PRAGMA max_page_count = 1")));
-    const DateTime day = DateTime::local(2020, 1, 1);
-    for (int i = 0; i < 500; ++i) {
-      try {
-        wait(store.local->createTimeBlock(QString(titleLength, QLatin1Char('f')),
-                                          QStringLiteral("life"), 1, day, day.addMinutes(15)));
-      } catch (...) {
-        return;
-      }
-    }
-    qFatal("the database never filled up");
   }
 };
 
@@ -445,7 +432,7 @@ class WeeklyEditingTest : public QObject {
     Rig rig;
     QVERIFY(rig.openCreate(kWednesday, 48, title));
     if (fault == "full") {
-      rig.fillTheDisk(title.size());
+      rig.store.fillTheDisk(title.size());
     } else {
       wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 1")));
     }
@@ -463,6 +450,58 @@ class WeeklyEditingTest : public QObject {
     rig.button("Save")->click();
     QVERIFY(QTest::qWaitFor([&] { return rig.stored(title, kWednesday).has_value(); }, 3000));
     QTRY_VERIFY(!rig.dialog);
+  }
+
+  // A section row whose write fails shows the failure with its cause and keeps what was typed;
+  // the next edit of the row writes the whole text once the fault is gone.
+  void aFailedSectionWriteShowsItsCause_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("read-only") << "readonly"
+                               << "the database is read-only";
+    QTest::newRow("in use by another program") << "locked"
+                                               << "the database is in use by another program";
+  }
+  void aFailedSectionWriteShowsItsCause() {
+    QFETCH(QString, fault);
+    QFETCH(QString, cause);
+    Rig rig;
+    auto* field = rig.page->findChild<QLineEdit*>("weekly.section.day_3_todo.0.editor");
+    QVERIFY(field);
+    std::unique_ptr<vt::test::DailyFixture::AnotherProgram> other;
+    if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 1")));
+    } else {
+      other = rig.store.lockedByAnotherProgram();
+    }
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, "Call the bank");
+    QTest::keyClick(field, Qt::Key_Return);
+    rig.scheduler->advance(std::chrono::milliseconds(500));
+    auto message = [&] {
+      vt::MessageBar* bar = vt::MessageBar::current(rig.page);
+      return bar ? bar->text() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(message(), "Save failed. Please try again. (" + cause + ")", 10000);
+    QCOMPARE(field->text(), QString("Call the bank"));
+
+    if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 0")));
+    } else {
+      other.reset();
+    }
+    QTest::keyClicks(field, " today");
+    QTest::keyClick(field, Qt::Key_Return);
+    rig.scheduler->advance(std::chrono::milliseconds(500));
+    const DateTime week = rig.page->controller().weekStart();
+    auto stored = [&] {
+      const vt::Json rows = rig.store.weekTemplate(week).value("day_3_todo", vt::Json::array());
+      return rows.is_array() && !rows.empty()
+                 ? QString::fromStdString(rows[0].value("text", std::string()))
+                 : QString();
+    };
+    QTRY_COMPARE(stored(), QString("Call the bank today"));
   }
 
   // The week picker, the status picker and a combo box's list are windows of their own: they take

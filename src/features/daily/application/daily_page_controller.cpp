@@ -3,6 +3,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/sleep_block_rules.h"
+#include "features/common/domain/write_failure.h"
 #include "features/daily/domain/daily_rules.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
@@ -223,34 +224,39 @@ void DailyPageController::onDateChanged() {
 
 // --- Write gateway ----------------------------------------------------------------------------
 
-QCoro::Task<> DailyPageController::runWriteAction(std::function<QCoro::Task<>()> action,
-                                                  std::vector<DateTime> syncSleepForDates) {
+QCoro::Task<bool> DailyPageController::runWriteAction(std::function<QCoro::Task<>()> action,
+                                                      std::vector<DateTime> syncSleepForDates) {
   QPointer<DailyPageController> self(this);
   const Dependencies deps = deps_;
-  if (co_await deps.demoGuard()) co_return;
-  if (!self) co_return;
+  if (co_await deps.demoGuard()) co_return true;
+  if (!self) co_return true;
+  self->lastWriteFailure_.reset();
   if (!deps.signedIn()) {
     deps.showMessage(
         deps.korean() ? QStringLiteral("로그인이 만료되어 저장할 수 없습니다. 다시 로그인해주세요.")
                       : QStringLiteral("Login expired. Cannot save. Please log in again."),
         kExpiredMessageMs);
-    co_return;
+    co_return true;
   }
+  std::exception_ptr error;
   try {
     co_await action();
     for (const DateTime& day : syncSleepForDates) {
-      if (!self) co_return;
+      if (!self) co_return true;
       co_await self->autoSyncSleepFromFirstBlock(day);
     }
     if (self) co_await self->loadSleepForDay();
+    co_return true;
   } catch (...) {
-    log::debug(QStringLiteral("Write action failed: ") + describeError(std::current_exception()));
-    if (self) {
-      deps.showMessage(deps.korean() ? QStringLiteral("저장에 실패했습니다. 다시 시도해주세요.")
-                                     : QStringLiteral("Save failed. Please try again."),
-                       kFailedMessageMs);
-    }
+    error = std::current_exception();
   }
+  log::debug(QStringLiteral("Write action failed: ") + describeError(error));
+  if (!self) co_return false;
+  // The message names the cause when the user can act on it (disk full, read-only, locked).
+  const bool ko = deps.korean();
+  self->lastWriteFailure_ = saveFailedMessage(writeFailureCause(error, ko), ko);
+  deps.showMessage(*self->lastWriteFailure_, kFailedMessageMs);
+  co_return false;
 }
 
 QCoro::Task<> DailyPageController::placeBlockAtSlot(PlannerTimeBlock block, bool copy, int slot) {
@@ -289,10 +295,10 @@ QCoro::Task<> DailyPageController::finishResize(PlannerTimeBlock block,
   co_await runWriteAction(std::move(action), std::move(sync));
 }
 
-QCoro::Task<> DailyPageController::createBlock(QString title, QString category, int startSlot,
-                                               int slotCount) {
+QCoro::Task<bool> DailyPageController::createBlock(QString title, QString category, int startSlot,
+                                                   int slotCount) {
   title = title.trimmed();
-  if (title.isEmpty()) co_return;
+  if (title.isEmpty()) co_return true;
   const DateTime start = slotTime(selectedDate_, startSlot);
   const DateTime end = start.addMinutes(qint64(std::max(1, slotCount)) * 15);
   std::vector<DateTime> sync;
@@ -301,12 +307,12 @@ QCoro::Task<> DailyPageController::createBlock(QString title, QString category, 
   std::function<QCoro::Task<>()> action = [repository, title, category, start, end] {
     return repository->createTimeBlock(title, category, 1, start, end);
   };
-  co_await runWriteAction(std::move(action), std::move(sync));
+  co_return co_await runWriteAction(std::move(action), std::move(sync));
 }
 
-QCoro::Task<> DailyPageController::updateBlock(PlannerTimeBlock block, QString title,
-                                               QString category, DateTime date, int startSlot,
-                                               int slotCount) {
+QCoro::Task<bool> DailyPageController::updateBlock(PlannerTimeBlock block, QString title,
+                                                   QString category, DateTime date, int startSlot,
+                                                   int slotCount) {
   const DateTime day = PlannerDateUtils::toLocalCalendarDate(date);
   const DateTime start = slotTime(day, startSlot);
   const DateTime end = start.addMinutes(qint64(std::clamp(slotCount, 1, 96)) * 15);
@@ -323,10 +329,10 @@ QCoro::Task<> DailyPageController::updateBlock(PlannerTimeBlock block, QString t
     return repository->updateTimeBlock(block.blockId, finalTitle, category, block.priority, start,
                                        end);
   };
-  co_await runWriteAction(std::move(action), std::move(sync));
+  co_return co_await runWriteAction(std::move(action), std::move(sync));
 }
 
-QCoro::Task<> DailyPageController::deleteBlock(PlannerTimeBlock block) {
+QCoro::Task<bool> DailyPageController::deleteBlock(PlannerTimeBlock block) {
   std::vector<DateTime> sync;
   if (isRealScheduleBlock(block.category))
     sync.push_back(PlannerDateUtils::toLocalCalendarDate(block.startAt));
@@ -335,7 +341,7 @@ QCoro::Task<> DailyPageController::deleteBlock(PlannerTimeBlock block) {
   std::function<QCoro::Task<>()> action = [repository, id] {
     return repository->deleteTimeBlock(id);
   };
-  co_await runWriteAction(std::move(action), std::move(sync));
+  co_return co_await runWriteAction(std::move(action), std::move(sync));
 }
 
 // --- Sleep ------------------------------------------------------------------------------------
@@ -672,7 +678,21 @@ QCoro::Task<> DailyPageController::renameHabit(int index, QString text) {
   }
   const QString cycleId = cycle_->id;
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
-  co_await repository->saveCycleHabitItems(cycleId, std::move(list));
+  QPointer<DailyPageController> self(this);
+  std::exception_ptr error;
+  try {
+    co_await repository->saveCycleHabitItems(cycleId, std::move(list));
+    co_return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  const QString line =
+      QStringLiteral("DailyPage: saveCycleHabitItems failed: ") + describeError(error);
+  if (self) {
+    self->reportSaveFailure(line, error);
+  } else {
+    log::debug(line);
+  }
 }
 
 void DailyPageController::editReflection(const QString& field, const QString& text) {
@@ -732,11 +752,10 @@ void DailyPageController::saveReflection(DateTime weekStart, QString key, QStrin
   timer->start();
 }
 
-void DailyPageController::reportSaveFailure(const QString& line) {
+void DailyPageController::reportSaveFailure(const QString& line, const std::exception_ptr& error) {
   log::debug(line);
-  deps_.showMessage(deps_.korean() ? QStringLiteral("저장에 실패했습니다. 다시 시도해주세요.")
-                                   : QStringLiteral("Save failed. Please try again."),
-                    kFailedMessageMs);
+  const bool ko = deps_.korean();
+  deps_.showMessage(saveFailedMessage(writeFailureCause(error, ko), ko), kFailedMessageMs);
 }
 
 void DailyPageController::restoreSection(const QString& saveKey, PendingSection pending) {
@@ -759,8 +778,9 @@ void DailyPageController::writeSection(PendingSection pending) {
     try {
       co_await repository->saveWeeklyTemplateSection(p.items, p.key, p.weekStart);
     } catch (...) {
+      const std::exception_ptr error = std::current_exception();
       const QString line = QStringLiteral("DailyPage: saveWeeklyTemplateSection failed for ") +
-                           p.key + QStringLiteral(": ") + describeError(std::current_exception());
+                           p.key + QStringLiteral(": ") + describeError(error);
       if (!self) {
         log::debug(line);
         co_return;
@@ -768,7 +788,7 @@ void DailyPageController::writeSection(PendingSection pending) {
       // Kept pending: the next change of the section or the next flush writes it again.
       const QString saveKey = p.weekStart.toIso8601String() + QLatin1Char('_') + p.key;
       self->restoreSection(saveKey, std::move(p));
-      self->reportSaveFailure(line);
+      self->reportSaveFailure(line, error);
     }
   };
   spawn(write(QPointer<DailyPageController>(this), repo(), std::move(pending)));
@@ -781,15 +801,16 @@ void DailyPageController::writeReflection(PendingReflection pending) {
     try {
       co_await repository->saveWeeklyTemplateField(p.key, p.text, p.weekStart);
     } catch (...) {
+      const std::exception_ptr error = std::current_exception();
       const QString line = QStringLiteral("DailyPage: _saveReflectionField failed for ") + p.key +
-                           QStringLiteral(": ") + describeError(std::current_exception());
+                           QStringLiteral(": ") + describeError(error);
       if (!self) {
         log::debug(line);
         co_return;
       }
       const QString saveKey = p.weekStart.toIso8601String() + QLatin1Char('_') + p.key;
       self->restoreReflection(saveKey, std::move(p));
-      self->reportSaveFailure(line);
+      self->reportSaveFailure(line, error);
     }
   };
   spawn(write(QPointer<DailyPageController>(this), repo(), std::move(pending)));

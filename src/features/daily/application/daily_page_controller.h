@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,21 +101,26 @@ class DailyPageController : public QObject {
   // --- Write gateway ------------------------------------------------------------------------
   // The demo guard, the signed-in check, `action`, the sleep re-derivation of each date in
   // order, the sleep reload. Failures are logged "Write action failed: " and shown as the
-  // save-failed message; they never reach the caller.
-  QCoro::Task<> runWriteAction(std::function<QCoro::Task<>()> action,
-                               std::vector<DateTime> syncSleepForDates = {});
+  // save-failed message with the cause the user can act on; they never reach the caller. False
+  // when the write or a derivation failed, true otherwise (also when stopped before writing).
+  QCoro::Task<bool> runWriteAction(std::function<QCoro::Task<>()> action,
+                                   std::vector<DateTime> syncSleepForDates = {});
+  // The message shown for the last write of runWriteAction that failed ("Save failed. Please try
+  // again." with its cause); none when the last write succeeded or was stopped before writing.
+  [[nodiscard]] const std::optional<QString>& lastWriteFailure() const { return lastWriteFailure_; }
 
   // --- Block writes (all through the gateway) -----------------------------------------------
   // A drop on `slot`: a copy (title, category, priority) or a move, rounded to whole slotCount.
   QCoro::Task<> placeBlockAtSlot(PlannerTimeBlock block, bool copy, int slot);
   // The end of an edge drag: writes the preview when it differs from the stored block.
   QCoro::Task<> finishResize(PlannerTimeBlock block, daily::ResizeSession session);
+  // The next three give false when the write failed (see lastWriteFailure()), true otherwise.
   // "New Time Block" saved: nothing for an empty title (trimmed).
-  QCoro::Task<> createBlock(QString title, QString category, int startSlot, int slotCount);
+  QCoro::Task<bool> createBlock(QString title, QString category, int startSlot, int slotCount);
   // "Edit Time Block" updated: an empty title keeps the block's own.
-  QCoro::Task<> updateBlock(PlannerTimeBlock block, QString title, QString category, DateTime date,
-                            int startSlot, int slotCount);
-  QCoro::Task<> deleteBlock(PlannerTimeBlock block);
+  QCoro::Task<bool> updateBlock(PlannerTimeBlock block, QString title, QString category,
+                                DateTime date, int startSlot, int slotCount);
+  QCoro::Task<bool> deleteBlock(PlannerTimeBlock block);
 
   // --- Sleep -------------------------------------------------------------------------------
   // Reloads the stored hours of the day and the next day, the seven-day series and average and
@@ -197,7 +203,8 @@ class DailyPageController : public QObject {
   void writeReflection(PendingReflection pending);
   void restoreSection(const QString& saveKey, PendingSection pending);
   void restoreReflection(const QString& saveKey, PendingReflection pending);
-  void reportSaveFailure(const QString& line);
+  // Logs `line` and shows the save-failed message with the cause of `error`.
+  void reportSaveFailure(const QString& line, const std::exception_ptr& error);
 
   Dependencies deps_;
   DateTime selectedDate_;
@@ -205,6 +212,7 @@ class DailyPageController : public QObject {
   int visibleEndSlot_ = 92;
   bool modalOpen_ = false;
   bool started_ = false;
+  std::optional<QString> lastWriteFailure_;
 
   TimeBlockList blocks_;
   Json template_ = Json::object();

@@ -3,6 +3,7 @@
 #include "core/utils/day_segments.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/sleep_block_rules.h"
+#include "features/common/domain/tile_handles.h"
 #include "features/daily/domain/daily_rules.h"
 
 #include <algorithm>
@@ -11,10 +12,8 @@
 namespace vt::daily {
 
 double GridTile::handleHeight() const {
-  // A short tile keeps a third of its height for the tap and drag area.
-  const int handles = (topHandle ? 1 : 0) + (bottomHandle ? 1 : 0);
-  if (handles == 0) return 0;
-  return std::min(kHandleHeight, rect.height() / (handles + 1));
+  return tileHandleHeight(kHandleHeight, rect.height(),
+                          (topHandle ? 1 : 0) + (bottomHandle ? 1 : 0));
 }
 
 QRectF GridTile::topHandleRect() const {

@@ -5,7 +5,9 @@
 #include "core/utils/slot_utils.h"
 #include "core/widgets/dialog_frame.h"
 #include "features/common/presentation/block_title_field.h"
+#include "features/common/presentation/dialog_submit.h"
 #include "features/daily/domain/daily_rules.h"
+#include "platform/async/task.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace vt::daily {
 
@@ -108,7 +111,8 @@ void paintDestructive(QPushButton* button, QWidget* context) {
 }  // namespace
 
 QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slot, int visibleStart,
-                                                        int visibleEnd) {
+                                                        int visibleEnd,
+                                                        Submit<CreateAnswer> submit) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("New Time Block"));
   dialog->setObjectName(QStringLiteral("daily.createDialog"));
   BlockTitleField* title =
@@ -123,25 +127,34 @@ QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slo
   QComboBox* duration = durationBox(dialog, QStringLiteral("daily.createDialog.duration"),
                                     timeBlockDurationOptions(), 1);
   addField(dialog, QStringLiteral("Duration"), duration);
-  dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept);
-  QObject::connect(title, &QLineEdit::returnPressed, dialog, &QDialog::accept);
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("daily.createDialog.error"));
   QPointer<DialogFrame> guard(dialog);
-  title->setFocus();
-  std::optional<CreateAnswer> answer;
-  const auto capture = [&] {
-    if (!guard) return;
-    answer = CreateAnswer{title->text(), category->currentData().toString(),
-                          starts->currentData().toInt(), duration->currentData().toInt()};
+  auto answer = [title, category, starts, duration] {
+    return CreateAnswer{title->text(), category->currentData().toString(),
+                        starts->currentData().toInt(), duration->currentData().toInt()};
   };
-  QObject::connect(dialog, &QDialog::accepted, dialog, capture);
+  auto submitted = std::make_shared<std::optional<CreateAnswer>>();
+  dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
+  QPushButton* save = dialog->addButton(
+      QStringLiteral("Save"), DialogFrame::Role::accept, 0,
+      [guard, error, answer, submit, submitted]() -> bool {
+        *submitted = answer();
+        if (!submit) return true;
+        const CreateAnswer value = **submitted;
+        spawn(submitAndClose(
+            guard, error, [submit, value] { return submit(value); }, QDialog::Accepted));
+        return false;
+      });
+  QObject::connect(title, &QLineEdit::returnPressed, save, &QPushButton::click);
+  title->setFocus();
   const int result = co_await DialogFrame::run(dialog);
   if (result != QDialog::Accepted) co_return std::nullopt;
-  co_return answer;
+  co_return *submitted;
 }
 
 QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent, PlannerTimeBlock block,
-                                                    int visibleStart, int visibleEnd) {
+                                                    int visibleStart, int visibleEnd,
+                                                    Submit<EditAnswer> submit) {
   auto* dialog = new DialogFrame(parent, QStringLiteral("Edit Time Block"));
   dialog->setObjectName(QStringLiteral("daily.editDialog"));
   BlockTitleField* title =
@@ -166,33 +179,41 @@ QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent, PlannerTime
   QComboBox* duration = durationBox(dialog, QStringLiteral("daily.editDialog.duration"),
                                     timeBlockDurationOptions(block.durationSlots()), length);
   addField(dialog, QStringLiteral("Duration"), duration);
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("daily.editDialog.error"));
+  QPointer<DialogFrame> guard(dialog);
+  auto answer = [title, category, date, starts, duration] {
+    const QDate d = date->date();
+    // An untouched title is left to the block's own (the controller keeps it for an empty text).
+    return EditAnswer{false,
+                      title->changedByUser() ? title->text() : QString(),
+                      category->currentData().toString(),
+                      DateTime::local(d.year(), d.month(), d.day()),
+                      starts->currentData().toInt(),
+                      duration->currentData().toInt()};
+  };
+  auto submitted = std::make_shared<std::optional<EditAnswer>>();
+  // The button that finishes with `result` after writing the answer `make` gives.
+  auto finish = [guard, error, submit, submitted](std::function<EditAnswer()> make, int result) {
+    return [guard, error, submit, submitted, make, result]() -> bool {
+      *submitted = make();
+      if (!submit) return true;
+      const EditAnswer value = **submitted;
+      spawn(submitAndClose(
+          guard, error, [submit, value] { return submit(value); }, result));
+      return false;
+    };
+  };
   QPushButton* remove =
-      dialog->addButton(QStringLiteral("Delete"), DialogFrame::Role::custom, kDeleteResult);
+      dialog->addButton(QStringLiteral("Delete"), DialogFrame::Role::custom, kDeleteResult,
+                        finish([] { return EditAnswer{true, {}, {}, {}, 0, 1}; }, kDeleteResult));
   remove->setObjectName(QStringLiteral("daily.editDialog.delete"));
   paintDestructive(remove, parent);
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Update"), DialogFrame::Role::accept);
-  QPointer<DialogFrame> guard(dialog);
-  std::optional<EditAnswer> answer;
-  QObject::connect(dialog, &QDialog::finished, dialog, [&](int code) {
-    if (!guard || code != QDialog::Accepted) return;
-    const QDate d = date->date();
-    // An untouched title is left to the block's own (the controller keeps it for an empty text).
-    answer = EditAnswer{false,
-                        title->changedByUser() ? title->text() : QString(),
-                        category->currentData().toString(),
-                        DateTime::local(d.year(), d.month(), d.day()),
-                        starts->currentData().toInt(),
-                        duration->currentData().toInt()};
-  });
+  dialog->addButton(QStringLiteral("Update"), DialogFrame::Role::accept, 0,
+                    finish(answer, QDialog::Accepted));
   const int result = co_await DialogFrame::run(dialog);
-  if (result == kDeleteResult) {
-    EditAnswer removal;
-    removal.remove = true;
-    co_return removal;
-  }
-  if (result != QDialog::Accepted) co_return std::nullopt;
-  co_return answer;
+  if (result != QDialog::Accepted && result != kDeleteResult) co_return std::nullopt;
+  co_return *submitted;
 }
 
 QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double hours, bool korean) {

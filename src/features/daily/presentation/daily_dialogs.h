@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -14,9 +15,16 @@ namespace vt::daily {
 
 // The daily page's dialogs, each opened window-modal with open() and awaited. Texts of the block
 // dialogs are English in both languages. UI thread.
+//
+// With a `submit`, the block dialogs hand their answer to it while they stay open with their
+// buttons disabled: when it gives back an error text, the dialog shows it under its fields
+// (".error") and stays open with what was typed, so the button can be pressed again; otherwise it
+// closes with that answer. Without one they close at once with the answer.
+template <typename Answer>
+using Submit = std::function<QCoro::Task<std::optional<QString>>(Answer)>;
 
 // "New Time Block". Object names "daily.createDialog" and its fields ".title", ".category",
-// ".start", ".duration".
+// ".start", ".duration", ".error".
 struct CreateAnswer {
   QString title;  // as typed
   QString category;
@@ -24,12 +32,11 @@ struct CreateAnswer {
   int slotCount = 1;
 };
 // None for Cancel or dismissal. The start choices run from `visibleStart` to `visibleEnd` - 1.
-[[nodiscard]] QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(QWidget* parent, int slot,
-                                                                      int visibleStart,
-                                                                      int visibleEnd);
+[[nodiscard]] QCoro::Task<std::optional<CreateAnswer>> askCreateBlock(
+    QWidget* parent, int slot, int visibleStart, int visibleEnd, Submit<CreateAnswer> submit = {});
 
 // "Edit Time Block". Object names "daily.editDialog" with ".title", ".category", ".date",
-// ".start", ".duration", ".delete".
+// ".start", ".duration", ".delete", ".error". Update and Delete both go through `submit`.
 struct EditAnswer {
   bool remove = false;  // "Delete"; otherwise "Update" with the values below
   QString title;        // empty while the user has not changed the stored title
@@ -40,7 +47,8 @@ struct EditAnswer {
 };
 [[nodiscard]] QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent,
                                                                   PlannerTimeBlock block,
-                                                                  int visibleStart, int visibleEnd);
+                                                                  int visibleStart, int visibleEnd,
+                                                                  Submit<EditAnswer> submit = {});
 
 // The sleep-hours dialog: a value from 0 to 14 hours in quarter hours. Object names
 // "daily.sleepDialog", ".slider", ".value", ".delete".

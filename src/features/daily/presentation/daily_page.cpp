@@ -968,39 +968,56 @@ void DailyPage::onRefreshTick() {
 
 // --- Dialogs -------------------------------------------------------------------------------
 
+// The block dialogs stay open while their answer is written: a failed write leaves the dialog
+// open with what was typed and the cause of the failure. Once an answer is handed over, the page is
+// no longer held still for the dialog, so the write's own reloads show.
 QCoro::Task<> DailyPage::openCreateDialog(int slot) {
   QPointer<DailyPage> self(this);
   controller_->setModalOpen(true);
-  const auto answer = co_await askCreateBlock(this, slot, controller_->visibleStartSlot(),
-                                              controller_->visibleEndSlot());
+  Submit<CreateAnswer> submit = [self](CreateAnswer answer) -> QCoro::Task<std::optional<QString>> {
+    if (!self) co_return std::nullopt;
+    self->controller_->setModalOpen(false);
+    const bool written = co_await self->controller_->createBlock(
+        answer.title, answer.category, answer.startSlot, answer.slotCount);
+    if (!self || written) co_return std::nullopt;
+    self->controller_->setModalOpen(true);
+    co_return self->controller_->lastWriteFailure();
+  };
+  co_await askCreateBlock(this, slot, controller_->visibleStartSlot(),
+                          controller_->visibleEndSlot(), std::move(submit));
   if (!self) co_return;
   controller_->setModalOpen(false);
-  if (!answer) co_return;
-  co_await controller_->createBlock(answer->title, answer->category, answer->startSlot,
-                                    answer->slotCount);
 }
 
 QCoro::Task<> DailyPage::openEditDialog(PlannerTimeBlock block) {
   QPointer<DailyPage> self(this);
   controller_->setModalOpen(true);
-  const auto answer = co_await askEditBlock(this, block, controller_->visibleStartSlot(),
-                                            controller_->visibleEndSlot());
+  const QString id = block.blockId;
+  Submit<EditAnswer> submit = [self, id](EditAnswer answer) -> QCoro::Task<std::optional<QString>> {
+    if (!self) co_return std::nullopt;
+    // The write goes to the block as it is now (a sync may have changed it meanwhile); a block
+    // that is gone is not written again.
+    DailyPageController& c = *self->controller_;
+    const auto current = std::find_if(c.blocks().begin(), c.blocks().end(),
+                                      [&](const PlannerTimeBlock& b) { return b.blockId == id; });
+    if (current == c.blocks().end()) co_return std::nullopt;
+    const PlannerTimeBlock now = *current;
+    c.setModalOpen(false);
+    bool written = false;
+    if (answer.remove) {
+      written = co_await c.deleteBlock(now);
+    } else {
+      written = co_await c.updateBlock(now, answer.title, answer.category, answer.date,
+                                       answer.startSlot, answer.slotCount);
+    }
+    if (!self || written) co_return std::nullopt;
+    self->controller_->setModalOpen(true);
+    co_return self->controller_->lastWriteFailure();
+  };
+  co_await askEditBlock(this, block, controller_->visibleStartSlot(), controller_->visibleEndSlot(),
+                        std::move(submit));
   if (!self) co_return;
   controller_->setModalOpen(false);
-  if (!answer) co_return;
-  // The write goes to the block as it is now (a sync may have changed it meanwhile); a block
-  // that is gone is not written again.
-  const auto current =
-      std::find_if(controller_->blocks().begin(), controller_->blocks().end(),
-                   [&](const PlannerTimeBlock& b) { return b.blockId == block.blockId; });
-  if (current == controller_->blocks().end()) co_return;
-  const PlannerTimeBlock now = *current;
-  if (answer->remove) {
-    co_await controller_->deleteBlock(now);
-    co_return;
-  }
-  co_await controller_->updateBlock(now, answer->title, answer->category, answer->date,
-                                    answer->startSlot, answer->slotCount);
 }
 
 QCoro::Task<> DailyPage::openSleepDialog() {

@@ -687,22 +687,26 @@ void WeeklyPageController::fireSectionSave(QString saveKey) {
 
 QCoro::Task<> WeeklyPageController::writeSection(PendingSection pending) {
   QPointer<WeeklyPageController> self(this);
-  QString failure;
+  std::exception_ptr error;
   try {
     auto r = repo();
     co_await r->saveWeeklyTemplateSection(pending.rows, pending.key, pending.weekStart);
     co_return;
   } catch (...) {
-    failure = describeError(std::current_exception());
+    error = std::current_exception();
   }
   log::debug(QStringLiteral("WeeklyPage: saveWeeklyTemplateSection failed for ") + pending.key +
-             QStringLiteral(": ") + failure);
+             QStringLiteral(": ") + describeError(error));
   if (!self) co_return;
   // The edit stays pending: the next change of the section or the flush writes it again.
   if (!findPending(pending.saveKey)) pending_.push_back(std::move(pending));
-  showMessage(QStringLiteral("저장에 실패했습니다. 다시 시도해주세요."),
-              QStringLiteral("Save failed. Please try again."));
+  showSaveFailed(error);
   emit changed();
+}
+
+void WeeklyPageController::showSaveFailed(const std::exception_ptr& error) {
+  const bool ko = korean();
+  emit messageRequested(saveFailedMessage(writeFailureCause(error, ko), ko), kMessageMs);
 }
 
 void WeeklyPageController::flushPendingSectionSaves() {
@@ -798,9 +802,18 @@ QCoro::Task<> WeeklyPageController::renameHabit(int row, QString newText) {
   } else {
     target = newItem(newText);
   }
-  auto r = repo();
-  const QString cycleId = cycle_->id;
-  co_await r->saveCycleHabitItems(cycleId, items);
+  QPointer<WeeklyPageController> self(this);
+  std::exception_ptr error;
+  try {
+    auto r = repo();
+    const QString cycleId = cycle_->id;
+    co_await r->saveCycleHabitItems(cycleId, items);
+    co_return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  log::debug(QStringLiteral("WeeklyPage: saveCycleHabitItems failed: ") + describeError(error));
+  if (self) showSaveFailed(error);
 }
 
 // ---- Settings.

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -154,6 +155,7 @@ class WeeklyPageController : public QObject {
   // The shown rows: the week's "checkHabit" rows with the cycle's habit names over them.
   [[nodiscard]] SectionRows habitRows() const;
   void toggleHabitDay(int row, int day);
+  // The week's rows (delayed) and the cycle's habit list (at once; a failure is shown).
   QCoro::Task<> renameHabit(int row, QString text);
 
   // Settings dialog.
@@ -207,6 +209,8 @@ class WeeklyPageController : public QObject {
   QCoro::Task<> rebuildNight(QString bedtime, DateTime day, QString wakeTime);
   QCoro::Task<> deriveNight(DateTime day, double hours, bool logLine);
   void showMessage(const QString& ko, const QString& en);
+  // "Save failed. Please try again." with the cause of `error` the user can act on.
+  void showSaveFailed(const std::exception_ptr& error);
   PendingSection* findPending(const QString& saveKey);
   const PendingSection* findPending(const QString& saveKey) const;
 

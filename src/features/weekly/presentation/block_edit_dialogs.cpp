@@ -1,14 +1,13 @@
 #include "features/weekly/presentation/block_edit_dialogs.h"
 
 #include "core/services/category_names_service.h"
-#include "core/theme/theme_scope.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/slot_utils.h"
 #include "core/widgets/dialog_frame.h"
 #include "features/common/presentation/block_title_field.h"
+#include "features/common/presentation/dialog_submit.h"
 #include "features/weekly/domain/weekly_grid_layout.h"
 #include "platform/async/task.h"
-#include "platform/errors/error.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,44 +29,6 @@ BlockTitleField* titleField(DialogFrame* dialog, const QString& text) {
   return field;
 }
 
-// The line under the fields that tells why the last write failed.
-QLabel* errorLine(DialogFrame* dialog) {
-  auto* label = new QLabel(dialog);
-  label->setObjectName(QStringLiteral("weekly.blockDialog.error"));
-  label->setWordWrap(true);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ThemeScope::of(dialog).error);
-  label->setPalette(palette);
-  label->hide();
-  dialog->contentLayout()->addWidget(label);
-  return label;
-}
-
-// Hands `answer` to `submit` with the dialog's buttons disabled; closes the dialog with `result`
-// when the write did not fail, else shows the error and leaves the dialog open.
-template <typename Answer>
-QCoro::Task<> submitAndClose(QPointer<DialogFrame> dialog, QPointer<QLabel> error,
-                             BlockEditDialogs::Submit<Answer> submit, Answer answer, int result) {
-  const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
-  for (QPushButton* b : buttons) b->setEnabled(false);
-  std::optional<QString> failure;
-  try {
-    failure = co_await submit(std::move(answer));
-  } catch (...) {
-    failure = describeError(std::current_exception());
-  }
-  if (!dialog) co_return;
-  for (QPushButton* b : dialog->findChildren<QPushButton*>()) b->setEnabled(true);
-  if (failure) {
-    if (error) {
-      error->setText(*failure);
-      error->show();
-    }
-    co_return;
-  }
-  dialog->done(result);
-}
-
 QComboBox* categoryChoice(DialogFrame* dialog, const QString& chosen) {
   auto* box = new QComboBox(dialog);
   box->setObjectName(QStringLiteral("weekly.blockDialog.category"));
@@ -82,6 +43,12 @@ QComboBox* durationChoice(DialogFrame* dialog, const std::vector<int>& options, 
   for (int n : options) box->addItem(weekly::lengthLabel(n), n);
   box->setCurrentIndex(box->findData(chosen));
   return box;
+}
+
+// The write of `answer` through `submit`.
+template <typename Answer>
+DialogWrite writeOf(BlockEditDialogs::Submit<Answer> submit, Answer answer) {
+  return [submit = std::move(submit), answer = std::move(answer)] { return submit(answer); };
 }
 
 void showOpened(DialogFrame* dialog, const std::function<void(DialogFrame*)>& opened) {
@@ -108,7 +75,7 @@ QCoro::Task<std::optional<BlockEditDialogs::CreateResult>> BlockEditDialogs::cre
   form->addRow(QStringLiteral("Category"), category);
   form->addRow(QStringLiteral("Duration"), duration);
   dialog->contentLayout()->addLayout(form);
-  QLabel* error = errorLine(dialog);
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("weekly.blockDialog.error"));
   QObject::connect(category, &QComboBox::activated, dialog, [title, category](int index) {
     if (category->itemData(index).toString() == QLatin1String("sleep") && title->text().isEmpty())
       title->setText(QStringLiteral("Sleep"));
@@ -128,7 +95,7 @@ QCoro::Task<std::optional<BlockEditDialogs::CreateResult>> BlockEditDialogs::cre
       [guard, error, answer, submit, submitted]() -> bool {
         *submitted = answer();
         if (!submit) return true;
-        spawn(submitAndClose<CreateResult>(guard, error, submit, **submitted, QDialog::Accepted));
+        spawn(submitAndClose(guard, error, writeOf(submit, **submitted), QDialog::Accepted));
         return false;
       });
   showOpened(dialog, opened);
@@ -161,7 +128,7 @@ QCoro::Task<std::optional<BlockEditDialogs::EditResult>> BlockEditDialogs::edit(
   form->addRow(QStringLiteral("Date"), date);
   form->addRow(QStringLiteral("Start"), start);
   dialog->contentLayout()->addLayout(form);
-  QLabel* error = errorLine(dialog);
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("weekly.blockDialog.error"));
   QPointer<DialogFrame> guard(dialog);
   const QString storedCategory = block.category;
   const std::vector<DateTime> dates = choices.dates;
@@ -186,7 +153,7 @@ QCoro::Task<std::optional<BlockEditDialogs::EditResult>> BlockEditDialogs::edit(
         removal.action = EditResult::Action::remove;
         *submitted = removal;
         if (!submit) return true;
-        spawn(submitAndClose<EditResult>(guard, error, submit, removal, kDeleteResult));
+        spawn(submitAndClose(guard, error, writeOf(submit, removal), kDeleteResult));
         return false;
       });
   // Drawn as the frame draws destructive buttons; it finishes with its own result.
@@ -197,7 +164,7 @@ QCoro::Task<std::optional<BlockEditDialogs::EditResult>> BlockEditDialogs::edit(
       [guard, error, answer, submit, submitted]() -> bool {
         *submitted = answer();
         if (!submit) return true;
-        spawn(submitAndClose<EditResult>(guard, error, submit, **submitted, QDialog::Accepted));
+        spawn(submitAndClose(guard, error, writeOf(submit, **submitted), QDialog::Accepted));
         return false;
       });
   showOpened(dialog, opened);
