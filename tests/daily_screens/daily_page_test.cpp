@@ -610,6 +610,8 @@ class DailyPageTest : public QObject {
     QCOMPARE(rig.message(), message);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(titleField->text(), action == "delete" ? QString("Plan") : title);
+    // The dialog has grown to hold the line: no field is squeezed.
+    QTRY_VERIFY(titleField->height() >= titleField->minimumSizeHint().height());
     QVERIFY(rig.button(dialog, buttonText)->isEnabled());
     const auto stored = rig.store.blocksOn(kWednesday);
     QCOMPARE(int(stored.size()), create ? 0 : 1);

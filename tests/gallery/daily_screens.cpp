@@ -165,7 +165,8 @@ QWidget* dailySaveFailedScreen(Fixture& f) {
   vt::MessageBar::markHost(screen);
   auto* page = static_cast<vt::DailyPage*>(screen->page());
   vt::spawn(page->openCreateDialog(44));
-  auto* dialog = page->findChild<vt::DialogFrame*>(QStringLiteral("daily.createDialog"));
+  QPointer<vt::DialogFrame> dialog =
+      page->findChild<vt::DialogFrame*>(QStringLiteral("daily.createDialog"));
   if (!dialog) return screen;
   // Drawn inside the page, where the window-modal dialog would sit over it.
   dialog->setParent(page, Qt::Widget);
@@ -179,9 +180,8 @@ QWidget* dailySaveFailedScreen(Fixture& f) {
   vt::test::wait(screen->db().execute(QStringLiteral("PRAGMA query_only = 1")));
   for (QPushButton* b : dialog->findChildren<QPushButton*>())
     if (b->text() == QLatin1String("Save")) b->click();
-  auto* error = dialog->findChild<QLabel*>(QStringLiteral("daily.createDialog.error"));
+  QPointer<QLabel> error = dialog->findChild<QLabel*>(QStringLiteral("daily.createDialog.error"));
   (void)QTest::qWaitFor([error] { return error && !error->isHidden(); }, 3000);
-  dialog->adjustSize();
   return screen;
 }
 

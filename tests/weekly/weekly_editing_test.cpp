@@ -442,6 +442,9 @@ class WeeklyEditingTest : public QObject {
     QCOMPARE(error->text(), "Save failed. Please try again. (" + cause + ")");
     QVERIFY(rig.dialog && rig.dialog->isVisible());
     QCOMPARE(rig.field<QLineEdit>("weekly.blockDialog.title")->text(), title);
+    // The dialog has grown to hold the line: no field is squeezed.
+    auto* titleField = rig.field<QLineEdit>("weekly.blockDialog.title");
+    QTRY_VERIFY(titleField->height() >= titleField->minimumSizeHint().height());
     QVERIFY(rig.button("Save")->isEnabled());
     QVERIFY(!rig.stored(title, kWednesday));
 

@@ -5,10 +5,24 @@
 #include "platform/errors/error.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vt {
+
+namespace {
+
+// Grows `dialog` to hold its content at its width: the minimum size its layout gives a window does
+// not count the lines of a wrapped text that has appeared, so the fields would be squeezed.
+void growToContents(QWidget* dialog) {
+  if (QLayout* layout = dialog->layout()) layout->activate();
+  const int needed = dialog->hasHeightForWidth() ? dialog->heightForWidth(dialog->width())
+                                                 : dialog->sizeHint().height();
+  if (needed > dialog->height()) dialog->resize(dialog->width(), needed);
+}
+
+}  // namespace
 
 QLabel* addWriteErrorLine(DialogFrame* dialog, const QString& objectName) {
   auto* label = new QLabel(dialog);
@@ -38,6 +52,7 @@ QCoro::Task<> submitAndClose(QPointer<DialogFrame> dialog, QPointer<QLabel> erro
     if (error) {
       error->setText(*failure);
       error->show();
+      growToContents(dialog);
     }
     co_return;
   }
