@@ -7,7 +7,6 @@
 #include "data/models/weekly_template_record.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vt {
 
@@ -22,17 +21,6 @@ qint64 civilDay(const DateTime& t) {
 
 bool PlannerRules::isDeleted(const QString& status) {
   return status == QLatin1String(kDeletedStatus);
-}
-
-int PlannerRules::clampPriority(qint64 priority) {
-  return static_cast<int>(std::clamp<qint64>(priority, kMinPriority, kMaxPriority));
-}
-
-int PlannerRules::storedPriority(qint64 stored) {
-  if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
-    return clampPriority(stored);
-  }
-  return static_cast<int>(stored);
 }
 
 QString PlannerRules::changeTimeNow() { return Clock::nowUtc().toIso8601String(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
+#include "core/utils/priority_rules.h"
 #include "data/models/planner_time_block.h"
 #include "platform/json/json.h"
 
@@ -15,15 +16,14 @@ namespace vt {
 
 // The rules every planner store (local, cloud, the mirror) applies to a record, apart from how it
 // stores it: what a write sets, what a read leaves out, how search matches. Pure functions of
-// their arguments, the clock and the device's time zone; any thread.
-class PlannerRules {
+// their arguments, the clock and the device's time zone; any thread. The priority rules are
+// PriorityRules' (clampPriority, storedPriority).
+class PlannerRules : public PriorityRules {
  public:
   PlannerRules() = delete;
 
   static constexpr const char* kDeletedStatus = "deleted";
   static constexpr const char* kPlannedStatus = "planned";
-  static constexpr int kMinPriority = 1;
-  static constexpr int kMaxPriority = 10;
   static constexpr int kMinSearchLength = 2;
   // A cycle's end date lies this many calendar days after its start date.
   static constexpr int kCycleSpanDays = 90;
@@ -31,12 +31,6 @@ class PlannerRules {
 
   // Blocks with this status are never returned by a store.
   [[nodiscard]] static bool isDeleted(const QString& status);
-
-  // The priority a write stores: `priority` clamped to 1..10.
-  [[nodiscard]] static int clampPriority(qint64 priority);
-  // The priority a read gives for a stored integer: the value itself when it fits an int (stored
-  // values are not clamped again), else clamped to 1..10.
-  [[nodiscard]] static int storedPriority(qint64 stored);
 
   // A change time: the current UTC time as a date-time text.
   [[nodiscard]] static QString changeTimeNow();

@@ -1,6 +1,6 @@
 #include "data/models/planner_time_block.h"
 
-#include "core/utils/planner_rules.h"
+#include "core/utils/priority_rules.h"
 #include "data/models/json_fields.h"
 #include "platform/errors/error.h"
 
@@ -17,7 +17,7 @@ PlannerTimeBlock PlannerTimeBlock::fromMap(const QString& blockId, const Json& m
   b.blockId = blockId;
   b.title = optionalText(map, "title").value_or(QStringLiteral("Untitled"));
   b.category = optionalText(map, "category").value_or(QStringLiteral("impact_direct"));
-  b.priority = PlannerRules::storedPriority(optionalSaturatedInteger(map, "priority").value_or(2));
+  b.priority = PriorityRules::storedPriority(optionalSaturatedInteger(map, "priority").value_or(2));
   b.startAt = DateTime::parseOrNow(optionalText(map, "startAt").value_or(QString()));
   b.endAt = DateTime::parseOrNow(optionalText(map, "endAt").value_or(QString()));
   b.status = optionalText(map, "status").value_or(QStringLiteral("planned"));

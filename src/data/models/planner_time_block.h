@@ -25,7 +25,7 @@ struct PlannerTimeBlock {
 
   // Builds a block from a stored map (missing and null keys count alike): "title" (default
   // "Untitled"), "category" ("impact_direct"), "priority" (2; not clamped unless beyond the int
-  // range, see PlannerRules::storedPriority), "startAt"/"endAt"
+  // range, see PriorityRules::storedPriority), "startAt"/"endAt"
   // (date-time texts; an unparsable or missing text becomes the current local time), "status"
   // ("planned"), "notes", "externalEventId", "syncHash" (absent when missing). Other keys are
   // ignored. Throws vt::Error "invalid-argument" for an empty id, and TypeError when a key holds
