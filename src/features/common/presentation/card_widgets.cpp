@@ -1,7 +1,7 @@
 #include "features/common/presentation/card_widgets.h"
 
 #include "core/theme/theme_scope.h"
-#include "features/daily/domain/daily_rules.h"
+#include "features/common/domain/row_status.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
@@ -135,11 +135,11 @@ void StatusCircle::paintEvent(QPaintEvent*) {
   const AppSemanticColors& c = semanticColors(this);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const double border = daily::isImportantStatus(status_) ? 2.2 : 1.0;
+  const double border = isImportantStatus(status_) ? 2.2 : 1.0;
   p.setPen(QPen(isEnabled() ? c.textPrimary : c.textMuted, border));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2));
-  const QString symbol = daily::statusSymbol(status_);
+  const QString symbol = statusSymbol(status_);
   if (!symbol.isEmpty()) {
     QFont f = font();
     f.setPixelSize(11);

@@ -116,19 +116,6 @@ SectionRows sectionItems(const Json& tmpl, const QString& key, int count) {
   return WeeklyTemplateRecord::readSection(tmpl, key, count);
 }
 
-bool isImportantStatus(const QString& status) {
-  return status == QLatin1String("important") || status == QLatin1String("important_done");
-}
-
-QString statusSymbol(const QString& status) {
-  if (status == QLatin1String("important_done") || status == QLatin1String("done"))
-    return QStringLiteral("x");
-  if (status == QLatin1String("in_progress")) return QStringLiteral("/");
-  if (status == QLatin1String("canceled")) return QStringLiteral("←");
-  if (status == QLatin1String("deferred")) return QStringLiteral("→");
-  return {};
-}
-
 QString statusLabel(const QString& status, bool korean) {
   struct Entry {
     const char* status;

@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "data/models/planner_time_block.h"
 #include "data/models/weekly_template_record.h"
+#include "features/common/domain/row_status.h"
 #include "platform/json/json.h"
 
 #include <QColor>
@@ -56,10 +57,7 @@ namespace vt::daily {
 
 // The rows of a template section, normalised, padded and cut to `count`.
 [[nodiscard]] SectionRows sectionItems(const Json& tmpl, const QString& key, int count);
-// "important" or "important_done".
-[[nodiscard]] bool isImportantStatus(const QString& status);
-// The row symbol of a status: "x", "/", "←", "→" or empty.
-[[nodiscard]] QString statusSymbol(const QString& status);
+// The row statuses' importance and symbols: isImportantStatus and statusSymbol (row_status.h).
 // The menu label of a status in the page language.
 [[nodiscard]] QString statusLabel(const QString& status, bool korean);
 // The seven statuses in menu order.
