@@ -10,7 +10,7 @@
 #include "data/services/cloud_client_providers.h"
 #include "data/services/sync_service_provider.h"
 #include "features/account/application/account_deletion_pending_provider.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "platform/state/unimplemented_error.h"
 #include "tests/composition/composition_fixture.h"

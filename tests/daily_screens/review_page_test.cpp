@@ -4,7 +4,7 @@
 #include "core/utils/clock.h"
 #include "core/widgets/message_bar.h"
 #include "data/repositories/planner_repository_providers.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/review/application/review_week_controller.h"
 #include "features/review/presentation/review_week_page.h"
 #include "platform/prefs/shared_preferences.h"

@@ -4,7 +4,7 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/utils/clock.h"
 #include "features/cycle/presentation/cycle_page.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/demo/presentation/demo_exit_button.h"
 #include "features/twelve_plan/presentation/twelve_plan_page.h"
 #include "features/weekly/presentation/weekly_page.h"

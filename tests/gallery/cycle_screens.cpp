@@ -6,7 +6,7 @@
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
 #include "features/cycle/presentation/cycle_page.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/twelve_plan/presentation/twelve_plan_page.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"

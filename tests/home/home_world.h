@@ -11,7 +11,7 @@
 #include "data/services/cloud_client_providers.h"
 #include "features/account/application/account_profile.h"
 #include "features/auth/application/auth_service_provider.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/demo/data/demo_persona_table.h"
 #include "platform/errors/error.h"
 #include "platform/json/json.h"

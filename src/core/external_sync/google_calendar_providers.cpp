@@ -7,7 +7,7 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/utils/scheduler_provider.h"
 #include "data/repositories/local_first.h"
-#include "data/repositories/planner_repository_providers.h"
+#include "data/repositories/local_store_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "features/demo/data/demo_personas.h"

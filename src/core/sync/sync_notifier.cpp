@@ -1,10 +1,10 @@
 #include "core/sync/sync_notifier.h"
 
 #include "core/sync/migration_gate_ready_provider.h"
-#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
 #include "data/services/startup_repair.h"
 #include "features/account/application/account_deletion_pending_provider.h"
-#include "features/demo/application/demo_account_check.h"
+#include "features/demo/data/demo_account_check.h"
 #include "features/demo/data/demo_personas.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"

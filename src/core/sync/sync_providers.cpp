@@ -2,7 +2,7 @@
 
 #include "core/services/shared_prefs_provider.h"
 #include "core/sync/migration_gate_ready_provider.h"
-#include "data/repositories/planner_repository_providers.h"
+#include "data/repositories/local_store_providers.h"
 #include "data/services/async_gate.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/sync_service.h"

@@ -15,7 +15,7 @@
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "data/services/sync_service_provider.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "features/demo/data/read_only_planner_repository.h"
 #include "platform/errors/error.h"
@@ -117,25 +117,6 @@ QCoro::Task<> refreshWidget(ProviderContainer* container) {
 }
 
 }  // namespace
-
-const Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider =
-    Provider<std::shared_ptr<AppDatabase>>::unimplemented(
-        QStringLiteral("appDatabaseProvider"),
-        QStringLiteral("appDatabaseProvider must be overridden with a real AppDatabase instance "
-                       "in ProviderContainer overrides"));
-
-const Provider<std::shared_ptr<LocalPlannerRepository>> localPlannerRepositoryProvider(
-    QStringLiteral("localPlannerRepositoryProvider"), [](Ref& ref) {
-      auto database = ref.watch(appDatabaseProvider);
-      // The store keeps a reference to the database; the pointer keeps the database alive.
-      auto* store = new LocalPlannerRepository(*database);
-      return std::shared_ptr<LocalPlannerRepository>(
-          store, [database](LocalPlannerRepository* s) { delete s; });
-    });
-
-const StreamProvider<std::optional<firebase::AuthUser>> authStateProvider(
-    QStringLiteral("authStateProvider"),
-    [](Ref& ref) { return ref.watch(firebaseAuthProvider)->authStateChanges(); });
 
 const Provider<std::shared_ptr<PlannerRepositoryInterface>> plannerRepositoryProvider(
     QStringLiteral("plannerRepositoryProvider"), &composeRepository);

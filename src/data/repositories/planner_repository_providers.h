@@ -1,32 +1,16 @@
 #pragma once
 
-#include "data/local/app_database.h"
-#include "data/repositories/local_planner_repository.h"
+#include "data/repositories/local_store_providers.h"
 #include "data/repositories/planner_repository_interface.h"
-#include "platform/firebase/auth/auth_user.h"
+#include "data/services/cloud_client_providers.h"
 #include "platform/state/provider.h"
-#include "platform/state/stream_provider.h"
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace vt {
-
-// The app's one local database, opened by start-up. It has no value of its own: start-up
-// overrides it (appDatabaseProvider.overrideWithValue(db)); reading it without the override
-// fails with UnimplementedError "appDatabaseProvider must be overridden with a real AppDatabase
-// instance in ProviderContainer overrides". Never closed.
-extern const Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider;
-
-// The local store on that database (watches it).
-extern const Provider<std::shared_ptr<LocalPlannerRepository>> localPlannerRepositoryProvider;
-
-// The signed-in user (or none) on every sign-in state change of the authentication client
-// (firebaseAuthProvider).
-extern const StreamProvider<std::optional<firebase::AuthUser>> authStateProvider;
 
 // The repository every screen and service uses, taken at each operation and never kept across a
 // rebuild. Chosen from the user signed in at build time:

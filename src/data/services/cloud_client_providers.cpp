@@ -107,4 +107,8 @@ const Provider<std::shared_ptr<firebase::FirebaseAuth>> firebaseAuthProvider(
 const Provider<std::shared_ptr<firestore::Firestore>> firestoreProvider(
     "firestoreProvider", [](Ref&) { return makeUnavailableFirestore(); });
 
+const StreamProvider<std::optional<firebase::AuthUser>> authStateProvider(
+    QStringLiteral("authStateProvider"),
+    [](Ref& ref) { return ref.watch(firebaseAuthProvider)->authStateChanges(); });
+
 }  // namespace vt

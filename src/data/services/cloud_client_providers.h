@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/firebase/auth/auth_user.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/state/provider.h"
+#include "platform/state/stream_provider.h"
 
 #include <memory>
+#include <optional>
 
 namespace vt {
 
@@ -17,6 +20,10 @@ namespace vt {
 extern const Provider<std::shared_ptr<firebase::FirebaseAuth>> firebaseAuthProvider;
 // The document database client.
 extern const Provider<std::shared_ptr<firestore::Firestore>> firestoreProvider;
+
+// The signed-in user (or none) on every sign-in state change of the authentication client
+// (firebaseAuthProvider).
+extern const StreamProvider<std::optional<firebase::AuthUser>> authStateProvider;
 
 // The clients behind the two providers' own values (a backend that never started).
 [[nodiscard]] std::shared_ptr<firebase::FirebaseAuth> makeSignedOutFirebaseAuth();

@@ -5,7 +5,7 @@
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
-#include "data/repositories/planner_repository_providers.h"
+#include "data/repositories/local_store_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/cloud_number.h"
 #include "data/services/local_planner_reset.h"

@@ -1,7 +1,7 @@
 #include "data/services/sync_service_provider.h"
 
 #include "core/services/shared_prefs_provider.h"
-#include "data/repositories/planner_repository_providers.h"
+#include "data/repositories/local_store_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/sync_service.h"
 

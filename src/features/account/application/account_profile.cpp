@@ -2,7 +2,6 @@
 
 #include "core/utils/date_time.h"
 #include "core/utils/state_error.h"
-#include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "platform/firebase/firestore/document_reference.h"
 #include "platform/firebase/firestore/firestore.h"

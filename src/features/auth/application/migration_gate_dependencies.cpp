@@ -9,7 +9,7 @@
 #include "data/services/sync_service_provider.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/auth/application/migration_gate_controller.h"
-#include "features/demo/application/demo_account_check.h"
+#include "features/demo/data/demo_account_check.h"
 #include "platform/firebase/firestore/document_reference.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/state/provider_container.h"

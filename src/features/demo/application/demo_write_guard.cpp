@@ -5,7 +5,7 @@
 #include "core/widgets/message_bar.h"
 #include "data/services/cloud_client_providers.h"
 #include "features/demo/application/demo_exit.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "platform/async/task.h"
 #include "platform/state/provider_container.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/demo/application/demo_mode_state.h"
+#include "features/demo/data/demo_mode_state.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,4 +1,4 @@
-#include "features/demo/application/demo_account_check.h"
+#include "features/demo/data/demo_account_check.h"
 
 #include "features/demo/data/demo_personas.h"
 #include "platform/firebase/auth/firebase_auth.h"

@@ -1,4 +1,4 @@
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 
 #include "data/services/cloud_client_providers.h"
 #include "features/demo/data/demo_personas.h"

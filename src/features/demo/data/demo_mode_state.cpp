@@ -1,4 +1,4 @@
-#include "features/demo/application/demo_mode_state.h"
+#include "features/demo/data/demo_mode_state.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"
 #include "features/demo/application/demo_exit.h"
-#include "features/demo/application/demo_mode_provider.h"
+#include "features/demo/data/demo_mode_provider.h"
 #include "platform/async/task.h"
 #include "platform/state/widget_subscription.h"
 
