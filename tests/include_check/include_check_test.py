@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """scripts/check_includes.py on the small tree in fixture/: it passes as committed (every allowed
 direction appears there once) and fails, naming the file and the rule, when one forbidden include
-is added.
+is added, or when a file of src/ lies outside every group of the floor table.
 
 Usage: include_check_test.py <check_includes.py>
 """
@@ -14,23 +14,46 @@ import tempfile
 
 FIXTURE = pathlib.Path(__file__).resolve().parent / "fixture"
 
-# (file of the fixture, line added to it, words the report must contain)
+# (file of the fixture, created when it is not there, line added to it, words the report must
+# contain)
 FORBIDDEN = [
-    ("src/features/notes/notes_controller.cpp", '#include "engine/engine.h"', "engine/api/"),
-    ("src/core/clock.h", '#include "host/host_main.h"', "never includes host/"),
-    ("src/features/notes/notes_controller.cpp", '#include "platform/windowing/window_system.h"',
-     "never includes platform/windowing/"),
-    ("src/features/board/board_controller.cpp",
-     '#include "features/notes/presentation/notes_page.h"', "another feature's presentation/"),
-    ("src/features/board/presentation/board_page.h",
-     '#include "../../notes/presentation/notes_page.h"', "another feature's presentation/"),
+    ("src/features/daily/application/daily_controller.cpp", '#include "engine/engine.h"',
+     "engine/api/"),
+    ("src/core/utils/clock.h", '#include "host/host_main.h"', "never includes host/"),
+    ("src/features/daily/application/daily_controller.cpp",
+     '#include "platform/windowing/window_system.h"', "never includes platform/windowing/"),
+    # A feature's logic never reaches a screen, its own or another's.
+    ("src/features/weekly/application/weekly_controller.cpp",
+     '#include "features/daily/presentation/daily_page.h"',
+     'features/weekly/application (floor "feature logic") is below features/daily/presentation'),
+    ("src/features/weekly/application/weekly_controller.cpp",
+     '#include "features/weekly/presentation/weekly_page.h"',
+     'features/weekly/application (floor "feature logic") is below features/weekly/presentation'),
+    # Screens never include one another, also not through a relative path.
+    ("src/features/weekly/presentation/weekly_page.h",
+     '#include "../../daily/presentation/daily_page.h"',
+     'features/weekly/presentation and features/daily/presentation share the floor "screens"'),
+    # Nor do two features' controllers.
+    ("src/features/weekly/application/weekly_controller.cpp",
+     '#include "features/daily/application/daily_controller.h"', 'share the floor "feature logic"'),
+    # The helpers of core/utils sit below the records, its rules over records above them: a file
+    # pattern places planner_rules.h apart from its folder.
+    ("src/data/models/planner_time_block.h", '#include "core/utils/planner_rules.h"',
+     'data/models (floor "records and looks") is below core/utils rules'),
+    ("src/core/utils/clock.h", '#include "data/models/planner_time_block.h"',
+     'core/utils helpers (floor "helpers") is below data/models'),
+    # Shared widgets never reach up into a screen.
+    ("src/features/common/presentation/card.h",
+     '#include "features/weekly/presentation/weekly_page.h"',
+     'features/common/presentation (floor "shared planner widgets") is below'),
+    ("src/features/notes/notes_controller.h", "#pragma once", "no group of the floor table holds it"),
     ("platform/sql/database.h", '#include "engine/api/engine_context.h"',
      "platform/ never includes engine/"),
-    ("platform/sql/database.h", '#include "core/clock.h"', "platform/ never includes src/"),
+    ("platform/sql/database.h", '#include "core/utils/clock.h"', "platform/ never includes src/"),
     ("platform/windowing/window_system.h", "#include <host/host_main.h>",
      "platform/ never includes host/"),
     ("engine/engine.h", '#include "host/host_main.h"', "engine/ never includes host/"),
-    ("host/host_main.h", '#include "features/notes/notes_controller.h"',
+    ("host/host_main.h", '#include "features/daily/application/daily_controller.h"',
      "host/ never includes src/"),
 ]
 
@@ -50,12 +73,16 @@ def main():
             failures.append(f"the committed fixture fails:\n{clean.stdout}{clean.stderr}")
         for file, line, words in FORBIDDEN:
             path = root / file
-            original = path.read_text()
+            existed = path.exists()
+            original = path.read_text() if existed else ""
+            path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(original + line + "\n")
             result = run(checker, root)
-            path.write_text(original)
-            expected_line = len(original.splitlines()) + 1
-            where = f"{file}:{expected_line}:"
+            if existed:
+                path.write_text(original)
+            else:
+                path.unlink()
+            where = f"{file}:{len(original.splitlines()) + 1}:" if existed else f"{file}:"
             if result.returncode != 1:
                 failures.append(f"{file} + {line}: exit {result.returncode}, expected 1")
             elif where not in result.stdout or words not in result.stdout:
