@@ -236,7 +236,7 @@ class Database {
   // Runs body(Transaction&) on the worker thread as one job outside a transaction and returns
   // its result: nothing else of this instance runs meanwhile, but each statement stands alone
   // (other connections may commit between two of them) and takes no write lock unless it
-  // writes. `body` must be copyable and must not touch UI objects.
+  // writes. `body` must be copyable and must not touch UI objects (see Transaction).
   template <typename F>
   auto run(F body) -> QCoro::Task<std::invoke_result_t<F&, Transaction&>> {
     using R = std::invoke_result_t<F&, Transaction&>;
@@ -249,7 +249,8 @@ class Database {
   // Runs body(Transaction&) on the worker thread inside one transaction and returns its
   // result. Nothing else of this instance runs meanwhile. When the body throws, the
   // transaction is rolled back and the task fails with that exception. Live selects see the
-  // writes once, after the commit. `body` must be copyable and must not touch UI objects.
+  // writes once, after the commit. `body` must be copyable and must not touch UI objects (see
+  // Transaction).
   template <typename F>
   auto transaction(F body) -> QCoro::Task<std::invoke_result_t<F&, Transaction&>> {
     using R = std::invoke_result_t<F&, Transaction&>;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/async/thread_check.h"
+#include "platform/async/ui_thread.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/table_class.h"
+#include "platform/sql/worker.h"
 
 #include <QString>
 
@@ -16,10 +19,15 @@ namespace vt::sql {
 // and SQLite's write lock keeps other instances' writes out: a read-modify-write inside it is
 // atomic. Each method runs its statement at once and returns its result; a failure throws
 // (and, unless the body catches it, rolls the transaction back). Valid only during the body;
-// the body must not touch objects of the UI thread.
+// the body must not touch objects of the UI thread: it never runs there (debug builds stop a
+// transaction made on the UI thread), and what it keeps beside the statements (an in-memory index
+// of a store) can check with VT_ASSERT_WORKER_THREAD(tx) that it is used on this worker.
 class Transaction {
  public:
-  explicit Transaction(detail::Connection& connection) : c_(connection) {}
+  explicit Transaction(detail::Connection& connection)
+      : c_(connection), worker_(detail::Worker::current()) {
+    VT_THREAD_CHECK(!::vt::onUiThread(), "a thread other than the UI thread");
+  }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
@@ -67,6 +75,9 @@ class Transaction {
     return detail::countRows(c_, table, where);
   }
 
+  // True when called on the worker thread that runs this transaction's body.
+  [[nodiscard]] bool onWorkerThread() const { return worker_ && worker_->onWorkerThread(); }
+
   // See Connection::dataVersion and Connection::writeCount.
   [[nodiscard]] std::int64_t dataVersion() { return c_.dataVersion(); }
   template <TableClass T>
@@ -76,6 +87,7 @@ class Transaction {
 
  private:
   detail::Connection& c_;
+  const detail::Worker* worker_;
 };
 
 }  // namespace vt::sql

@@ -45,7 +45,14 @@ bool Worker::post(std::function<void()> job) {
 
 bool Worker::onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
+namespace {
+thread_local const Worker* currentWorker = nullptr;
+}  // namespace
+
+const Worker* Worker::current() { return currentWorker; }
+
 void Worker::loop() {
+  currentWorker = this;
   for (;;) {
     std::function<void()> job;
     if (!hasJobs_.load(std::memory_order_acquire)) {

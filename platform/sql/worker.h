@@ -30,6 +30,9 @@ class Worker {
   // True when called on the worker's own thread (VT_ASSERT_WORKER_THREAD checks it).
   [[nodiscard]] bool onWorkerThread() const;
 
+  // The worker whose thread calls (inside one of its jobs), or none on any other thread.
+  [[nodiscard]] static const Worker* current();
+
  private:
   void loop();
 

@@ -3,6 +3,7 @@
 // (this executable with VT_THREAD_CHECK_CASE=<case>) whose end the test inspects.
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
+#include "data/repositories/local_search_index.h"
 #include "platform/async/thread_check.h"
 #include "tests/support/wait.h"
 
@@ -23,8 +24,10 @@ const char* kCaseVariable = "VT_THREAD_CHECK_CASE";
 
 struct Store {
   QTemporaryDir dir;
-  vt::AppDatabase db{vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite"))};
-  vt::LocalPlannerRepository repo{db};
+  std::shared_ptr<vt::AppDatabase> database = std::make_shared<vt::AppDatabase>(
+      vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
+  vt::AppDatabase& db = *database;
+  vt::LocalPlannerRepository repo{database};
 };
 
 void uiCheckOnAWorkerThread() {
@@ -52,11 +55,30 @@ void sqlCallFromItsOwnWorker() {
       [db](vt::sql::Transaction&) { auto task = db->execute(QStringLiteral("SELECT 1")); }));
 }
 
+// The store's search index used in a transaction body, from the body's worker or from a thread
+// the body started.
+void searchIndexIn(bool otherThread) {
+  Store store;
+  auto index = std::make_shared<vt::LocalSearchIndex>();
+  vt::test::wait(store.db.run(
+      [index, otherThread, table = store.db.localTimeBlocks()](vt::sql::Transaction& tx) {
+        auto search = [&]() { (void)index->search(tx, table, QStringLiteral("ab")); };
+        if (!otherThread) return search();
+        std::thread other(search);
+        other.join();
+      }));
+}
+
+void searchIndexOffItsWorker() { searchIndexIn(true); }
+void searchIndexOnItsWorker() { searchIndexIn(false); }
+
 const std::map<std::string, void (*)()> kCases = {
     {"uiCheckOnAWorkerThread", &uiCheckOnAWorkerThread},
     {"storeReadFromAWorkerThread", &storeReadFromAWorkerThread},
     {"storeReadOnTheUiThread", &storeReadOnTheUiThread},
     {"sqlCallFromItsOwnWorker", &sqlCallFromItsOwnWorker},
+    {"searchIndexOffItsWorker", &searchIndexOffItsWorker},
+    {"searchIndexOnItsWorker", &searchIndexOnItsWorker},
 };
 
 struct ChildEnd {
@@ -93,6 +115,9 @@ class ThreadChecksTest : public QObject {
     QTest::newRow("statement from the database's own worker")
         << "sqlCallFromItsOwnWorker"
         << "must run on a thread other than the worker's own";
+    QTest::newRow("search index off its database's worker")
+        << "searchIndexOffItsWorker"
+        << "search must run on the worker's own thread";
   }
   void wrongThreadStopsAtTheCheck() {
 #ifdef NDEBUG
@@ -107,8 +132,14 @@ class ThreadChecksTest : public QObject {
              qPrintable(end.errors));
   }
 
+  void rightThreadRunsThrough_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("store read on the UI thread") << "storeReadOnTheUiThread";
+    QTest::newRow("search index on its database's worker") << "searchIndexOnItsWorker";
+  }
   void rightThreadRunsThrough() {
-    const ChildEnd end = runCase(QStringLiteral("storeReadOnTheUiThread"));
+    QFETCH(QString, name);
+    const ChildEnd end = runCase(name);
     QVERIFY2(end.status == QProcess::NormalExit && end.code == 0, qPrintable(end.errors));
     QVERIFY2(!end.errors.contains(QStringLiteral("thread check failed")), qPrintable(end.errors));
   }

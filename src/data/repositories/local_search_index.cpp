@@ -2,6 +2,7 @@
 
 #include "core/utils/planner_rules.h"
 #include "data/repositories/local_planner_repository.h"
+#include "platform/async/thread_check.h"
 
 #include <QStringView>
 
@@ -20,6 +21,7 @@ QString deletedStatus() { return QString::fromLatin1(PlannerRules::kDeletedStatu
 
 TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
                                        const QString& needle) {
+  VT_ASSERT_WORKER_THREAD(tx);
   if (!isCurrent(tx, table)) reload(tx, table);
   const char16_t* text = text_.data();
   const QStringView wanted(needle);
@@ -53,11 +55,13 @@ TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBloc
 }
 
 bool LocalSearchIndex::beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  VT_ASSERT_WORKER_THREAD(tx);
   return isCurrent(tx, table);
 }
 
 void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table,
                                   const QString& blockId, bool wasCurrent) {
+  VT_ASSERT_WORKER_THREAD(tx);
   if (!wasCurrent) return;
   sql::Query byId;
   byId.where(Blocks::id == blockId);

@@ -29,7 +29,8 @@ namespace vt {
 // Thread: every call runs inside a job of the one database it is used with (on its worker
 // thread, one at a time): search in a job of its own (Database::run; a commit of another
 // connection while it reloads only makes the next search reload again), beforeWrite and
-// afterWrite in the transaction of the write. Lifetime: shared by the store and the jobs it
+// afterWrite in the transaction of the write (debug builds stop a call from any thread but that
+// database's worker). Lifetime: shared by the store and the jobs it
 // sent.
 class LocalSearchIndex {
  public:
@@ -45,9 +46,6 @@ class LocalSearchIndex {
   // dropped), so the copy stays current; otherwise leaves the copy to be reloaded.
   void afterWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table, const QString& blockId,
                   bool wasCurrent);
-
-  // Whether a copy is held at all (false before the first search).
-  [[nodiscard]] bool isLoaded() const { return loaded_; }
 
  private:
   // What matching reads, kept small and apart from the blocks so that a search runs through

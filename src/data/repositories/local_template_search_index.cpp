@@ -2,6 +2,7 @@
 
 #include "data/models/weekly_template_record.h"
 #include "data/repositories/local_planner_repository.h"
+#include "platform/async/thread_check.h"
 
 #include <QHash>
 #include <QStringView>
@@ -21,6 +22,7 @@ const Json* valueAt(const Json& record, const std::string& key) {
 
 std::shared_ptr<const LocalTemplateSearchIndex::Snapshot> LocalTemplateSearchIndex::current(
     sql::Transaction& tx, const LocalWeeklyTemplatesTable& table) {
+  VT_ASSERT_WORKER_THREAD(tx);
   if (!isCurrent(tx, table)) refresh(tx, table);
   return snapshot_;
 }

@@ -28,9 +28,9 @@ namespace vt {
 // changed.
 //
 // Thread: current() runs inside a job of the one database it is used with (Database::run, on its
-// worker thread, one at a time). A snapshot never changes once made: any thread may match
-// against it while the worker makes the next one. Lifetime: shared by the store and the jobs it
-// sent; a snapshot lives as long as someone holds it.
+// worker thread, one at a time; debug builds stop a call from any other thread). A snapshot never
+// changes once made: any thread may match against it while the worker makes the next one. Lifetime:
+// shared by the store and the jobs it sent; a snapshot lives as long as someone holds it.
 class LocalTemplateSearchIndex {
  private:
   struct Record;
@@ -57,7 +57,6 @@ class LocalTemplateSearchIndex {
                                                         const LocalWeeklyTemplatesTable& table);
 
   // Whether a copy is held at all (false before the first search).
-  [[nodiscard]] bool isLoaded() const { return snapshot_ != nullptr; }
 
  private:
   // A row as the search gives it back, and where its folded text lies in Record::folded.
