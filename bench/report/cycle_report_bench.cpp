@@ -35,7 +35,8 @@ QByteArray readFont(const QString& assetPath) {
 
 struct Fixture {
   QTemporaryDir dir;
-  vt::AppDatabase db{vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite"))};
+  auto db = std::make_shared<vt::AppDatabase>(
+      vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
   vt::LocalPlannerRepository repo{db};
 
   Fixture() {

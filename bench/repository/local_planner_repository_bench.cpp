@@ -84,7 +84,7 @@ constexpr const char* kColumns =
 // one in fifty with the search word in its title; both the repository and a raw connection.
 struct Store {
   QTemporaryDir dir;
-  std::unique_ptr<vt::AppDatabase> db;
+  std::shared_ptr<vt::AppDatabase> db;
   std::unique_ptr<vt::LocalPlannerRepository> repo;
   sqlite3* raw = nullptr;
   sqlite3_stmt* range = nullptr;
@@ -92,8 +92,8 @@ struct Store {
 
   explicit Store(int count) {
     const QString path = dir.filePath("vantrel.sqlite");
-    db = std::make_unique<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
-    repo = std::make_unique<vt::LocalPlannerRepository>(*db);
+    db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
+    repo = std::make_unique<vt::LocalPlannerRepository>(db);
     (void)vt::test::wait(db->count(db->localTimeBlocks()));  // creates the schema
 
     check(sqlite3_open(path.toUtf8().constData(), &raw), raw, "open");
@@ -258,7 +258,7 @@ void BM_Search_FirstCall(benchmark::State& state) {
   timeAgainstRaw(
       state,
       [&s] {
-        vt::LocalPlannerRepository fresh(*s.db);
+        vt::LocalPlannerRepository fresh(s.db);
         return vt::test::wait(fresh.searchTimeBlocksByText(kSearch)).size();
       },
       [&s] { return s.rawSearch(); }, 3);

@@ -43,13 +43,13 @@ void check(int rc, sqlite3* db, const char* what) {
 
 struct Store {
   QTemporaryDir dir;
-  std::unique_ptr<vt::AppDatabase> db;
+  std::shared_ptr<vt::AppDatabase> db;
   std::shared_ptr<vt::LocalPlannerRepository> repo;
 
   Store() {
     const QString path = dir.filePath("vantrel.sqlite");
-    db = std::make_unique<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
-    repo = std::make_shared<vt::LocalPlannerRepository>(*db);
+    db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
+    repo = std::make_shared<vt::LocalPlannerRepository>(db);
     (void)vt::test::wait(db->count(db->localTimeBlocks()));  // creates the schema
 
     sqlite3* raw = nullptr;

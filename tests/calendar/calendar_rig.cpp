@@ -12,9 +12,7 @@ namespace vt::test {
 CalendarRig::CalendarRig() {
   prefs = wait(SharedPreferences::open(dir.filePath("prefs.json")));
   db = std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
-  auto database = db;
-  local = std::shared_ptr<LocalPlannerRepository>(
-      new LocalPlannerRepository(*db), [database](LocalPlannerRepository* s) { delete s; });
+  local = std::make_shared<LocalPlannerRepository>(db);
   queue = std::make_shared<ExternalSyncQueueStore>(db);
   reconnect = std::make_shared<GoogleCalendarReconnectStore>(prefs);
   signIn->current = FakeGoogleSignIn::account(QStringLiteral("a@example.com"));

@@ -39,7 +39,7 @@ struct SyncedFixture {
   std::shared_ptr<vt::AppDatabase> db = std::make_shared<vt::AppDatabase>(
       vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
   std::shared_ptr<vt::LocalPlannerRepository> local =
-      std::make_shared<vt::LocalPlannerRepository>(*db);
+      std::make_shared<vt::LocalPlannerRepository>(db);
   std::shared_ptr<FakeSyncService> sync = std::make_shared<FakeSyncService>();
   vt::SyncedPlannerRepository repo{local, db, sync, QStringLiteral("u1")};
 

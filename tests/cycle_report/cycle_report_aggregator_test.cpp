@@ -19,7 +19,8 @@ class CycleReportAggregatorTest : public QObject {
  private slots:
   void emptyCycle() {
     QTemporaryDir dir;
-    vt::AppDatabase db{vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite"))};
+    auto db = std::make_shared<vt::AppDatabase>(
+        vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
     vt::LocalPlannerRepository repo{db};
     vt::CycleReportAggregator aggregator{repo};
     const auto digest = wait(aggregator.build(DateTime::local(2026, 3, 2, 15, 30)));
@@ -39,7 +40,8 @@ class CycleReportAggregatorTest : public QObject {
 
   void reflectionsBlocksAndSleep() {
     QTemporaryDir dir;
-    vt::AppDatabase db{vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite"))};
+    auto db = std::make_shared<vt::AppDatabase>(
+        vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
     vt::LocalPlannerRepository repo{db};
     // A cycle across the New York spring clock change (2026-03-08).
     const DateTime start = DateTime::local(2026, 2, 2);

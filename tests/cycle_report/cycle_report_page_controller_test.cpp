@@ -38,7 +38,7 @@ struct Fixture {
   std::shared_ptr<vt::AppDatabase> db = std::make_shared<vt::AppDatabase>(
       vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
   std::shared_ptr<vt::LocalPlannerRepository> repo =
-      std::make_shared<vt::LocalPlannerRepository>(*db);
+      std::make_shared<vt::LocalPlannerRepository>(db);
   std::shared_ptr<vt::SharedPreferences> prefs =
       wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
   std::shared_ptr<CountingBackend> backend = std::make_shared<CountingBackend>();

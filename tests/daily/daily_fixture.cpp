@@ -70,7 +70,7 @@ QCoro::Task<> CountingRepository::saveReviewData(DateTime weekStart, Json data) 
 
 DailyFixture::DailyFixture()
     : db(std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("t.sqlite")))),
-      local(std::make_shared<LocalPlannerRepository>(*db)),
+      local(std::make_shared<LocalPlannerRepository>(db)),
       repo(std::make_shared<CountingRepository>(local)) {}
 
 DailyPageController::Dependencies DailyFixture::deps() {

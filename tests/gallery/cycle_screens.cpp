@@ -29,7 +29,7 @@ std::shared_ptr<vt::PlannerRepositoryInterface> sampleStore(bool korean) {
   auto dir = std::make_shared<QTemporaryDir>();
   auto db = std::make_shared<vt::AppDatabase>(
       vt::AppDatabase::openConnectionAt(dir->filePath("vantrel.sqlite")));
-  auto repo = std::make_shared<vt::LocalPlannerRepository>(*db);
+  auto repo = std::make_shared<vt::LocalPlannerRepository>(db);
   keep.push_back(dir);
   keep.push_back(db);
   keep.push_back(repo);

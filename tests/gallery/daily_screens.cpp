@@ -46,7 +46,7 @@ class LocalStoreScreen : public QWidget {
                    bool signedIn = false) {
     db_ = std::make_shared<vt::AppDatabase>(
         vt::AppDatabase::openConnectionAt(dir_.filePath("gallery.sqlite")));
-    local_ = std::make_shared<vt::LocalPlannerRepository>(*db_);
+    local_ = std::make_shared<vt::LocalPlannerRepository>(db_);
     fill(*local_);
     std::vector<vt::Override> overrides;
     overrides.push_back(

@@ -18,12 +18,12 @@ namespace vt::gallery {
 
 struct PlannerFixture {
   QTemporaryDir dir;
-  std::unique_ptr<AppDatabase> db;
+  std::shared_ptr<AppDatabase> db;
   std::shared_ptr<LocalPlannerRepository> repo;
 
   PlannerFixture()
-      : db(std::make_unique<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("db.sqlite")))),
-        repo(std::make_shared<LocalPlannerRepository>(*db)) {}
+      : db(std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("db.sqlite")))),
+        repo(std::make_shared<LocalPlannerRepository>(db)) {}
 };
 
 // Overrides that make a new fixture store for each picture, filled by `fill` (which waits for

@@ -29,8 +29,10 @@ namespace {
 // A fresh database file in a folder of its own.
 struct LocalFixture {
   QTemporaryDir dir;
-  AppDatabase db{AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite"))};
-  LocalPlannerRepository repo{db};
+  std::shared_ptr<AppDatabase> database =
+      std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
+  AppDatabase& db = *database;
+  LocalPlannerRepository repo{database};
 
   std::vector<vt::LocalTimeBlock> blockRows() { return wait(db.select(db.localTimeBlocks())); }
 

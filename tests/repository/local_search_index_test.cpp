@@ -52,8 +52,10 @@ QStringList describe(const TimeBlockList& blocks) {
 struct Fixture {
   QTemporaryDir dir;
   QString path = dir.filePath("vantrel.sqlite");
-  AppDatabase db{AppDatabase::openConnectionAt(path)};
-  LocalPlannerRepository repo{db};
+  std::shared_ptr<AppDatabase> database =
+      std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(path));
+  AppDatabase& db = *database;
+  LocalPlannerRepository repo{database};
   int next = 0;
 
   // Inserts a row directly (not through the store), starting a quarter hour after the last.
@@ -218,7 +220,7 @@ class LocalSearchIndexTest : public QObject {
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 4);
     // Through another store on the same database.
-    LocalPlannerRepository other(f.db);
+    LocalPlannerRepository other(f.database);
     wait(other.createTimeBlock("other store ab", "growth", 2, kFirst, kFirst.addMinutes(5)));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 5);

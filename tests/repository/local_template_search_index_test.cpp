@@ -31,8 +31,10 @@ QString dataWith(const char* text) {
 struct Fixture {
   QTemporaryDir dir;
   QString path = dir.filePath("vantrel.sqlite");
-  AppDatabase db{AppDatabase::openConnectionAt(path)};
-  LocalPlannerRepository repo{db};
+  std::shared_ptr<AppDatabase> database =
+      std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(path));
+  AppDatabase& db = *database;
+  LocalPlannerRepository repo{database};
 
   Fixture() {
     wait(repo.saveWeeklyTemplateSection(rowsOf("old ab"), "dontForget", kWeek));
@@ -77,7 +79,7 @@ class LocalTemplateSearchIndexTest : public QObject {
     }) << QStringList{"2026-03-02: dontForget = new ab", kept};
     QTest::newRow("through another store")
         << Writer([](Fixture& f) {
-             LocalPlannerRepository other(f.db);
+             LocalPlannerRepository other(f.database);
              wait(other.saveWeeklyTemplateSection(rowsOf("other ab"), "weeklyMeeting", kWeek));
            })
         << QStringList{"2026-03-02: dontForget = old ab", "2026-03-02: weeklyMeeting = other ab",

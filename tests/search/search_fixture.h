@@ -77,13 +77,13 @@ class FixtureRepository : public ForwardingPlannerRepository {
 
 struct SearchStore {
   QTemporaryDir dir;
-  std::unique_ptr<AppDatabase> db;
+  std::shared_ptr<AppDatabase> db;
   std::shared_ptr<LocalPlannerRepository> local;
   std::shared_ptr<FixtureRepository> repo;
 
   SearchStore() {
-    db = std::make_unique<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("db.sqlite")));
-    local = std::make_shared<LocalPlannerRepository>(*db);
+    db = std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("db.sqlite")));
+    local = std::make_shared<LocalPlannerRepository>(db);
     repo = std::make_shared<FixtureRepository>(local);
   }
 };

@@ -44,9 +44,11 @@ class Repository : public vt::ForwardingPlannerRepository {
 struct Harness {
   vt::Clock::Override clock{DateTime::local(2026, 3, 4, 10, 30)};
   QTemporaryDir dir;
-  vt::AppDatabase db{vt::AppDatabase::openConnectionAt(dir.filePath("db.sqlite"))};
+  std::shared_ptr<vt::AppDatabase> database = std::make_shared<vt::AppDatabase>(
+      vt::AppDatabase::openConnectionAt(dir.filePath("db.sqlite")));
+  vt::AppDatabase& db = *database;
   std::shared_ptr<vt::LocalPlannerRepository> local =
-      std::make_shared<vt::LocalPlannerRepository>(db);
+      std::make_shared<vt::LocalPlannerRepository>(database);
   std::shared_ptr<Repository> repo = std::make_shared<Repository>(local);
   bool signedIn = true;
   std::unique_ptr<StatsPageController> controller;

@@ -28,9 +28,11 @@ namespace {
 struct Harness {
   vt::Clock::Override clock{DateTime::local(2026, 3, 4, 10, 30)};
   QTemporaryDir dir;
-  vt::AppDatabase db{vt::AppDatabase::openConnectionAt(dir.filePath("db.sqlite"))};
+  std::shared_ptr<vt::AppDatabase> database = std::make_shared<vt::AppDatabase>(
+      vt::AppDatabase::openConnectionAt(dir.filePath("db.sqlite")));
+  vt::AppDatabase& db = *database;
   std::shared_ptr<vt::LocalPlannerRepository> repo =
-      std::make_shared<vt::LocalPlannerRepository>(db);
+      std::make_shared<vt::LocalPlannerRepository>(database);
   std::shared_ptr<vt::test::FakeFirebaseAuth> auth = std::make_shared<vt::test::FakeFirebaseAuth>();
   std::unique_ptr<vt::ProviderContainer> container;
   std::unique_ptr<vt::StatsPage> page;

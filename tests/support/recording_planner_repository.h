@@ -98,7 +98,7 @@ struct PlannerFixture {
   QTemporaryDir dir;
   std::shared_ptr<AppDatabase> db =
       std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
-  std::shared_ptr<LocalPlannerRepository> local = std::make_shared<LocalPlannerRepository>(*db);
+  std::shared_ptr<LocalPlannerRepository> local = std::make_shared<LocalPlannerRepository>(db);
   std::shared_ptr<RecordingPlannerRepository> repo =
       std::make_shared<RecordingPlannerRepository>(local);
   std::shared_ptr<SharedPreferences> prefs =

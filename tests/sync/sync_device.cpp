@@ -25,7 +25,7 @@ SyncDevice::SyncDevice(std::shared_ptr<firestore::Firestore> firestore,
                        std::shared_ptr<firebase::FirebaseAuth> auth, SyncService::Options options)
     : dbPath(dir.filePath(QStringLiteral("vantrel.sqlite"))),
       db(std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dbPath))),
-      local(std::make_shared<LocalPlannerRepository>(*db)),
+      local(std::make_shared<LocalPlannerRepository>(db)),
       prefs(wait(SharedPreferences::open(dir.filePath(QStringLiteral("prefs.json"))))),
       engine(std::make_shared<SyncService>(db, std::move(firestore), std::move(auth), prefs,
                                            options)) {}

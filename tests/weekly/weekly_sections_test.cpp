@@ -81,7 +81,7 @@ struct Rig {
   std::shared_ptr<vt::AppDatabase> db = std::make_shared<vt::AppDatabase>(
       vt::AppDatabase::openConnectionAt(dir.filePath("t.sqlite")));
   std::shared_ptr<vt::LocalPlannerRepository> repo =
-      std::make_shared<vt::LocalPlannerRepository>(*db);
+      std::make_shared<vt::LocalPlannerRepository>(db);
   std::shared_ptr<vt::SharedPreferences> prefs;
   std::unique_ptr<vt::ProviderContainer> container;
   std::unique_ptr<WeeklyPage> page;

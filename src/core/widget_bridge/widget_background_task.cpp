@@ -26,7 +26,7 @@ QCoro::Task<> refreshTile(WidgetBackgroundTask::Environment& env) {
   std::shared_ptr<AppDatabase> db = env.openDatabase();
   std::exception_ptr failure;
   try {
-    LocalPlannerRepository local(*db);
+    LocalPlannerRepository local(db);
     const DateTime now = Clock::now();
     auto read = local.getTimeBlocksForDay(now);
     TimeBlockList blocks = co_await std::move(read);

@@ -107,14 +107,15 @@ Json createdBlockFields(const LocalTimeBlock& row, const QString& now) {
 
 }  // namespace
 
-LocalPlannerRepository::LocalPlannerRepository(AppDatabase& database)
-    : db_(database),
+LocalPlannerRepository::LocalPlannerRepository(std::shared_ptr<AppDatabase> database)
+    : database_(std::move(database)),
+      db_(*database_),
       searchIndex_(std::make_shared<LocalSearchIndex>()),
       templateIndex_(std::make_shared<LocalTemplateSearchIndex>()) {}
 
 std::shared_ptr<LocalPlannerRepository> LocalPlannerRepository::recordingTo(
     ChangeRecorder recorder) const {
-  auto store = std::make_shared<LocalPlannerRepository>(db_);
+  auto store = std::make_shared<LocalPlannerRepository>(database_);
   store->searchIndex_ = searchIndex_;
   store->templateIndex_ = templateIndex_;
   store->recorder_ = std::move(recorder);

@@ -34,8 +34,10 @@ struct LocalTimeBlock;
 // the new content and the bookkeeping keys); an unparsable date-time text reads as the current
 // local time.
 //
-// Lifetime: holds a reference to `database`, which must outlive it and every task it returned;
-// never closes it. Thread: the UI thread (the database's statements run on its worker).
+// Lifetime: shares the ownership of `database`, which so lives at least as long as the store,
+// and never closes it; a task it returned needs that database until it completes (holding the
+// store or the database keeps it). Thread: the UI thread (the database's statements run on its
+// worker).
 class LocalPlannerRepository final : public PlannerRepositoryInterface {
  public:
   // A write's change to the cloud document it mirrors to: the collection ("users" with an empty
@@ -52,7 +54,7 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   // A throw rolls the write back.
   using ChangeRecorder = std::function<void(sql::Transaction&, const CloudChange&)>;
 
-  explicit LocalPlannerRepository(AppDatabase& database);
+  explicit LocalPlannerRepository(std::shared_ptr<AppDatabase> database);
 
   // A store over the same database and search copies whose writes also call `recorder` in their
   // transaction. Every write then runs in one transaction.
@@ -120,7 +122,8 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   // Runs `body` in one transaction (through the recorder when there is one).
   QCoro::Task<> commit(std::function<void(sql::Transaction&, const ChangeRecorder&)> body);
 
-  AppDatabase& db_;
+  std::shared_ptr<AppDatabase> database_;
+  AppDatabase& db_;  // *database_
   std::shared_ptr<LocalSearchIndex> searchIndex_;
   std::shared_ptr<LocalTemplateSearchIndex> templateIndex_;
   ChangeRecorder recorder_;

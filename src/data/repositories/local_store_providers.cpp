@@ -10,11 +10,7 @@ const Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider =
 
 const Provider<std::shared_ptr<LocalPlannerRepository>> localPlannerRepositoryProvider(
     QStringLiteral("localPlannerRepositoryProvider"), [](Ref& ref) {
-      auto database = ref.watch(appDatabaseProvider);
-      // The store keeps a reference to the database; the pointer keeps the database alive.
-      auto* store = new LocalPlannerRepository(*database);
-      return std::shared_ptr<LocalPlannerRepository>(
-          store, [database](LocalPlannerRepository* s) { delete s; });
+      return std::make_shared<LocalPlannerRepository>(ref.watch(appDatabaseProvider));
     });
 
 }  // namespace vt
