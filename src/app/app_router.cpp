@@ -1,6 +1,6 @@
 #include "app/app_router.h"
 
-#include "app/placeholder_page.h"
+#include "core/utils/state_error.h"
 #include "features/account/presentation/account_settings_page.h"
 #include "features/account/presentation/pending_deletion_screen.h"
 #include "features/auth/application/auth_service_provider.h"
@@ -125,7 +125,7 @@ QWidget* buildScreen(ProviderContainer& container, const QString& name,
     return new PendingDeletionScreen(container);
   }
 
-  return new PlaceholderPage(name);
+  throw StateError(QStringLiteral("No screen for the route ") + name);
 }
 
 }  // namespace vt::app

@@ -21,8 +21,7 @@ extern const Provider<std::shared_ptr<router::Router>> appRouterProvider;
 // accountDeletionPendingProvider (read, not watched).
 [[nodiscard]] RedirectInputs readRedirectInputs(ProviderContainer& container);
 
-// The screen of a route. Routes whose screens are not built yet show a plain page with the
-// route's name (PlaceholderPage).
+// The screen of a route of app_routes.h (each has one); throws StateError for any other name.
 [[nodiscard]] QWidget* buildScreen(ProviderContainer& container, const QString& name,
                                    const router::RouteState& state);
 

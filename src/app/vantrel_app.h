@@ -61,7 +61,6 @@ class VantrelApp : public QWidget {
   ~VantrelApp() override;
 
   [[nodiscard]] router::Router& router() const { return *router_; }
-  [[nodiscard]] ThemeScope& themeScope() const { return *themeScope_; }
   [[nodiscard]] bool firstFrameDone() const { return firstFrameDone_; }
 
   // Applies the deep-link rule to `link` (none: nothing).

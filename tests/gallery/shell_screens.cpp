@@ -1,7 +1,6 @@
 // The shell's pages and shared widgets in the gallery.
 #include "tests/gallery/gallery.h"
 
-#include "app/placeholder_page.h"
 #include "core/locale/locale_notifier.h"
 #include "core/widgets/copyright_footer.h"
 #include "core/widgets/dialog_frame.h"
@@ -28,11 +27,20 @@ QWidget* withFooter(Fixture& f, QWidget* body) {
   return page;
 }
 
-}  // namespace
+// A plain page with a centred name, for the message bar to stand over.
+QWidget* backdrop(const QString& name) {
+  auto* page = new QWidget();
+  auto* layout = new QVBoxLayout(page);
+  auto* label = new QLabel(name, page);
+  label->setAlignment(Qt::AlignCenter);
+  QFont font = label->font();
+  font.setPixelSize(20);
+  label->setFont(font);
+  layout->addWidget(label);
+  return page;
+}
 
-VT_GALLERY_SCREEN("shell", "placeholder", [](Fixture& f) {
-  return withFooter(f, new vt::app::PlaceholderPage(QStringLiteral("home")));
-});
+}  // namespace
 
 VT_GALLERY_SCREEN("shell", "legal", [](Fixture& f) {
   const bool ko = vt::isKorean(f.locale);
@@ -66,7 +74,7 @@ VT_GALLERY_SCREEN("shell", "banners", [](Fixture& f) {
 });
 
 VT_GALLERY_SCREEN("shell", "messageBar", [](Fixture& f) {
-  auto* page = new vt::app::PlaceholderPage(QStringLiteral("weekly"));
+  auto* page = backdrop(QStringLiteral("weekly"));
   const bool ko = vt::isKorean(f.locale);
   QTimer::singleShot(0, page, [page, ko] {
     vt::MessageBar::showPersistent(page,

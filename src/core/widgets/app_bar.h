@@ -49,7 +49,6 @@ class AppBar : public QWidget {
   [[nodiscard]] QToolButton* backButton() const { return back_; }
   [[nodiscard]] QLabel* titleLabel() const { return title_; }
   [[nodiscard]] QWidget* leadingArea() const { return leading_; }
-  [[nodiscard]] bool headerBand() const { return headerBand_; }
 
  signals:
   void backRequested();

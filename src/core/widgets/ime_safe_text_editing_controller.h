@@ -15,7 +15,6 @@ struct TextEditingValue {
 
   [[nodiscard]] int selectionStart() const { return qMin(selectionBase, selectionExtent); }
   [[nodiscard]] int selectionEnd() const { return qMax(selectionBase, selectionExtent); }
-  [[nodiscard]] bool selectionValid() const { return selectionBase >= 0 && selectionExtent >= 0; }
   [[nodiscard]] bool composingValid() const { return composingStart >= 0 && composingEnd >= 0; }
   [[nodiscard]] bool composing() const {
     return composingValid() && composingStart != composingEnd;

@@ -95,7 +95,6 @@ class InlineEditField : public QWidget {
   void setHint(const QString& hint);
 
   [[nodiscard]] QString currentText() const;
-  [[nodiscard]] const QString& lastSaved() const { return lastSaved_; }
   [[nodiscard]] QTextEdit* editor() const { return editor_; }
 
   [[nodiscard]] bool hasHeightForWidth() const override { return true; }

@@ -56,7 +56,6 @@ class SectionTextItem : public QWidget {
 
   // The text in the field now.
   [[nodiscard]] QString currentText() const;
-  [[nodiscard]] const QString& lastSaved() const { return lastSaved_; }
   [[nodiscard]] bool edited() const { return edited_; }
   [[nodiscard]] const std::optional<QString>& pendingExternalText() const {
     return pendingExternalText_;

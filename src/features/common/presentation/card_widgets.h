@@ -97,7 +97,6 @@ class TimeButton : public QAbstractButton {
   TimeButton(QWidget* parent = nullptr);
   void setLabel(const QString& label);
   void setTime(const QString& shown);
-  [[nodiscard]] const QString& shownTime() const { return time_; }
   [[nodiscard]] QSize sizeHint() const override { return {96, 44}; }
 
  protected:

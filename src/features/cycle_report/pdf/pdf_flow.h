@@ -58,7 +58,6 @@ struct PageKind {
 class Document {
  public:
   void addPage(PageKind page) { pages_.push_back(std::move(page)); }
-  [[nodiscard]] const std::vector<PageKind>& pageKinds() const { return pages_; }
 
   // Lays out and writes the document as PDF bytes (A4 portrait, fonts embedded by Qt).
   [[nodiscard]] QByteArray toPdf(const QString& title) const;

@@ -68,12 +68,6 @@ QStringList ElidedLabel::layoutLines(int width, bool* elided) const {
 
 QStringList ElidedLabel::linesAt(int width) const { return layoutLines(width, nullptr); }
 
-bool ElidedLabel::isElided() const {
-  bool elided = false;
-  (void)layoutLines(width(), &elided);
-  return elided;
-}
-
 int ElidedLabel::heightForWidth(int width) const {
   const QFontMetricsF metrics(font());
   const int lines = std::max<int>(1, static_cast<int>(layoutLines(width, nullptr).size()));

@@ -22,8 +22,6 @@ class ElidedLabel : public QWidget {
 
   // The lines as drawn at `width` (the last one elided when cut).
   [[nodiscard]] QStringList linesAt(int width) const;
-  // Whether the text is cut at the current width.
-  [[nodiscard]] bool isElided() const;
 
   [[nodiscard]] bool hasHeightForWidth() const override { return true; }
   [[nodiscard]] int heightForWidth(int width) const override;

@@ -30,7 +30,6 @@ class PopupMenuPanel : public QFrame {
   void addInfoRow(const QString& objectName, const QString& icon, const QString& text);
   void addDivider();
   void setMaximumPanelWidth(int width) { maxWidth_ = width; }
-  [[nodiscard]] int maximumPanelWidth() const { return maxWidth_; }
 
   [[nodiscard]] QSize sizeHint() const override;
 

@@ -54,7 +54,6 @@ class GoalTodoEditor : public QObject {
   void add();
 
   [[nodiscard]] bool pending() const { return pendingCycleId_.has_value(); }
-  [[nodiscard]] const Json& pendingRows() const { return pendingRows_; }
   // Writes the waiting list now, if any.
   void flush();
 

@@ -705,8 +705,6 @@ void WeeklyPage::showEvent(QShowEvent* event) {
   render();
 }
 
-void WeeklyPage::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
-
 void WeeklyPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!d_->modeResolved && width() > 0) {

@@ -59,7 +59,6 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void render();
