@@ -35,7 +35,7 @@ QByteArray readFont(const QString& assetPath) {
 
 struct Fixture {
   QTemporaryDir dir;
-  auto db = std::make_shared<vt::AppDatabase>(
+  std::shared_ptr<vt::AppDatabase> db = std::make_shared<vt::AppDatabase>(
       vt::AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));
   vt::LocalPlannerRepository repo{db};
 
