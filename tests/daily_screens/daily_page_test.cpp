@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -166,6 +167,14 @@ QString storedText(vt::test::DailyFixture& store, const DateTime& day, const QSt
   if (it->is_array() && !it->empty() && (*it)[0].contains("text"))
     return QString::fromStdString((*it)[0]["text"].get<std::string>());
   return {};
+}
+
+// The stored sleep hours of `day`, -1 when none are stored.
+double storedSleep(vt::test::DailyFixture& store, const DateTime& day) {
+  const vt::SleepHours hours =
+      wait(store.local->getSleepHoursForRange(day, vt::daily::addDays(day, 1)));
+  const auto it = hours.find(vt::PlannerDateUtils::dateKey(day));
+  return it == hours.end() ? -1 : it->second;
 }
 
 QString storedStatus(vt::test::DailyFixture& store, const DateTime& day, const QString& suffix) {
@@ -633,6 +642,86 @@ class DailyPageTest : public QObject {
       QCOMPARE(int(written.size()), 1);
       QCOMPARE(written.front().title, title);
     }
+    QTRY_VERIFY(!rig.page->controller().modalOpen());
+  }
+
+  // A sleep write that fails keeps the sleep dialog open with the chosen value, the failure and
+  // its cause under the slider and in the message bar; once the fault is gone the same button
+  // writes.
+  void aFailedSleepWriteKeepsTheDialogWithItsCause_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    const QString en = "Save failed. Please try again. (%1)";
+    const QString ko = "저장에 실패했습니다. 다시 시도해주세요. (%1)";
+    QTest::newRow("save, read-only") << "Save"
+                                     << "readonly"
+                                     << "en" << en.arg("the database is read-only");
+    QTest::newRow("save, in use by another program, Korean")
+        << "Save"
+        << "locked"
+        << "ko" << ko.arg("다른 프로그램이 데이터베이스를 사용 중입니다");
+    QTest::newRow("delete, read-only, Korean") << "삭제"
+                                               << "readonly"
+                                               << "ko" << ko.arg("데이터베이스가 읽기 전용입니다");
+    QTest::newRow("delete, in use by another program")
+        << "Delete"
+        << "locked"
+        << "en" << en.arg("the database is in use by another program");
+  }
+  void aFailedSleepWriteKeepsTheDialogWithItsCause() {
+    QFETCH(QString, button);
+    QFETCH(QString, fault);
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    const bool remove = button != "Save";
+    Rig rig(1280, kWednesday, {}, locale.toLatin1().constData());
+    QTest::mouseClick(rig.page->findChild<QPushButton*>("daily.sleepChip"), Qt::LeftButton);
+    QPointer<DialogFrame> dialog = rig.dialog("daily.sleepDialog");
+    QVERIFY(dialog);
+    QTest::mouseClick(rig.button(dialog, "Save"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
+    QTRY_COMPARE(storedSleep(rig.store, kWednesday), 7.0);
+    QTRY_VERIFY(!rig.page->controller().modalOpen());
+
+    QTest::mouseClick(rig.page->findChild<QPushButton*>("daily.sleepChip"), Qt::LeftButton);
+    dialog = rig.dialog("daily.sleepDialog");
+    QVERIFY(dialog);
+    auto* slider = dialog->findChild<QSlider*>("daily.sleepDialog.slider");
+    auto* value = dialog->findChild<QLabel*>("daily.sleepDialog.value");
+    QVERIFY(slider && value);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QTest::keyClick(slider, Qt::Key_Left);
+    const QString chosen = value->text();
+    QCOMPARE(slider->value(), 26);
+    std::unique_ptr<vt::test::DailyFixture::AnotherProgram> other;
+    if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 1")));
+    } else {
+      other = rig.store.lockedByAnotherProgram();
+    }
+    QTest::mouseClick(rig.button(dialog, button), Qt::LeftButton);
+    auto* error = dialog->findChild<QLabel*>("daily.sleepDialog.error");
+    QVERIFY(error);
+    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 10000);
+    QCOMPARE(error->text(), message);
+    QCOMPARE(rig.message(), message);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(slider->value(), 26);
+    QCOMPARE(value->text(), chosen);
+    QVERIFY(rig.button(dialog, button)->isEnabled());
+    QCOMPARE(storedSleep(rig.store, kWednesday), 7.0);
+    QVERIFY(rig.page->controller().modalOpen());
+
+    if (fault == "readonly") {
+      wait(rig.store.db->execute(QStringLiteral("PRAGMA query_only = 0")));
+    } else {
+      other.reset();
+    }
+    QTest::mouseClick(rig.button(dialog, button), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
+    QTRY_COMPARE(storedSleep(rig.store, kWednesday), remove ? 0.0 : 6.5);
     QTRY_VERIFY(!rig.page->controller().modalOpen());
   }
 

@@ -48,7 +48,8 @@ namespace {
 const DateTime kWednesday = DateTime::local(2025, 1, 8);
 const DateTime kThursday = DateTime::local(2025, 1, 9);
 
-// The weekly page of Wednesday 8 January 2025 in a themed root, over a local database.
+// The weekly page of Wednesday 8 January 2025 in a themed root, over a local database, in English
+// or Korean.
 struct Rig {
   vt::Clock::Override clock{DateTime::local(2025, 1, 8, 10, 30)};
   std::shared_ptr<vt::test::ManualScheduler> scheduler =
@@ -60,10 +61,10 @@ struct Rig {
   WeeklyPage* page = nullptr;
   QPointer<DialogFrame> dialog;
 
-  explicit Rig(const std::function<void(vt::test::DailyFixture&)>& seed = {}) {
+  explicit Rig(const std::function<void(vt::test::DailyFixture&)>& seed = {}, bool korean = false) {
     if (seed) seed(store);
     prefs = wait(vt::SharedPreferences::open(store.dir.filePath("prefs.json")));
-    wait(prefs->setString("app_locale", "en"));
+    wait(prefs->setString("app_locale", korean ? "ko" : "en"));
     container = std::make_unique<vt::ProviderContainer>(
         std::vector<vt::Override>{vt::sharedPrefsProvider.overrideWithValue(prefs)});
     root = std::make_unique<QWidget>();
@@ -77,7 +78,7 @@ struct Rig {
     options.deps.readOnlyGuard = []() -> QCoro::Task<bool> { co_return false; };
     options.deps.currentUserId = [] { return std::optional<QString>(QStringLiteral("u1")); };
     options.deps.backendReady = [] { return true; };
-    options.deps.korean = [] { return false; };
+    options.deps.korean = [korean] { return korean; };
     options.deps.scheduler = scheduler;
     page = new WeeklyPage(*container, std::move(options));
     layout->addWidget(page);
@@ -148,6 +149,25 @@ struct Rig {
     for (auto* b : dialog->findChildren<QPushButton*>())
       if (b->text() == text) return b;
     return nullptr;
+  }
+  // The text of the message bar shown now, if any.
+  QString message() const {
+    vt::MessageBar* bar = vt::MessageBar::current(page);
+    return bar ? bar->text() : QString();
+  }
+  // Makes the store's writes fail: "readonly" or "locked" (by another program, while the result
+  // lives).
+  std::unique_ptr<vt::test::DailyFixture::AnotherProgram> fail(const QString& fault) {
+    if (fault == "locked") return store.lockedByAnotherProgram();
+    wait(store.db->execute(QStringLiteral("PRAGMA query_only = 1")));
+    return nullptr;
+  }
+  void mend(const QString& fault, std::unique_ptr<vt::test::DailyFixture::AnotherProgram> other) {
+    if (fault == "locked") {
+      other.reset();
+    } else {
+      wait(store.db->execute(QStringLiteral("PRAGMA query_only = 0")));
+    }
   }
   QScrollBar* scrollBar() const { return page->findChild<QScrollArea*>()->verticalScrollBar(); }
   // Opens the create dialog on the cell of `day` and `slot` and types `title`.
@@ -453,6 +473,132 @@ class WeeklyEditingTest : public QObject {
     rig.button("Save")->click();
     QVERIFY(QTest::qWaitFor([&] { return rig.stored(title, kWednesday).has_value(); }, 3000));
     QTRY_VERIFY(!rig.dialog);
+  }
+
+  // A sleep write that fails keeps the sleep dialog open with the chosen value, the failure and
+  // its cause under the slider and in the message bar; once the fault is gone the same button
+  // writes.
+  void aFailedSleepWriteKeepsTheDialogWithItsCause_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("korean");
+    QTest::addColumn<QString>("message");
+    const QString en = "Save failed. Please try again. (%1)";
+    const QString ko = "저장에 실패했습니다. 다시 시도해주세요. (%1)";
+    QTest::newRow("save, read-only") << "Save"
+                                     << "readonly" << false << en.arg("the database is read-only");
+    QTest::newRow("save, in use by another program, Korean")
+        << "Save"
+        << "locked" << true << ko.arg("다른 프로그램이 데이터베이스를 사용 중입니다");
+    QTest::newRow("delete, read-only, Korean")
+        << "삭제"
+        << "readonly" << true << ko.arg("데이터베이스가 읽기 전용입니다");
+    QTest::newRow("delete, in use by another program")
+        << "Delete"
+        << "locked" << false << en.arg("the database is in use by another program");
+  }
+  void aFailedSleepWriteKeepsTheDialogWithItsCause() {
+    QFETCH(QString, button);
+    QFETCH(QString, fault);
+    QFETCH(bool, korean);
+    QFETCH(QString, message);
+    Rig rig([](vt::test::DailyFixture& s) { wait(s.local->setSleepHoursForDay(kWednesday, 7)); },
+            korean);
+    auto* row = rig.page->findChild<QWidget*>("weekly.sleepRow");
+    QVERIFY(row && rig.grid());
+    const int days = static_cast<int>(rig.grid()->data().days.size());
+    const int index = rig.dayIndex(kWednesday);
+    QVERIFY(index >= 0);
+    QTest::mouseClick(row, Qt::LeftButton, {},
+                      QPoint(row->width() * (2 * index + 1) / (2 * days), row->height() / 2));
+    QTRY_VERIFY((rig.dialog = rig.page->findChild<DialogFrame*>("weekly.sleepDialog")) &&
+                rig.dialog->isVisible());
+    auto* slider = rig.field<QSlider>("weekly.sleepDialog.slider");
+    auto* hours = rig.field<QLabel>("weekly.sleepDialog.hours");
+    QVERIFY(slider && hours);
+    QCOMPARE(slider->value(), 28);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(hours->text(), QString("6.5h"));
+    auto other = rig.fail(fault);
+    QTest::mouseClick(rig.button(button), Qt::LeftButton);
+    auto* error = rig.field<QLabel>("weekly.sleepDialog.error");
+    QVERIFY(error);
+    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 10000);
+    QCOMPARE(error->text(), message);
+    QCOMPARE(rig.message(), message);
+    QVERIFY(rig.dialog && rig.dialog->isVisible());
+    QCOMPARE(slider->value(), 26);
+    QCOMPARE(hours->text(), QString("6.5h"));
+    QVERIFY(rig.button(button)->isEnabled());
+    QCOMPARE(rig.page->controller().sleepHoursFor(kWednesday), std::optional<double>(7));
+    auto stored = [&] {
+      const vt::SleepHours all =
+          wait(rig.store.local->getSleepHoursForRange(kWednesday, kThursday));
+      const auto it = all.find(QStringLiteral("2025-01-08"));
+      return it == all.end() ? -1.0 : it->second;
+    };
+    QCOMPARE(stored(), 7.0);
+
+    rig.mend(fault, std::move(other));
+    QTest::mouseClick(rig.button(button), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.dialog, 5000);
+    const double written = button == "Save" ? 6.5 : 0.0;
+    QTRY_COMPARE(stored(), written);
+    QCOMPARE(rig.page->controller().sleepHoursFor(kWednesday), std::optional<double>(written));
+    QTRY_VERIFY(!rig.page->controller().modalOpen());
+  }
+
+  // A settings save that fails keeps the dialog open with the chosen values, the failure and its
+  // cause under the fields and in the message bar; once the fault is gone Save writes them.
+  void aFailedSettingsSaveKeepsTheDialogWithItsCause_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("korean");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("read-only") << "readonly" << false
+                               << "Save failed. Please try again. (the database is read-only)";
+    QTest::newRow("in use by another program, Korean")
+        << "locked" << true
+        << "저장에 실패했습니다. 다시 시도해주세요. (다른 프로그램이 데이터베이스를 사용 중입니다)";
+  }
+  void aFailedSettingsSaveKeepsTheDialogWithItsCause() {
+    QFETCH(QString, fault);
+    QFETCH(bool, korean);
+    QFETCH(QString, message);
+    Rig rig({}, korean);
+    QTest::mouseClick(rig.page->findChild<QWidget*>("weekly.settings"), Qt::LeftButton);
+    QTRY_VERIFY((rig.dialog = rig.page->findChild<DialogFrame*>("weekly.settingsDialog")) &&
+                rig.dialog->isVisible());
+    auto* start = rig.field<QComboBox>("weekly.settings.startHour");
+    auto* label = rig.field<QLineEdit>("weekly.settings.label.growth");
+    QVERIFY(start && label);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Down);
+    const QString hour = start->currentText();
+    QTest::keyClicks(label, "Study");
+    auto other = rig.fail(fault);
+    QTest::mouseClick(rig.button("Save"), Qt::LeftButton);
+    auto* error = rig.field<QLabel>("weekly.settingsDialog.error");
+    QVERIFY(error);
+    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 10000);
+    QCOMPARE(error->text(), message);
+    QCOMPARE(rig.message(), message);
+    QVERIFY(rig.dialog && rig.dialog->isVisible());
+    QCOMPARE(start->currentText(), hour);
+    QCOMPARE(label->text(), QString("Study"));
+    QVERIFY(rig.button("Save")->isEnabled());
+    const vt::Json before = wait(rig.store.local->getUserSettings());
+    QVERIFY(!before.contains("categoryLabel_growth"));
+
+    rig.mend(fault, std::move(other));
+    QTest::mouseClick(rig.button("Save"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.dialog, 5000);
+    const vt::Json after = wait(rig.store.local->getUserSettings());
+    QCOMPARE(QString::fromStdString(after.value("categoryLabel_growth", std::string())),
+             QString("Study"));
+    QCOMPARE(QStringLiteral("%1:00").arg(after.value("visibleStartHour", -1)), hour);
+    QCOMPARE(rig.page->controller().visibleStartHour(), hour.section(':', 0, 0).toInt());
+    QTRY_VERIFY(!rig.page->controller().modalOpen());
   }
 
   // A section row whose write fails shows the failure with its cause and keeps what was typed;

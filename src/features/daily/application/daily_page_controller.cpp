@@ -503,7 +503,7 @@ QCoro::Task<> DailyPageController::autoSyncSleepFromFirstBlock(DateTime day) {
   co_await self->updateSleepBlocks(bed, day, wake);
 }
 
-QCoro::Task<> DailyPageController::saveSleepHours(double hours) {
+QCoro::Task<bool> DailyPageController::saveSleepHours(double hours) {
   log::debug(QStringLiteral("[DEBUG_SLEEP] _openSleepEditDialog Save pressed. "
                             "selected_sleep_hours=") +
              QString::number(hours));
@@ -536,23 +536,25 @@ QCoro::Task<> DailyPageController::saveSleepHours(double hours) {
                QStringLiteral(" and waketimeStr=") + wake);
     co_await self->updateSleepBlocks(bed, day, wake);
   };
-  co_await runWriteAction(std::move(action));
+  co_return co_await runWriteAction(std::move(action));
 }
 
-QCoro::Task<> DailyPageController::deleteManagedSleepForDay(DateTime day) {
-  QPointer<DailyPageController> self(this);
+QCoro::Task<bool> DailyPageController::deleteManagedSleepForDay(DateTime day) {
   day = PlannerDateUtils::toLocalCalendarDate(day);
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
-  const TimeBlockList previousBlocks = co_await repository->getTimeBlocksForDay(addDays(day, -1));
-  const TimeBlockList dayBlocks = co_await repository->getTimeBlocksForDay(day);
-  const QStringList ids = managedSleepBlockIdsToClear(previousBlocks, dayBlocks);
-  if (!self) co_return;
-  std::function<QCoro::Task<>()> action = [repository, ids, day]() -> QCoro::Task<> {
-    for (const QString& id : ids) co_await repository->deleteTimeBlock(id);
+  std::function<QCoro::Task<>()> action = [repository, day]() -> QCoro::Task<> {
+    const TimeBlockList previousBlocks = co_await repository->getTimeBlocksForDay(addDays(day, -1));
+    const TimeBlockList dayBlocks = co_await repository->getTimeBlocksForDay(day);
+    for (const QString& id : managedSleepBlockIdsToClear(previousBlocks, dayBlocks))
+      co_await repository->deleteTimeBlock(id);
     co_await repository->setSleepHoursForDay(day, 0.0);
   };
-  co_await runWriteAction(std::move(action));
-  if (self) co_await self->loadSleepForDay();
+  QPointer<DailyPageController> self(this);
+  const bool written = co_await runWriteAction(std::move(action));
+  // The gateway reloads the sleep after a write that succeeded; a failed one may have removed
+  // part of the night.
+  if (!written && self) co_await self->loadSleepForDay();
+  co_return written;
 }
 
 QCoro::Task<> DailyPageController::setBedtime(QString bedtime) {

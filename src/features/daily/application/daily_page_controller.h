@@ -133,10 +133,12 @@ class DailyPageController : public QObject {
   QCoro::Task<> updateSleepBlocks(QString bedtime, DateTime day, QString wakeTime);
   // Re-derives the night of `day` from its first real block when it has stored hours above 0.
   QCoro::Task<> autoSyncSleepFromFirstBlock(DateTime day);
-  // The sleep dialog's Save with `hours` (through the gateway).
-  QCoro::Task<> saveSleepHours(double hours);
-  // The sleep dialog's Delete (through the gateway).
-  QCoro::Task<> deleteManagedSleepForDay(DateTime day);
+  // The sleep dialog's Save with `hours` (through the gateway). False when the write failed (see
+  // lastWriteFailure()), true otherwise.
+  QCoro::Task<bool> saveSleepHours(double hours);
+  // The sleep dialog's Delete (through the gateway, the reads of the night included); false
+  // when it failed, as above.
+  QCoro::Task<bool> deleteManagedSleepForDay(DateTime day);
   // The sleep card's pickers (through the gateway).
   QCoro::Task<> setBedtime(QString bedtime);
   QCoro::Task<> setWakeTime(QString wakeTime);

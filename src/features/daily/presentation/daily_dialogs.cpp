@@ -216,7 +216,8 @@ QCoro::Task<std::optional<EditAnswer>> askEditBlock(QWidget* parent, PlannerTime
   co_return *submitted;
 }
 
-QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double hours, bool korean) {
+QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double hours, bool korean,
+                                                      Submit<SleepAnswer> submit) {
   auto* dialog = new DialogFrame(
       parent, korean ? QStringLiteral("수면 시간 설정") : QStringLiteral("Sleep Hours"));
   dialog->setObjectName(QStringLiteral("daily.sleepDialog"));
@@ -241,23 +242,46 @@ QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double ho
   sliderPalette.setColor(QPalette::Highlight, colours.sleepText);
   slider->setPalette(sliderPalette);
   dialog->contentLayout()->addWidget(slider);
-  double chosen = hours;
-  QObject::connect(slider, &QSlider::valueChanged, dialog, [&chosen, value, slider](int v) {
-    chosen = v / 4.0;
-    value->setText(formatSleepHours(chosen));
-    slider->setToolTip(formatSleepHours(chosen));
+  auto chosen = std::make_shared<double>(hours);
+  QObject::connect(slider, &QSlider::valueChanged, dialog, [chosen, value, slider](int v) {
+    *chosen = v / 4.0;
+    value->setText(formatSleepHours(*chosen));
+    slider->setToolTip(formatSleepHours(*chosen));
   });
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("daily.sleepDialog.error"));
+  QPointer<DialogFrame> guard(dialog);
+  auto submitted = std::make_shared<std::optional<SleepAnswer>>();
+  // The button that finishes with `result` after writing the answer `make` gives.
+  auto finish = [guard, error, submit, submitted](std::function<SleepAnswer()> make, int result) {
+    return [guard, error, submit, submitted, make, result]() -> bool {
+      *submitted = make();
+      if (!submit) return true;
+      const SleepAnswer answer = **submitted;
+      spawn(submitAndClose(
+          guard, error, [submit, answer] { return submit(answer); }, result));
+      return false;
+    };
+  };
   QPushButton* remove =
       dialog->addButton(korean ? QStringLiteral("삭제") : QStringLiteral("Delete"),
-                        DialogFrame::Role::custom, kDeleteResult);
+                        DialogFrame::Role::custom, kDeleteResult,
+                        finish(
+                            [] {
+                              return SleepAnswer{true, 0};
+                            },
+                            kDeleteResult));
   remove->setObjectName(QStringLiteral("daily.sleepDialog.delete"));
   paintDestructive(remove, parent);
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept);
+  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept, 0,
+                    finish(
+                        [chosen] {
+                          return SleepAnswer{false, *chosen};
+                        },
+                        QDialog::Accepted));
   const int result = co_await DialogFrame::run(dialog);
-  if (result == kDeleteResult) co_return SleepAnswer{true, 0};
-  if (result != QDialog::Accepted) co_return std::nullopt;
-  co_return SleepAnswer{false, chosen};
+  if (result != QDialog::Accepted && result != kDeleteResult) co_return std::nullopt;
+  co_return *submitted;
 }
 
 QCoro::Task<std::optional<QString>> askTime(QWidget* parent, QString title, QString initial,

@@ -16,8 +16,8 @@ namespace vt::daily {
 // The daily page's dialogs, each opened window-modal with open() and awaited. Texts of the block
 // dialogs are English in both languages. UI thread.
 //
-// With a `submit`, the block dialogs hand their answer to it while they stay open with their
-// buttons disabled: when it gives back an error text, the dialog shows it under its fields
+// With a `submit`, the block and sleep dialogs hand their answer to it while they stay open with
+// their buttons disabled: when it gives back an error text, the dialog shows it under its fields
 // (".error") and stays open with what was typed, so the button can be pressed again; otherwise it
 // closes with that answer. Without one they close at once with the answer.
 template <typename Answer>
@@ -51,13 +51,14 @@ struct EditAnswer {
                                                                   Submit<EditAnswer> submit = {});
 
 // The sleep-hours dialog: a value from 0 to 14 hours in quarter hours. Object names
-// "daily.sleepDialog", ".slider", ".value", ".delete".
+// "daily.sleepDialog", ".slider", ".value", ".delete", ".error". Save and Delete both go through
+// `submit`.
 struct SleepAnswer {
   bool remove = false;
   double hours = 0;
 };
-[[nodiscard]] QCoro::Task<std::optional<SleepAnswer>> askSleepHours(QWidget* parent, double hours,
-                                                                    bool korean);
+[[nodiscard]] QCoro::Task<std::optional<SleepAnswer>> askSleepHours(
+    QWidget* parent, double hours, bool korean, Submit<SleepAnswer> submit = {});
 
 // A time picker with `initial` ("HH:mm"); the picked time as "HH:mm". Object name
 // "daily.timePicker" with ".time".

@@ -1020,19 +1020,24 @@ QCoro::Task<> DailyPage::openEditDialog(PlannerTimeBlock block) {
   controller_->setModalOpen(false);
 }
 
+// Like the block dialogs, the sleep dialog stays open while its answer is written.
 QCoro::Task<> DailyPage::openSleepDialog() {
   QPointer<DailyPage> self(this);
   controller_->setModalOpen(true);
-  const auto answer =
-      co_await askSleepHours(this, controller_->sleepHoursToday().value_or(7.0), korean());
+  Submit<SleepAnswer> submit = [self](SleepAnswer answer) -> QCoro::Task<std::optional<QString>> {
+    if (!self) co_return std::nullopt;
+    DailyPageController& c = *self->controller_;
+    c.setModalOpen(false);
+    const bool written = answer.remove ? co_await c.deleteManagedSleepForDay(c.selectedDate())
+                                       : co_await c.saveSleepHours(answer.hours);
+    if (!self || written) co_return std::nullopt;
+    self->controller_->setModalOpen(true);
+    co_return self->controller_->lastWriteFailure();
+  };
+  co_await askSleepHours(this, controller_->sleepHoursToday().value_or(7.0), korean(),
+                         std::move(submit));
   if (!self) co_return;
   controller_->setModalOpen(false);
-  if (!answer) co_return;
-  if (answer->remove) {
-    co_await controller_->deleteManagedSleepForDay(controller_->selectedDate());
-    co_return;
-  }
-  co_await controller_->saveSleepHours(answer->hours);
 }
 
 QCoro::Task<> DailyPage::pickBedtime() {

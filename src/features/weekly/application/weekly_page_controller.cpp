@@ -845,7 +845,26 @@ std::pair<int, int> WeeklyPageController::chooseEndHour(int start, int, int chos
   return {start, end};
 }
 
-QCoro::Task<> WeeklyPageController::saveSettings(SettingsChoice choice) {
+QCoro::Task<bool> WeeklyPageController::saveSettings(SettingsChoice choice) {
+  QPointer<WeeklyPageController> self(this);
+  lastWriteFailure_.reset();
+  std::exception_ptr error;
+  try {
+    auto apply = applyAndStoreSettings(std::move(choice));
+    co_await std::move(apply);
+    co_return true;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  log::debug(QStringLiteral("WeeklyPage: saveUserSettings failed: ") + describeError(error));
+  if (!self) co_return false;
+  const bool ko = korean();
+  lastWriteFailure_ = saveFailedMessage(writeFailureCause(error, ko), ko);
+  emit messageRequested(*lastWriteFailure_, kMessageMs);
+  co_return false;
+}
+
+QCoro::Task<> WeeklyPageController::applyAndStoreSettings(SettingsChoice choice) {
   QPointer<WeeklyPageController> self(this);
   if (!settingsLoaded_ && (!choice.hoursTouched ||
                            choice.labelsTouched.size() < static_cast<int>(choice.labels.size()))) {

@@ -173,8 +173,10 @@ class WeeklyPageController : public QObject {
   [[nodiscard]] static std::pair<int, int> chooseStartHour(int start, int end, int chosen);
   [[nodiscard]] static std::pair<int, int> chooseEndHour(int start, int end, int chosen);
   // Applies the choice to the page at once and stores the hours and labels; values the user did
-  // not touch keep the stored ones (read again first when they never loaded).
-  QCoro::Task<> saveSettings(SettingsChoice choice);
+  // not touch keep the stored ones (read again first when they never loaded). A failed read or
+  // write is logged and shown as the save-failed message with its cause (lastWriteFailure()) and
+  // gives false; the page keeps the applied values.
+  QCoro::Task<bool> saveSettings(SettingsChoice choice);
 
   // Monday on or before the local date of `t`.
   [[nodiscard]] static DateTime mondayOf(const DateTime& t);
@@ -209,6 +211,8 @@ class WeeklyPageController : public QObject {
   QCoro::Task<> rebuildNight(QString bedtime, DateTime day, QString wakeTime);
   QCoro::Task<> deriveNight(DateTime day, double hours, bool logLine);
   void showMessage(const QString& ko, const QString& en);
+  // saveSettings without its failure handling: throws when the read or the write failed.
+  QCoro::Task<> applyAndStoreSettings(SettingsChoice choice);
   // "Save failed. Please try again." with the cause of `error` the user can act on.
   void showSaveFailed(const std::exception_ptr& error);
   PendingSection* findPending(const QString& saveKey);

@@ -14,6 +14,7 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/firebase_bootstrap.h"
+#include "features/common/presentation/dialog_submit.h"
 #include "features/common/presentation/status_picker_menu.h"
 #include "features/demo/application/demo_write_guard.h"
 #include "features/demo/data/demo_mode_provider.h"
@@ -940,7 +941,7 @@ QCoro::Task<> WeeklyPage::openSleepEditDialog(DateTime day) {
   QPointer<WeeklyPage> self(this);
   auto& c = *controller_;
   const DateTime d0 = PlannerDateUtils::toLocalCalendarDate(day);
-  double value = c.sleepHoursFor(d0).value_or(7.0);
+  const double value = c.sleepHoursFor(d0).value_or(7.0);
   c.setModalOpen(true);
   auto* dialog = new DialogFrame(this, QStringLiteral("Sleep Hours – ") + weekly::dayLabel(d0));
   dialog->setObjectName(QStringLiteral("weekly.sleepDialog"));
@@ -962,39 +963,58 @@ QCoro::Task<> WeeklyPage::openSleepEditDialog(DateTime day) {
     valueLabel->setText(text + QLatin1Char('h'));
   };
   show(value);
-  connect(slider, &QSlider::valueChanged, dialog, [&value, show](int v) {
-    value = v / 4.0;
-    show(value);
-  });
+  connect(slider, &QSlider::valueChanged, dialog, [show](int v) { show(v / 4.0); });
   dialog->contentLayout()->addWidget(big);
   dialog->contentLayout()->addWidget(slider);
   dialog->contentLayout()->addWidget(valueLabel);
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("weekly.sleepDialog.error"));
+  // Save and Delete stay in the dialog while they write: a failed write leaves it open with the
+  // slider where it was and the cause of the failure, and the same button writes again.
+  QPointer<WeeklyPageController> controller(controller_);
+  QPointer<DialogFrame> guard(dialog);
+  auto submitting = [guard, error](DialogWrite write, int result) {
+    spawn(submitAndClose(guard, error, std::move(write), result));
+    return false;
+  };
+  auto failure = [controller](bool written) -> std::optional<QString> {
+    if (!controller || written) return std::nullopt;
+    return controller->lastWriteFailure();
+  };
   constexpr int kSave = 3;
   dialog->addButton(c.korean() ? QStringLiteral("삭제") : QStringLiteral("Delete"),
-                    DialogFrame::Role::destructive);
+                    DialogFrame::Role::destructive, 0, [controller, d0, submitting, failure] {
+                      return submitting(
+                          [controller, d0, failure]() -> QCoro::Task<std::optional<QString>> {
+                            if (!controller) co_return std::nullopt;
+                            auto task = controller->deleteManagedSleepForDay(d0);
+                            co_return failure(co_await std::move(task));
+                          },
+                          QDialog::Accepted);
+                    });
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
   // The value saved is the slider's: stored hours above its 14 h end show as 14 h and are saved
   // so. Return presses Save.
-  QPushButton* save = dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::custom, kSave);
+  QPointer<QSlider> sliderGuard(slider);
+  QPushButton* save = dialog->addButton(
+      QStringLiteral("Save"), DialogFrame::Role::custom, kSave,
+      [controller, d0, sliderGuard, submitting, failure] {
+        if (!sliderGuard) return true;
+        const double chosen = sliderGuard->value() / 4.0;
+        return submitting(
+            [controller, d0, chosen, failure]() -> QCoro::Task<std::optional<QString>> {
+              if (!controller) co_return std::nullopt;
+              auto task = controller->saveSleepHoursForDay(d0, chosen);
+              co_return failure(co_await std::move(task));
+            },
+            kSave);
+      });
   save->setAutoDefault(true);
   save->setDefault(true);
-  QPointer<QSlider> sliderGuard(slider);
-  double chosen = slider->value() / 4.0;
-  connect(dialog, &QDialog::finished, dialog, [sliderGuard, &chosen] {
-    if (sliderGuard) chosen = sliderGuard->value() / 4.0;
-  });
-  show(chosen);
+  show(slider->value() / 4.0);
   slider->setFocus();
-  const int result = co_await DialogFrame::run(dialog);
+  co_await DialogFrame::run(dialog);
   if (!self) co_return;
   c.setModalOpen(false);
-  if (result == QDialog::Accepted) {
-    auto task = c.deleteManagedSleepForDay(d0);
-    co_await std::move(task);
-  } else if (result == kSave) {
-    auto task = c.saveSleepHoursForDay(d0, chosen);
-    co_await std::move(task);
-  }
 }
 
 QCoro::Task<> WeeklyPage::openWeeklySettingsDialog() {
@@ -1118,19 +1138,32 @@ QCoro::Task<> WeeklyPage::openWeeklySettingsDialog() {
     content->addLayout(line);
     content->addSpacing(8);
   }
+  QLabel* error = addWriteErrorLine(dialog, QStringLiteral("weekly.settingsDialog.error"));
   dialog->addButton(QStringLiteral("Cancel"), DialogFrame::Role::cancel);
-  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept);
-  QObject::connect(dialog, &QDialog::accepted, dialog, [fields, choice] {
-    for (size_t i = 0; i < fields.size(); ++i) {
-      choice->labels[i].second = fields[i]->text().trimmed();
-    }
-  });
-  const int result = co_await DialogFrame::run(dialog);
+  // Save stays in the dialog while it writes: a failed save leaves it open with the chosen values
+  // and the cause of the failure, and Save writes again.
+  QPointer<WeeklyPageController> controller(controller_);
+  QPointer<DialogFrame> guard(dialog);
+  dialog->addButton(QStringLiteral("Save"), DialogFrame::Role::accept, 0,
+                    [guard, error, controller, fields, choice] {
+                      for (size_t i = 0; i < fields.size(); ++i) {
+                        choice->labels[i].second = fields[i]->text().trimmed();
+                      }
+                      const WeeklyPageController::SettingsChoice chosen = *choice;
+                      DialogWrite write = [controller,
+                                           chosen]() -> QCoro::Task<std::optional<QString>> {
+                        if (!controller) co_return std::nullopt;
+                        auto task = controller->saveSettings(chosen);
+                        const bool written = co_await std::move(task);
+                        if (!controller || written) co_return std::nullopt;
+                        co_return controller->lastWriteFailure();
+                      };
+                      spawn(submitAndClose(guard, error, std::move(write), QDialog::Accepted));
+                      return false;
+                    });
+  co_await DialogFrame::run(dialog);
   if (!self) co_return;
   c.setModalOpen(false);
-  if (result != QDialog::Accepted) co_return;
-  auto task = c.saveSettings(*choice);
-  co_await std::move(task);
 }
 
 QCoro::Task<> WeeklyPage::pickWeekNumber() {
