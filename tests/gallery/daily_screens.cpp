@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +186,37 @@ QWidget* dailySaveFailedScreen(Fixture& f) {
   return screen;
 }
 
+// The day with the sleep dialog whose Save failed on a read-only database: the dialog stays open
+// with the chosen hours, the failure and its cause under the slider and in the message bar.
+QWidget* dailySleepSaveFailedScreen(Fixture& f) {
+  LocalStoreScreen* screen = plannedScreen(f, true);
+  screen->resize(f.size);
+  vt::MessageBar::markHost(screen);
+  auto* page = static_cast<vt::DailyPage*>(screen->page());
+  for (QPushButton* chip : page->findChildren<QPushButton*>(QStringLiteral("daily.sleepChip")))
+    chip->click();
+  QPointer<vt::DialogFrame> dialog;
+  (void)QTest::qWaitFor(
+      [&] {
+        dialog = page->findChild<vt::DialogFrame*>(QStringLiteral("daily.sleepDialog"));
+        return !dialog.isNull();
+      },
+      3000);
+  if (!dialog) return screen;
+  // Drawn inside the page, where the window-modal dialog would sit over it.
+  dialog->setParent(page, Qt::Widget);
+  dialog->adjustSize();
+  dialog->move((f.size.width() - dialog->width()) / 2, 60);
+  dialog->show();
+  dialog->findChild<QSlider*>(QStringLiteral("daily.sleepDialog.slider"))->setValue(26);
+  vt::test::wait(screen->db().execute(QStringLiteral("PRAGMA query_only = 1")));
+  for (QPushButton* b : dialog->findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("Save")) b->click();
+  QPointer<QLabel> error = dialog->findChild<QLabel*>(QStringLiteral("daily.sleepDialog.error"));
+  (void)QTest::qWaitFor([error] { return error && !error->isHidden(); }, 5000);
+  return screen;
+}
+
 void reviewedCycle(vt::LocalPlannerRepository& repo, bool ko) {
   using vt::Json;
   const vt::DateTime start = vt::DateTime::local(2026, 1, 5);
@@ -243,4 +275,5 @@ QWidget* dailyLowerScreen(Fixture& f) {
 VT_GALLERY_SCREEN("daily", "planned", dailyScreen);
 VT_GALLERY_SCREEN("daily", "planned_lower", dailyLowerScreen);
 VT_GALLERY_SCREEN("daily", "save_failed", dailySaveFailedScreen);
+VT_GALLERY_SCREEN("daily", "sleep_save_failed", dailySleepSaveFailedScreen);
 VT_GALLERY_SCREEN("review", "rated", reviewScreen);
