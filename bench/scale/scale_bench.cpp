@@ -1,0 +1,284 @@
+// A long-standing account (bench/scale/scale_fixture.h: 100,000 blocks, 5 cycles, 65 filled
+// weeks, 455 sleep days, 1,900 blocks in the current week) on a real local database file, through
+// the real pages offscreen. Each figure is wall time from the call to the first painted state
+// holding the loaded data, printed beside its goal ("ms", "goal_ms"):
+// - BM_DailyPage_Open: a new daily page of today until its day's blocks, template, cycle and
+//   sleep series are in and the window has painted them (goal 100 ms); "first_ms" is the first
+//   open of the process (the SQL worker and page cache cold).
+// - BM_WeeklyPage_SwitchWeek: the previous-week button's step on an open weekly page until the
+//   new week's blocks and template are in and painted (goal 50 ms), each step to a week not
+//   shown before.
+// - BM_Search_First: the first search of a session ("me", about 96,000 hits) through the search
+//   service on a new connection, index load included (goal 50 ms); BM_Search_Broad: the same
+//   query with the index loaded (goal 30 ms).
+// - BM_Memory_AfterPages: the process's resident set after the daily and weekly pages have been
+//   open ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
+//   ("base_mb").
+// The fixture is built once into the bench folder and copied for each run.
+
+#include "bench/scale/scale_fixture.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
+#include "core/widgets/message_bar.h"
+#include "data/local/app_database.h"
+#include "data/repositories/local_planner_repository.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/services/cloud_client_providers.h"
+#include "features/daily/application/daily_page_controller.h"
+#include "features/daily/presentation/daily_page.h"
+#include "features/search/domain/planner_search_service.h"
+#include "features/weekly/application/weekly_page_controller.h"
+#include "features/weekly/presentation/weekly_page.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/state/provider_container.h"
+#include "tests/cloud_repository/fake_firebase_auth.h"
+#include "tests/support/wait.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using vt::DateTime;
+using vt::bench::ScaleFixture;
+
+// The resident set of this process in MB (VmRSS of /proc/self/status).
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  }
+  return 0;
+}
+
+double baseMb = 0;
+
+// Runs the event loop until `done` holds; throws after 60 s.
+void until(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (timer.elapsed() > 60'000) throw std::runtime_error("the page never finished loading");
+  }
+}
+
+// The fixture copied into a temporary folder, its store, and a container for the pages with a
+// signed-in user.
+struct World {
+  vt::Clock::Override clock{ScaleFixture::today()};
+  QTemporaryDir dir;
+  QString path;
+  std::shared_ptr<vt::AppDatabase> db;
+  std::shared_ptr<vt::LocalPlannerRepository> store;
+  std::shared_ptr<vt::SharedPreferences> prefs;
+  std::shared_ptr<vt::test::FakeFirebaseAuth> auth = std::make_shared<vt::test::FakeFirebaseAuth>();
+  std::unique_ptr<vt::ProviderContainer> container;
+  std::unique_ptr<QWidget> root;
+  vt::ThemeScope* scope = nullptr;
+  QVBoxLayout* layout = nullptr;
+
+  World() {
+    path = ScaleFixture::copyInto(QCoreApplication::applicationDirPath(), dir.path());
+    db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
+    store = std::make_shared<vt::LocalPlannerRepository>(db);
+    prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::test::wait(prefs->setString("app_locale", "en"));
+    auth->signIn("alice", "alice@vantrel.test");
+    std::vector<vt::Override> overrides;
+    overrides.push_back(vt::sharedPrefsProvider.overrideWithValue(prefs));
+    overrides.push_back(vt::firebaseAuthProvider.overrideWithValue(
+        std::static_pointer_cast<vt::firebase::FirebaseAuth>(auth)));
+    overrides.push_back(vt::plannerRepositoryProvider.overrideWithValue(
+        std::static_pointer_cast<vt::PlannerRepositoryInterface>(store)));
+    container = std::make_unique<vt::ProviderContainer>(std::move(overrides));
+    root = std::make_unique<QWidget>();
+    scope = new vt::ThemeScope(root.get(), vt::AppTheme::lightTheme());
+    vt::MessageBar::markHost(root.get());
+    layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    root->resize(1280, 900);
+    root->show();
+  }
+  ~World() {
+    root.reset();
+    vt::test::spin(50);
+  }
+
+  // Paints the whole window once, as the next frame would.
+  void paint() {
+    QImage frame(root->size(), QImage::Format_ARGB32_Premultiplied);
+    root->render(&frame);
+  }
+};
+
+World& world() {
+  static World* w = new World();  // lives to the end of the process (its pages' writes)
+  return *w;
+}
+
+void report(benchmark::State& state, double totalMs, int runs, double goalMs) {
+  state.counters["ms"] = totalMs / runs;
+  state.counters["goal_ms"] = goalMs;
+}
+
+void BM_DailyPage_Open(benchmark::State& state) {
+  World& w = world();
+  double total = 0;
+  double first = -1;
+  int runs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    auto* page =
+        new vt::DailyPage(*w.container, ScaleFixture::today(), vt::DailyNavigationSource::none);
+    w.layout->addWidget(page);
+    const vt::DailyPageController& c = page->controller();
+    until([&] {
+      return !c.dayBlocks().empty() && c.sectionsEnabled() && c.cycle().has_value() &&
+             !c.sleepSeries().empty();
+    });
+    w.paint();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    if (first < 0) first = ms;
+    total += ms;
+    ++runs;
+    delete page;
+    vt::test::spin(20);
+  }
+  report(state, total, runs, 100);
+  state.counters["first_ms"] = first;
+}
+
+void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
+  World& w = world();
+  vt::WeeklyPage::Options options;
+  options.deps.repository = [s = w.store] { return s; };
+  options.deps.readOnlyGuard = []() -> QCoro::Task<bool> { co_return false; };
+  options.deps.currentUserId = [] { return std::optional<QString>(QStringLiteral("alice")); };
+  options.deps.backendReady = [] { return true; };
+  options.deps.korean = [] { return false; };
+  auto* page = new vt::WeeklyPage(*w.container, std::move(options));
+  w.layout->addWidget(page);
+  vt::WeeklyPageController& c = page->controller();
+  until([&] { return !c.waitingForData() && !c.blocks().empty(); });
+  w.paint();
+  double total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    const DateTime before = c.weekStart();
+    QElapsedTimer timer;
+    timer.start();
+    c.moveWeek(-1);
+    until([&] {
+      return !c.weekStart().isAtSameMomentAs(before) && !c.waitingForData() && !c.blocks().empty();
+    });
+    w.paint();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    total += ms;
+    ++runs;
+  }
+  report(state, total, runs, 50);
+  delete page;
+  vt::test::spin(20);
+}
+
+const QString kBroadQuery = QStringLiteral("me");
+
+void BM_Search_First(benchmark::State& state) {
+  World& w = world();
+  double total = 0;
+  int runs = 0;
+  std::size_t hits = 0;
+  for (auto _ : state) {
+    // A new connection and store: the session's first search.
+    auto db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(w.path));
+    (void)vt::test::wait(db->count(db->localCycles()));
+    auto store = std::make_shared<vt::LocalPlannerRepository>(db);
+    vt::PlannerSearchService service(store);
+    QElapsedTimer timer;
+    timer.start();
+    const auto response = vt::test::wait(service.search(kBroadQuery, 5, ScaleFixture::today()));
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    hits = response.results.size();
+    total += ms;
+    ++runs;
+    vt::test::wait(db->close());
+  }
+  report(state, total, runs, 50);
+  state.counters["results"] = static_cast<double>(hits);
+}
+
+void BM_Search_Broad(benchmark::State& state) {
+  World& w = world();
+  vt::PlannerSearchService service(w.store);
+  (void)vt::test::wait(service.search(kBroadQuery, 5, ScaleFixture::today()));
+  double total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    const auto response = vt::test::wait(service.search(kBroadQuery, 5, ScaleFixture::today()));
+    benchmark::DoNotOptimize(response.results.size());
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    total += ms;
+    ++runs;
+  }
+  report(state, total, runs, 30);
+}
+
+void BM_Memory_AfterPages(benchmark::State& state) {
+  (void)world();
+  for (auto _ : state) vt::test::spin(200);
+  state.counters["rss_mb"] = residentMb();
+  state.counters["base_mb"] = baseMb;
+  state.counters["goal_mb"] = 250;
+}
+
+BENCHMARK(BM_DailyPage_Open)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeeklyPage_SwitchWeek)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_First)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Broad)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_AfterPages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // One fixed zone: the fixture's local times and its cached file go with it.
+  qputenv("TZ", "Asia/Seoul");
+  tzset();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vt::AppFonts::loadBundledFonts();
+  baseMb = residentMb();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(stdout);
+  std::_Exit(0);
+}
