@@ -43,8 +43,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -74,12 +74,15 @@ double residentMb() {
 
 double baseMb = 0;
 
-// Runs the event loop until `done` holds; throws after 60 s.
+// Runs the event loop until `done` holds, sleeping while no event is pending (the page's data
+// arrives as events); throws after 60 s.
 void until(const std::function<bool()>& done) {
   QElapsedTimer timer;
   timer.start();
+  QTimer tick;  // wakes the loop to look at the time
+  tick.start(100);
   while (!done()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (timer.elapsed() > 60'000) throw std::runtime_error("the page never finished loading");
   }
 }
@@ -126,10 +129,11 @@ struct World {
     vt::test::spin(50);
   }
 
-  // Paints the whole window once, as the next frame would.
+  // Paints the frame the window owes now (the updates the loaded data asked for), as the
+  // event loop's next update request would.
   void paint() {
-    QImage frame(root->size(), QImage::Format_ARGB32_Premultiplied);
-    root->render(&frame);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
   }
 };
 
@@ -156,7 +160,7 @@ void BM_DailyPage_Open(benchmark::State& state) {
     w.layout->addWidget(page);
     const vt::DailyPageController& c = page->controller();
     until([&] {
-      return !c.dayBlocks().empty() && c.sectionsEnabled() && c.cycle().has_value() &&
+      return !c.blocks().empty() && c.sectionsEnabled() && c.cycle().has_value() &&
              !c.sleepSeries().empty();
     });
     w.paint();

@@ -5,9 +5,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <mutex>
+#include <string>
 
 namespace vt {
 
@@ -48,14 +51,44 @@ void civilFromDays(qint64 z, int& year, int& month, int& day) {
   day = static_cast<int>(d);
 }
 
-// Offset of local time from UTC, in seconds, at the instant `utcSeconds`.
-qint64 localOffsetSeconds(qint64 utcSeconds) {
+// Offset of local time from UTC, in seconds, at the instant `utcSeconds`, from the C library.
+qint64 systemOffsetSeconds(qint64 utcSeconds) {
   static std::once_flag once;
   std::call_once(once, [] { tzset(); });
   const std::time_t t = static_cast<std::time_t>(utcSeconds);
   std::tm tm{};
   if (!localtime_r(&t, &tm)) return 0;
   return tm.tm_gmtoff;
+}
+
+// Offset of local time from UTC, in seconds, at the instant `utcSeconds`. A call of the C library
+// costs microseconds (it may parse the zone's rule text each time), so each thread keeps the
+// offsets of the UTC days it has seen: a day whose first and last second have the same offset
+// has it throughout (zones change their offset at most once a day); a day with a change is always
+// asked of the library. The kept days are dropped when the TZ variable changes.
+qint64 localOffsetSeconds(qint64 utcSeconds) {
+  struct Day {
+    qint64 day = std::numeric_limits<qint64>::min();
+    qint64 offset = 0;
+    bool constant = false;
+  };
+  constexpr std::size_t kDays = 64;
+  thread_local std::array<Day, kDays> days;
+  thread_local std::string zone;
+  const char* tz = std::getenv("TZ");
+  if (zone != (tz ? tz : "")) {
+    zone = tz ? tz : "";
+    days.fill(Day{});
+  }
+  const qint64 day = floorDiv(utcSeconds, 86'400);
+  Day& slot = days[static_cast<std::size_t>(floorMod(day, static_cast<qint64>(kDays)))];
+  if (slot.day != day) {
+    const qint64 first = systemOffsetSeconds(day * 86'400);
+    slot.day = day;
+    slot.offset = first;
+    slot.constant = first == systemOffsetSeconds(day * 86'400 + 86'399);
+  }
+  return slot.constant ? slot.offset : systemOffsetSeconds(utcSeconds);
 }
 
 // The instant (microseconds) at which local wall-clock time reads `wallMicros` (the wall time

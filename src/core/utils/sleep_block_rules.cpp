@@ -140,11 +140,9 @@ QStringList managedSleepBlockIdsToClear(const std::vector<PlannerTimeBlock>& pre
 std::vector<PlannerTimeBlock> blocksForLocalDay(const std::vector<PlannerTimeBlock>& blocks,
                                                 const DateTime& day) {
   std::vector<PlannerTimeBlock> result;
+  const QDate date = day.date();
   for (const auto& b : blocks) {
-    const DateTime s = b.startAt.toLocal();
-    if (s.year() == day.year() && s.month() == day.month() && s.day() == day.day()) {
-      result.push_back(b);
-    }
+    if (b.startAt.toLocal().date() == date) result.push_back(b);
   }
   return result;
 }

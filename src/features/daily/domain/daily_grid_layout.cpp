@@ -39,8 +39,10 @@ std::vector<GridTile> layoutTiles(const GridInputs& in) {
   std::vector<TimeBlockDaySegment> segments;
   for (const PlannerTimeBlock& block : in.blocks) {
     // The day is looked up by the block's local start: stored starts are UTC instants, whose own
-    // calendar fields name another day in most zones.
-    if (shouldHideDuplicateLegacyMoonBlock(block,
+    // calendar fields name another day in most zones. Only a legacy sleep block can be hidden,
+    // so only its day is gathered.
+    if (isLegacyMoonSleepBlock(block) &&
+        shouldHideDuplicateLegacyMoonBlock(block,
                                            blocksForLocalDay(in.blocks, block.startAt.toLocal())))
       continue;
     if (block.category == QLatin1String(kAutoSleepCategory)) continue;
@@ -61,6 +63,7 @@ std::vector<GridTile> layoutTiles(const GridInputs& in) {
 
   const double area = std::max(0.0, in.width - kTileLeft - kTileRightInset);
   const int weekday = in.selectedDate.toLocal().weekday();
+  const BadgeTitles badges = badgeTitles(in.tmpl, weekday);
   std::vector<GridTile> tiles;
   for (const TimeBlockDaySegment& s : segments) {
     const int first = std::max(s.startSlot, in.visibleStartSlot);
@@ -88,7 +91,7 @@ std::vector<GridTile> layoutTiles(const GridInputs& in) {
     tile.topHandle = !s.continuesFromPreviousDay;
     tile.bottomHandle = !s.continuesToNextDay;
     tile.maxLines = count > 2 ? 2 : 1;
-    if (!tile.managed && !tile.legacy) tile.badge = priorityBadge(s.block, in.tmpl, weekday);
+    if (!tile.managed && !tile.legacy) tile.badge = badges.badgeFor(s.block.title);
     tiles.push_back(std::move(tile));
   }
   return tiles;

@@ -162,16 +162,24 @@ QString rowStatus(const SectionRow& row) {
 }  // namespace
 
 QString priorityBadge(const PlannerTimeBlock& block, const Json& tmpl, int weekday) {
-  const QString title = block.title.trimmed();
+  return badgeTitles(tmpl, weekday).badgeFor(block.title);
+}
+
+BadgeTitles badgeTitles(const Json& tmpl, int weekday) {
+  BadgeTitles titles;
   const SectionRows focus = sectionItems(tmpl, WeeklyTemplateRecord::dayEventKey(weekday), 1);
-  const QString focusText = rowText(focus.front()).trimmed();
-  if (!focusText.isEmpty() && focusText == title) return QStringLiteral("P1");
-  std::vector<QString> important;
+  titles.focus = rowText(focus.front()).trimmed();
   for (const SectionRow& row : sectionItems(tmpl, WeeklyTemplateRecord::dayTodoKey(weekday), 6)) {
-    if (isImportantStatus(rowStatus(row))) important.push_back(rowText(row).trimmed());
+    if (isImportantStatus(rowStatus(row))) titles.important.push_back(rowText(row).trimmed());
   }
-  if (!important.empty() && important[0] == title) return QStringLiteral("P2");
-  if (important.size() >= 2 && important[1] == title) return QStringLiteral("P3");
+  return titles;
+}
+
+QString BadgeTitles::badgeFor(const QString& title) const {
+  const QString trimmed = title.trimmed();
+  if (!focus.isEmpty() && focus == trimmed) return QStringLiteral("P1");
+  if (!important.empty() && important[0] == trimmed) return QStringLiteral("P2");
+  if (important.size() >= 2 && important[1] == trimmed) return QStringLiteral("P3");
   return {};
 }
 

@@ -67,6 +67,15 @@ namespace vt::daily {
 // second important Actions row; empty otherwise. `weekday` is 1 (Monday) to 7.
 [[nodiscard]] QString priorityBadge(const PlannerTimeBlock& block, const Json& tmpl, int weekday);
 
+// The titles a weekday's badges go to, read from the template once for many blocks:
+// badgeFor(title) gives what priorityBadge gives a block with that title.
+struct BadgeTitles {
+  QString focus;                   // the Focus text, trimmed
+  std::vector<QString> important;  // the important Actions rows' texts, trimmed, in order
+  [[nodiscard]] QString badgeFor(const QString& title) const;
+};
+[[nodiscard]] BadgeTitles badgeTitles(const Json& tmpl, int weekday);
+
 // The daily category keys of the block dialogs with their names, in order.
 struct DialogCategory {
   const char* key;

@@ -27,6 +27,27 @@ QColor alpha(QColor c, double a) {
   return c;
 }
 
+bool sameBlock(const PlannerTimeBlock& a, const PlannerTimeBlock& b) {
+  return a.blockId == b.blockId && a.title == b.title && a.category == b.category &&
+         a.priority == b.priority && a.startAt == b.startAt && a.endAt == b.endAt &&
+         a.status == b.status && a.notes == b.notes && a.externalEventId == b.externalEventId &&
+         a.syncHash == b.syncHash;
+}
+
+bool sameResize(const std::optional<ResizePreview>& a, const std::optional<ResizePreview>& b) {
+  if (!a || !b) return !a && !b;
+  return a->blockId == b->blockId && a->startSlot == b->startSlot && a->slotCount == b->slotCount;
+}
+
+// The layout of `a` is the layout of `b`.
+bool sameInputs(const GridInputs& a, const GridInputs& b) {
+  return a.selectedDate == b.selectedDate && a.visibleStartSlot == b.visibleStartSlot &&
+         a.visibleEndSlot == b.visibleEndSlot && a.width == b.width &&
+         sameResize(a.resize, b.resize) && a.blocks.size() == b.blocks.size() &&
+         std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), sameBlock) &&
+         a.tmpl == b.tmpl;
+}
+
 }  // namespace
 
 DailyTimeGrid::DailyTimeGrid(DailyPageController& controller, QWidget* parent)
@@ -54,7 +75,12 @@ void DailyTimeGrid::refresh() {
   in.width = width();
   in.tmpl = controller_.weeklyTemplate();
   if (resize_) in.resize = resize_->preview();
-  tiles_ = layoutTiles(in);
+  // Most state changes of the page (cycle, sleep, settings already applied) leave the tiles as
+  // they are: lay out again only when an input differs.
+  if (!laidOut_ || !sameInputs(*laidOut_, in)) {
+    tiles_ = layoutTiles(in);
+    laidOut_ = std::move(in);
+  }
   const int height = sizeHint().height();
   if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
   update();

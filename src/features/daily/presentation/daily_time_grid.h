@@ -74,6 +74,7 @@ class DailyTimeGrid : public QWidget {
   DailyPageController& controller_;
   TimeBlockTilePainter tilePainter_;
   std::vector<daily::GridTile> tiles_;
+  std::optional<daily::GridInputs> laidOut_;  // what tiles_ were laid out from
   Press press_ = Press::none;
   QPointF pressPoint_;
   int pressSlot_ = 0;
