@@ -4,12 +4,44 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <ctime>
+
 using vt::Clock;
 using vt::DateTime;
 
 namespace {
 
 bool inZone(const char* zone) { return qgetenv("TZ") == zone; }
+
+// Runs `body` with the process in time zone `zone`, then puts the zone back.
+template <typename F>
+void inZoneDo(const QByteArray& zone, F&& body) {
+  const bool had = qEnvironmentVariableIsSet("TZ");
+  const QByteArray old = qgetenv("TZ");
+  qputenv("TZ", zone);
+  tzset();
+  body();
+  if (had) {
+    qputenv("TZ", old);
+  } else {
+    qunsetenv("TZ");
+  }
+  tzset();
+}
+
+// The local wall time of `utcMs` as the C library gives it, to the minute.
+QString systemLocal(qint64 utcMs) {
+  const std::time_t t = static_cast<std::time_t>(utcMs / 1000);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return QString::asprintf("%04d-%02d-%02dT%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                           tm.tm_hour, tm.tm_min);
+}
+
+QString fieldsOf(const DateTime& t) {
+  return QString::asprintf("%04d-%02d-%02dT%02d:%02d", t.year(), t.month(), t.day(), t.hour(),
+                           t.minute());
+}
 
 }  // namespace
 
@@ -189,6 +221,46 @@ class DateTimeTest : public QObject {
     QFETCH(qint64, micros);
     QFETCH(qint64, millis);
     QCOMPARE(DateTime::fromMicrosecondsSinceEpoch(micros, true).millisecondsSinceEpoch(), millis);
+  }
+
+  void localFieldsFollowTheZoneAcrossItsChanges_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("around");  // a UTC instant near an offset change
+    QTest::newRow("New York spring") << QByteArray("America/New_York") << "2026-03-08T07:00:00Z";
+    QTest::newRow("New York autumn") << QByteArray("America/New_York") << "2026-11-01T06:00:00Z";
+    QTest::newRow("Berlin spring") << QByteArray("Europe/Berlin") << "2026-03-29T01:00:00Z";
+    QTest::newRow("Lord Howe half hour")
+        << QByteArray("Australia/Lord_Howe") << "2026-04-04T15:00:00Z";
+    QTest::newRow("Apia skips a day") << QByteArray("Pacific/Apia") << "2011-12-30T10:00:00Z";
+    QTest::newRow("Seoul, no change") << QByteArray("Asia/Seoul") << "2026-03-08T07:00:00Z";
+  }
+  // Every quarter hour of three days around the change, walked forwards and then backwards, in
+  // the zone and after the zone changed under the same thread: the local fields and the local
+  // constructor agree with the C library.
+  void localFieldsFollowTheZoneAcrossItsChanges() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, around);
+    const qint64 centre = DateTime::tryParse(around)->millisecondsSinceEpoch();
+    constexpr qint64 kStep = 15 * 60'000;
+    constexpr int kSteps = 3 * 96;
+    auto walk = [&](bool forwards) {
+      for (int i = 0; i < kSteps; ++i) {
+        const int k = forwards ? i : kSteps - 1 - i;
+        const qint64 ms = centre + (k - kSteps / 2) * kStep;
+        const DateTime local = DateTime::fromMillisecondsSinceEpoch(ms, true).toLocal();
+        QCOMPARE(fieldsOf(local), systemLocal(ms));
+        const DateTime back =
+            DateTime::local(local.year(), local.month(), local.day(), local.hour(), local.minute());
+        QCOMPARE(fieldsOf(back), fieldsOf(local));
+      }
+    };
+    // Another zone first, so that its offsets are the ones seen last before the change.
+    inZoneDo("Asia/Kolkata", [&] { walk(true); });
+    inZoneDo(zone, [&] {
+      walk(true);
+      walk(false);
+    });
+    inZoneDo("UTC", [&] { walk(false); });
   }
 
   void clockOverridesNestAndRestore() {

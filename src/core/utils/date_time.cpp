@@ -10,7 +10,6 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
-#include <string>
 
 namespace vt {
 
@@ -65,19 +64,28 @@ qint64 systemOffsetSeconds(qint64 utcSeconds) {
 // costs microseconds (it may parse the zone's rule text each time), so each thread keeps the
 // offsets of the UTC days it has seen: a day whose first and last second have the same offset
 // has it throughout (zones change their offset at most once a day); a day with a change is always
-// asked of the library. The kept days are dropped when the TZ variable changes.
+// asked of the library. The kept days are dropped when tzset() has loaded another zone (its
+// names or its standard offset differ).
 qint64 localOffsetSeconds(qint64 utcSeconds) {
+  static std::once_flag once;
+  std::call_once(once, [] { tzset(); });
   struct Day {
     qint64 day = std::numeric_limits<qint64>::min();
     qint64 offset = 0;
     bool constant = false;
   };
+  struct Zone {
+    const char* standardName = nullptr;
+    const char* summerName = nullptr;
+    long standardOffset = 0;
+    bool operator==(const Zone&) const = default;
+  };
   constexpr std::size_t kDays = 64;
   thread_local std::array<Day, kDays> days;
-  thread_local std::string zone;
-  const char* tz = std::getenv("TZ");
-  if (zone != (tz ? tz : "")) {
-    zone = tz ? tz : "";
+  thread_local Zone zone;
+  const Zone current{tzname[0], tzname[1], timezone};
+  if (!(zone == current)) {
+    zone = current;
     days.fill(Day{});
   }
   const qint64 day = floorDiv(utcSeconds, 86'400);
