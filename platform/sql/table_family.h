@@ -28,7 +28,8 @@
 // `field` is the lower-camel-case field name, which must be the SQL name in lower camel case;
 // Kind is Text, Integer, Real or OptionalText (a nullable text); `required` marks a column that
 // an insert must give (not nullable, no default), `optional` any other; `defaultSql` is the SQL
-// literal of the default, or nullptr. Example:
+// literal of the default, or nullptr. A list may give further arguments after these five for its
+// own readers (the table family ignores them). Example:
 //
 //   #define VT_ITEMS_COLUMNS(X) X(id, "id", Text, required, nullptr)
 //                                X(sortKey, "sort_key", Integer, optional, "0")
@@ -228,11 +229,11 @@ void checkValueSet(const ValueSet& values, bool isInserting) {
 #define VT_SQL_KIND(Kind) ::vt::sql::kind::Kind
 
 // One column's pieces, for the column list's X.
-#define VT_SQL_COLUMN_DEF_(field, sqlName, Kind, requirement, defaultSql)                     \
+#define VT_SQL_COLUMN_DEF_(field, sqlName, Kind, requirement, defaultSql, ...)                \
   ::vt::sql::ColumnDef{sqlName, #field, VT_SQL_KIND(Kind)::type, VT_SQL_KIND(Kind)::nullable, \
                        defaultSql},
 #define VT_SQL_COLUMN_INDEX_(field, ...) field,
-#define VT_SQL_COLUMN_CHECK_(field, sqlName, Kind, requirement, defaultSql)             \
+#define VT_SQL_COLUMN_CHECK_(field, sqlName, Kind, requirement, defaultSql, ...)        \
   static_assert(::vt::sql::isFieldNameOf(#field, sqlName),                              \
                 "the field name must be the SQL name in lower camel case: " #field);    \
   static_assert(VT_SQL_REQUIRED_##requirement ==                                        \

@@ -4,8 +4,10 @@
 // injected (a refused commit, a dropped stream, a malformed document, a change of user mid-run).
 
 #include "core/utils/clock.h"
+#include "data/repositories/planner_repository.h"
 #include "data/services/firestore_to_local_sync_result.h"
 #include "data/services/local_planner_reset.h"
+#include "data/services/migration_service.h"
 #include "data/services/planner_data_counts.h"
 #include "data/services/startup_repair.h"
 #include "data/services/sync_diagnostics.h"
@@ -15,6 +17,7 @@
 #include "platform/firebase/firestore/timestamp.h"
 #include "platform/logging/log.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
+#include "tests/cloud_repository/stream_recorder.h"
 #include "tests/firestore/fake/fake_firestore.h"
 #include "tests/repository/planner_repository_contract.h"
 #include "tests/support/raw_sqlite.h"
@@ -306,7 +309,7 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(cycles[1].goalTodos.dump(), std::string("[]"));
     QCOMPARE(result.collections[1].localWrittenCount, 0);
     QCOMPARE(d.block("odd")->startAtMs, std::int64_t(0));
-    QCOMPARE(d.block("odd")->priority, std::int64_t(5));
+    QCOMPARE(d.block("odd")->priority, std::int64_t(2));
   }
 
   void downloadProgressAndSettings() {
@@ -333,6 +336,69 @@ class SyncServiceFakeTest : public QObject {
                             ValueMap{{"settings", ValueMap{{"visibleStartHour", 6}}}});
     (void)wait(d.engine->downloadFirestoreToLocal(kUid));
     QCOMPARE(d.settings().dump(), (Json{{"visibleStartHour", 6}}).dump());
+  }
+
+  // A block document that another client wrote without "title", "category" and "priority"
+  // reads with the same defaults whichever way it comes in: mirrored by the download or a live
+  // change, imported by the migration, or read straight from the cloud store.
+  void blockDefaultsAreTheSameOnEveryPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("mirror download") << "download";
+    QTest::newRow("mirror live change") << "listener";
+    QTest::newRow("migration import") << "migration";
+    QTest::newRow("cloud store read") << "cloudRead";
+    QTest::newRow("cloud store live view") << "cloudWatch";
+  }
+  void blockDefaultsAreTheSameOnEveryPath() {
+    QFETCH(QString, path);
+    Fixture f;
+    auto& d = *f.device;
+    const DateTime start = at(2026, 3, 9, 9);
+    const DateTime end = at(2026, 3, 9, 10);
+    const QString doc = docPath(kUid, "timeBlocks", "bare");
+    const ValueMap bare{{"startAt", start.toUtc().toIso8601String()},
+                        {"endAt", end.toUtc().toIso8601String()},
+                        {"startAtMs", start.millisecondsSinceEpoch()},
+                        {"endAtMs", end.millisecondsSinceEpoch()},
+                        {"updatedAt", "2026-03-02T00:00:00.000Z"}};
+    const DateTime day = at(2026, 3, 9);
+    const DateTime nextDay = day.addCalendarDays(1);
+    vt::TimeBlockList blocks;
+    if (path == "download") {
+      f.service.deliverChange(doc, bare);
+      (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+      blocks = wait(d.local->getTimeBlocksForRange(day, nextDay));
+    } else if (path == "listener") {
+      f.startAndSettle();
+      f.service.deliverChange(doc, bare);
+      QVERIFY(QTest::qWaitFor([&] { return d.block("bare").has_value(); }, 5000));
+      blocks = wait(d.local->getTimeBlocksForRange(day, nextDay));
+    } else if (path == "migration") {
+      f.service.deliverChange(QStringLiteral("users/") + kUid, ValueMap{{"uid", kUid}});
+      f.service.deliverChange(doc, bare);
+      vt::MigrationService migration(d.db, d.prefs, f.client, f.auth);
+      (void)wait(migration.migrateIfNeededWithResult(kUid, {}));
+      blocks = wait(d.local->getTimeBlocksForRange(day, nextDay));
+    } else {
+      f.service.deliverChange(doc, bare);
+      vt::PlannerRepository cloud(f.auth, f.client);
+      if (path == "cloudRead") {
+        blocks = wait(cloud.getTimeBlocksForRange(day, nextDay));
+      } else {
+        vt::test::StreamRecorder<vt::TimeBlockList> view(
+            cloud.watchTimeBlocksForRange(day, nextDay));
+        QVERIFY(view.waitForCount(1));
+        blocks = view.values()[0];
+      }
+    }
+    QCOMPARE(blocks.size(), std::size_t(1));
+    QCOMPARE(blocks[0].blockId, QStringLiteral("bare"));
+    QCOMPARE(blocks[0].title, QStringLiteral("Untitled"));
+    QCOMPARE(blocks[0].category, QStringLiteral("impact_direct"));
+    QCOMPARE(blocks[0].priority, 2);
+    QCOMPARE(blocks[0].status, QStringLiteral("planned"));
+    QCOMPARE(blocks[0].startAt.millisecondsSinceEpoch(), start.millisecondsSinceEpoch());
+    QCOMPARE(blocks[0].endAt.millisecondsSinceEpoch(), end.millisecondsSinceEpoch());
   }
 
   // A document the table refuses is a failure: the rest is written, then the download throws.

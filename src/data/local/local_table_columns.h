@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/local/cloud_field.h"
 #include "platform/sql/table_family.h"
 
 // The six tables of the local database, one column list each, in column order (see
@@ -26,21 +27,25 @@
   X(createdAt, "created_at", Text, required, nullptr) \
   X(updatedAt, "updated_at", Text, required, nullptr)
 
-#define VT_LOCAL_TIME_BLOCKS_COLUMNS(X)                                    \
-  X(id, "id", Text, required, nullptr)                                     \
-  X(title, "title", Text, optional, "'Untitled'")                          \
-  X(category, "category", Text, optional, "'impact_direct'")               \
-  X(priority, "priority", Integer, optional, "2")                          \
-  X(startAt, "start_at", Text, required, nullptr)                          \
-  X(endAt, "end_at", Text, required, nullptr)                              \
-  X(startAtMs, "start_at_ms", Integer, required, nullptr)                  \
-  X(endAtMs, "end_at_ms", Integer, required, nullptr)                      \
-  X(status, "status", Text, optional, "'planned'")                         \
-  X(createdAt, "created_at", Text, required, nullptr)                      \
-  X(updatedAt, "updated_at", Text, required, nullptr)                      \
-  X(notes, "notes", OptionalText, optional, nullptr)                       \
-  X(externalEventId, "external_event_id", OptionalText, optional, nullptr) \
-  X(syncHash, "sync_hash", OptionalText, optional, nullptr)
+// Time blocks also carry, for the cloud documents of the planner, each column's field key and
+// the value a reader takes when the field is missing or null (see data/local/cloud_field.h):
+//   X(field, "sql_name", Kind, required | optional, defaultSql, "cloudKey", cloudDefault)
+#define VT_LOCAL_TIME_BLOCKS_COLUMNS(X)                                                       \
+  X(id, "id", Text, required, nullptr, "blockId", VT_CLOUD(documentId))                       \
+  X(title, "title", Text, optional, "'Untitled'", "title", "Untitled")                        \
+  X(category, "category", Text, optional, "'impact_direct'", "category", "impact_direct")     \
+  X(priority, "priority", Integer, optional, "2", "priority", 2)                              \
+  X(startAt, "start_at", Text, required, nullptr, "startAt", VT_CLOUD(now))                   \
+  X(endAt, "end_at", Text, required, nullptr, "endAt", VT_CLOUD(now))                         \
+  X(startAtMs, "start_at_ms", Integer, required, nullptr, "startAtMs", VT_CLOUD(absent))      \
+  X(endAtMs, "end_at_ms", Integer, required, nullptr, "endAtMs", VT_CLOUD(absent))            \
+  X(status, "status", Text, optional, "'planned'", "status", "planned")                       \
+  X(createdAt, "created_at", Text, required, nullptr, "createdAt", VT_CLOUD(now))             \
+  X(updatedAt, "updated_at", Text, required, nullptr, "updatedAt", VT_CLOUD(now))             \
+  X(notes, "notes", OptionalText, optional, nullptr, "notes", VT_CLOUD(absent))               \
+  X(externalEventId, "external_event_id", OptionalText, optional, nullptr, "externalEventId", \
+    VT_CLOUD(absent))                                                                         \
+  X(syncHash, "sync_hash", OptionalText, optional, nullptr, "syncHash", VT_CLOUD(absent))
 
 #define VT_LOCAL_SLEEP_COLUMNS(X)          \
   X(id, "id", Text, required, nullptr)     \
@@ -89,6 +94,14 @@ VT_SQL_COLUMNS(LocalReviewsColumns, VT_LOCAL_REVIEWS_COLUMNS)
 VT_SQL_COLUMNS(LocalExternalSyncQueueColumns, VT_LOCAL_EXTERNAL_SYNC_QUEUE_COLUMNS)
 VT_SQL_COLUMNS(LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS)
 VT_SQL_COLUMNS(LocalSyncVersionsColumns, VT_LOCAL_SYNC_VERSIONS_COLUMNS)
+
+// The time blocks' cloud defaults by field, for readers of other record maps.
+#define VT_CLOUD_DEFAULT_(field, sqlName, Kind, requirement, defaultSql, cloudKey, cloudDefault) \
+  static constexpr auto field = cloudDefault;
+struct LocalTimeBlocksCloudDefaults {
+  VT_LOCAL_TIME_BLOCKS_COLUMNS(VT_CLOUD_DEFAULT_)
+};
+#undef VT_CLOUD_DEFAULT_
 
 inline constexpr const char* kIdKey[] = {"id"};
 inline constexpr const char* kBlockIdKey[] = {"block_id"};

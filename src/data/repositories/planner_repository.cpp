@@ -3,6 +3,7 @@
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
+#include "data/models/cloud_time_block.h"
 #include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"
@@ -94,13 +95,23 @@ void requireTexts(const DocumentSnapshot& document, const std::array<const char*
   }
 }
 
+// A record reads an integer field from integers only (a real number is no priority).
+void requireWholeInteger(const DocumentSnapshot& document, const char* key) {
+  const auto it = document.data().find(key);
+  if (it == document.data().end() || it->second.isNull() || it->second.isInteger()) return;
+  throw TypeError(
+      QStringLiteral("\"%1\" holds %2, expected an integer")
+          .arg(QString::fromLatin1(key), QString::fromLatin1(kindName(it->second.type()))));
+}
+
 using Malformed = std::shared_ptr<MalformedDocuments>;
 
 std::optional<PlannerTimeBlock> blockFrom(const DocumentSnapshot& document,
                                           MalformedDocuments& malformed) {
   try {
     requireTexts(document, kBlockTexts);
-    return PlannerTimeBlock::fromMap(document.id(), document.dataJson());
+    requireWholeInteger(document, "priority");
+    return cloudTimeBlockRecord(document.id(), document.data());
   } catch (const Error& error) {
     malformed.report(document, error);
   }

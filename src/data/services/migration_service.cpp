@@ -3,11 +3,13 @@
 #include "core/services/shared_prefs_provider.h"
 #include "core/utils/clock.h"
 #include "core/utils/date_time.h"
+#include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
+#include "data/models/cloud_number.h"
+#include "data/models/cloud_time_block.h"
 #include "data/repositories/local_store_providers.h"
 #include "data/services/cloud_client_providers.h"
-#include "data/services/cloud_number.h"
 #include "data/services/local_planner_reset.h"
 #include "data/services/sync_documents.h"
 #include "data/services/task_timeout.h"
@@ -151,20 +153,19 @@ LocalWeeklyTemplatesCompanion templateRow(const QString& id, const ValueMap& f,
 }
 
 LocalTimeBlocksCompanion blockRow(const QString& id, const ValueMap& f, const QString& now) {
-  const QString startAt = text(f, "startAt").value_or(now);
-  const QString endAt = text(f, "endAt").value_or(now);
-  return LocalTimeBlocksCompanion{
-      .id = id,
-      .title = text(f, "title").value_or(QStringLiteral("Untitled")),
-      .category = text(f, "category").value_or(QStringLiteral("impact_direct")),
-      .priority = integer(f, "priority").value_or(2),
-      .startAt = startAt,
-      .endAt = endAt,
-      .startAtMs = utcMillis(startAt, "startAt"),
-      .endAtMs = utcMillis(endAt, "endAt"),
-      .status = text(f, "status").value_or(QStringLiteral("planned")),
-      .createdAt = text(f, "createdAt").value_or(now),
-      .updatedAt = text(f, "updatedAt").value_or(now)};
+  LocalTimeBlocksCompanion values;
+  try {
+    values = cloudTimeBlockRow(id, f, now);
+  } catch (const TypeError& error) {
+    throw Malformed(error.message());
+  }
+  // The instants come from the texts alone; notes and the calendar export's fields stay empty.
+  values.startAtMs = utcMillis(values.startAt.value(), "startAt");
+  values.endAtMs = utcMillis(values.endAt.value(), "endAt");
+  values.notes = {};
+  values.externalEventId = {};
+  values.syncHash = {};
+  return values;
 }
 
 LocalSleepCompanion sleepRow(const QString& id, const ValueMap& f, const QString& now) {

@@ -3,8 +3,9 @@
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
+#include "data/models/cloud_number.h"
+#include "data/models/cloud_time_block.h"
 #include "data/repositories/local_planner_repository.h"
-#include "data/services/cloud_number.h"
 
 #include <cmath>
 
@@ -83,8 +84,8 @@ Json documentJson(const ValueMap& fields) {
   }
 }
 
-std::int64_t millisOf(const std::optional<std::int64_t>& ms, const QString& text) {
-  if (ms) return *ms;
+// The UTC milliseconds of a date-time text, 0 when it does not parse.
+std::int64_t millisOf(const QString& text) {
   const auto parsed = DateTime::tryParse(text);
   return parsed ? parsed->millisecondsSinceEpoch() : 0;
 }
@@ -162,28 +163,18 @@ RowUpsert planCycle(AppDatabase& db, const QString& id, const ValueMap& f, const
 }
 
 RowUpsert planBlock(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
-  const QString remoteUpdated = textField(f, "updatedAt").value_or(now);
-  const QString title = textField(f, "title").value_or(QString());
-  const QString category = textField(f, "category").value_or(QString());
-  const std::int64_t priority = integerField(f, "priority").value_or(5);
-  const QString startAt = textField(f, "startAt").value_or(now);
-  const QString endAt = textField(f, "endAt").value_or(now);
-  const std::int64_t startAtMs = millisOf(integerField(f, "startAtMs"), startAt);
-  const std::int64_t endAtMs = millisOf(integerField(f, "endAtMs"), endAt);
-  const QString status = textField(f, "status").value_or(QStringLiteral("planned"));
-  const QString createdAt = textField(f, "createdAt").value_or(now);
-
-  LocalTimeBlocksCompanion values{.id = id,
-                                  .title = title,
-                                  .category = category,
-                                  .priority = priority,
-                                  .startAt = startAt,
-                                  .endAt = endAt,
-                                  .startAtMs = startAtMs,
-                                  .endAtMs = endAtMs,
-                                  .status = status,
-                                  .createdAt = createdAt,
-                                  .updatedAt = remoteUpdated};
+  LocalTimeBlocksCompanion values;
+  try {
+    values = cloudTimeBlockRow(id, f, now);
+  } catch (const TypeError& error) {
+    throw MalformedDocumentError(error.message());
+  }
+  if (!values.startAtMs.present()) values.startAtMs = millisOf(values.startAt.value());
+  if (!values.endAtMs.present()) values.endAtMs = millisOf(values.endAt.value());
+  // Notes and the calendar export's fields are not mirrored: a row keeps its own.
+  values.notes = {};
+  values.externalEventId = {};
+  values.syncHash = {};
   const Blocks table = db.localTimeBlocks();
   auto body = [table, id, values](sql::Transaction& tx) {
     const auto row = tx.selectOne(table, byId(Blocks::id == id));

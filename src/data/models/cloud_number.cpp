@@ -1,4 +1,4 @@
-#include "data/services/cloud_number.h"
+#include "data/models/cloud_number.h"
 
 #include <cmath>
 
