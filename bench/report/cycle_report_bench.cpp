@@ -45,8 +45,8 @@ struct Fixture {
     for (int i = 0; i < 2000; ++i) {
       const DateTime day = PlannerDateUtils::localMidnightPlusDays(kCycleStart, i % 91);
       const DateTime start = day.addMinutes(6 * 60 + (i / 91) * 45);
-      vt::test::wait(repo.createTimeBlock(QStringLiteral("Block %1").arg(i), categories[i % 6], 1,
-                                          start, start.addMinutes(45)));
+      vt::test::wait(repo.createTimeBlock(vt::TimeBlockFields{
+          QStringLiteral("Block %1").arg(i), categories[i % 6], 1, start, start.addMinutes(45)}));
     }
     const QStringList fields{"reflection_affirmation", "reflection_thanks", "reflection_wins",
                              "reflection_choice",      "reflection_next",   "reflection_growth"};

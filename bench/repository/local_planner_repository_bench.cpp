@@ -276,8 +276,9 @@ void BM_Search_AfterWrite(benchmark::State& state) {
         const QString title =
             (round % 2 == 0 ? QStringLiteral("Focus edit ") : QStringLiteral("Plain edit ")) +
             QString::number(round);
-        vt::test::wait(s.repo->updateTimeBlock(QStringLiteral("block-50"), title, "growth", 2,
-                                               start, start.addMinutes(30)));
+        vt::test::wait(s.repo->updateTimeBlock(
+            QStringLiteral("block-50"),
+            vt::TimeBlockFields{title, "growth", 2, start, start.addMinutes(30)}));
         return vt::test::wait(s.repo->searchTimeBlocksByText(kSearch)).size();
       },
       [&s] { return s.rawSearch(); }, 5);

@@ -160,8 +160,9 @@ int runOnce(std::mt19937& random, int steps, int run) {
       auto store = device.sync->store(kUid);
       switch (field) {
         case Field::blockTitle:
-          wait(store->updateTimeBlock(blockId, value, QStringLiteral("growth"), 1, start,
-                                      start.addSeconds(1800)));
+          wait(store->updateTimeBlock(blockId,
+                                      vt::TimeBlockFields{value, QStringLiteral("growth"), 1, start,
+                                                          start.addSeconds(1800)}));
           break;
         case Field::templateKey:
           wait(store->saveWeeklyTemplateField(QStringLiteral("dontForget"), value, kWeek));

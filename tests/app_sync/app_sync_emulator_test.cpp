@@ -104,8 +104,9 @@ class AppSyncEmulatorTest : public QObject {
     QVERIFY(log.contains(QStringLiteral("SyncProvider: download completed for uid=") + uid));
 
     // A local write through the app's repository reaches the cloud.
-    wait(device.repository()->createTimeBlock(
-        "Written here", "growth", 1, DateTime::utc(2026, 3, 10, 8), DateTime::utc(2026, 3, 10, 9)));
+    wait(device.repository()->createTimeBlock(vt::TimeBlockFields{"Written here", "growth", 1,
+                                                                  DateTime::utc(2026, 3, 10, 8),
+                                                                  DateTime::utc(2026, 3, 10, 9)}));
     const auto written = localBlockTitled(device, "Written here");
     QVERIFY(written);
     const QString writtenPath = cloudPath(uid, "timeBlocks", written->id);

@@ -63,8 +63,9 @@ class CalendarAdapterTest : public QObject {
     QCOMPARE(rig.server.requests().size(), 0);
 
     const DateTime start = DateTime::local(2026, 3, 9, 11);
-    wait(rig.local->updateTimeBlock(id, QStringLiteral("Deeper work"), QStringLiteral("growth"), 2,
-                                    start, start.addSeconds(1800)));
+    wait(rig.local->updateTimeBlock(
+        id, vt::TimeBlockFields{QStringLiteral("Deeper work"), QStringLiteral("growth"), 2, start,
+                                start.addSeconds(1800)}));
     QVERIFY(wait(adapter->syncTimeBlock(rig.block(id), *rig.local)));
     QCOMPARE(rig.server.count(QStringLiteral("PUT")), 1);
     QCOMPARE(rig.server.count(QStringLiteral("POST")), 0);
@@ -188,8 +189,9 @@ class CalendarAdapterTest : public QObject {
           rig.local->updateTimeBlockExternalSync(id, QStringLiteral("unknownEvent"), std::nullopt));
     }
     const DateTime start = DateTime::local(2026, 3, 9, 9);
-    wait(rig.local->updateTimeBlock(id, QStringLiteral("Write more"), QStringLiteral("growth"), 2,
-                                    start, start.addSeconds(3600)));
+    wait(rig.local->updateTimeBlock(
+        id, vt::TimeBlockFields{QStringLiteral("Write more"), QStringLiteral("growth"), 2, start,
+                                start.addSeconds(3600)}));
 
     QVERIFY(wait(adapter->syncTimeBlock(rig.block(id), *rig.local)));
     QCOMPARE(rig.server.events().size(), std::size_t(1));
@@ -227,8 +229,9 @@ class CalendarAdapterTest : public QObject {
     }
     if (request == QLatin1String("PUT")) {
       const DateTime start = DateTime::local(2026, 3, 9, 11);
-      wait(rig.local->updateTimeBlock(id, QStringLiteral("Deeper work"), QStringLiteral("growth"),
-                                      2, start, start.addSeconds(3600)));
+      wait(rig.local->updateTimeBlock(
+          id, vt::TimeBlockFields{QStringLiteral("Deeper work"), QStringLiteral("growth"), 2, start,
+                                  start.addSeconds(3600)}));
     }
     if (deleted) rig.deleteBlock(id);
     const PlannerTimeBlock before = rig.block(id);

@@ -57,11 +57,8 @@ std::shared_ptr<GoogleCalendarSyncWorker> CalendarRig::worker(
 
 QString CalendarRig::createBlock(const QString& title, int hour, const QString& category) {
   const DateTime start = DateTime::local(2026, 3, 9, hour);
-  wait(local->createTimeBlock(title, category, 2, start, start.addSeconds(3600)));
-  const std::optional<LocalTimeBlock> row =
-      wait(readNewestBlockAt(db, title, start.millisecondsSinceEpoch(), false));
-  if (!row) throw Error(std::string("block not created"));
-  return row->id;
+  return wait(local->createTimeBlock(
+      vt::TimeBlockFields{title, category, 2, start, start.addSeconds(3600)}));
 }
 
 PlannerTimeBlock CalendarRig::block(const QString& id) {

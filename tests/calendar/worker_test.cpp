@@ -207,8 +207,8 @@ class CalendarSyncWorkerTest : public QObject {
     auto decorator = std::make_shared<GoogleCalendarSyncingPlannerRepository>(
         rig.local, rig.db, rig.queue, rig.adapter(), rig.reconnect, account, rig.timers);
     const DateTime start = DateTime::local(2026, 3, 9, 14);
-    wait(decorator->createTimeBlock(QStringLiteral("Shared"), QStringLiteral("growth"), 2, start,
-                                    start.addSeconds(3600)));
+    wait(decorator->createTimeBlock(vt::TimeBlockFields{
+        QStringLiteral("Shared"), QStringLiteral("growth"), 2, start, start.addSeconds(3600)}));
     spin(20);
     QCOMPARE(rig.queueRows().size(), std::size_t(1));
     const QString id = rig.queueRows()[0].blockId;
@@ -245,8 +245,9 @@ class CalendarSyncWorkerTest : public QObject {
     // The worker has read the block and waits for the calendar's answer to its look-up.
     QTRY_COMPARE(rig.server.pendingAnswers(), 1);
     const DateTime start = DateTime::local(2026, 3, 9, 8);
-    wait(rig.local->updateTimeBlock(id, QStringLiteral("New title"), QStringLiteral("growth"), 2,
-                                    start, start.addSeconds(3600)));
+    wait(rig.local->updateTimeBlock(
+        id, vt::TimeBlockFields{QStringLiteral("New title"), QStringLiteral("growth"), 2, start,
+                                start.addSeconds(3600)}));
     rig.enqueue(id);
     rig.server.release();
     rig.drive(std::move(flush));

@@ -101,15 +101,20 @@ const QStringList kWrites = {"createTimeBlock",           "updateTimeBlock",
 
 bool isBlockWrite(const QString& op) { return kWrites.indexOf(op) < 4; }
 
+QCoro::Task<> withoutId(QCoro::Task<QString> create) { (void)co_await std::move(create); }
+
 // Runs the write named `op` with fixed arguments (block "b1", cycle 2 / "cycle_1", the week of
 // 9 March 2026, the cycle of 5 January 2026).
 QCoro::Task<> runWrite(PlannerRepository& repo, const QString& op) {
   const DateTime start = at(2026, 3, 9, 9);
   const DateTime week = at(2026, 3, 9);
-  if (op == "createTimeBlock")
-    return repo.createTimeBlock("T", "growth", 15, start, start.addMinutes(30));
+  if (op == "createTimeBlock") {
+    return withoutId(
+        repo.createTimeBlock(vt::TimeBlockFields{"T", "growth", 15, start, start.addMinutes(30)}));
+  }
   if (op == "updateTimeBlock")
-    return repo.updateTimeBlock("b1", "U", "life", 0, start, start.addMinutes(60));
+    return repo.updateTimeBlock("b1",
+                                vt::TimeBlockFields{"U", "life", 0, start, start.addMinutes(60)});
   if (op == "deleteTimeBlock") return repo.deleteTimeBlock("b1");
   if (op == "updateTimeBlockExternalSync") {
     return repo.updateTimeBlockExternalSync("b1", QStringLiteral("event"), std::nullopt);
@@ -555,7 +560,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     b.auth->signIn(kUid);
     const QChar replacement(QChar::ReplacementCharacter);
     const QString title = QString("x") + QChar(0xD800) + "y";
-    wait(b.repo.createTimeBlock(title, "growth", 2, at(2026, 3, 9, 9), at(2026, 3, 9, 10)));
+    wait(b.repo.createTimeBlock(
+        vt::TimeBlockFields{title, "growth", 2, at(2026, 3, 9, 9), at(2026, 3, 9, 10)}));
     const TimeBlockList blocks = wait(b.repo.getTimeBlocksForDay(at(2026, 3, 9)));
     QCOMPARE(titles(blocks), QStringList{QString("x") + replacement + "y"});
 
@@ -598,7 +604,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     std::string errorCode;
     try {
       if (op == "updateTimeBlock") {
-        wait(b.repo.updateTimeBlock(id, "U", "life", 1, start, start.addMinutes(30)));
+        wait(b.repo.updateTimeBlock(
+            id, vt::TimeBlockFields{"U", "life", 1, start, start.addMinutes(30)}));
       } else if (op == "deleteTimeBlock") {
         wait(b.repo.deleteTimeBlock(id));
       } else if (op == "updateTimeBlockExternalSync") {
@@ -640,7 +647,8 @@ class CloudPlannerRepositoryFakeTest : public QObject {
     const std::size_t before = b.service.commits().size();
     wait(b.repo.deleteTimeBlock("missing"));
     QCOMPARE(b.service.commits().size(), before);
-    wait(b.repo.updateTimeBlock("new", "Made", "life", 3, at(2026, 3, 10, 9), at(2026, 3, 10, 10)));
+    wait(b.repo.updateTimeBlock(
+        "new", vt::TimeBlockFields{"Made", "life", 3, at(2026, 3, 10, 9), at(2026, 3, 10, 10)}));
     const auto partial = b.service.document(kUser + "/timeBlocks/new");
     QVERIFY(partial && !partial->contains("status") && !partial->contains("createdAt"));
     QCOMPARE(titles(wait(b.repo.getTimeBlocksForDay(at(2026, 3, 10)))), QStringList{"Made"});

@@ -124,10 +124,12 @@ class CloudLiveViewTest : public QObject {
     PlannerRepository repo(backend->auth, backend->db);
     const DateTime day = at(2026, 3, 9);
     const DateTime week = at(2026, 3, 9);
-    wait(repo.createTimeBlock("B block", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10)));
+    wait(repo.createTimeBlock(
+        vt::TimeBlockFields{"B block", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10)}));
     wait(repo.saveWeeklyTemplateField("dontForget", "B note", week));
     const AuthUser a = backend->signUp();
-    wait(repo.createTimeBlock("A block", "growth", 1, at(2026, 3, 9, 11), at(2026, 3, 9, 12)));
+    wait(repo.createTimeBlock(
+        vt::TimeBlockFields{"A block", "growth", 1, at(2026, 3, 9, 11), at(2026, 3, 9, 12)}));
     wait(repo.saveWeeklyTemplateField("dontForget", "A note", week));
 
     StreamRecorder<TimeBlockList> blocks(repo.watchTimeBlocksForRange(day, day.addCalendarDays(1)));

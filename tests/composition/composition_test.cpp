@@ -113,8 +113,8 @@ class CompositionTest : public QObject {
     QVERIFY(wait(repo->getAllCycles()).empty());
     QCOMPARE(wait(repo->getUserSettings()).dump(), std::string("{}"));
     try {
-      wait(repo->createTimeBlock("T", "growth", 1, DateTime::local(2026, 3, 9, 9),
-                                 DateTime::local(2026, 3, 9, 10)));
+      wait(repo->createTimeBlock(vt::TimeBlockFields{
+          "T", "growth", 1, DateTime::local(2026, 3, 9, 9), DateTime::local(2026, 3, 9, 10)}));
       QFAIL("the create succeeded while signed out");
     } catch (const vt::Error& e) {
       QCOMPARE(e.message(), QStringLiteral("User is not authenticated."));

@@ -42,8 +42,8 @@ struct LocalFirst : Composition {
   }
 
   void create(const QString& title, const DateTime& start) {
-    wait(repository()->createTimeBlock(title, QStringLiteral("growth"), 1, start,
-                                       start.addMinutes(30)));
+    wait(repository()->createTimeBlock(
+        vt::TimeBlockFields{title, QStringLiteral("growth"), 1, start, start.addMinutes(30)}));
   }
   QString idOf(const QString& title) {
     for (const auto& row : blockRows()) {
@@ -144,7 +144,8 @@ class CalendarDecoratorTest : public QObject {
     QVERIFY(c.waitQueued(1));
     const QString id = c.idOf("T");
     c.timers->advance(1s);
-    wait(c.repository()->updateTimeBlock(id, "moved", "life", 1, localAt(1, 11), localAt(1, 12)));
+    wait(c.repository()->updateTimeBlock(
+        id, vt::TimeBlockFields{"moved", "life", 1, localAt(1, 11), localAt(1, 12)}));
     QVERIFY(c.waitQueued(1, QStringLiteral("upsert"), localAt(0, 10).addSeconds(1)));
     c.timers->advance(2999ms);
     c.settle();
@@ -247,11 +248,13 @@ class CalendarDecoratorTest : public QObject {
         c.container->read(vt::localPlannerRepositoryProvider), c.db,
         std::make_shared<vt::ExternalSyncQueueStore>(c.db), c.calendar,
         std::make_shared<vt::GoogleCalendarReconnectStore>(c.prefs), account, c.timers);
-    wait(decorator->createTimeBlock("T", "growth", 1, localAt(1, 9), localAt(1, 10)));
+    wait(decorator->createTimeBlock(
+        vt::TimeBlockFields{"T", "growth", 1, localAt(1, 9), localAt(1, 10)}));
     c.settle();
     QVERIFY(c.queueRows().empty());
     demo = false;
-    wait(decorator->createTimeBlock("U", "growth", 1, localAt(1, 9), localAt(1, 10)));
+    wait(decorator->createTimeBlock(
+        vt::TimeBlockFields{"U", "growth", 1, localAt(1, 9), localAt(1, 10)}));
     QVERIFY(c.waitQueued(1));
   }
 
@@ -264,7 +267,8 @@ class CalendarDecoratorTest : public QObject {
         std::make_shared<vt::ExternalSyncQueueStore>(c.db),
         vt::makeUnavailableGoogleCalendarAdapter(),
         std::make_shared<vt::GoogleCalendarReconnectStore>(c.prefs), account, c.timers);
-    wait(decorator->createTimeBlock("T", "growth", 1, localAt(1, 9), localAt(1, 10)));
+    wait(decorator->createTimeBlock(
+        vt::TimeBlockFields{"T", "growth", 1, localAt(1, 9), localAt(1, 10)}));
     QVERIFY(c.waitQueued(1));
     c.timers->advance(3s);
     QTRY_COMPARE(c.queueRows().size() == 1 ? c.queueRows()[0].attempts : -1, std::int64_t(1));
@@ -284,7 +288,8 @@ class TileDecoratorTest : public QObject {
     c.create("T", localAt(0, 9));
     const QString id = c.idOf("T");
     c.timers->advance(100ms);
-    wait(c.repository()->updateTimeBlock(id, "U", "life", 1, localAt(0, 9), localAt(0, 10)));
+    wait(c.repository()->updateTimeBlock(
+        id, vt::TimeBlockFields{"U", "life", 1, localAt(0, 9), localAt(0, 10)}));
     c.timers->advance(100ms);
     c.create("V", localAt(0, 11));
     c.timers->advance(499ms);
@@ -320,10 +325,11 @@ class TileDecoratorTest : public QObject {
     auto repo = c.repository();
     QCOMPARE(Composition::describe(repo), QStringLiteral("WidgetBridging > Cloud"));
     c.cloud->failNextWrite();
-    QVERIFY_THROWS_EXCEPTION(
-        vt::Error, wait(repo->createTimeBlock("T", "growth", 1, localAt(0, 9), localAt(0, 10))));
+    QVERIFY_THROWS_EXCEPTION(vt::Error, wait(repo->createTimeBlock(vt::TimeBlockFields{
+                                            "T", "growth", 1, localAt(0, 9), localAt(0, 10)})));
     QCOMPARE(c.timers->pendingCount(), 0);
-    wait(repo->createTimeBlock("T", "growth", 1, localAt(0, 9), localAt(0, 10)));
+    wait(repo->createTimeBlock(
+        vt::TimeBlockFields{"T", "growth", 1, localAt(0, 9), localAt(0, 10)}));
     c.timers->advance(500ms);
     QTRY_COMPARE(c.tile->snapshotsWritten(), 1);
     QVERIFY(c.tile->lastTodayBlocks()->contains(QStringLiteral(R"("t":"T")")));
@@ -348,8 +354,10 @@ class DemoAccountTest : public QObject {
     QCOMPARE(Composition::describe(repo), QStringLiteral("ReadOnly > Cloud"));
     const DateTime day = localAt(0, 0);
     vt::SectionRows rows{Json::parse(R"({"text":"a","status":"none"})")};
-    wait(repo->createTimeBlock("T", "growth", 1, localAt(0, 9), localAt(0, 10)));
-    wait(repo->updateTimeBlock("b1", "T", "growth", 1, localAt(0, 9), localAt(0, 10)));
+    wait(repo->createTimeBlock(
+        vt::TimeBlockFields{"T", "growth", 1, localAt(0, 9), localAt(0, 10)}));
+    wait(repo->updateTimeBlock(
+        "b1", vt::TimeBlockFields{"T", "growth", 1, localAt(0, 9), localAt(0, 10)}));
     wait(repo->deleteTimeBlock("b1"));
     wait(repo->updateTimeBlockExternalSync("b1", QStringLiteral("e"), QStringLiteral("h")));
     wait(repo->ensureCycleExists(1, day));

@@ -61,7 +61,8 @@ std::string ms(const DateTime& t) { return std::to_string(t.millisecondsSinceEpo
 
 QCoro::Task<> createBlock(PlannerRepositoryInterface& repo, QString title, DateTime start,
                           DateTime end) {
-  co_await repo.createTimeBlock(std::move(title), QStringLiteral("growth"), 1, start, end);
+  const vt::TimeBlockFields fields{std::move(title), QStringLiteral("growth"), 1, start, end};
+  co_await repo.createTimeBlock(fields);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ class SyncedRepositoryTest : public QObject {
     const std::vector<Case> cases = {
         {"update (priority clamped)",
          [](PlannerRepositoryInterface& r) {
-           return r.updateTimeBlock("b1", "T2", "life", 15, kStart, kEnd);
+           return r.updateTimeBlock("b1", vt::TimeBlockFields{"T2", "life", 15, kStart, kEnd});
          },
          "push timeBlocks/b1 u1 {\"title\":\"T2\",\"category\":\"life\",\"priority\":10,"
          "\"updatedAt\":\"" +
@@ -315,7 +316,7 @@ class SyncedRepositoryTest : public QObject {
 
   void updateOfAnUnknownIdStillHandsOver() {
     SyncedFixture f;
-    wait(f.repo.updateTimeBlock("missing", "T", "life", 1, kStart, kEnd));
+    wait(f.repo.updateTimeBlock("missing", vt::TimeBlockFields{"T", "life", 1, kStart, kEnd}));
     QVERIFY(f.rows().empty());
     QCOMPARE(f.sync->handOvers().size(), std::size_t(1));
   }

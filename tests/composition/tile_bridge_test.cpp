@@ -180,8 +180,8 @@ class TileBridgeTest : public QObject {
     c.tile->clear();
     c.setLocalFirst("u1");
     c.signIn("u1");
-    wait(c.repository()->createTimeBlock("T", "growth", 1, DateTime::local(2026, 3, 9, 9),
-                                         DateTime::local(2026, 3, 9, 10)));
+    wait(c.repository()->createTimeBlock(vt::TimeBlockFields{
+        "T", "growth", 1, DateTime::local(2026, 3, 9, 9), DateTime::local(2026, 3, 9, 10)}));
     c.tile->clear();
     wait(refresh());
     QCOMPARE(c.tile->snapshotsWritten(), 1);
@@ -222,8 +222,8 @@ class TileBridgeTest : public QObject {
     StartedBackend backend;
     c.signIn("u1");  // not local-first: the local tables are read all the same
     wait(c.container->read(vt::localPlannerRepositoryProvider)
-             ->createTimeBlock("T", "growth", 1, DateTime::local(2026, 3, 9, 9),
-                               DateTime::local(2026, 3, 9, 10)));
+             ->createTimeBlock(vt::TimeBlockFields{"T", "growth", 1, DateTime::local(2026, 3, 9, 9),
+                                                   DateTime::local(2026, 3, 9, 10)}));
     std::shared_ptr<vt::AppDatabase> own;
     vt::WidgetBackgroundTask::Environment env;
     env.bridge = c.tile;

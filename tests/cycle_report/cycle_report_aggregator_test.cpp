@@ -53,8 +53,8 @@ class CycleReportAggregatorTest : public QObject {
     wait(repo.saveWeeklyTemplateFields(first, start));
     Json later = {{"day_7_reflection_next", "coding coding plan"}};
     wait(repo.saveWeeklyTemplateFields(later, week6));
-    wait(
-        repo.createTimeBlock("late", "growth", 1, start.addSeconds(-3600), start.addSeconds(3600)));
+    wait(repo.createTimeBlock(
+        vt::TimeBlockFields{"late", "growth", 1, start.addSeconds(-3600), start.addSeconds(3600)}));
     wait(repo.setSleepHoursForDay(PlannerDateUtils::localMidnightPlusDays(start, 40), 7.5));
 
     vt::CycleReportAggregator aggregator{repo};

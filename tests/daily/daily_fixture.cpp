@@ -7,21 +7,20 @@
 
 namespace vt::test {
 
-QCoro::Task<> CountingRepository::createTimeBlock(QString title, QString category, int priority,
-                                                  DateTime startAt, DateTime endAt) {
+QCoro::Task<QString> CountingRepository::createTimeBlock(TimeBlockFields fields) {
   ++creates;
   if (failCreates > 0) {
     --failCreates;
     throw Error(std::string("create failed"));
   }
-  co_await ForwardingPlannerRepository::createTimeBlock(title, category, priority, startAt, endAt);
+  auto create = ForwardingPlannerRepository::createTimeBlock(std::move(fields));
+  co_return co_await std::move(create);
 }
 
-QCoro::Task<> CountingRepository::updateTimeBlock(QString blockId, QString title, QString category,
-                                                  int priority, DateTime startAt, DateTime endAt) {
+QCoro::Task<> CountingRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
   ++updates;
-  co_await ForwardingPlannerRepository::updateTimeBlock(blockId, title, category, priority, startAt,
-                                                        endAt);
+  auto update = ForwardingPlannerRepository::updateTimeBlock(std::move(blockId), std::move(fields));
+  co_await std::move(update);
 }
 
 QCoro::Task<> CountingRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
@@ -98,7 +97,8 @@ void DailyFixture::addBlock(const QString& title, const QString& category, const
                             int startHour, int startMinute, int minutes) {
   const DateTime start =
       DateTime::local(day.year(), day.month(), day.day(), startHour, startMinute);
-  wait(local->createTimeBlock(title, category, 1, start, start.addMinutes(minutes)));
+  wait(local->createTimeBlock(
+      vt::TimeBlockFields{title, category, 1, start, start.addMinutes(minutes)}));
 }
 
 void DailyFixture::fillTheDisk(int rowLength) {
@@ -107,8 +107,9 @@ void DailyFixture::fillTheDisk(int rowLength) {
   const DateTime day = DateTime::local(2020, 1, 1);
   for (int i = 0; i < 500; ++i) {
     try {
-      wait(local->createTimeBlock(QString(rowLength, QLatin1Char('f')), QStringLiteral("life"), 1,
-                                  day, day.addMinutes(15)));
+      wait(local->createTimeBlock(vt::TimeBlockFields{QString(rowLength, QLatin1Char('f')),
+                                                      QStringLiteral("life"), 1, day,
+                                                      day.addMinutes(15)}));
     } catch (...) {
       return;
     }

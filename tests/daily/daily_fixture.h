@@ -21,10 +21,8 @@ class CountingRepository final : public ForwardingPlannerRepository {
   explicit CountingRepository(std::shared_ptr<PlannerRepositoryInterface> inner)
       : ForwardingPlannerRepository(std::move(inner)) {}
 
-  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
-                                DateTime endAt) override;
-  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
-                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> saveWeeklyTemplateSection(SectionRows items, QString key,
                                           DateTime weekStart) override;
   QCoro::Task<> saveWeeklyTemplateField(QString field, QString value, DateTime weekStart) override;

@@ -457,9 +457,9 @@ class DemoClaimStoreTest : public QObject {
     QTRY_VERIFY(c.container->read(demoModeProvider).hasValue() &&
                 c.container->read(demoModeProvider).value().isReadOnly);
     QTRY_COMPARE(Composition::describe(c.repository()), QStringLiteral("ReadOnly > Cloud"));
-    wait(c.repository()->createTimeBlock(QStringLiteral("Nope"), QStringLiteral("growth"), 1,
-                                         DateTime::local(2026, 3, 9, 9),
-                                         DateTime::local(2026, 3, 9, 10)));
+    wait(c.repository()->createTimeBlock(
+        vt::TimeBlockFields{QStringLiteral("Nope"), QStringLiteral("growth"), 1,
+                            DateTime::local(2026, 3, 9, 9), DateTime::local(2026, 3, 9, 10)}));
     QCOMPARE(c.rowCount("local_time_blocks"), std::int64_t(0));
   }
 

@@ -81,7 +81,8 @@ class LocalStoreScreen : public QWidget {
 void block(vt::LocalPlannerRepository& repo, const QString& title, const QString& category, int day,
            int hour, int minute, int minutes) {
   const vt::DateTime start = vt::DateTime::local(2026, 3, day, hour, minute);
-  vt::test::wait(repo.createTimeBlock(title, category, 1, start, start.addMinutes(minutes)));
+  vt::test::wait(repo.createTimeBlock(
+      vt::TimeBlockFields{title, category, 1, start, start.addMinutes(minutes)}));
 }
 
 void plannedWednesday(vt::LocalPlannerRepository& repo, bool ko) {

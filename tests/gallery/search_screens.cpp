@@ -59,8 +59,9 @@ void fill(vt::LocalPlannerRepository& repo) {
   };
   for (const B& b : blocks) {
     const DateTime start = DateTime::local(2026, 3, b.day, b.hour);
-    wait(repo.createTimeBlock(QString::fromUtf8(b.title), QString::fromLatin1(b.category), 1, start,
-                              start.addMinutes(b.minutes)));
+    wait(repo.createTimeBlock(vt::TimeBlockFields{QString::fromUtf8(b.title),
+                                                  QString::fromLatin1(b.category), 1, start,
+                                                  start.addMinutes(b.minutes)}));
   }
 }
 

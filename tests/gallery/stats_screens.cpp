@@ -45,8 +45,9 @@ void fillWeek(vt::LocalPlannerRepository& repo) {
   };
   for (const B& b : blocks) {
     const DateTime start = DateTime::local(2026, 3, b.day, b.hour);
-    wait(repo.createTimeBlock(QString::fromUtf8(b.title), QString::fromLatin1(b.category), 1, start,
-                              start.addMinutes(b.minutes)));
+    wait(repo.createTimeBlock(vt::TimeBlockFields{QString::fromUtf8(b.title),
+                                                  QString::fromLatin1(b.category), 1, start,
+                                                  start.addMinutes(b.minutes)}));
   }
   for (int day = 2; day <= 7; ++day) {
     wait(repo.setSleepHoursForDay(DateTime::local(2026, 3, day), 6.5 + (day % 3) * 0.5));

@@ -70,12 +70,10 @@ void IntegrationsRig::connectGoogle() {
 
 QString IntegrationsRig::createBlock(const QString& title, int hour, int dayOffset) {
   const DateTime start = DateTime::local(2026, 3, 9 + dayOffset, hour);
-  wait(c->repository()->createTimeBlock(title, QStringLiteral("growth"), 1, start,
-                                        start.addSeconds(3600)));
-  const std::optional<LocalTimeBlock> found =
-      wait(readNewestBlockAt(c->db, title, start.millisecondsSinceEpoch(), false));
-  if (!found) throw Error(std::string("block not created"));
-  return found->id;
+  const QString id = wait(c->repository()->createTimeBlock(
+      vt::TimeBlockFields{title, QStringLiteral("growth"), 1, start, start.addSeconds(3600)}));
+  if (id.isEmpty()) throw Error(std::string("block not created"));
+  return id;
 }
 
 LocalTimeBlock IntegrationsRig::row(const QString& id) {

@@ -186,16 +186,17 @@ class FirestoreInteropTest : public QObject {
     const DateTime nine = DateTime::local(2026, 3, 9, 9);
     const DateTime ten = DateTime::local(2026, 3, 9, 10);
     auto createdBlock = [&] {
-      wait(repo_->createTimeBlock(QStringLiteral("Focus"), QStringLiteral("impact_direct"), 3, nine,
-                                  ten));
+      wait(repo_->createTimeBlock(vt::TimeBlockFields{
+          QStringLiteral("Focus"), QStringLiteral("impact_direct"), 3, nine, ten}));
       return wait(repo_->getTimeBlocksForDay(day())).front().blockId;
     };
     if (op == QLatin1String("createTimeBlock")) return under("timeBlocks/" + createdBlock());
     if (op == QLatin1String("updateTimeBlock")) {
       const QString id = createdBlock();
-      wait(repo_->updateTimeBlock(id, QStringLiteral("Later"), QStringLiteral("rest"), 12,
-                                  DateTime::local(2026, 3, 9, 10),
-                                  DateTime::local(2026, 3, 9, 11)));
+      wait(repo_->updateTimeBlock(
+          id,
+          vt::TimeBlockFields{QStringLiteral("Later"), QStringLiteral("rest"), 12,
+                              DateTime::local(2026, 3, 9, 10), DateTime::local(2026, 3, 9, 11)}));
       return under("timeBlocks/" + id);
     }
     if (op == QLatin1String("updateTimeBlockExternalSync")) {

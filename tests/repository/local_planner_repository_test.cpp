@@ -69,7 +69,8 @@ class LocalPlannerRepositoryTest : public QObject {
     Clock::Override clock(DateTime::utc(2026, 3, 9, 10, 0, 0, 0, 500));
     LocalFixture f;
     const DateTime start = DateTime::local(2026, 3, 9, 9, 15, 0, 123, 999);
-    wait(f.repo.createTimeBlock("T", "growth", 15, start, start.addMinutes(30)));
+    wait(f.repo.createTimeBlock(
+        vt::TimeBlockFields{"T", "growth", 15, start, start.addMinutes(30)}));
     const auto rows = f.blockRows();
     QCOMPARE(rows.size(), std::size_t(1));
     const auto& row = rows[0];
@@ -91,10 +92,12 @@ class LocalPlannerRepositoryTest : public QObject {
     LocalFixture f;
     Clock::Override clock(DateTime::utc(2026, 3, 9, 10));
     const DateTime start = at(2026, 3, 9, 9);
-    wait(f.repo.createTimeBlock("T", "growth", 1, start, start.addMinutes(30)));
+    wait(
+        f.repo.createTimeBlock(vt::TimeBlockFields{"T", "growth", 1, start, start.addMinutes(30)}));
     const QString id = f.blockRows()[0].id;
     clock.advanceSeconds(60);
-    wait(f.repo.updateTimeBlock(id, "U", "life", 2, start, start.addMinutes(60)));
+    wait(f.repo.updateTimeBlock(id,
+                                vt::TimeBlockFields{"U", "life", 2, start, start.addMinutes(60)}));
     auto row = f.blockRows()[0];
     QCOMPARE(row.createdAt, QStringLiteral("2026-03-09T10:00:00.000Z"));
     QCOMPARE(row.updatedAt, QStringLiteral("2026-03-09T10:01:00.000Z"));
@@ -281,9 +284,9 @@ class LocalPlannerRepositoryTest : public QObject {
     vt::test::spin(50);
     wait(f.db.close());
     QTRY_VERIFY(failed || ended);
-    QVERIFY_THROWS_EXCEPTION(
-        vt::Error,
-        wait(f.repo.createTimeBlock("T", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10))));
+    QVERIFY_THROWS_EXCEPTION(vt::Error,
+                             wait(f.repo.createTimeBlock(vt::TimeBlockFields{
+                                 "T", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10)})));
     QVERIFY_THROWS_EXCEPTION(vt::Error, (void)wait(f.repo.getUserSettings()));
     QVERIFY_THROWS_EXCEPTION(vt::Error, (void)wait(f.repo.searchTimeBlocksByText("ab")));
   }

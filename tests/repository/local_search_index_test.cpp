@@ -182,13 +182,15 @@ class LocalSearchIndexTest : public QObject {
     Fixture f;
     fillTexts(f);
     QCOMPARE(f.search("ab"), f.scan("ab"));
-    wait(f.repo.createTimeBlock("New AB block", "growth", 4, kFirst.addCalendarDays(-1),
-                                kFirst.addCalendarDays(-1).addMinutes(30)));
+    wait(f.repo.createTimeBlock(vt::TimeBlockFields{"New AB block", "growth", 4,
+                                                    kFirst.addCalendarDays(-1),
+                                                    kFirst.addCalendarDays(-1).addMinutes(30)}));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 5);
     const QString created = f.plainScan("new ab").front().blockId;
-    wait(f.repo.updateTimeBlock(created, "Renamed", "life", 12, kFirst.addCalendarDays(9),
-                                kFirst.addCalendarDays(9).addMinutes(60)));
+    wait(f.repo.updateTimeBlock(
+        created, vt::TimeBlockFields{"Renamed", "life", 12, kFirst.addCalendarDays(9),
+                                     kFirst.addCalendarDays(9).addMinutes(60)}));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.search("renamed"), f.scan("renamed"));
     QCOMPARE(f.scan("renamed").size(), 1);
@@ -200,8 +202,10 @@ class LocalSearchIndexTest : public QObject {
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 3);
     // Writes of unknown ids and of deleted blocks change nothing.
-    wait(f.repo.updateTimeBlock("missing", "ab", "life", 1, kFirst, kFirst.addMinutes(5)));
-    wait(f.repo.updateTimeBlock(created, "ab again", "life", 1, kFirst, kFirst.addMinutes(5)));
+    wait(f.repo.updateTimeBlock(
+        "missing", vt::TimeBlockFields{"ab", "life", 1, kFirst, kFirst.addMinutes(5)}));
+    wait(f.repo.updateTimeBlock(
+        created, vt::TimeBlockFields{"ab again", "life", 1, kFirst, kFirst.addMinutes(5)}));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 3);
   }
@@ -221,7 +225,8 @@ class LocalSearchIndexTest : public QObject {
     QCOMPARE(f.scan("ab").size(), 4);
     // Through another store on the same database.
     LocalPlannerRepository other(f.database);
-    wait(other.createTimeBlock("other store ab", "growth", 2, kFirst, kFirst.addMinutes(5)));
+    wait(other.createTimeBlock(
+        vt::TimeBlockFields{"other store ab", "growth", 2, kFirst, kFirst.addMinutes(5)}));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 5);
     // Through another connection to the same file.
@@ -236,7 +241,8 @@ class LocalSearchIndexTest : public QObject {
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 5);
     // A store write after someone else's keeps the index exact as well.
-    wait(f.repo.createTimeBlock("own ab", "growth", 2, kFirst, kFirst.addMinutes(5)));
+    wait(f.repo.createTimeBlock(
+        vt::TimeBlockFields{"own ab", "growth", 2, kFirst, kFirst.addMinutes(5)}));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 6);
   }

@@ -142,7 +142,8 @@ void PlannerRepositoryContract::dayReadTakesBlocksStartingOnThatLocalDay() {
   QFETCH(int, minutes);
   QFETCH(DateTime, day);
   QFETCH(bool, found);
-  wait(repo().createTimeBlock("Block", "growth", 1, start, start.addMinutes(minutes)));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Block", "growth", 1, start, start.addMinutes(minutes)}));
   QCOMPARE(titles(wait(repo().getTimeBlocksForDay(day))),
            found ? QStringList{"Block"} : QStringList{});
 }
@@ -150,13 +151,15 @@ void PlannerRepositoryContract::dayReadTakesBlocksStartingOnThatLocalDay() {
 void PlannerRepositoryContract::rangeIncludesStartAndExcludesEnd() {
   const DateTime start = at(2026, 3, 9, 9);
   const DateTime end = at(2026, 3, 9, 12);
-  wait(repo().createTimeBlock("at end", "growth", 1, end, end.addMinutes(30)));
-  wait(repo().createTimeBlock("inside", "growth", 1, start.addMinutes(90), end));
-  wait(repo().createTimeBlock("at start", "growth", 1, start, start.addMinutes(30)));
-  wait(repo().createTimeBlock("runs into range", "growth", 1, start.addMinutes(-30),
-                              start.addMinutes(30)));
-  wait(repo().createTimeBlock("just before end", "growth", 1, end.addMicroseconds(-1000),
-                              end.addMinutes(30)));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{"at end", "growth", 1, end, end.addMinutes(30)}));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"inside", "growth", 1, start.addMinutes(90), end}));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"at start", "growth", 1, start, start.addMinutes(30)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{"runs into range", "growth", 1,
+                                                  start.addMinutes(-30), start.addMinutes(30)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{"just before end", "growth", 1,
+                                                  end.addMicroseconds(-1000), end.addMinutes(30)}));
   QCOMPARE(titles(wait(repo().getTimeBlocksForRange(start, end))),
            (QStringList{"at start", "inside", "just before end"}));
   // Bounds given as UTC values name the same instants.
@@ -185,24 +188,24 @@ void PlannerRepositoryContract::searchMatchesTitlesAndNotes() {
   QFETCH(QString, query);
   QFETCH(QStringList, expected);
   const DateTime day = at(2026, 3, 9);
-  wait(repo().createTimeBlock("weekly ab sync", "growth", 1, day.addSeconds(3600),
-                              day.addSeconds(7200)));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{"weekly ab sync", "growth", 1,
+                                                  day.addSeconds(3600), day.addSeconds(7200)}));
   store_->insertBlockWithNotes("Reading", "chapter AB notes", day.addSeconds(2 * 3600),
                                day.addSeconds(3 * 3600));
-  wait(repo().createTimeBlock("수면 계획", "growth", 1, day.addSeconds(4 * 3600),
-                              day.addSeconds(5 * 3600)));
-  wait(repo().createTimeBlock("École prep", "growth", 1, day.addSeconds(5 * 3600),
-                              day.addSeconds(6 * 3600)));
-  wait(repo().createTimeBlock("100% done", "growth", 1, day.addSeconds(6 * 3600),
-                              day.addSeconds(7 * 3600)));
-  wait(repo().createTimeBlock("xzy plan", "growth", 1, day.addSeconds(7 * 3600),
-                              day.addSeconds(8 * 3600)));
-  wait(repo().createTimeBlock("x_y plan", "growth", 1, day.addSeconds(8 * 3600),
-                              day.addSeconds(9 * 3600)));
-  wait(repo().createTimeBlock("path\\name", "growth", 1, day.addSeconds(9 * 3600),
-                              day.addSeconds(10 * 3600)));
-  wait(repo().createTimeBlock("deleted ab", "growth", 1, day.addSeconds(10 * 3600),
-                              day.addSeconds(11 * 3600)));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{
+      "수면 계획", "growth", 1, day.addSeconds(4 * 3600), day.addSeconds(5 * 3600)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{
+      "École prep", "growth", 1, day.addSeconds(5 * 3600), day.addSeconds(6 * 3600)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{
+      "100% done", "growth", 1, day.addSeconds(6 * 3600), day.addSeconds(7 * 3600)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{"xzy plan", "growth", 1, day.addSeconds(7 * 3600),
+                                                  day.addSeconds(8 * 3600)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{"x_y plan", "growth", 1, day.addSeconds(8 * 3600),
+                                                  day.addSeconds(9 * 3600)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{
+      "path\\name", "growth", 1, day.addSeconds(9 * 3600), day.addSeconds(10 * 3600)}));
+  wait(repo().createTimeBlock(vt::TimeBlockFields{
+      "deleted ab", "growth", 1, day.addSeconds(10 * 3600), day.addSeconds(11 * 3600)}));
   const auto all = wait(repo().getTimeBlocksForDay(day));
   wait(repo().deleteTimeBlock(byTitle(all, "deleted ab")->blockId));
 
@@ -222,25 +225,28 @@ void PlannerRepositoryContract::writesClampPriority() {
   QFETCH(int, given);
   QFETCH(int, stored);
   const DateTime start = at(2026, 3, 9, 9);
-  wait(repo().createTimeBlock("Block", "growth", given, start, start.addMinutes(30)));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Block", "growth", given, start, start.addMinutes(30)}));
   auto blocks = wait(repo().getTimeBlocksForDay(start));
   QCOMPARE(blocks.size(), std::size_t(1));
   QCOMPARE(blocks[0].priority, stored);
-  wait(
-      repo().updateTimeBlock(blocks[0].blockId, "Block", "growth", 5, start, start.addMinutes(30)));
-  wait(repo().updateTimeBlock(blocks[0].blockId, "Block", "growth", given, start,
-                              start.addMinutes(30)));
+  wait(repo().updateTimeBlock(
+      blocks[0].blockId, vt::TimeBlockFields{"Block", "growth", 5, start, start.addMinutes(30)}));
+  wait(repo().updateTimeBlock(blocks[0].blockId, vt::TimeBlockFields{"Block", "growth", given,
+                                                                     start, start.addMinutes(30)}));
   QCOMPARE(wait(repo().getTimeBlocksForDay(start))[0].priority, stored);
 }
 
 void PlannerRepositoryContract::createdBlockReadsBack() {
   const DateTime start = DateTime::local(2026, 3, 9, 9, 15, 2, 123, 456);
   const DateTime end = start.addMinutes(45);
-  wait(repo().createTimeBlock("Deep work", "impact_indirect", 3, start, end));
+  const vt::TimeBlockFields fields{"Deep work", "impact_indirect", 3, start, end};
+  const QString id = wait(repo().createTimeBlock(fields));
   const auto blocks = wait(repo().getTimeBlocksForDay(start));
   QCOMPARE(blocks.size(), std::size_t(1));
   const PlannerTimeBlock& b = blocks[0];
-  QVERIFY(!b.blockId.isEmpty());
+  QVERIFY(!id.isEmpty());
+  QCOMPARE(b.blockId, id);
   QCOMPARE(b.title, QStringLiteral("Deep work"));
   QCOMPARE(b.category, QStringLiteral("impact_indirect"));
   QCOMPARE(b.status, QStringLiteral("planned"));
@@ -248,15 +254,27 @@ void PlannerRepositoryContract::createdBlockReadsBack() {
   QVERIFY(b.startAt.isAtSameMomentAs(start));
   QVERIFY(b.endAt.isAtSameMomentAs(end));
   QCOMPARE(b.durationSlots(), 3);
+  // A second block with the same title and start is a block of its own, under the id given.
+  const QString twin = wait(repo().createTimeBlock(fields));
+  QVERIFY(!twin.isEmpty() && twin != id);
+  QStringList ids;
+  for (const PlannerTimeBlock& block : wait(repo().getTimeBlocksForDay(start)))
+    ids << block.blockId;
+  ids.sort();
+  QStringList expected{id, twin};
+  expected.sort();
+  QCOMPARE(ids, expected);
 }
 
 void PlannerRepositoryContract::updateReplacesOnlyItsFields() {
   const DateTime start = at(2026, 3, 9, 9);
-  wait(repo().createTimeBlock("Old", "growth", 2, start, start.addMinutes(30)));
+  wait(
+      repo().createTimeBlock(vt::TimeBlockFields{"Old", "growth", 2, start, start.addMinutes(30)}));
   const QString id = wait(repo().getTimeBlocksForDay(start))[0].blockId;
   wait(repo().updateTimeBlockExternalSync(id, QStringLiteral("event-1"), QStringLiteral("hash")));
   const DateTime newStart = at(2026, 3, 10, 14);
-  wait(repo().updateTimeBlock(id, "New", "life", 4, newStart, newStart.addMinutes(60)));
+  wait(repo().updateTimeBlock(
+      id, vt::TimeBlockFields{"New", "life", 4, newStart, newStart.addMinutes(60)}));
 
   QVERIFY(wait(repo().getTimeBlocksForDay(start)).empty());
   const auto moved = wait(repo().getTimeBlocksForDay(newStart));
@@ -273,7 +291,8 @@ void PlannerRepositoryContract::updateReplacesOnlyItsFields() {
 
 void PlannerRepositoryContract::externalSyncSetsAndClears() {
   const DateTime start = at(2026, 3, 9, 9);
-  wait(repo().createTimeBlock("Block", "growth", 1, start, start.addMinutes(30)));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Block", "growth", 1, start, start.addMinutes(30)}));
   const QString id = wait(repo().getTimeBlocksForDay(start))[0].blockId;
   wait(repo().updateTimeBlockExternalSync(id, QStringLiteral("event-1"), QStringLiteral("h1")));
   auto b = wait(repo().getTimeBlocksForDay(start))[0];
@@ -289,8 +308,10 @@ void PlannerRepositoryContract::externalSyncSetsAndClears() {
 void PlannerRepositoryContract::deletedBlockIsGoneEverywhere() {
   const DateTime day = at(2026, 3, 9);
   const DateTime start = at(2026, 3, 9, 9);
-  wait(repo().createTimeBlock("Focus ab", "growth", 1, start, start.addMinutes(30)));
-  wait(repo().createTimeBlock("Other ab", "growth", 1, start.addMinutes(60), start.addMinutes(90)));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Focus ab", "growth", 1, start, start.addMinutes(30)}));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Other ab", "growth", 1, start.addMinutes(60), start.addMinutes(90)}));
   Recorder<TimeBlockList> range(repo().watchTimeBlocksForRange(day, day.addCalendarDays(1)));
   QVERIFY(range.waitForLatest([](const TimeBlockList& l) { return l.size() == 2; }));
 
@@ -313,15 +334,19 @@ void PlannerRepositoryContract::rangeStreamFollowsWrites() {
   QVERIFY(range.waitForValues(1));
   QVERIFY(range.values().front().empty());
 
-  wait(repo().createTimeBlock("Later", "growth", 1, at(2026, 3, 12, 9), at(2026, 3, 12, 10)));
-  wait(repo().createTimeBlock("Outside", "growth", 1, end, end.addMinutes(30)));
-  wait(repo().createTimeBlock("Earlier", "growth", 1, at(2026, 3, 10, 9), at(2026, 3, 10, 10)));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Later", "growth", 1, at(2026, 3, 12, 9), at(2026, 3, 12, 10)}));
+  wait(
+      repo().createTimeBlock(vt::TimeBlockFields{"Outside", "growth", 1, end, end.addMinutes(30)}));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Earlier", "growth", 1, at(2026, 3, 10, 9), at(2026, 3, 10, 10)}));
   QVERIFY(range.waitForLatest([](const TimeBlockList& l) {
     return titles(l) == QStringList{"Earlier", "Later"};
   }));
 
   const QString id = byTitle(range.values().back(), "Later")->blockId;
-  wait(repo().updateTimeBlock(id, "Later", "growth", 1, at(2026, 3, 9, 8), at(2026, 3, 9, 9)));
+  wait(repo().updateTimeBlock(
+      id, vt::TimeBlockFields{"Later", "growth", 1, at(2026, 3, 9, 8), at(2026, 3, 9, 9)}));
   QVERIFY(range.waitForLatest([](const TimeBlockList& l) {
     return titles(l) == QStringList{"Later", "Earlier"};
   }));
@@ -330,9 +355,11 @@ void PlannerRepositoryContract::rangeStreamFollowsWrites() {
 
 void PlannerRepositoryContract::writesToUnknownBlockIdsChangeNothing() {
   const DateTime start = at(2026, 3, 9, 9);
-  wait(repo().createTimeBlock("Kept", "growth", 1, start, start.addMinutes(30)));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Kept", "growth", 1, start, start.addMinutes(30)}));
   const QString missing = QStringLiteral("no-such-block");
-  wait(repo().updateTimeBlock(missing, "X", "life", 3, start, start.addMinutes(30)));
+  wait(repo().updateTimeBlock(missing,
+                              vt::TimeBlockFields{"X", "life", 3, start, start.addMinutes(30)}));
   wait(repo().deleteTimeBlock(missing));
   wait(repo().updateTimeBlockExternalSync(missing, QStringLiteral("e"), QStringLiteral("h")));
   const auto blocks = wait(repo().getTimeBlocksForRange(at(2026, 1, 1), at(2027, 1, 1)));

@@ -176,8 +176,9 @@ class PlannerSearchServiceTest : public QObject {
     wait(repo.saveWeeklyTemplateSection(rows({"", "todo plan"}), "day_3_todo", week));
     wait(repo.saveWeeklyTemplateSection(rows({"  ", " focus plan ", "second plan"}), "day_5_event",
                                         week));
-    wait(repo.createTimeBlock("Plan block", "growth", 1, DateTime::local(2026, 3, 4, 9),
-                              DateTime::local(2026, 3, 4, 10)));
+    wait(repo.createTimeBlock(vt::TimeBlockFields{"Plan block", "growth", 1,
+                                                  DateTime::local(2026, 3, 4, 9),
+                                                  DateTime::local(2026, 3, 4, 10)}));
 
     PlannerSearchService service(store.repo);
     const auto response = wait(service.search(QStringLiteral("PLAN"), 1, kNow));

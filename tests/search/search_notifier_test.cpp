@@ -72,8 +72,9 @@ class SearchNotifierTest : public QObject {
  private slots:
   void typingWithinThePauseRunsOnceForTheLastText() {
     Harness h;
-    wait(h.store.local->createTimeBlock("abc block", "growth", 1, DateTime::local(2026, 3, 4, 9),
-                                        DateTime::local(2026, 3, 4, 10)));
+    wait(h.store.local->createTimeBlock(vt::TimeBlockFields{"abc block", "growth", 1,
+                                                            DateTime::local(2026, 3, 4, 9),
+                                                            DateTime::local(2026, 3, 4, 10)}));
     h.settle();
     h.notifier()->setQuery(QStringLiteral("ab"));
     QVERIFY(h.state().loading);
@@ -155,8 +156,8 @@ class SearchNotifierTest : public QObject {
     Harness h;
     h.settle();
     QVERIFY(!h.notifier()->currentCycleIndex());
-    wait(h.store.local->createTimeBlock("abc", "growth", 1, DateTime::local(2026, 3, 4, 9),
-                                        DateTime::local(2026, 3, 4, 10)));
+    wait(h.store.local->createTimeBlock(vt::TimeBlockFields{
+        "abc", "growth", 1, DateTime::local(2026, 3, 4, 9), DateTime::local(2026, 3, 4, 10)}));
     h.notifier()->setQuery(QStringLiteral("abc"));
     h.scheduler->advance(300ms);
     h.finishRun();

@@ -152,8 +152,8 @@ class SearchPageTest : public QObject {
     wait(h.store.local->saveCycleGoalTodos("cycle_1", Json::array({{{"text", "tabs todo"}}})));
     wait(h.store.local->saveCycleHabitItems("cycle_1",
                                             Json::array({{{"id", "h"}, {"text", "tabs habit"}}})));
-    wait(h.store.local->createTimeBlock("TABS", "growth", 1, DateTime::local(2026, 3, 4, 9),
-                                        DateTime::local(2026, 3, 4, 10, 30)));
+    wait(h.store.local->createTimeBlock(vt::TimeBlockFields{
+        "TABS", "growth", 1, DateTime::local(2026, 3, 4, 9), DateTime::local(2026, 3, 4, 10, 30)}));
     wait(h.store.local->saveWeeklyTemplateSection(rows({"tabs one"}), "dontForget", week));
     wait(h.store.local->saveWeeklyTemplateSection(rows({"tabs row"}), "checkHabit", week));
     wait(h.store.local->saveWeeklyTemplateSection(rows({"tabs day"}), "day_5_todo", week));

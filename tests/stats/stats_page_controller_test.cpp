@@ -75,10 +75,10 @@ class StatsPageControllerTest : public QObject {
  private slots:
   void loadsTheWeekOfToday() {
     Harness h;
-    wait(h.local->createTimeBlock("late", "growth", 1, DateTime::local(2026, 3, 1, 23),
-                                  DateTime::local(2026, 3, 2, 1)));
-    wait(h.local->createTimeBlock("too early", "life", 1, DateTime::local(2026, 2, 28, 22),
-                                  DateTime::local(2026, 3, 2, 2)));
+    wait(h.local->createTimeBlock(vt::TimeBlockFields{
+        "late", "growth", 1, DateTime::local(2026, 3, 1, 23), DateTime::local(2026, 3, 2, 1)}));
+    wait(h.local->createTimeBlock(vt::TimeBlockFields{
+        "too early", "life", 1, DateTime::local(2026, 2, 28, 22), DateTime::local(2026, 3, 2, 2)}));
     wait(h.local->saveUserSettings(Json{{"categoryLabel_growth", "Study"},
                                         {"categoryLabel_life", ""},
                                         {"categoryLabel_other", "x"},
@@ -162,14 +162,14 @@ class StatsPageControllerTest : public QObject {
     h.open();
     QVERIFY(h.waitLoaded());
     h.controller->setPickerOpen(true);
-    wait(h.local->createTimeBlock("hidden", "growth", 1, DateTime::local(2026, 3, 3, 9),
-                                  DateTime::local(2026, 3, 3, 10)));
+    wait(h.local->createTimeBlock(vt::TimeBlockFields{
+        "hidden", "growth", 1, DateTime::local(2026, 3, 3, 9), DateTime::local(2026, 3, 3, 10)}));
     vt::test::spin(100);
     h.controller->setPickerOpen(false);
     vt::test::spin(50);
     QVERIFY(h.controller->blocks().empty());  // also after closing without a choice
-    wait(h.local->createTimeBlock("next", "life", 1, DateTime::local(2026, 3, 4, 9),
-                                  DateTime::local(2026, 3, 4, 10)));
+    wait(h.local->createTimeBlock(vt::TimeBlockFields{
+        "next", "life", 1, DateTime::local(2026, 3, 4, 9), DateTime::local(2026, 3, 4, 10)}));
     QVERIFY(QTest::qWaitFor([&h] { return h.controller->blocks().size() == 2; }, 3000));
   }
 };

@@ -112,8 +112,9 @@ class StatsPageTest : public QObject {
 
   void theListsHitTest() {
     Harness h;
-    wait(h.repo->createTimeBlock("Deep work", "impact_direct", 1, DateTime::local(2026, 3, 3, 9),
-                                 DateTime::local(2026, 3, 3, 12)));
+    wait(h.repo->createTimeBlock(vt::TimeBlockFields{"Deep work", "impact_direct", 1,
+                                                     DateTime::local(2026, 3, 3, 9),
+                                                     DateTime::local(2026, 3, 3, 12)}));
     wait(h.repo->setSleepHoursForDay(DateTime::local(2026, 3, 3), 7));
     h.open();
     QVERIFY(

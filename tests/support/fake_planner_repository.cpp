@@ -188,36 +188,35 @@ QCoro::Task<TimeBlockList> FakePlannerRepository::searchTimeBlocksByText(QString
   co_return TimeBlockList{};
 }
 
-QCoro::Task<> FakePlannerRepository::createTimeBlock(QString title, QString category, int priority,
-                                                     DateTime startAt, DateTime endAt) {
+QCoro::Task<QString> FakePlannerRepository::createTimeBlock(TimeBlockFields fields) {
   co_await enter(QStringLiteral("createTimeBlock"),
                  QStringLiteral("createTimeBlock %1 %2 %3 %4")
-                     .arg(title, category, localStamp(startAt), localStamp(endAt)));
+                     .arg(fields.title, fields.category, localStamp(fields.startAt),
+                          localStamp(fields.endAt)));
   PlannerTimeBlock b;
   b.blockId = QStringLiteral("b%1").arg(nextId_++);
-  b.title = title;
-  b.category = category;
-  b.priority = PlannerRules::clampPriority(priority);
-  b.startAt = startAt.toUtc();
-  b.endAt = endAt.toUtc();
+  b.title = fields.title;
+  b.category = fields.category;
+  b.priority = PlannerRules::clampPriority(fields.priority);
+  b.startAt = fields.startAt.toUtc();
+  b.endAt = fields.endAt.toUtc();
   b.status = QStringLiteral("planned");
   blocks_.push_back(b);
   changed();
+  co_return QString(b.blockId);
 }
 
-QCoro::Task<> FakePlannerRepository::updateTimeBlock(QString blockId, QString title,
-                                                     QString category, int priority,
-                                                     DateTime startAt, DateTime endAt) {
-  co_await enter(
-      QStringLiteral("updateTimeBlock"),
-      QStringLiteral("updateTimeBlock %1 %2 %3").arg(blockId, title, localStamp(startAt)));
+QCoro::Task<> FakePlannerRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
+  co_await enter(QStringLiteral("updateTimeBlock"),
+                 QStringLiteral("updateTimeBlock %1 %2 %3")
+                     .arg(blockId, fields.title, localStamp(fields.startAt)));
   for (auto& b : blocks_) {
     if (b.blockId != blockId) continue;
-    b.title = title;
-    b.category = category;
-    b.priority = PlannerRules::clampPriority(priority);
-    b.startAt = startAt.toUtc();
-    b.endAt = endAt.toUtc();
+    b.title = fields.title;
+    b.category = fields.category;
+    b.priority = PlannerRules::clampPriority(fields.priority);
+    b.startAt = fields.startAt.toUtc();
+    b.endAt = fields.endAt.toUtc();
   }
   changed();
 }

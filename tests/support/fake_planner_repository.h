@@ -52,10 +52,8 @@ class FakePlannerRepository : public PlannerRepositoryInterface {
   QCoro::Task<TimeBlockList> getTimeBlocksForRange(DateTime start, DateTime end) override;
   Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start, DateTime end) override;
   QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) override;
-  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
-                                DateTime endAt) override;
-  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
-                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;

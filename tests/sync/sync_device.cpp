@@ -49,7 +49,8 @@ std::shared_ptr<SyncedPlannerRepository> SyncDevice::store(const QString& uid) {
 
 QString SyncDevice::createBlock(const QString& uid, const QString& title, const DateTime& start,
                                 const DateTime& end) {
-  wait(store(uid)->createTimeBlock(title, QStringLiteral("growth"), 1, start, end));
+  wait(store(uid)->createTimeBlock(
+      vt::TimeBlockFields{title, QStringLiteral("growth"), 1, start, end}));
   sql::Query q =
       byId(LocalTimeBlocksTable::title == title &&
            LocalTimeBlocksTable::startAtMs == std::int64_t(start.millisecondsSinceEpoch()));
@@ -62,7 +63,8 @@ QString SyncDevice::createBlock(const QString& uid, const QString& title, const 
 
 void SyncDevice::updateBlock(const QString& uid, const QString& id, const QString& title,
                              const DateTime& start, const DateTime& end) {
-  wait(store(uid)->updateTimeBlock(id, title, QStringLiteral("growth"), 1, start, end));
+  wait(store(uid)->updateTimeBlock(
+      id, vt::TimeBlockFields{title, QStringLiteral("growth"), 1, start, end}));
 }
 
 void SyncDevice::deleteBlock(const QString& uid, const QString& id) {

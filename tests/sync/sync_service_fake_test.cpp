@@ -502,8 +502,8 @@ class SyncServiceFakeTest : public QObject {
         vt::sync::upsertFromFirestore(*d.db, kUid, vt::sync::Collection::timeBlocks, id,
                                       blockDoc("remote", "2026-03-09T10:30:00.000Z"), 1, "now");
     clock.set(DateTime::utc(2026, 3, 9, 11));
-    auto edit =
-        d.local->updateTimeBlock(id, "edited", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    auto edit = d.local->updateTimeBlock(
+        id, vt::TimeBlockFields{"edited", "growth", 1, at(2026, 3, 9, 9), at(2026, 3, 9, 10)});
     QVERIFY(wait(std::move(upsert)));
     wait(std::move(edit));
     QCOMPARE(d.block(id)->title, QStringLiteral("edited"));

@@ -269,8 +269,8 @@ void startMirror(AppDevice& device) {
 
 QString createBlock(AppDevice& device, const QString& title, int day, int hour) {
   const DateTime start = DateTime::utc(2026, 3, day, hour);
-  wait(device.repository()->createTimeBlock(title, QStringLiteral("growth"), 1, start,
-                                            start.addSeconds(3600)));
+  wait(device.repository()->createTimeBlock(
+      vt::TimeBlockFields{title, QStringLiteral("growth"), 1, start, start.addSeconds(3600)}));
   vt::sql::Query q;
   q.where(vt::LocalTimeBlocksTable::title == title);
   const auto row = wait(device.db->selectOne(device.db->localTimeBlocks(), q));
@@ -279,8 +279,8 @@ QString createBlock(AppDevice& device, const QString& title, int day, int hour) 
 
 void renameBlock(AppDevice& device, const QString& id, const QString& title, int day, int hour) {
   const DateTime start = DateTime::utc(2026, 3, day, hour);
-  wait(device.repository()->updateTimeBlock(id, title, QStringLiteral("growth"), 1, start,
-                                            start.addSeconds(3600)));
+  wait(device.repository()->updateTimeBlock(
+      id, vt::TimeBlockFields{title, QStringLiteral("growth"), 1, start, start.addSeconds(3600)}));
 }
 
 void saveField(AppDevice& device, const QString& field, const QString& value) {

@@ -368,8 +368,9 @@ class WeeklyControllerTest : public QObject {
     page.repo->failNext("createTimeBlock");
     auto repo = page.repo;
     QVERIFY(!page.write([repo]() -> QCoro::Task<> {
-      co_await repo->createTimeBlock("Run", "life", 1, DateTime::local(2025, 1, 2, 9),
-                                     DateTime::local(2025, 1, 2, 10));
+      const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 9),
+                                       DateTime::local(2025, 1, 2, 10)};
+      co_await repo->createTimeBlock(fields);
     }));
     QCOMPARE(page.messages, QStringList{"저장에 실패했습니다. 다시 시도해주세요."});
     QVERIFY(capture.contains("WeeklyPage write: uid=u1, fbReady=true"));
@@ -388,8 +389,9 @@ class WeeklyControllerTest : public QObject {
     auto repo = page.repo;
     QVERIFY(page.write(
         [repo]() -> QCoro::Task<> {
-          co_await repo->createTimeBlock("Run", "life", 1, DateTime::local(2025, 1, 2, 6),
-                                         DateTime::local(2025, 1, 2, 7));
+          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
+                                           DateTime::local(2025, 1, 2, 7)};
+          co_await repo->createTimeBlock(fields);
         },
         {thursday}));
     const Json record = repo->templateFor(DateTime::local(2024, 12, 30));
@@ -417,8 +419,9 @@ class WeeklyControllerTest : public QObject {
     auto repo = page.repo;
     QVERIFY(!page.write(
         [repo]() -> QCoro::Task<> {
-          co_await repo->createTimeBlock("Run", "life", 1, DateTime::local(2025, 1, 2, 6),
-                                         DateTime::local(2025, 1, 2, 7));
+          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
+                                           DateTime::local(2025, 1, 2, 7)};
+          co_await repo->createTimeBlock(fields);
         },
         {thursday}));
     QCOMPARE(repo->liveBlocks().size(), size_t(1));

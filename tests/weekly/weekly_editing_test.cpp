@@ -308,7 +308,8 @@ class WeeklyEditingTest : public QObject {
     QTest::mouseClick(rig.grid(), Qt::LeftButton, {}, t->rect.center().toPoint());
     QVERIFY(rig.waitDialog());
     const PlannerTimeBlock b = *rig.stored("Run", kWednesday);
-    wait(rig.store.local->updateTimeBlock(b.blockId, b.title, b.category, 3, b.startAt, b.endAt));
+    wait(rig.store.local->updateTimeBlock(
+        b.blockId, vt::TimeBlockFields{b.title, b.category, 3, b.startAt, b.endAt}));
     QTRY_VERIFY(rig.tile("Run", kWednesday) && rig.tile("Run", kWednesday)->block.priority == 3);
     auto* title = rig.field<QLineEdit>("weekly.blockDialog.title");
     title->selectAll();

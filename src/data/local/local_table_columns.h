@@ -42,10 +42,10 @@
   X(status, "status", Text, optional, "'planned'", "status", "planned")                       \
   X(createdAt, "created_at", Text, required, nullptr, "createdAt", VT_CLOUD(now))             \
   X(updatedAt, "updated_at", Text, required, nullptr, "updatedAt", VT_CLOUD(now))             \
-  X(notes, "notes", OptionalText, optional, nullptr, "notes", VT_CLOUD(absent))               \
+  X(notes, "notes", OptionalText, optional, nullptr, "notes", VT_CLOUD(separate))             \
   X(externalEventId, "external_event_id", OptionalText, optional, nullptr, "externalEventId", \
-    VT_CLOUD(absent))                                                                         \
-  X(syncHash, "sync_hash", OptionalText, optional, nullptr, "syncHash", VT_CLOUD(absent))
+    VT_CLOUD(separate))                                                                       \
+  X(syncHash, "sync_hash", OptionalText, optional, nullptr, "syncHash", VT_CLOUD(separate))
 
 #define VT_LOCAL_SLEEP_COLUMNS(X)          \
   X(id, "id", Text, required, nullptr)     \

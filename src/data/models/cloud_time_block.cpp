@@ -5,6 +5,8 @@
 #include "core/utils/type_error.h"
 #include "data/models/cloud_number.h"
 
+#include <type_traits>
+
 namespace vt {
 
 namespace {
@@ -61,8 +63,15 @@ void read(sql::Value<std::int64_t>& out, const ValueMap& fields, const char* key
   if (const auto value = integer(fields, key)) out = *value;
 }
 void read(sql::Value<std::optional<QString>>& out, const ValueMap& fields, const char* key,
-          cloud_field::Absent, const QString&) {
+          cloud_field::Separate, const QString&) {
   if (auto value = text(fields, key)) out = std::optional<QString>(std::move(*value));
+}
+
+// A field of a whole document; the separate fields are no part of it.
+template <typename T, typename Default>
+void write(ValueMap& document, const char* key, const T& value, Default) {
+  if constexpr (!std::is_same_v<Default, cloud_field::Separate>)
+    document.emplace(key, Value(value));
 }
 
 template <typename T>
@@ -84,6 +93,17 @@ LocalTimeBlocksCompanion cloudTimeBlockRow(const QString& docId, const ValueMap&
 }
 
 #undef VT_CLOUD_READ_
+
+#define VT_CLOUD_WRITE_(field, sqlName, Kind, requirement, defaultSql, cloudKey, cloudDefault) \
+  write(document, cloudKey, row.field, cloudDefault);
+
+ValueMap cloudTimeBlockDocument(const LocalTimeBlock& row) {
+  ValueMap document;
+  VT_LOCAL_TIME_BLOCKS_COLUMNS(VT_CLOUD_WRITE_)
+  return document;
+}
+
+#undef VT_CLOUD_WRITE_
 
 PlannerTimeBlock cloudTimeBlockRecord(const QString& docId, const ValueMap& fields) {
   // Only the fields the record holds are read: the others (creation and change times, the

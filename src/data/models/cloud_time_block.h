@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/local/local_time_block.h"
 #include "data/local/local_time_blocks_companion.h"
 #include "data/models/planner_time_block.h"
 #include "platform/firebase/firestore/value.h"
@@ -24,6 +25,11 @@ namespace vt {
 [[nodiscard]] LocalTimeBlocksCompanion cloudTimeBlockRow(const QString& docId,
                                                          const firestore::ValueMap& fields,
                                                          const QString& now);
+
+// The whole document of a block row, as an upload or a create writes it: every column of the
+// list under its cloud key ("blockId" for the id), except the separate ones (notes, calendar
+// event id and fingerprint), which only their own operations write.
+[[nodiscard]] firestore::ValueMap cloudTimeBlockDocument(const LocalTimeBlock& row);
 
 // The record of document `docId`: the row's values, start and end parsed from their texts (the
 // current time when a text does not parse), the priority as PlannerRules::storedPriority gives

@@ -29,18 +29,15 @@ QCoro::Task<TimeBlockList> ForwardingPlannerRepository::searchTimeBlocksByText(Q
   return inner_->searchTimeBlocksByText(query);
 }
 
-QCoro::Task<> ForwardingPlannerRepository::createTimeBlock(QString title, QString category,
-                                                           int priority, DateTime startAt,
-                                                           DateTime endAt) {
+QCoro::Task<QString> ForwardingPlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
-  return inner_->createTimeBlock(title, category, priority, startAt, endAt);
+  return inner_->createTimeBlock(std::move(fields));
 }
 
-QCoro::Task<> ForwardingPlannerRepository::updateTimeBlock(QString blockId, QString title,
-                                                           QString category, int priority,
-                                                           DateTime startAt, DateTime endAt) {
+QCoro::Task<> ForwardingPlannerRepository::updateTimeBlock(QString blockId,
+                                                           TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
-  return inner_->updateTimeBlock(blockId, title, category, priority, startAt, endAt);
+  return inner_->updateTimeBlock(std::move(blockId), std::move(fields));
 }
 
 QCoro::Task<> ForwardingPlannerRepository::deleteTimeBlock(QString blockId) {

@@ -151,24 +151,24 @@ bool GoogleCalendarSyncingPlannerRepository::isNearTerm(const DateTime& start) {
          midnight.addSeconds(kNearTermWindowSeconds).microsecondsSinceEpoch();
 }
 
-QCoro::Task<> GoogleCalendarSyncingPlannerRepository::createTimeBlock(
-    QString title, QString category, int priority, DateTime startAt, DateTime endAt) {
+QCoro::Task<QString> GoogleCalendarSyncingPlannerRepository::createTimeBlock(
+    TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   auto state = state_;
-  auto write = state->inner->createTimeBlock(title, category, priority, startAt, endAt);
-  co_await std::move(write);
-  if (!state->shouldSync()) co_return;
-  auto find = readNewestBlockAt(state->db, title, startAt.millisecondsSinceEpoch(), false);
-  const std::optional<LocalTimeBlock> row = co_await std::move(find);
-  if (row) handlePostWrite(state, row->id, QStringLiteral("upsert"), startAt);
+  const DateTime startAt = fields.startAt;
+  auto write = state->inner->createTimeBlock(std::move(fields));
+  QString id = co_await std::move(write);
+  if (state->shouldSync() && !id.isEmpty()) {
+    handlePostWrite(state, id, QStringLiteral("upsert"), startAt);
+  }
+  co_return id;
 }
 
-QCoro::Task<> GoogleCalendarSyncingPlannerRepository::updateTimeBlock(
-    QString blockId, QString title, QString category, int priority, DateTime startAt,
-    DateTime endAt) {
+QCoro::Task<> GoogleCalendarSyncingPlannerRepository::updateTimeBlock(QString blockId,
+                                                                      TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   auto state = state_;
-  auto write = state->inner->updateTimeBlock(blockId, title, category, priority, startAt, endAt);
+  auto write = state->inner->updateTimeBlock(blockId, std::move(fields));
   co_await std::move(write);
   if (!state->shouldSync()) co_return;
   const std::optional<PlannerTimeBlock> block = co_await readBlockById(state->db, blockId);

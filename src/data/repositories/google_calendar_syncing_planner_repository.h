@@ -54,10 +54,8 @@ class GoogleCalendarSyncingPlannerRepository final : public ForwardingPlannerRep
                                          Account account, std::shared_ptr<Scheduler> scheduler);
   ~GoogleCalendarSyncingPlannerRepository() override;
 
-  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
-                                DateTime endAt) override;
-  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
-                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
 
   // Whether `start` lies before local midnight of today plus 8 days.

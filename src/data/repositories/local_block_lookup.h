@@ -19,10 +19,4 @@ class AppDatabase;
 [[nodiscard]] QCoro::Task<std::optional<LocalTimeBlock>> readLocalBlockRow(
     std::shared_ptr<AppDatabase> db, QString id);
 
-// The row created last (latest created_at, then latest insertion) whose title equals `title`
-// exactly and whose start_at_ms equals `startMs`. With `liveOnly`, rows marked deleted are left
-// out.
-[[nodiscard]] QCoro::Task<std::optional<LocalTimeBlock>> readNewestBlockAt(
-    std::shared_ptr<AppDatabase> db, QString title, qint64 startMs, bool liveOnly);
-
 }  // namespace vt

@@ -227,15 +227,16 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QStrin
   co_return co_await std::move(pending);
 }
 
-QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString category, int priority,
-                                                      DateTime startAt, DateTime endAt) {
+QCoro::Task<QString> LocalPlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const QString now = PlannerRules::changeTimeNow();
+  const DateTime& startAt = fields.startAt;
+  const DateTime& endAt = fields.endAt;
   auto values = LocalTimeBlocksCompanion::insert(
       id, PlannerRules::instantText(startAt), PlannerRules::instantText(endAt),
-      startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, title, category,
-      std::int64_t(PlannerRules::clampPriority(priority)),
+      startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, fields.title,
+      fields.category, std::int64_t(PlannerRules::clampPriority(fields.priority)),
       QString::fromLatin1(PlannerRules::kPlannedStatus));
   const bool spansTime = endAt.millisecondsSinceEpoch() > startAt.millisecondsSinceEpoch();
   auto write = [values, id, now, spansTime, recorder = recorder_](sql::Transaction& tx,
@@ -247,36 +248,38 @@ QCoro::Task<> LocalPlannerRepository::createTimeBlock(QString title, QString cat
   };
   auto pending = writeBlock(db_, searchIndex_, id, std::move(write));
   co_await std::move(pending);
+  co_return id;
 }
 
-QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, QString title,
-                                                      QString category, int priority,
-                                                      DateTime startAt, DateTime endAt) {
+QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
+  const DateTime& startAt = fields.startAt;
+  const DateTime& endAt = fields.endAt;
   const QString startText = PlannerRules::instantText(startAt);
   const QString endText = PlannerRules::instantText(endAt);
   const QString now = PlannerRules::changeTimeNow();
-  LocalTimeBlocksCompanion values{.title = title,
-                                  .category = category,
-                                  .priority = std::int64_t(PlannerRules::clampPriority(priority)),
+  const int priority = PlannerRules::clampPriority(fields.priority);
+  LocalTimeBlocksCompanion values{.title = fields.title,
+                                  .category = fields.category,
+                                  .priority = std::int64_t(priority),
                                   .startAt = startText,
                                   .endAt = endText,
                                   .startAtMs = std::int64_t(startAt.millisecondsSinceEpoch()),
                                   .endAtMs = std::int64_t(endAt.millisecondsSinceEpoch()),
                                   .updatedAt = now};
-  Json fields = Json::object();
-  fields["title"] = utf8(title);
-  fields["category"] = utf8(category);
-  fields["priority"] = PlannerRules::clampPriority(priority);
-  fields["updatedAt"] = utf8(now);
-  fields["startAt"] = utf8(startText);
-  fields["startAtMs"] = startAt.millisecondsSinceEpoch();
-  fields["endAt"] = utf8(endText);
-  fields["endAtMs"] = endAt.millisecondsSinceEpoch();
-  auto write = [values, blockId, fields, recorder = recorder_](sql::Transaction& tx,
-                                                               const Blocks& table) {
+  Json changes = Json::object();
+  changes["title"] = utf8(fields.title);
+  changes["category"] = utf8(fields.category);
+  changes["priority"] = priority;
+  changes["updatedAt"] = utf8(now);
+  changes["startAt"] = utf8(startText);
+  changes["startAtMs"] = startAt.millisecondsSinceEpoch();
+  changes["endAt"] = utf8(endText);
+  changes["endAtMs"] = endAt.millisecondsSinceEpoch();
+  auto write = [values, blockId, changes, recorder = recorder_](sql::Transaction& tx,
+                                                                const Blocks& table) {
     tx.update(table, values, Blocks::id == blockId);
-    recordChange(recorder, tx, "timeBlocks", blockId, fields);
+    recordChange(recorder, tx, "timeBlocks", blockId, changes);
   };
   auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);

@@ -328,45 +328,46 @@ QCoro::Task<TimeBlockList> PlannerRepository::searchTimeBlocksByText(QString que
   co_return found;
 }
 
-QCoro::Task<> PlannerRepository::createTimeBlock(QString title, QString category, int priority,
-                                                 DateTime startAt, DateTime endAt) {
+QCoro::Task<QString> PlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   const QString uid = requireUid();
   const QString now = nowIso();
   const DocumentReference block = userCollection(uid, "timeBlocks").doc();
-  ValueMap fields{{"blockId", block.id()},
-                  {"title", title},
-                  {"category", category},
-                  {"priority", PlannerRules::clampPriority(priority)},
-                  {"startAt", utcText(startAt)},
-                  {"endAt", utcText(endAt)},
-                  {"startAtMs", startAt.millisecondsSinceEpoch()},
-                  {"endAtMs", endAt.millisecondsSinceEpoch()},
-                  {"status", PlannerRules::kPlannedStatus},
-                  {"createdAt", now},
-                  {"updatedAt", now}};
+  LocalTimeBlock row;
+  row.id = block.id();
+  row.title = fields.title;
+  row.category = fields.category;
+  row.priority = PlannerRules::clampPriority(fields.priority);
+  row.startAt = utcText(fields.startAt);
+  row.endAt = utcText(fields.endAt);
+  row.startAtMs = fields.startAt.millisecondsSinceEpoch();
+  row.endAtMs = fields.endAt.millisecondsSinceEpoch();
+  row.status = QString::fromLatin1(PlannerRules::kPlannedStatus);
+  row.createdAt = now;
+  row.updatedAt = now;
+  ValueMap document = cloudTimeBlockDocument(row);
   try {
-    co_await block.set(std::move(fields), SetMode::overwrite);
+    co_await block.set(std::move(document), SetMode::overwrite);
   } catch (const FirestoreError& error) {
     logFailure("createTimeBlock", error);
     throw;
   }
+  co_return block.id();
 }
 
-QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, QString title, QString category,
-                                                 int priority, DateTime startAt, DateTime endAt) {
+QCoro::Task<> PlannerRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   const char* operation = "updateTimeBlock";
   const QString uid = requireUid();
-  ValueMap fields{{"title", title},
-                  {"category", category},
-                  {"priority", PlannerRules::clampPriority(priority)},
-                  {"updatedAt", nowIso()},
-                  {"startAt", utcText(startAt)},
-                  {"startAtMs", startAt.millisecondsSinceEpoch()},
-                  {"endAt", utcText(endAt)},
-                  {"endAtMs", endAt.millisecondsSinceEpoch()}};
-  co_await mergeLogged(recordDocument(uid, "timeBlocks", blockId, operation), std::move(fields),
+  ValueMap changes{{"title", fields.title},
+                   {"category", fields.category},
+                   {"priority", PlannerRules::clampPriority(fields.priority)},
+                   {"updatedAt", nowIso()},
+                   {"startAt", utcText(fields.startAt)},
+                   {"startAtMs", fields.startAt.millisecondsSinceEpoch()},
+                   {"endAt", utcText(fields.endAt)},
+                   {"endAtMs", fields.endAt.millisecondsSinceEpoch()}};
+  co_await mergeLogged(recordDocument(uid, "timeBlocks", blockId, operation), std::move(changes),
                        operation);
 }
 

@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "data/models/planner_cycle.h"
 #include "data/models/planner_time_block.h"
+#include "data/models/time_block_fields.h"
 #include "data/models/weekly_template_record.h"
 #include "platform/async/stream.h"
 #include "platform/json/json.h"
@@ -69,15 +70,12 @@ class PlannerRepositoryInterface {
   [[nodiscard]] virtual Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start,
                                                                       DateTime end) = 0;
   [[nodiscard]] virtual QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) = 0;
-  // Stores a new block (id chosen by the store, status "planned", no notes, no external event id
-  // or sync hash). The id is not returned: find the block again by title and start.
-  [[nodiscard]] virtual QCoro::Task<> createTimeBlock(QString title, QString category, int priority,
-                                                      DateTime startAt, DateTime endAt) = 0;
-  // Replaces title, category, priority, start and end; status, notes, external event id, sync
-  // hash and creation time stay.
-  [[nodiscard]] virtual QCoro::Task<> updateTimeBlock(QString blockId, QString title,
-                                                      QString category, int priority,
-                                                      DateTime startAt, DateTime endAt) = 0;
+  // Stores a new block with `fields` (id chosen by the store, status "planned", no notes, no
+  // external event id or sync hash) and gives its id.
+  [[nodiscard]] virtual QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) = 0;
+  // Replaces title, category, priority, start and end with `fields`; status, notes, external
+  // event id, sync hash and creation time stay.
+  [[nodiscard]] virtual QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) = 0;
   [[nodiscard]] virtual QCoro::Task<> deleteTimeBlock(QString blockId) = 0;
   // Sets both values; an absent value clears the stored one.
   [[nodiscard]] virtual QCoro::Task<> updateTimeBlockExternalSync(

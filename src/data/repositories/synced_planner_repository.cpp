@@ -70,16 +70,19 @@ QCoro::Task<> SyncedPlannerRepository::handOver(std::shared_ptr<Recording> chang
   auto handed = handOver(std::move(changes), now); \
   co_await std::move(handed)
 
-QCoro::Task<> SyncedPlannerRepository::createTimeBlock(QString title, QString category,
-                                                       int priority, DateTime startAt,
-                                                       DateTime endAt) {
-  VT_SYNCED_WRITE(createTimeBlock(title, category, priority, startAt, endAt), false);
+QCoro::Task<QString> SyncedPlannerRepository::createTimeBlock(TimeBlockFields fields) {
+  VT_ASSERT_UI_THREAD();
+  auto changes = std::make_shared<Recording>();
+  auto store = recording(changes);
+  auto local = store->createTimeBlock(std::move(fields));
+  QString id = co_await std::move(local);
+  auto handed = handOver(std::move(changes), false);
+  co_await std::move(handed);
+  co_return id;
 }
 
-QCoro::Task<> SyncedPlannerRepository::updateTimeBlock(QString blockId, QString title,
-                                                       QString category, int priority,
-                                                       DateTime startAt, DateTime endAt) {
-  VT_SYNCED_WRITE(updateTimeBlock(blockId, title, category, priority, startAt, endAt), false);
+QCoro::Task<> SyncedPlannerRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
+  VT_SYNCED_WRITE(updateTimeBlock(std::move(blockId), std::move(fields)), false);
 }
 
 QCoro::Task<> SyncedPlannerRepository::deleteTimeBlock(QString blockId) {

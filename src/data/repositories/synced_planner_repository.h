@@ -37,10 +37,8 @@ class SyncedPlannerRepository final : public ForwardingPlannerRepository {
                           std::shared_ptr<AppDatabase> database,
                           std::shared_ptr<SyncServiceInterface> sync, QString uid);
 
-  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
-                                DateTime endAt) override;
-  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
-                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;

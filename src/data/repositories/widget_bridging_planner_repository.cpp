@@ -45,20 +45,18 @@ void WidgetBridgingPlannerRepository::scheduleRefresh() {
                        [inner, widgetBridge]() { spawn(refreshSnapshot(inner, widgetBridge)); });
 }
 
-QCoro::Task<> WidgetBridgingPlannerRepository::createTimeBlock(QString title, QString category,
-                                                               int priority, DateTime startAt,
-                                                               DateTime endAt) {
+QCoro::Task<QString> WidgetBridgingPlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
-  auto write = inner()->createTimeBlock(title, category, priority, startAt, endAt);
-  co_await std::move(write);
+  auto write = inner()->createTimeBlock(std::move(fields));
+  QString id = co_await std::move(write);
   scheduleRefresh();
+  co_return id;
 }
 
-QCoro::Task<> WidgetBridgingPlannerRepository::updateTimeBlock(QString blockId, QString title,
-                                                               QString category, int priority,
-                                                               DateTime startAt, DateTime endAt) {
+QCoro::Task<> WidgetBridgingPlannerRepository::updateTimeBlock(QString blockId,
+                                                               TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
-  auto write = inner()->updateTimeBlock(blockId, title, category, priority, startAt, endAt);
+  auto write = inner()->updateTimeBlock(std::move(blockId), std::move(fields));
   co_await std::move(write);
   scheduleRefresh();
 }

@@ -28,10 +28,8 @@ class WidgetBridgingPlannerRepository final : public ForwardingPlannerRepository
                                   std::shared_ptr<WidgetBridgeService> widgetBridge,
                                   std::shared_ptr<Scheduler> scheduler);
 
-  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
-                                DateTime endAt) override;
-  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
-                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
 
  private:

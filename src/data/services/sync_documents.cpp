@@ -460,11 +460,7 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
     case Collection::timeBlocks: {
       const auto rows = co_await db.select(db.localTimeBlocks());
       for (const auto& r : rows) {
-        ValueMap f{{"blockId", r.id},          {"title", r.title},        {"category", r.category},
-                   {"priority", r.priority},   {"startAt", r.startAt},    {"endAt", r.endAt},
-                   {"startAtMs", r.startAtMs}, {"endAtMs", r.endAtMs},    {"status", r.status},
-                   {"createdAt", r.createdAt}, {"updatedAt", r.updatedAt}};
-        docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
+        docs.push_back({collection, r.id, r.updatedAt, cloudTimeBlockDocument(r)});
       }
       break;
     }

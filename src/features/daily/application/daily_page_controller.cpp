@@ -21,6 +21,13 @@ using namespace daily;
 
 namespace {
 
+// A create whose new id the caller does not need.
+QCoro::Task<> createIn(std::shared_ptr<PlannerRepositoryInterface> repository,
+                       TimeBlockFields fields) {
+  auto create = repository->createTimeBlock(std::move(fields));
+  (void)co_await std::move(create);
+}
+
 QString jsonText(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
   if (value.is_null()) return {};
@@ -268,12 +275,13 @@ QCoro::Task<> DailyPageController::placeBlockAtSlot(PlannerTimeBlock block, bool
   std::function<QCoro::Task<>()> action;
   if (copy) {
     action = [repository, block, start, end] {
-      return repository->createTimeBlock(block.title, block.category, block.priority, start, end);
+      return createIn(repository,
+                      TimeBlockFields{block.title, block.category, block.priority, start, end});
     };
   } else {
     action = [repository, block, start, end] {
-      return repository->updateTimeBlock(block.blockId, block.title, block.category, block.priority,
-                                         start, end);
+      return repository->updateTimeBlock(
+          block.blockId, TimeBlockFields{block.title, block.category, block.priority, start, end});
     };
   }
   co_await runWriteAction(std::move(action), std::move(sync));
@@ -289,8 +297,8 @@ QCoro::Task<> DailyPageController::finishResize(PlannerTimeBlock block,
     sync.push_back(PlannerDateUtils::toLocalCalendarDate(block.startAt));
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
   std::function<QCoro::Task<>()> action = [repository, block, start, end] {
-    return repository->updateTimeBlock(block.blockId, block.title, block.category, block.priority,
-                                       start, end);
+    return repository->updateTimeBlock(
+        block.blockId, TimeBlockFields{block.title, block.category, block.priority, start, end});
   };
   co_await runWriteAction(std::move(action), std::move(sync));
 }
@@ -305,7 +313,7 @@ QCoro::Task<bool> DailyPageController::createBlock(QString title, QString catego
   if (isRealScheduleBlock(category)) sync.push_back(selectedDate_);
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
   std::function<QCoro::Task<>()> action = [repository, title, category, start, end] {
-    return repository->createTimeBlock(title, category, 1, start, end);
+    return createIn(repository, TimeBlockFields{title, category, 1, start, end});
   };
   co_return co_await runWriteAction(std::move(action), std::move(sync));
 }
@@ -326,8 +334,8 @@ QCoro::Task<bool> DailyPageController::updateBlock(PlannerTimeBlock block, QStri
   }
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
   std::function<QCoro::Task<>()> action = [repository, block, finalTitle, category, start, end] {
-    return repository->updateTimeBlock(block.blockId, finalTitle, category, block.priority, start,
-                                       end);
+    return repository->updateTimeBlock(
+        block.blockId, TimeBlockFields{finalTitle, category, block.priority, start, end});
   };
   co_return co_await runWriteAction(std::move(action), std::move(sync));
 }
@@ -460,14 +468,20 @@ QCoro::Task<> DailyPageController::updateSleepBlocks(QString bedtime, DateTime d
   DateTime bedAt;
   if (bed->first >= 12) {
     bedAt = atTime(previous, bed->first, bed->second);
-    if (midnight.isAfter(bedAt))
-      co_await repository->createTimeBlock(title, category, 1, bedAt, midnight);
-    if (wakeAt.isAfter(midnight))
-      co_await repository->createTimeBlock(title, category, 1, midnight, wakeAt);
+    if (midnight.isAfter(bedAt)) {
+      const TimeBlockFields evening{title, category, 1, bedAt, midnight};
+      co_await repository->createTimeBlock(evening);
+    }
+    if (wakeAt.isAfter(midnight)) {
+      const TimeBlockFields morning{title, category, 1, midnight, wakeAt};
+      co_await repository->createTimeBlock(morning);
+    }
   } else {
     bedAt = atTime(day, bed->first, bed->second);
-    if (wakeAt.isAfter(bedAt))
-      co_await repository->createTimeBlock(title, category, 1, bedAt, wakeAt);
+    if (wakeAt.isAfter(bedAt)) {
+      const TimeBlockFields night{title, category, 1, bedAt, wakeAt};
+      co_await repository->createTimeBlock(night);
+    }
   }
   for (const QString& id : oldIds) co_await repository->deleteTimeBlock(id);
 

@@ -6,12 +6,10 @@ namespace {
 QCoro::Task<> dropped() { co_return; }
 }  // namespace
 
-QCoro::Task<> ReadOnlyPlannerRepository::createTimeBlock(QString, QString, int, DateTime,
-                                                         DateTime) {
-  return dropped();
+QCoro::Task<QString> ReadOnlyPlannerRepository::createTimeBlock(TimeBlockFields) {
+  co_return QString();
 }
-QCoro::Task<> ReadOnlyPlannerRepository::updateTimeBlock(QString, QString, QString, int, DateTime,
-                                                         DateTime) {
+QCoro::Task<> ReadOnlyPlannerRepository::updateTimeBlock(QString, TimeBlockFields) {
   return dropped();
 }
 QCoro::Task<> ReadOnlyPlannerRepository::deleteTimeBlock(QString) { return dropped(); }

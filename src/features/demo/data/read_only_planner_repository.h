@@ -6,17 +6,16 @@ namespace vt {
 
 // The repository of a demo account: the 14 reads go to the inner store (the cloud store) with
 // the same arguments and come back unchanged; the 14 writes complete at once and successfully,
-// without calling the inner store, without any effect and without a log line.
+// without calling the inner store, without any effect and without a log line (createTimeBlock
+// gives an empty id).
 //
 // Lifetime: shares the inner store. Thread: the UI thread.
 class ReadOnlyPlannerRepository final : public ForwardingPlannerRepository {
  public:
   using ForwardingPlannerRepository::ForwardingPlannerRepository;
 
-  QCoro::Task<> createTimeBlock(QString title, QString category, int priority, DateTime startAt,
-                                DateTime endAt) override;
-  QCoro::Task<> updateTimeBlock(QString blockId, QString title, QString category, int priority,
-                                DateTime startAt, DateTime endAt) override;
+  QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
+  QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;

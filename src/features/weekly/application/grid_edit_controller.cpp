@@ -84,7 +84,8 @@ QCoro::Task<bool> GridEditController::create(DateTime day, int slot, QString tit
   std::function<QCoro::Task<>()> action = [page, trimmed, category, start, end]() -> QCoro::Task<> {
     if (!page) co_return;
     auto repo = page->repository();
-    co_await repo->createTimeBlock(trimmed, category, 1, start, end);
+    const TimeBlockFields fields{trimmed, category, 1, start, end};
+    co_await repo->createTimeBlock(fields);
   };
   auto run = page_.runWriteAction(
       std::move(action), syncDaysFor(category, {PlannerDateUtils::toLocalCalendarDate(day)}));
@@ -102,7 +103,8 @@ QCoro::Task<bool> GridEditController::update(PlannerTimeBlock block, QString tit
                                            end]() -> QCoro::Task<> {
     if (!page) co_return;
     auto repo = page->repository();
-    co_await repo->updateTimeBlock(id, title, category, priority, start, end);
+    const TimeBlockFields fields{title, category, priority, start, end};
+    co_await repo->updateTimeBlock(id, fields);
   };
   auto run = page_.runWriteAction(std::move(action), syncDaysFor(category, std::move(syncDays)));
   co_return co_await std::move(run);
@@ -151,7 +153,8 @@ QCoro::Task<bool> GridEditController::place(PlannerTimeBlock block, bool copy, D
                                              end]() -> QCoro::Task<> {
       if (!page) co_return;
       auto repo = page->repository();
-      co_await repo->createTimeBlock(title, category, priority, start, end);
+      const TimeBlockFields fields{title, category, priority, start, end};
+      co_await repo->createTimeBlock(fields);
     };
     auto run = page_.runWriteAction(std::move(action), syncDaysFor(block.category, {target}));
     co_return co_await std::move(run);

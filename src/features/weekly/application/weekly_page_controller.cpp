@@ -545,8 +545,9 @@ QCoro::Task<> WeeklyPageController::rebuildNight(QString bedtime, DateTime day, 
   const auto pieces = weekly::managedSleepPieces(bedtime, d0, wakeTime);
   // The new night first, so a failure never leaves the night without blocks.
   for (const auto& piece : pieces) {
-    co_await r->createTimeBlock(title, QString::fromLatin1(kManagedSleepCategory), 1, piece.start,
-                                piece.end);
+    const TimeBlockFields fields{title, QString::fromLatin1(kManagedSleepCategory), 1, piece.start,
+                                 piece.end};
+    co_await r->createTimeBlock(fields);
   }
   for (const QString& id : old) co_await r->deleteTimeBlock(id);
 }
