@@ -56,7 +56,6 @@ FLOORS = [
     ("cloud client", [
         ("data/services cloud client", ["data/services/cloud_client_providers.*",
                                         "data/services/firebase_bootstrap.*",
-                                        "data/services/cloud_number.*",
                                         "data/services/async_gate.h",
                                         "data/services/task_timeout.h"]),
     ]),

@@ -95,14 +95,6 @@ VT_SQL_COLUMNS(LocalExternalSyncQueueColumns, VT_LOCAL_EXTERNAL_SYNC_QUEUE_COLUM
 VT_SQL_COLUMNS(LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS)
 VT_SQL_COLUMNS(LocalSyncVersionsColumns, VT_LOCAL_SYNC_VERSIONS_COLUMNS)
 
-// The time blocks' cloud defaults by field, for readers of other record maps.
-#define VT_CLOUD_DEFAULT_(field, sqlName, Kind, requirement, defaultSql, cloudKey, cloudDefault) \
-  static constexpr auto field = cloudDefault;
-struct LocalTimeBlocksCloudDefaults {
-  VT_LOCAL_TIME_BLOCKS_COLUMNS(VT_CLOUD_DEFAULT_)
-};
-#undef VT_CLOUD_DEFAULT_
-
 inline constexpr const char* kIdKey[] = {"id"};
 inline constexpr const char* kBlockIdKey[] = {"block_id"};
 inline constexpr const char* kSyncOutboxKey[] = {"owner_uid", "collection", "doc_id", "field"};

@@ -1,7 +1,6 @@
 #include "data/models/planner_time_block.h"
 
 #include "core/utils/priority_rules.h"
-#include "data/local/local_table_columns.h"
 #include "data/models/json_fields.h"
 #include "platform/errors/error.h"
 
@@ -14,16 +13,14 @@ PlannerTimeBlock PlannerTimeBlock::fromMap(const QString& blockId, const Json& m
   if (blockId.isEmpty()) {
     throw Error(QStringLiteral("A time block record needs a non-empty id"), "invalid-argument");
   }
-  using Defaults = detail::LocalTimeBlocksCloudDefaults;
   PlannerTimeBlock b;
   b.blockId = blockId;
-  b.title = optionalText(map, "title").value_or(QString::fromUtf8(Defaults::title));
-  b.category = optionalText(map, "category").value_or(QString::fromUtf8(Defaults::category));
-  b.priority = PriorityRules::storedPriority(
-      optionalSaturatedInteger(map, "priority").value_or(Defaults::priority));
+  b.title = optionalText(map, "title").value_or(QStringLiteral("Untitled"));
+  b.category = optionalText(map, "category").value_or(QStringLiteral("impact_direct"));
+  b.priority = PriorityRules::storedPriority(optionalSaturatedInteger(map, "priority").value_or(2));
   b.startAt = DateTime::parseOrNow(optionalText(map, "startAt").value_or(QString()));
   b.endAt = DateTime::parseOrNow(optionalText(map, "endAt").value_or(QString()));
-  b.status = optionalText(map, "status").value_or(QString::fromUtf8(Defaults::status));
+  b.status = optionalText(map, "status").value_or(QStringLiteral("planned"));
   b.notes = optionalText(map, "notes");
   b.externalEventId = optionalText(map, "externalEventId");
   b.syncHash = optionalText(map, "syncHash");

@@ -3,7 +3,7 @@
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/planner_rules.h"
 #include "core/utils/type_error.h"
-#include "data/models/cloud_time_block.h"
+#include "data/local/cloud_time_block.h"
 #include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"

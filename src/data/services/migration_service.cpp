@@ -7,7 +7,7 @@
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
 #include "data/models/cloud_number.h"
-#include "data/models/cloud_time_block.h"
+#include "data/local/cloud_time_block.h"
 #include "data/repositories/local_store_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/local_planner_reset.h"

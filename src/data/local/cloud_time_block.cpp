@@ -1,4 +1,4 @@
-#include "data/models/cloud_time_block.h"
+#include "data/local/cloud_time_block.h"
 
 #include "core/utils/date_time.h"
 #include "core/utils/priority_rules.h"
