@@ -147,16 +147,28 @@ int runOnce(std::mt19937& random, int steps, int run) {
   std::uniform_int_distribution<int> pick(0, 99);
   std::uniform_int_distribution<int> skew(-86400, 86400);
   int counter = 0;
+  // The run's steps, printed when it loses an edit.
+  QStringList trace;
   for (int step = 0; step < steps; ++step) {
-    Device& device = devices[pick(random) % 2];
+    const int deviceIndex = pick(random) % 2;
+    Device& device = devices[deviceIndex];
     const int action = pick(random);
+    const QString who = QStringLiteral("step %1 device %2: ").arg(step).arg(deviceIndex);
     if (action < 55) {
       const Field field = kFields[pick(random) % kFields.size()];
       const QString value = QStringLiteral("r%1-%2").arg(run).arg(++counter);
       std::optional<vt::Clock::Override> clock;
+      int skewSeconds = 0;
       if (pick(random) < 50) {
-        clock.emplace(vt::Clock::nowUtc().addSeconds(skew(random)));
+        skewSeconds = skew(random);
+        clock.emplace(vt::Clock::nowUtc().addSeconds(skewSeconds));
       }
+      trace << who + QStringLiteral("edit field %1 = %2 (clock %3 s)")
+                         .arg(static_cast<int>(field))
+                         .arg(field == Field::sleepHours ? QString::number(counter % 24 + 0.5)
+                                                         : value)
+                         .arg(skewSeconds)
+                  + (device.running ? QString() : QStringLiteral(", mirror stopped"));
       auto store = device.sync->store(kUid);
       switch (field) {
         case Field::blockTitle:
@@ -179,18 +191,23 @@ int runOnce(std::mt19937& random, int steps, int run) {
       }
       device.lastEdit[field] = value;
     } else if (action < 70) {
+      trace << who + (device.running ? QStringLiteral("stop") : QStringLiteral("start"));
       if (device.running) {
         stopMirror(device);
       } else {
         startMirror(device);
       }
     } else if (action < 80) {
+      trace << who + QStringLiteral("restart");
       stopMirror(device);
       startMirror(device);
     } else if (action < 88) {
+      trace << who + QStringLiteral("the next write fails");
       service.failNextWrite();
     } else {
-      vt::test::spin(pick(random) * 3);
+      const int ms = pick(random) * 3;
+      trace << who + QStringLiteral("wait %1 ms").arg(ms);
+      vt::test::spin(ms);
     }
   }
   for (auto& device : devices) {
@@ -220,6 +237,9 @@ int runOnce(std::mt19937& random, int steps, int run) {
       std::fprintf(stderr, "run %d: field %d: cloud %s is no device's latest edit\n", run,
                    static_cast<int>(field), qPrintable(cloud));
     }
+  }
+  if (lost > 0) {
+    std::fprintf(stderr, "run %d steps:\n%s\n", run, qPrintable(trace.join(QLatin1Char('\n'))));
   }
   for (auto& device : devices) stopMirror(device);
   return lost;

@@ -1,10 +1,12 @@
 #include "app/vantrel_app.h"
 
 #include "app/app_router.h"
+#include "core/locale/locale_provider.h"
 #include "core/theme/theme_providers.h"
 #include "core/theme/theme_scope.h"
 #include "core/widgets/message_bar.h"
 #include "engine/api/plugin_channels.h"
+#include "features/auth/application/local_planner_owner_change.h"
 #include "platform/async/error_handlers.h"
 #include "platform/async/stack_trace.h"
 #include "platform/async/task.h"
@@ -62,6 +64,16 @@ VantrelApp::VantrelApp(ProviderContainer& container, RootHooks hooks, QWidget* p
       this, container_, themeModeProvider, [this](ThemeMode) { applyTheme(true); }, false);
   listenWhileAlive(
       this, container_, systemBrightnessProvider, [this](Brightness) { applyTheme(true); }, false);
+  // Another account's planner was copied aside before this account's data replaced it: say
+  // where the copy is, until the user closes the message.
+  listenWhileAlive(this, container_, localPlannerCopyNoticeProvider,
+                   [this](const std::optional<QString>& path) {
+                     if (!path) return;
+                     const bool ko = isKorean(container_.read(localeProvider));
+                     MessageBar::showPersistent(this, localPlannerCopyNoticeText(*path, ko),
+                                                ko ? QStringLiteral("확인") : QStringLiteral("OK"),
+                                                [] {});
+                   });
 
   if (hooks_.tileTaps) {
     QPointer<VantrelApp> self(this);

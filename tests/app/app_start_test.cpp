@@ -2,11 +2,14 @@
 // root view of the test's own.
 #include "app/app_entry.h"
 #include "app/vantrel_app.h"
+#include "core/locale/locale_provider.h"
 #include "core/services/shared_prefs_provider.h"
+#include "core/widgets/message_bar.h"
 #include "core/sync/sync_providers.h"
 #include "data/services/firebase_bootstrap.h"
 #include "engine/api/engine_context.h"
 #include "engine/api/plugin_channels.h"
+#include "features/auth/application/local_planner_owner_change.h"
 #include "platform/async/error_routing_application.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
@@ -150,6 +153,34 @@ class AppStartTest : public QObject {
     root.update();
     vt::test::spin(50);
     QCOMPARE(refreshes, 1);
+  }
+
+  // When another account's planner was copied aside at an owner change, the window says where
+  // the copy is, in the user's language, until the user closes the message.
+  void anAccountChangeSaysWhereThePreviousPlannerWasCopied_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en") << "en" << "The previous account's planner was kept as a copy: ";
+    QTest::newRow("ko") << "ko" << "이전 계정의 플래너를 사본으로 보관했습니다: ";
+  }
+  void anAccountChangeSaysWhereThePreviousPlannerWasCopied() {
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    vt::FirebaseBootstrap::resetForTesting();
+    QTemporaryDir dir;
+    auto prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs)});
+    vt::test::wait(container.notifier(vt::localeProvider)->setLocale(locale));
+    vt::app::VantrelApp root(container, vt::app::RootHooks{});
+    root.resize(800, 600);
+    root.show();
+    QVERIFY(!vt::MessageBar::current(&root));
+    const QString copy = dir.filePath("vantrel.sqlite.someone_else-20261219-210000.bak");
+    container.notifier(vt::localPlannerCopyNoticeProvider)->set(copy);
+    vt::MessageBar* bar = vt::MessageBar::current(&root);
+    QVERIFY(bar);
+    QCOMPARE(bar->text(), expected + QDir::toNativeSeparators(copy));
+    QVERIFY(bar->persistent());
   }
 
   void withoutTheBackendTheLocationStaysAtRoot() {

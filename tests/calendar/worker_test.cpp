@@ -263,6 +263,45 @@ class CalendarSyncWorkerTest : public QObject {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
   }
 
+  // The user renames a block while its delayed export waits for the calendar: the row queued
+  // again meanwhile stays, and the next delayed export brings the new title.
+  void anEditDuringTheDelayedExportStaysQueued() {
+    CalendarRig rig;
+    GoogleCalendarSyncingPlannerRepository::Account account;
+    account.isConnected = []() { return true; };
+    account.isDemo = []() { return false; };
+    account.currentUid = [&rig]() { return rig.uid; };
+    auto decorator = std::make_shared<GoogleCalendarSyncingPlannerRepository>(
+        rig.local, rig.db, rig.queue, rig.adapter(), rig.reconnect, account, rig.timers);
+    const DateTime start = DateTime::local(2026, 3, 9, 14);
+    wait(decorator->createTimeBlock(QStringLiteral("Old title"), QStringLiteral("growth"), 2,
+                                    start, start.addSeconds(3600)));
+    spin(20);
+    QCOMPARE(rig.queueRows().size(), std::size_t(1));
+    const QString id = rig.queueRows()[0].blockId;
+
+    rig.server.hold();
+    rig.timers->advance(milliseconds(3000));
+    QTRY_COMPARE(rig.server.pendingAnswers(), 1);
+    spin(5);
+    wait(decorator->updateTimeBlock(id, QStringLiteral("New title"), QStringLiteral("growth"), 2,
+                                    start, start.addSeconds(3600)));
+    spin(20);
+    rig.server.release();
+    QTRY_COMPARE(rig.server.events().size(), std::size_t(1));
+    QTRY_VERIFY(!rig.locks->isHeld(CalendarExportLocks::blockKey(id)));
+    spin(50);
+    const auto rows = rig.queueRows();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].attempts, std::int64_t(0));
+
+    rig.timers->advance(milliseconds(3000));
+    QTRY_VERIFY(rig.queueRows().empty());
+    QTRY_VERIFY(!rig.locks->isHeld(CalendarExportLocks::blockKey(id)));
+    const QString mismatch = rig.calendarMismatch({id});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
   // A deleted block whose event id was never stored keeps its row (with the attempt counted)
   // when the look-up of its event fails, and the next flush removes the event.
   void aDeletionWhoseLookUpFailsStaysQueued_data() {

@@ -19,6 +19,7 @@
 #include "data/services/migration_service.h"
 #include "data/services/sync_service.h"
 #include "features/account/application/account_deletion_pending_provider.h"
+#include "features/auth/application/local_planner_owner_change.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/firestore/value.h"
 #include "platform/logging/log.h"
@@ -1031,9 +1032,14 @@ class SyncFaultsTest : public QObject {
     const QStringList copies = file.dir().entryList(
         {file.fileName() + QStringLiteral(".someone_else-*.bak")}, QDir::Files);
     QCOMPARE(int(copies.size()), damage == QLatin1String("other") ? 1 : 0);
+    const std::optional<QString> notice =
+        a.container().read(vt::localPlannerCopyNoticeProvider);
     if (damage == QLatin1String("other")) {
+      // The user is told where the copy is.
+      QCOMPARE(notice, std::optional<QString>(file.dir().filePath(copies.value(0))));
       QVERIFY(log.contains(QStringLiteral("[LocalPlannerReset] the local planner of uid=")));
     } else {
+      QVERIFY(!notice);
       QVERIFY(log.contains(QStringLiteral("[LocalPlannerReset] owner unknown: keeping")));
     }
   }

@@ -15,7 +15,7 @@ QCoro::Task<> ExternalSyncQueueStore::enqueue(QString blockId, DateTime enqueued
                                               QString operation) {
   LocalExternalSyncQueueCompanion values{.blockId = blockId,
                                          .operation = operation,
-                                         .enqueuedAt = enqueuedAt.toUtc().toIso8601String()};
+                                         .enqueuedAt = enqueuedAtText(enqueuedAt)};
   auto db = db_;
   auto pending = db->insertOrUpdate(db->localExternalSyncQueue(), std::move(values));
   co_await std::move(pending);
@@ -48,6 +48,10 @@ QCoro::Task<> ExternalSyncQueueStore::remove(QString blockId) {
   auto db = db_;
   auto pending = db->remove(db->localExternalSyncQueue(), Queue::blockId == blockId);
   co_await std::move(pending);
+}
+
+QString ExternalSyncQueueStore::enqueuedAtText(const DateTime& enqueuedAt) {
+  return enqueuedAt.toUtc().toIso8601String();
 }
 
 QCoro::Task<> ExternalSyncQueueStore::removeIfEnqueuedAt(QString blockId, QString enqueuedAt) {

@@ -40,6 +40,8 @@ class ExternalSyncQueueStore {
   // (the text as read), so a row queued again meanwhile (the block changed while it was being
   // exported) stays for the next flush.
   [[nodiscard]] QCoro::Task<> removeIfEnqueuedAt(QString blockId, QString enqueuedAt);
+  // The enqueue time as enqueue stores it (UTC, ISO 8601).
+  [[nodiscard]] static QString enqueuedAtText(const DateTime& enqueuedAt);
   [[nodiscard]] QCoro::Task<> clearAll();
 
  private:

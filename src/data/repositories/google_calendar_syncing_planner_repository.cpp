@@ -68,7 +68,9 @@ QCoro::Task<std::optional<PlannerTimeBlock>> readBlockById(std::shared_ptr<AppDa
   co_return LocalPlannerRepository::timeBlockFromRow(*row);
 }
 
-QCoro::Task<> syncBlockNow(std::shared_ptr<State> state, QString blockId) {
+// Exports the block; its queue row goes only while it still holds `enqueuedAt`, so an edit
+// queued during the export stays for the next one.
+QCoro::Task<> syncBlockNow(std::shared_ptr<State> state, QString blockId, QString enqueuedAt) {
   if (!state->shouldSync()) co_return;
   const std::optional<QString> uid = state->account.currentUid();
   if (uid && state->reconnect->needsReconnect(*uid)) co_return;
@@ -78,7 +80,7 @@ QCoro::Task<> syncBlockNow(std::shared_ptr<State> state, QString blockId) {
     if (!block) co_return;
     auto sync = state->adapter->syncTimeBlock(*block, *state->inner);
     co_await std::move(sync);
-    auto removal = state->queue->remove(blockId);
+    auto removal = state->queue->removeIfEnqueuedAt(blockId, enqueuedAt);
     co_await std::move(removal);
   } catch (...) {
     failure = std::current_exception();
@@ -98,8 +100,9 @@ QCoro::Task<> syncBlockNow(std::shared_ptr<State> state, QString blockId) {
 QCoro::Task<> queueAndMaybeSyncNow(std::shared_ptr<State> state, QString blockId, QString operation,
                                    DateTime start) {
   std::exception_ptr failure;
+  const DateTime enqueuedAt = Clock::nowUtc();
   try {
-    auto enqueue = state->queue->enqueue(blockId, Clock::nowUtc(), operation);
+    auto enqueue = state->queue->enqueue(blockId, enqueuedAt, operation);
     co_await std::move(enqueue);
   } catch (...) {
     failure = std::current_exception();
@@ -113,7 +116,9 @@ QCoro::Task<> queueAndMaybeSyncNow(std::shared_ptr<State> state, QString blockId
   if (state->reconnectPending()) co_return;
   state->scheduler->schedule(state->timerPrefix + blockId,
                              GoogleCalendarSyncingPlannerRepository::kNearTermDelay,
-                             [state, blockId]() { spawn(syncBlockNow(state, blockId)); });
+                             [state, blockId, at = ExternalSyncQueueStore::enqueuedAtText(enqueuedAt)]() {
+                               spawn(syncBlockNow(state, blockId, at));
+                             });
 }
 
 void handlePostWrite(const std::shared_ptr<State>& state, const QString& blockId,

@@ -1,3 +1,4 @@
+#include "features/auth/application/local_planner_owner_change.h"
 #include "features/auth/application/auth_service_provider.h"
 
 #include "core/services/shared_prefs_provider.h"
@@ -8,7 +9,6 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/repositories/planner_seed_repository.h"
 #include "data/services/cloud_client_providers.h"
-#include "data/services/local_planner_reset.h"
 #include "data/services/sync_diagnostics.h"
 #include "data/services/sync_service.h"
 #include "data/services/sync_service_provider.h"
@@ -40,10 +40,7 @@ AuthServiceParts appAuthServiceParts(ProviderContainer& container) {
   parts.auth = c->read(firebaseAuthProvider);
   parts.prefs = c->read(sharedPrefsProvider);
   parts.resetLocalPlannerForOwner = [c](QString uid) -> QCoro::Task<> {
-    const std::shared_ptr<AppDatabase> database = c->read(appDatabaseProvider);
-    const std::shared_ptr<SharedPreferences> prefs = c->read(sharedPrefsProvider);
-    const std::shared_ptr<SyncService> engine = c->read(syncEngineProvider);
-    co_await resetLocalPlannerStateForUser(*database, *prefs, std::move(uid), engine.get());
+    co_await changeLocalPlannerOwner(*c, std::move(uid));
   };
   parts.seedCloud = [c](firebase::AuthUser user) -> QCoro::Task<> {
     PlannerSeedRepository seed(c->read(firestoreProvider));

@@ -3,11 +3,11 @@
 #include "core/sync/sync_providers.h"
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
-#include "data/services/local_planner_reset.h"
 #include "data/services/sync_diagnostics.h"
 #include "data/services/sync_service.h"
 #include "data/services/sync_service_provider.h"
 #include "features/account/application/account_deletion_pending_provider.h"
+#include "features/auth/application/local_planner_owner_change.h"
 #include "features/auth/application/migration_gate_controller.h"
 #include "features/demo/data/demo_account_check.h"
 #include "platform/firebase/firestore/document_reference.h"
@@ -38,10 +38,7 @@ MigrationGateDependencies appMigrationGateDependencies(ProviderContainer& contai
     co_return QString::fromStdString(status->asString());
   };
   deps.resetLocalPlanner = [c](QString uid) -> QCoro::Task<> {
-    const std::shared_ptr<AppDatabase> database = c->read(appDatabaseProvider);
-    const std::shared_ptr<SharedPreferences> prefs = c->read(sharedPrefsProvider);
-    const std::shared_ptr<SyncService> engine = c->read(syncEngineProvider);
-    co_await resetLocalPlannerStateForUser(*database, *prefs, std::move(uid), engine.get());
+    co_await changeLocalPlannerOwner(*c, std::move(uid));
   };
   deps.isMigrationComplete = [c](const QString& uid) {
     return c->read(migrationServiceProvider)->isMigrationCompleteForUser(uid);
