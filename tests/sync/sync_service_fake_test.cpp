@@ -630,6 +630,32 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(d.engine->pendingPushCount(), 0);
   }
 
+  // A change made while the mirror is off goes out when it starts again, also when the previous
+  // write of its document is still on its way then (it read the outbox before the change).
+  void aChangeMadeWhileAWriteIsOnItsWayGoesOutAfterIt() {
+    SyncService::Options options = quickOptions();
+    options.pushDelay = std::chrono::milliseconds(10);
+    Fixture f(options);
+    auto& d = *f.device;
+    f.startAndSettle();
+    const auto hours = [&]() -> double {
+      const auto doc = f.service.document(docPath(kUid, "sleep", "2026-03-09"));
+      return doc && doc->count("hours") ? doc->at("hours").asDouble() : -1;
+    };
+    // The first write is answered a second late: it is on its way across the stop and start.
+    f.service.delayNext(1000);
+    d.setSleep(kUid, at(2026, 3, 9), 5);
+    vt::test::spin(200);
+    d.engine->stopRealtimeSync();
+    d.setSleep(kUid, at(2026, 3, 9), 7);
+    d.engine->startRealtimeSync(kUid);
+    QTest::qWaitFor([&] { return hours() == 7.0; }, 5000);
+    QCOMPARE(hours(), 7.0);
+    QCOMPARE(d.sleepHours(at(2026, 3, 9)).value_or(-1), 7.0);
+    wait(d.engine->waitForWrites());
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
+  }
+
   // Mended: a refused write is retried while the engine runs; a deletion written at once passes
   // the refusal on and is retried as well.
   void failedPushRetried() {

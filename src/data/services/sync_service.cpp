@@ -371,8 +371,14 @@ QCoro::Task<> SyncService::sendOutbox(QString uid, std::uint64_t generation) {
     const bool userDoc = doc.collection == QLatin1String(SyncOutbox::kUserDocCollection);
     const Target target =
         userDoc ? userDocTarget(uid) : documentTarget(uid, doc.collection, doc.docId);
-    // A document already waiting or on its way sends what the outbox holds anyway.
-    if (!scheduled_.count(target.key) && !inFlight_.count(target.key)) {
+    // A document already waiting sends what the outbox holds anyway. A write on its way read
+    // the outbox before a change made meanwhile (while the mirror was off, say): the document
+    // goes again once that write has ended.
+    if (scheduled_.count(target.key)) continue;
+    if (inFlight_.count(target.key)) {
+      scheduled_[target.key] = target;
+      deferred_.insert(target.key);
+    } else {
       schedule(target, std::chrono::milliseconds(0));
     }
   }
