@@ -206,6 +206,16 @@ void SyncService::schedule(const Target& target, std::chrono::milliseconds delay
   timers_.schedule(key, delay, [this, key]() { fire(key); });
 }
 
+void SyncService::sendSoon(const Target& target) {
+  if (scheduled_.count(target.key)) return;
+  if (inFlight_.count(target.key)) {
+    scheduled_[target.key] = target;
+    deferred_.insert(target.key);
+    return;
+  }
+  schedule(target, std::chrono::milliseconds(0));
+}
+
 void SyncService::fire(const QString& key) {
   auto it = scheduled_.find(key);
   if (it == scheduled_.end()) return;
@@ -371,16 +381,8 @@ QCoro::Task<> SyncService::sendOutbox(QString uid, std::uint64_t generation) {
     const bool userDoc = doc.collection == QLatin1String(SyncOutbox::kUserDocCollection);
     const Target target =
         userDoc ? userDocTarget(uid) : documentTarget(uid, doc.collection, doc.docId);
-    // A document already waiting sends what the outbox holds anyway. A write on its way read
-    // the outbox before a change made meanwhile (while the mirror was off, say): the document
-    // goes again once that write has ended.
-    if (scheduled_.count(target.key)) continue;
-    if (inFlight_.count(target.key)) {
-      scheduled_[target.key] = target;
-      deferred_.insert(target.key);
-    } else {
-      schedule(target, std::chrono::milliseconds(0));
-    }
+    // A change made while the mirror was off may be newer than what a write on its way read.
+    sendSoon(target);
   }
 }
 
@@ -632,6 +634,11 @@ QCoro::Task<> SyncService::reconcile(std::shared_ptr<Listener> listener,
   std::vector<std::pair<QString, Json>> missing;
   for (const auto& doc : local) {
     if (remote.count(doc.id)) continue;
+    // A write of the document waiting or on its way puts it in the cloud with what the outbox
+    // holds. The copy read above may be older than that write: sent after it, it would bring
+    // back values another device has replaced meanwhile.
+    const QString key = documentTarget(uid, name, doc.id).key;
+    if (scheduled_.count(key) || inFlight_.count(key)) continue;
     try {
       missing.emplace_back(doc.id, Value::mapToJson(doc.fields));
     } catch (...) {
@@ -657,12 +664,7 @@ QCoro::Task<> SyncService::reconcile(std::shared_ptr<Listener> listener,
     co_return;
   }
   if (!*alive || listener->generation != generation_) co_return;
-  for (const auto& [id, fields] : missing) {
-    const Target target = documentTarget(uid, name, id);
-    if (!scheduled_.count(target.key) && !inFlight_.count(target.key)) {
-      schedule(target, std::chrono::milliseconds(0));
-    }
-  }
+  for (const auto& [id, fields] : missing) sendSoon(documentTarget(uid, name, id));
 }
 
 QCoro::Task<> SyncService::reconcileSettings(QString uid, std::uint64_t generation) {

@@ -159,6 +159,9 @@ class SyncService final : public SyncServiceInterface {
 
   // Sends the document's outbox fields `delay` from now (a later call for it restarts the wait).
   void schedule(const Target& target, std::chrono::milliseconds delay);
+  // Sends the document's outbox fields now, or once the write of it on its way has ended (that
+  // write read the outbox before them); nothing more when a send of it is waiting already.
+  void sendSoon(const Target& target);
   void fire(const QString& key);
   // One write of what the outbox holds for the document; confirms it there when it succeeded.
   [[nodiscard]] QCoro::Task<> send(Target target, bool passOnFailure, const char* operation);
