@@ -14,6 +14,7 @@
 #include "engine/api/plugin_channels.h"
 #include "engine/plugin_registrar.h"
 #include "features/account/application/account_deletion_pending_provider.h"
+#include "features/auth/application/local_planner_owner_change.h"
 #include "platform/errors/error.h"
 #include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/core/firebase_core.h"
@@ -169,7 +170,7 @@ void AppDevice::signOut() {
 FirestoreToLocalSyncResult AppDevice::runGateImport() {
   const QString id = uid().value_or(QString());
   if (prefs->getString(QString::fromLatin1(kOwnerKey)) != id) {
-    wait(resetLocalPlannerStateForUser(*db, *prefs, id, engine().get()));
+    wait(changeLocalPlannerOwner(*container_, id));
   }
   auto migration = container_->read(migrationServiceProvider);
   FirestoreToLocalSyncResult result = wait(migration->migrateIfNeededWithResult(id), 60000);

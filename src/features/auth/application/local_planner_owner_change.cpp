@@ -1,7 +1,7 @@
 #include "features/auth/application/local_planner_owner_change.h"
 
 #include "core/services/shared_prefs_provider.h"
-#include "data/repositories/planner_repository_providers.h"
+#include "data/repositories/local_store_providers.h"
 #include "data/services/local_planner_reset.h"
 #include "data/services/sync_service.h"
 #include "data/services/sync_service_provider.h"
