@@ -274,18 +274,18 @@ class CalendarSyncWorkerTest : public QObject {
     auto decorator = std::make_shared<GoogleCalendarSyncingPlannerRepository>(
         rig.local, rig.db, rig.queue, rig.adapter(), rig.reconnect, account, rig.timers);
     const DateTime start = DateTime::local(2026, 3, 9, 14);
-    wait(decorator->createTimeBlock(QStringLiteral("Old title"), QStringLiteral("growth"), 2,
-                                    start, start.addSeconds(3600)));
+    const QString id = wait(decorator->createTimeBlock(vt::TimeBlockFields{
+        QStringLiteral("Old title"), QStringLiteral("growth"), 2, start, start.addSeconds(3600)}));
     spin(20);
     QCOMPARE(rig.queueRows().size(), std::size_t(1));
-    const QString id = rig.queueRows()[0].blockId;
 
     rig.server.hold();
     rig.timers->advance(milliseconds(3000));
     QTRY_COMPARE(rig.server.pendingAnswers(), 1);
     spin(5);
-    wait(decorator->updateTimeBlock(id, QStringLiteral("New title"), QStringLiteral("growth"), 2,
-                                    start, start.addSeconds(3600)));
+    wait(decorator->updateTimeBlock(
+        id, vt::TimeBlockFields{QStringLiteral("New title"), QStringLiteral("growth"), 2, start,
+                                start.addSeconds(3600)}));
     spin(20);
     rig.server.release();
     QTRY_COMPARE(rig.server.events().size(), std::size_t(1));
