@@ -32,6 +32,16 @@ QCoro::Task<> both(QCoro::Task<> a, QCoro::Task<> b) {
   co_await std::move(b);
 }
 
+// The calendar decorator over the rig's store, for a connected account that is not the demo.
+std::shared_ptr<GoogleCalendarSyncingPlannerRepository> connectedDecorator(CalendarRig& rig) {
+  GoogleCalendarSyncingPlannerRepository::Account account;
+  account.isConnected = []() { return true; };
+  account.isDemo = []() { return false; };
+  account.currentUid = [&rig]() { return rig.uid; };
+  return std::make_shared<GoogleCalendarSyncingPlannerRepository>(
+      rig.local, rig.db, rig.queue, rig.adapter(), rig.reconnect, account, rig.timers);
+}
+
 }  // namespace
 
 class CalendarSyncWorkerTest : public QObject {
@@ -200,12 +210,7 @@ class CalendarSyncWorkerTest : public QObject {
   // event.
   void theDelayedExportAndAFlushShareTheBlock() {
     CalendarRig rig;
-    GoogleCalendarSyncingPlannerRepository::Account account;
-    account.isConnected = []() { return true; };
-    account.isDemo = []() { return false; };
-    account.currentUid = [&rig]() { return rig.uid; };
-    auto decorator = std::make_shared<GoogleCalendarSyncingPlannerRepository>(
-        rig.local, rig.db, rig.queue, rig.adapter(), rig.reconnect, account, rig.timers);
+    auto decorator = connectedDecorator(rig);
     const DateTime start = DateTime::local(2026, 3, 9, 14);
     wait(decorator->createTimeBlock(vt::TimeBlockFields{
         QStringLiteral("Shared"), QStringLiteral("growth"), 2, start, start.addSeconds(3600)}));
@@ -267,12 +272,7 @@ class CalendarSyncWorkerTest : public QObject {
   // again meanwhile stays, and the next delayed export brings the new title.
   void anEditDuringTheDelayedExportStaysQueued() {
     CalendarRig rig;
-    GoogleCalendarSyncingPlannerRepository::Account account;
-    account.isConnected = []() { return true; };
-    account.isDemo = []() { return false; };
-    account.currentUid = [&rig]() { return rig.uid; };
-    auto decorator = std::make_shared<GoogleCalendarSyncingPlannerRepository>(
-        rig.local, rig.db, rig.queue, rig.adapter(), rig.reconnect, account, rig.timers);
+    auto decorator = connectedDecorator(rig);
     const DateTime start = DateTime::local(2026, 3, 9, 14);
     const QString id = wait(decorator->createTimeBlock(vt::TimeBlockFields{
         QStringLiteral("Old title"), QStringLiteral("growth"), 2, start, start.addSeconds(3600)}));
