@@ -649,8 +649,7 @@ class SyncServiceFakeTest : public QObject {
     d.engine->stopRealtimeSync();
     d.setSleep(kUid, at(2026, 3, 9), 7);
     d.engine->startRealtimeSync(kUid);
-    QTest::qWaitFor([&] { return hours() == 7.0; }, 5000);
-    QCOMPARE(hours(), 7.0);
+    QTRY_COMPARE_WITH_TIMEOUT(hours(), 7.0, 5000);
     QCOMPARE(d.sleepHours(at(2026, 3, 9)).value_or(-1), 7.0);
     wait(d.engine->waitForWrites());
     QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
