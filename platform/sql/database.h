@@ -63,6 +63,7 @@ class WorkerCall {
     const Worker* worker = &core_->worker;
     const bool posted = core_->worker.post(
         [state = state_, work = std::move(work_), connection, worker, context]() {
+          static_cast<void>(worker);  // read only by the debug build's thread check
           VT_ASSERT_WORKER_THREAD(*worker);
           try {
             if constexpr (std::is_void_v<R>) {

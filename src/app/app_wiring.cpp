@@ -70,9 +70,9 @@ void startSyncController(ProviderContainer& container) {
 }
 
 bool flushCloudMirrorBeforeExit(ProviderContainer& container, std::chrono::milliseconds limit) {
-  if (!container.exists(syncEngineProvider)) return true;
+  if (!container.exists(syncServiceProvider)) return true;
   try {
-    return container.read(syncEngineProvider)->flushBeforeExit(limit);
+    return container.read(syncServiceProvider)->flushBeforeExit(limit);
   } catch (...) {
     return false;
   }

@@ -482,7 +482,7 @@ class AccountSettingsPageTest : public QObject {
     overrides.push_back(
         cloudBackendProvider.overrideWithValue(std::shared_ptr<CloudBackend>(backend)));
     overrides.push_back(
-        syncMirrorEngineProvider.overrideWithValue(std::shared_ptr<SyncEngine>(engine)));
+        syncControllerEngineProvider.overrideWithValue(std::shared_ptr<SyncEngine>(engine)));
     Screen s(QStringLiteral("u1"), QStringLiteral("u1@example.com"), QStringLiteral("/account"),
              {QStringLiteral("password")}, std::move(overrides));
     s.c.auth->setPassword(QStringLiteral("secret1"));

@@ -133,7 +133,7 @@ std::shared_ptr<firestore::Firestore> AppDevice::firestore() const {
 }
 
 std::shared_ptr<SyncService> AppDevice::engine() const {
-  return container_->read(syncEngineProvider);
+  return container_->read(syncServiceProvider);
 }
 
 std::shared_ptr<PlannerRepositoryInterface> AppDevice::repository() const {

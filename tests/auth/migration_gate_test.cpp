@@ -97,7 +97,7 @@ struct AppFixture {
         vt::firestoreProvider.overrideWithValue(cloud.client()),
         vt::appDatabaseProvider.overrideWithValue(db),
         vt::sharedPrefsProvider.overrideWithValue(prefs),
-        vt::syncMirrorEngineProvider.overrideWithValue(
+        vt::syncControllerEngineProvider.overrideWithValue(
             std::shared_ptr<vt::SyncEngine>(std::make_shared<IdleEngine>()))});
     (void)wait(db->count(db->localCycles()));
   }

@@ -44,7 +44,7 @@ Composition::Composition(Options options) {
       firebaseAuthProvider.overrideWithValue(std::shared_ptr<firebase::FirebaseAuth>(auth)));
   if (cloud) overrides.push_back(firestoreProvider.overrideWithValue(cloud->client()));
   overrides.push_back(
-      syncServiceProvider.overrideWithValue(std::shared_ptr<SyncServiceInterface>(sync)));
+      syncServiceInterfaceProvider.overrideWithValue(std::shared_ptr<SyncServiceInterface>(sync)));
   if (options.calendarAdapter) {
     overrides.push_back(googleCalendarAdapterFactoryProvider.overrideWithValue(
         [this, make = options.calendarAdapter]() { return make(*this); }));

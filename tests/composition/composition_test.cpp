@@ -99,11 +99,11 @@ class CompositionTest : public QObject {
     c.setLocalFirst("u1");
     c.signIn("u1");
     auto local = c.container->read(vt::localPlannerRepositoryProvider);
-    auto engine = c.container->read(vt::syncServiceProvider);
+    auto engine = c.container->read(vt::syncServiceInterfaceProvider);
     c.container->invalidate(vt::plannerRepositoryProvider);
     (void)c.repository();
     QCOMPARE(c.container->read(vt::localPlannerRepositoryProvider), local);
-    QCOMPARE(c.container->read(vt::syncServiceProvider), engine);
+    QCOMPARE(c.container->read(vt::syncServiceInterfaceProvider), engine);
   }
 
   void signedOutReadsAreEmptyAndBlockWritesFail() {
@@ -148,7 +148,7 @@ class SignedOutDesktopTest : public QObject {
     vt::ProviderContainer container({vt::sharedPrefsProvider.overrideWithValue(prefs),
                                      vt::appDatabaseProvider.overrideWithValue(db)});
     QVERIFY(!container.read(vt::firebaseAuthProvider)->currentUser());
-    QVERIFY(!container.read(vt::syncServiceProvider)->isActiveForUid("u1"));
+    QVERIFY(!container.read(vt::syncServiceInterfaceProvider)->isActiveForUid("u1"));
     QVERIFY(!container.read(vt::migrationGateReadyProvider));
     QVERIFY(!container.read(vt::accountDeletionPendingProvider));
     QVERIFY(!container.read(vt::googleCalendarConnectedProvider));

@@ -67,7 +67,7 @@ class HomeWorld {
     overrides.push_back(
         firebaseAuthProvider.overrideWithValue(std::shared_ptr<firebase::FirebaseAuth>(auth)));
     overrides.push_back(
-        syncMirrorEngineProvider.overrideWithValue(std::shared_ptr<SyncEngine>(engine)));
+        syncControllerEngineProvider.overrideWithValue(std::shared_ptr<SyncEngine>(engine)));
     auto fakeAuth = auth;
     auto fakeEngine = engine;
     overrides.push_back(syncProvider.overrideWith([fakeAuth, fakeEngine](Ref& ref) {

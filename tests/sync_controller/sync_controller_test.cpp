@@ -115,10 +115,11 @@ struct Fixture {
     config["personas"]["developer"]["email"] = "demo@example.com";
     config["personas"]["developer"]["uid"] = kDemoUid.toStdString();
     vt::DemoPersonaTable::install(vt::DemoPersonaTable::fromConfig(config));
-    container = std::make_unique<vt::ProviderContainer>(std::vector<vt::Override>{
-        vt::firebaseAuthProvider.overrideWithValue(
-            std::shared_ptr<vt::firebase::FirebaseAuth>(auth)),
-        vt::syncMirrorEngineProvider.overrideWithValue(std::shared_ptr<vt::SyncEngine>(engine))});
+    container = std::make_unique<vt::ProviderContainer>(
+        std::vector<vt::Override>{vt::firebaseAuthProvider.overrideWithValue(
+                                      std::shared_ptr<vt::firebase::FirebaseAuth>(auth)),
+                                  vt::syncControllerEngineProvider.overrideWithValue(
+                                      std::shared_ptr<vt::SyncEngine>(engine))});
   }
 
   // Creates the controller (its first use) and lets the sign-in stream deliver.

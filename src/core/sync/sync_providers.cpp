@@ -16,13 +16,13 @@
 
 namespace vt {
 
-const Provider<std::shared_ptr<SyncEngine>> syncMirrorEngineProvider(
-    QStringLiteral("syncMirrorEngineProvider"),
-    [](Ref& ref) { return makeSyncEngine(ref.watch(syncEngineProvider)); });
+const Provider<std::shared_ptr<SyncEngine>> syncControllerEngineProvider(
+    QStringLiteral("syncControllerEngineProvider"),
+    [](Ref& ref) { return makeSyncEngine(ref.watch(syncServiceProvider)); });
 
 const StateNotifierProvider<SyncNotifier> syncProvider(
     QStringLiteral("syncProvider"), [](Ref& ref) {
-      auto notifier = std::make_shared<SyncNotifier>(ref, ref.read(syncMirrorEngineProvider),
+      auto notifier = std::make_shared<SyncNotifier>(ref, ref.read(syncControllerEngineProvider),
                                                      ref.read(firebaseAuthProvider));
       notifier->attach();
       return notifier;
@@ -53,7 +53,7 @@ const Provider<StopCloudMirror> stopCloudMirrorProvider(
       ProviderContainer* container = &ref.container();
       return [container]() -> QCoro::Task<> {
         try {
-          co_await stopAndDrain(container->read(syncEngineProvider), kStopCloudMirrorLimit);
+          co_await stopAndDrain(container->read(syncServiceProvider), kStopCloudMirrorLimit);
         } catch (...) {
           log::debug(QStringLiteral("SyncProvider: stopping the cloud mirror failed: ") +
                      describeError(std::current_exception()));
@@ -80,7 +80,7 @@ SyncDiagnosticsSources appSyncDiagnosticsSources(ProviderContainer& container) {
   };
   sources.realtimeActiveUid = [c]() -> std::optional<QString> {
     try {
-      return c->read(syncMirrorEngineProvider)->activeUid();
+      return c->read(syncControllerEngineProvider)->activeUid();
     } catch (...) {
       return std::nullopt;
     }

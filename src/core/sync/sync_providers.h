@@ -17,9 +17,9 @@ namespace vt {
 class ProviderContainer;
 class SyncService;
 
-// What the sync controller drives: the engine of syncEngineProvider
+// What the sync controller drives: the engine of syncServiceProvider
 // (data/services/sync_service_provider.h). Tests override it with a fake.
-extern const Provider<std::shared_ptr<SyncEngine>> syncMirrorEngineProvider;
+extern const Provider<std::shared_ptr<SyncEngine>> syncControllerEngineProvider;
 
 // The sync controller and its state. Created on first use (the first diagnostics snapshot or the
 // home hub's first build) and kept for the process.

@@ -83,7 +83,7 @@ Repository composeRepository(Ref& ref) {
   if (isUserLocalFirst(*prefs, user->uid)) {
     auto database = ref.watch(appDatabaseProvider);
     auto synced = std::make_shared<SyncedPlannerRepository>(
-        ref.read(localPlannerRepositoryProvider), database, ref.read(syncServiceProvider),
+        ref.read(localPlannerRepositoryProvider), database, ref.read(syncServiceInterfaceProvider),
         user->uid);
     return decorate(ref, std::move(synced), std::move(database));
   }

@@ -7,8 +7,8 @@
 
 namespace vt {
 
-const Provider<std::shared_ptr<SyncService>> syncEngineProvider(
-    QStringLiteral("syncEngineProvider"), [](Ref& ref) -> std::shared_ptr<SyncService> {
+const Provider<std::shared_ptr<SyncService>> syncServiceProvider(
+    QStringLiteral("syncServiceProvider"), [](Ref& ref) -> std::shared_ptr<SyncService> {
       auto engine = std::make_shared<SyncService>(
           ref.read(appDatabaseProvider), ref.read(firestoreProvider),
           ref.read(firebaseAuthProvider), ref.read(sharedPrefsProvider));
@@ -19,9 +19,10 @@ const Provider<std::shared_ptr<SyncService>> syncEngineProvider(
       return engine;
     });
 
-const Provider<std::shared_ptr<SyncServiceInterface>> syncServiceProvider(
-    QStringLiteral("syncServiceProvider"), [](Ref& ref) -> std::shared_ptr<SyncServiceInterface> {
-      return ref.watch(syncEngineProvider);
+const Provider<std::shared_ptr<SyncServiceInterface>> syncServiceInterfaceProvider(
+    QStringLiteral("syncServiceInterfaceProvider"),
+    [](Ref& ref) -> std::shared_ptr<SyncServiceInterface> {
+      return ref.watch(syncServiceProvider);
     });
 
 }  // namespace vt

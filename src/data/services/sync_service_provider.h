@@ -13,10 +13,10 @@ class SyncService;
 // clients and preference store, for the life of the process. Its start, stop, download and
 // upload are driven through this provider; when disposed it stops its listeners and sends the
 // writes still waiting.
-extern const Provider<std::shared_ptr<SyncService>> syncEngineProvider;
+extern const Provider<std::shared_ptr<SyncService>> syncServiceProvider;
 
 // The same engine as the hand-over contract that every synced repository of the composition
 // calls (tests override it with a recording fake).
-extern const Provider<std::shared_ptr<SyncServiceInterface>> syncServiceProvider;
+extern const Provider<std::shared_ptr<SyncServiceInterface>> syncServiceInterfaceProvider;
 
 }  // namespace vt

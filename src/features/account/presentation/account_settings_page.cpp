@@ -858,7 +858,7 @@ QCoro::Task<> AccountSettingsPage::requestDeletion() {
     auto call = service->scheduleAccountDeletion();
     (void)co_await std::move(call);
     if (!self) co_return;
-    container_.read(syncMirrorEngineProvider)->stopRealtimeSync();
+    container_.read(syncControllerEngineProvider)->stopRealtimeSync();
     container_.notifier(accountDeletionPendingProvider)->set(true);
     if (router::Router* router = router::Router::of(this))
       router->go(QStringLiteral("/pending-deletion"));

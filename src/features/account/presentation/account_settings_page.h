@@ -17,12 +17,12 @@ class ProviderContainer;
 // body. Messages go to the message bar.
 //
 // Reads accountProfileProvider, accountProfileControllerProvider, authServiceProvider,
-// accountDeletionServiceProvider, syncServiceProvider, googleCalendarNeedsReconnectProvider,
-// demoModeProvider and localeProvider. Object names: "account.page", "account.back",
-// "account.title", "account.nickname", "account.saveNickname", "account.removeNickname",
-// "account.email", "account.providers", "account.joined", "account.currentPassword",
-// "account.newPassword", "account.confirmPassword", "account.changePassword",
-// "account.socialNote", "account.connected", "account.openIntegrations",
+// accountDeletionServiceProvider, syncControllerEngineProvider,
+// googleCalendarNeedsReconnectProvider, demoModeProvider and localeProvider. Object names:
+// "account.page", "account.back", "account.title", "account.nickname", "account.saveNickname",
+// "account.removeNickname", "account.email", "account.providers", "account.joined",
+// "account.currentPassword", "account.newPassword", "account.confirmPassword",
+// "account.changePassword", "account.socialNote", "account.connected", "account.openIntegrations",
 // "account.integrationsBadge", "account.terms", "account.privacy", "account.deleteAccount",
 // "account.signOut", "account.deleteDialog" (its "account.deleteDialog.confirm",
 // ".password", ".verify", ".error", ".next"), "account.summaryDialog"; the cards that follow the

@@ -18,7 +18,7 @@ const StateProvider<std::optional<QString>> localPlannerCopyNoticeProvider(
 QCoro::Task<> changeLocalPlannerOwner(ProviderContainer& container, QString uid) {
   const std::shared_ptr<AppDatabase> database = container.read(appDatabaseProvider);
   const std::shared_ptr<SharedPreferences> prefs = container.read(sharedPrefsProvider);
-  const std::shared_ptr<SyncService> engine = container.read(syncEngineProvider);
+  const std::shared_ptr<SyncService> engine = container.read(syncServiceProvider);
   const LocalPlannerReset outcome =
       co_await resetLocalPlannerStateForUser(*database, *prefs, std::move(uid), engine.get());
   if (outcome.backupPath) container.notifier(localPlannerCopyNoticeProvider)->set(outcome.backupPath);
