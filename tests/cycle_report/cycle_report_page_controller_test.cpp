@@ -1,13 +1,23 @@
 #include "features/cycle_report/application/cycle_report_page_controller.h"
 #include "core/backend/cloud_backend.h"
+#include "core/utils/planner_date_utils.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
+#include "features/cycle_report/domain/cycle_report_aggregator.h"
+#include "features/cycle_report/pdf/cycle_report_pdf_builder.h"
+#include "platform/async/task.h"
 #include "platform/prefs/shared_preferences.h"
 #include "tests/support/wait.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 using vt::CycleReportPageController;
 using vt::DateTime;
@@ -65,6 +75,12 @@ struct Fixture {
 };
 
 const DateTime kCycleStart = DateTime::local(2026, 3, 2);
+
+// The document without the time it was written at, the one part that differs between two writes.
+QByteArray withoutCreationDate(QByteArray pdf) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+  return QString::fromLatin1(pdf).remove(date).toLatin1();
+}
 
 }  // namespace
 
@@ -142,8 +158,15 @@ class CycleReportPageControllerTest : public QObject {
       return readFont(path);
     };
     CycleReportPageController page(kCycleStart, deps);
-    int changes = 0;
-    connect(&page, &CycleReportPageController::changed, this, [&] { ++changes; });
+    // The states shown (stage changes inside a generation aside).
+    QStringList states;
+    connect(&page, &CycleReportPageController::changed, this, [&] {
+      const QString state = page.generating()             ? QStringLiteral("generating")
+                            : page.hasDocument()          ? QStringLiteral("document")
+                            : !page.errorText().isEmpty() ? QStringLiteral("error")
+                                                          : QStringLiteral("none");
+      if (states.isEmpty() || states.back() != state) states << state;
+    });
     wait(page.generate());
     QCOMPARE(page.errorText(), QString("The font file is gone."));
     QVERIFY(!page.hasDocument());
@@ -151,7 +174,120 @@ class CycleReportPageControllerTest : public QObject {
     wait(page.generate());
     QVERIFY(page.errorText().isEmpty());
     QVERIFY(page.hasDocument());
-    QCOMPARE(changes, 4);  // generating, error, generating, document
+    QCOMPARE(states, QStringList({"generating", "error", "generating", "document"}));
+  }
+
+  void stagesFollowTheSteps_data() {
+    QTest::addColumn<bool>("consent");
+    QTest::addColumn<QList<int>>("stages");
+    using Stage = CycleReportPageController::Stage;
+    QTest::newRow("with the narrative") << true
+                                        << QList<int>{int(Stage::reading), int(Stage::summarising),
+                                                      int(Stage::narrative), int(Stage::drawing)};
+    QTest::newRow("statistics only")
+        << false << QList<int>{int(Stage::reading), int(Stage::summarising), int(Stage::drawing)};
+  }
+  // The stage names the step under way, in order, while generating; generating ends after it.
+  void stagesFollowTheSteps() {
+    QFETCH(bool, consent);
+    QFETCH(QList<int>, stages);
+    Fixture f;
+    f.consentAnswer = consent;
+    wait(f.repo->saveWeeklyTemplateField("day_1_reflection_wins", "코딩", kCycleStart));
+    CycleReportPageController page(kCycleStart, f.deps());
+    QList<int> seen;
+    connect(&page, &CycleReportPageController::changed, this, [&] {
+      if (page.generating() && (seen.isEmpty() || seen.back() != int(page.stage())))
+        seen << int(page.stage());
+    });
+    wait(page.generate());
+    QVERIFY2(page.errorText().isEmpty(), qPrintable(page.errorText()));
+    QVERIFY(!page.generating());
+    QVERIFY(page.hasDocument());
+    QCOMPARE(seen, stages);
+  }
+
+  // While the document is drawn the UI thread goes on with its events: the drawing is held (the
+  // font loader waits on the test) and an event posted meanwhile is processed.
+  void theUiThreadStaysFreeWhileTheDocumentIsDrawn() {
+    Fixture f;
+    auto deps = f.deps();
+    auto entered = std::make_shared<std::atomic<int>>(0);
+    auto gate = std::make_shared<QSemaphore>();
+    deps.fonts = [entered, gate](const QString& path) {
+      ++*entered;
+      (void)gate->tryAcquire(1, 3000);
+      return readFont(path);
+    };
+    CycleReportPageController page(kCycleStart, deps);
+    vt::spawn(page.generate());
+    QTRY_VERIFY_WITH_TIMEOUT(entered->load() > 0, 10000);
+    bool delivered = false;
+    QTimer::singleShot(0, this, [&delivered] { delivered = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(delivered, 2000);
+    QVERIFY(page.generating());
+    QCOMPARE(page.stage(), CycleReportPageController::Stage::drawing);
+    gate->release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.generating(), 15000);
+    QVERIFY2(page.errorText().isEmpty(), qPrintable(page.errorText()));
+    QVERIFY(page.hasDocument());
+  }
+
+  // A controller destroyed while its document is drawn on the pool thread: the drawing ends
+  // unseen, nothing touches the controller.
+  void aControllerDestroyedWhileDrawingDropsTheResult() {
+    Fixture f;
+    auto deps = f.deps();
+    auto entered = std::make_shared<std::atomic<int>>(0);
+    auto left = std::make_shared<std::atomic<int>>(0);
+    auto gate = std::make_shared<QSemaphore>();
+    deps.fonts = [entered, left, gate](const QString& path) {
+      ++*entered;
+      (void)gate->tryAcquire(1, 3000);
+      ++*left;
+      return readFont(path);
+    };
+    auto* page = new CycleReportPageController(kCycleStart, deps);
+    int changes = 0;
+    connect(page, &CycleReportPageController::changed, this, [&changes] { ++changes; });
+    vt::spawn(page->generate());
+    QTRY_VERIFY_WITH_TIMEOUT(entered->load() > 0, 10000);
+    delete page;
+    const int before = changes;
+    gate->release(2);
+    QTRY_COMPARE_WITH_TIMEOUT(left->load(), 2, 10000);
+    QTest::qWait(300);  // the pool thread's answer reaches the UI thread
+    QCOMPARE(changes, before);
+  }
+
+  // The document the screen gets is the one the builder writes for the same data.
+  void theDocumentIsTheBuildersOwn() {
+    Fixture f;
+    for (int d = 1; d <= 7; ++d) {
+      wait(f.repo->saveWeeklyTemplateField(QStringLiteral("day_%1_reflection_thanks").arg(d),
+                                           QStringLiteral("가족과 저녁 %1").arg(d), kCycleStart));
+    }
+    for (int i = 0; i < 40; ++i) {
+      const DateTime start = vt::PlannerDateUtils::localMidnightPlusDays(kCycleStart, i % 20)
+                                 .addMinutes(9 * 60 + 30 * i);
+      (void)wait(f.repo->createTimeBlock(
+          vt::TimeBlockFields{QStringLiteral("Block %1").arg(i),
+                              i % 2 ? QStringLiteral("growth") : QStringLiteral("life"), 1, start,
+                              start.addMinutes(45)}));
+    }
+    wait(f.repo->setSleepHoursForDay(kCycleStart, 7.5));
+    f.consentAnswer = false;
+    CycleReportPageController page(kCycleStart, f.deps());
+    wait(page.generate());
+    QVERIFY2(page.errorText().isEmpty(), qPrintable(page.errorText()));
+
+    const Json labels = wait(CycleReportPageController::loadCategoryLabels(*f.repo));
+    vt::CycleReportAggregator aggregator(*f.repo);
+    vt::CycleReportPdfBuilder builder(labels, readFont);
+    const vt::pdf::Document document =
+        wait(builder.build(wait(aggregator.build(kCycleStart)), true, std::nullopt));
+    const QByteArray expected = document.toPdf(QStringLiteral("Oblen cycle report"));
+    QCOMPARE(withoutCreationDate(page.document()), withoutCreationDate(expected));
   }
 
   void aControllerDestroyedMidwayDropsTheResult() {

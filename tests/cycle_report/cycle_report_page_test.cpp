@@ -1,5 +1,6 @@
 // The report screen's actions, driven on the real page.
 #include "features/cycle_report/presentation/cycle_report_page.h"
+#include "core/locale/locale_provider.h"
 #include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -94,6 +98,65 @@ class CycleReportPageTest : public QObject {
     QVERIFY(!seen.back().generating);
     QVERIFY(share->isVisibleTo(s.page));
     QVERIFY(regenerate->isVisibleTo(s.page));
+  }
+
+  // While the report is built the page shows the step under way in the page's language, the bar
+  // in the middle of that step; once the document is there the progress is gone and the preview
+  // shows.
+  void theProgressNamesTheStepAndEnds() {
+    Screen s;
+    auto* bar = s.page->findChild<QProgressBar*>(QStringLiteral("cycleReport.progress"));
+    auto* text = s.page->findChild<QLabel*>(QStringLiteral("cycleReport.progressText"));
+    QVERIFY(bar && text);
+    QVERIFY(s.page->controller().generating());
+    QVERIFY(bar->isVisibleTo(s.page));
+    QVERIFY(text->isVisibleTo(s.page));
+    // The first reads may already be answered: the step under way, whichever it is.
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^[1-4]/4 · \\S.*…$")).match(text->text()).hasMatch(),
+        qPrintable(text->text()));
+    QCOMPARE(bar->value(), 2 * int(s.page->controller().stage()) + 1);
+    QCOMPARE(bar->maximum(), 2 * CycleReportPageController::kStageCount);
+
+    QStringList seen{text->text()};
+    QObject::connect(&s.page->controller(), &CycleReportPageController::changed, s.page, [&] {
+      if (text->isVisibleTo(s.page) && (seen.isEmpty() || seen.back() != text->text()))
+        seen << text->text();
+    });
+    QVERIFY(s.waitForDocument());
+    // The steps in order, none twice, the last one the drawing.
+    for (qsizetype i = 1; i < seen.size(); ++i)
+      QVERIFY2(seen[i - 1] < seen[i], qPrintable(seen.join('|')));
+    QCOMPARE(seen.back(), QStringLiteral("4/4 · Drawing the PDF pages…"));
+    QVERIFY(!bar->isVisibleTo(s.page));
+    QVERIFY(!text->isVisibleTo(s.page));
+    QVERIFY(
+        s.page->findChild<QWidget*>(QStringLiteral("cycleReport.preview"))->isVisibleTo(s.page));
+
+    // Korean while a new report is built: the step's words follow at once.
+    s.page->findChild<QToolButton*>(QStringLiteral("cycleReport.regenerate"))->click();
+    QVERIFY(text->isVisibleTo(s.page));
+    spawn(s.container->notifier(localeProvider)->setLocale(QStringLiteral("ko")));
+    QVERIFY2(text->text().endsWith(QStringLiteral("중…")), qPrintable(text->text()));
+    QVERIFY(s.waitForDocument());
+  }
+
+  void aPageClosedWhileBuildingEndsQuietly_data() {
+    QTest::addColumn<int>("stage");
+    using Stage = CycleReportPageController::Stage;
+    QTest::newRow("while reading") << int(Stage::reading);
+    QTest::newRow("while drawing") << int(Stage::drawing);
+  }
+  // The page closed during the build: the work already started ends unseen and nothing touches
+  // the gone page or its controller.
+  void aPageClosedWhileBuildingEndsQuietly() {
+    QFETCH(int, stage);
+    Screen s;
+    QTRY_VERIFY(int(s.page->controller().stage()) >= stage);
+    QVERIFY(s.page->controller().generating());
+    delete s.page;
+    s.page = nullptr;
+    QTest::qWait(1500);  // the build's pool work ends and its answer reaches the UI thread
   }
 
   void saveDialog_data() {

@@ -1,6 +1,9 @@
 // The cycle report screen in the gallery: the preview of an empty cycle's report.
 #include "tests/gallery/gallery.h"
 
+#include "data/repositories/forwarding_planner_repository.h"
+#include "tests/gallery/planner_fixture.h"
+
 #include "core/services/shared_prefs_provider.h"
 #include "core/widgets/dialog_frame.h"
 #include "features/cycle_report/application/cycle_report_page_controller.h"
@@ -9,10 +12,44 @@
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
+#include <QCoro/QCoroTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
 using vt::gallery::Fixture;
+
+namespace {
+
+// A store whose read of the cycle's blocks takes an hour: the report stays on its first step.
+class SlowRepository : public vt::ForwardingPlannerRepository {
+ public:
+  using vt::ForwardingPlannerRepository::ForwardingPlannerRepository;
+  QCoro::Task<vt::TimeBlockList> getTimeBlocksForRange(vt::DateTime, vt::DateTime) override {
+    co_await QCoro::sleepFor(std::chrono::hours(1));
+    co_return vt::TimeBlockList{};
+  }
+};
+
+std::vector<vt::Override> slowOverrides() {
+  auto fixture = std::make_shared<vt::gallery::PlannerFixture>();
+  auto slow = std::make_shared<SlowRepository>(fixture->repo);
+  return {vt::plannerRepositoryProvider.overrideWith(
+      [fixture, slow](vt::Ref&) -> std::shared_ptr<vt::PlannerRepositoryInterface> {
+        return slow;
+      })};
+}
+
+}  // namespace
+
+// The report being built: the step under way below the bar.
+VT_GALLERY_SCREEN_WITH(
+    "cycle_report", "progress",
+    [](Fixture& f) {
+      auto prefs = f.container.read(vt::sharedPrefsProvider);
+      vt::test::wait(prefs->setBool(vt::CycleReportConsentStore::decidedKey(QString()), true));
+      return new vt::CycleReportPage(f.container, vt::DateTime::local(2026, 3, 2));
+    },
+    slowOverrides);
 
 VT_GALLERY_SCREEN("cycle_report", "preview", [](Fixture& f) {
   // Nobody is signed in in the gallery: the consent of the empty account is already decided.

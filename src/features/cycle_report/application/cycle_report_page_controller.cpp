@@ -5,6 +5,7 @@
 #include "features/cycle_report/application/cycle_report_controller.h"
 #include "features/cycle_report/domain/cycle_report_aggregator.h"
 #include "features/cycle_report/domain/cycle_report_consent_store.h"
+#include "platform/async/background.h"
 
 #include <QPointer>
 
@@ -22,8 +23,14 @@ QString CycleReportPageController::reportFileName(const DateTime& cycleStart) {
       .arg(local.day(), 2, 10, QLatin1Char('0'));
 }
 
+void CycleReportPageController::setStage(Stage stage) {
+  stage_ = stage;
+  emit changed();
+}
+
 void CycleReportPageController::setState(bool generating, QString error, QByteArray document) {
   generating_ = generating;
+  if (generating) stage_ = Stage::reading;
   error_ = std::move(error);
   document_ = std::move(document);
   emit changed();
@@ -60,7 +67,15 @@ QCoro::Task<> CycleReportPageController::generate() {
     const std::shared_ptr<PlannerRepositoryInterface> repository = deps.repository();
     Json labels = co_await loadCategoryLabels(*repository);
     CycleReportAggregator aggregator(*repository);
-    CycleReportDigest digest = co_await aggregator.build(cycleStart);
+    CycleReportAggregator::Inputs inputs = co_await aggregator.read(cycleStart);
+
+    if (self) setStage(Stage::summarising);
+    // The inputs (every block of the cycle) are released on the pool thread too.
+    auto summarise = [inputs = std::move(inputs)]() mutable {
+      const CycleReportAggregator::Inputs taken = std::move(inputs);
+      return CycleReportAggregator::digestFrom(taken);
+    };
+    CycleReportDigest digest = co_await runInBackground(std::move(summarise));
 
     CycleReportConsentStore consent(deps.preferences(), deps.userId());
     bool granted = consent.isGranted();
@@ -69,14 +84,18 @@ QCoro::Task<> CycleReportPageController::generate() {
       co_await consent.setGranted(granted);
     }
 
+    if (self && granted) setStage(Stage::narrative);
     CycleReportController narrativeController{CycleSummaryApiClient(deps.backend)};
     std::optional<CycleAiNarrative> narrative =
         co_await narrativeController.buildNarrativeOrNull(labels, granted, digest, korean);
 
-    CycleReportPdfBuilder builder(labels, deps.fonts);
-    const pdf::Document document =
-        co_await builder.build(std::move(digest), korean, std::move(narrative));
-    bytes = document.toPdf(QStringLiteral("Oblen cycle report"));
+    if (self) setStage(Stage::drawing);
+    auto draw = [builder = CycleReportPdfBuilder(std::move(labels), deps.fonts),
+                 digest = std::move(digest), korean, narrative = std::move(narrative)] {
+      return builder.buildDocument(digest, korean, narrative)
+          .toPdf(QStringLiteral("Oblen cycle report"));
+    };
+    bytes = co_await runInBackground(std::move(draw));
   } catch (const std::exception& e) {
     failure = QString::fromUtf8(e.what());
   }

@@ -12,12 +12,32 @@
 
 namespace vt {
 
-QCoro::Task<CycleReportDigest> CycleReportAggregator::build(DateTime cycleStart) {
-  constexpr int kCycleDays = 91;
-  const DateTime start = PlannerDateUtils::toLocalCalendarDate(cycleStart);
-  const DateTime end = PlannerDateUtils::localMidnightPlusDays(start, kCycleDays);
+namespace {
 
-  const WeeklyTemplates templates = co_await repository_.getAllWeeklyTemplatesForCycle(start);
+constexpr int kCycleDays = 91;
+
+}  // namespace
+
+QCoro::Task<CycleReportDigest> CycleReportAggregator::build(DateTime cycleStart) {
+  const Inputs inputs = co_await read(cycleStart);
+  co_return digestFrom(inputs);
+}
+
+QCoro::Task<CycleReportAggregator::Inputs> CycleReportAggregator::read(DateTime cycleStart) {
+  Inputs inputs;
+  inputs.start = PlannerDateUtils::toLocalCalendarDate(cycleStart);
+  inputs.end = PlannerDateUtils::localMidnightPlusDays(inputs.start, kCycleDays);
+  inputs.templates = co_await repository_.getAllWeeklyTemplatesForCycle(inputs.start);
+  inputs.blocks = co_await repository_.getTimeBlocksForRange(
+      PlannerDateUtils::localMidnightPlusDays(inputs.start, -1), inputs.end);
+  inputs.sleep = co_await repository_.getSleepHoursForRange(inputs.start, inputs.end);
+  co_return inputs;
+}
+
+CycleReportDigest CycleReportAggregator::digestFrom(const Inputs& inputs) {
+  const DateTime& start = inputs.start;
+  const DateTime& end = inputs.end;
+  const WeeklyTemplates& templates = inputs.templates;
 
   const QStringList& fields = reflectionFieldKeys();
   CycleReportDigest digest;
@@ -63,10 +83,8 @@ QCoro::Task<CycleReportDigest> CycleReportAggregator::build(DateTime cycleStart)
   for (const auto& e : digest.excerpts) texts.push_back({e.fieldKey, e.text});
   digest.wordFrequencyByField = CycleReflectionWordFrequency::topWordsByField(texts);
 
-  const TimeBlockList blocks = co_await repository_.getTimeBlocksForRange(
-      PlannerDateUtils::localMidnightPlusDays(start, -1), end);
-  const SleepHours sleep = co_await repository_.getSleepHoursForRange(start, end);
-  const CycleReportTimeRecord time = CycleReportTimeRecord::fromRange(blocks, start, end, sleep);
+  const CycleReportTimeRecord time =
+      CycleReportTimeRecord::fromRange(inputs.blocks, start, end, inputs.sleep);
 
   digest.cycleStart = start;
   digest.cycleEnd = end;
@@ -87,7 +105,7 @@ QCoro::Task<CycleReportDigest> CycleReportAggregator::build(DateTime cycleStart)
   digest.totalSleepMinutes = time.totalSleepMinutes;
   digest.wallClockMinutes = time.wallClockMinutes;
   digest.totalLoggedMinutes = time.nonSleepScheduledMinutes();
-  co_return digest;
+  return digest;
 }
 
 }  // namespace vt

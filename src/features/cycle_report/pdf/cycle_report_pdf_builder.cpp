@@ -744,6 +744,12 @@ std::vector<CycleReportPdfBuilder::Page> CycleReportPdfBuilder::pagesFor(
 
 QCoro::Task<pdf::Document> CycleReportPdfBuilder::build(CycleReportDigest digest, bool korean,
                                                         std::optional<CycleAiNarrative> narrative) {
+  co_return buildDocument(digest, korean, narrative);
+}
+
+pdf::Document CycleReportPdfBuilder::buildDocument(
+    const CycleReportDigest& digest, bool korean,
+    const std::optional<CycleAiNarrative>& narrative) const {
   registerFont(loader_(QString::fromLatin1(kRegularFont)), QString::fromLatin1(kRegularFont));
   registerFont(loader_(QString::fromLatin1(kBoldFont)), QString::fromLatin1(kBoldFont));
 
@@ -774,7 +780,7 @@ QCoro::Task<pdf::Document> CycleReportPdfBuilder::build(CycleReportDigest digest
         break;
     }
   }
-  co_return document;
+  return document;
 }
 
 }  // namespace vt

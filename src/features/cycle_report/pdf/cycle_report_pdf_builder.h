@@ -32,6 +32,10 @@ class CycleReportPdfBuilder {
   // font cannot be read or registered.
   [[nodiscard]] QCoro::Task<pdf::Document> build(CycleReportDigest digest, bool korean,
                                                  std::optional<CycleAiNarrative> narrative);
+  // The same document, composed on the calling thread (any thread: it reads the fonts through
+  // the loader and paints only on its own PDF device).
+  [[nodiscard]] pdf::Document buildDocument(const CycleReportDigest& digest, bool korean,
+                                            const std::optional<CycleAiNarrative>& narrative) const;
 
   // Reads the shipped fonts from the app's asset folder (AppFonts).
   [[nodiscard]] static AssetLoader defaultAssetLoader();

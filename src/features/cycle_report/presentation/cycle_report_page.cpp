@@ -43,6 +43,8 @@ struct CycleReportPage::Widgets {
   QToolButton* regenerate = nullptr;
   QStackedWidget* body = nullptr;
   QWidget* progress = nullptr;
+  QProgressBar* progressBar = nullptr;
+  QLabel* progressText = nullptr;
   QWidget* error = nullptr;
   QLabel* errorTitle = nullptr;
   QLabel* errorText = nullptr;
@@ -67,6 +69,33 @@ QToolButton* toolButton(QWidget* parent, const char* name) {
   b->setFixedSize(40, 40);
   b->setCursor(Qt::PointingHandCursor);
   return b;
+}
+
+// The step under way, as "1/4 · Reading the cycle's records…".
+QString stageText(CycleReportPageController::Stage stage, bool ko) {
+  using Stage = CycleReportPageController::Stage;
+  QString text;
+  switch (stage) {
+    case Stage::reading:
+      text = ko ? QStringLiteral("사이클 기록을 읽는 중…")
+                : QStringLiteral("Reading the cycle's records…");
+      break;
+    case Stage::summarising:
+      text =
+          ko ? QStringLiteral("13주를 요약하는 중…") : QStringLiteral("Summing up the 13 weeks…");
+      break;
+    case Stage::narrative:
+      text = ko ? QStringLiteral("AI 요약을 받는 중…") : QStringLiteral("Getting the AI summary…");
+      break;
+    case Stage::drawing:
+      text =
+          ko ? QStringLiteral("PDF 페이지를 그리는 중…") : QStringLiteral("Drawing the PDF pages…");
+      break;
+  }
+  return QStringLiteral("%1/%2 · %3")
+      .arg(static_cast<int>(stage) + 1)
+      .arg(CycleReportPageController::kStageCount)
+      .arg(text);
 }
 
 QWidget* centred(QWidget* parent, const std::vector<QWidget*>& children) {
@@ -114,12 +143,16 @@ CycleReportPage::CycleReportPage(ProviderContainer& container, DateTime cycleSta
   layout->addWidget(w_->appBar);
 
   w_->body = new QStackedWidget(this);
-  auto* spinner = new QProgressBar();
-  spinner->setObjectName(QStringLiteral("cycleReport.progress"));
-  spinner->setRange(0, 0);
-  spinner->setTextVisible(false);
-  spinner->setFixedWidth(160);
-  w_->progress = centred(w_->body, {spinner});
+  w_->progressBar = new QProgressBar();
+  w_->progressBar->setObjectName(QStringLiteral("cycleReport.progress"));
+  // The bar stands in the middle of the step under way: never empty, full only when done.
+  w_->progressBar->setRange(0, 2 * CycleReportPageController::kStageCount);
+  w_->progressBar->setTextVisible(false);
+  w_->progressBar->setFixedWidth(240);
+  w_->progressText = new QLabel();
+  w_->progressText->setObjectName(QStringLiteral("cycleReport.progressText"));
+  w_->progressText->setAlignment(Qt::AlignCenter);
+  w_->progress = centred(w_->body, {w_->progressBar, w_->progressText});
 
   w_->errorTitle = new QLabel();
   w_->errorTitle->setObjectName(QStringLiteral("cycleReport.error"));
@@ -191,6 +224,8 @@ void CycleReportPage::render() {
   w_->share->setVisible(hasDocument);
   w_->regenerate->setVisible(hasDocument);
   if (c.generating()) {
+    w_->progressBar->setValue(2 * static_cast<int>(c.stage()) + 1);
+    w_->progressText->setText(stageText(c.stage(), korean()));
     w_->body->setCurrentWidget(w_->progress);
   } else if (!c.errorText().isEmpty()) {
     w_->errorText->setText(c.errorText());
@@ -221,6 +256,7 @@ void CycleReportPage::retranslate() {
                              : QStringLiteral("Could not generate the report."));
   w_->retry->setText(ko ? QStringLiteral("다시 시도") : QStringLiteral("Retry"));
   w_->createButton->setText(ko ? QStringLiteral("리포트 만들기") : QStringLiteral("Create report"));
+  w_->progressText->setText(stageText(controller_->stage(), ko));
 }
 
 void CycleReportPage::applyTheme() {
@@ -231,6 +267,7 @@ void CycleReportPage::applyTheme() {
   QPalette secondary = palette();
   secondary.setColor(QPalette::WindowText, colors.textSecondary);
   w_->errorText->setPalette(secondary);
+  w_->progressText->setPalette(secondary);
   QPalette viewPalette = w_->view->palette();
   viewPalette.setColor(QPalette::Dark, theme.scaffold);
   w_->view->setPalette(viewPalette);

@@ -11,15 +11,16 @@ class CycleReportPageController;
 class ProviderContainer;
 
 // The cycle report screen: builds the report of the cycle starting at `cycleStart` as soon as it
-// opens (asking once per account whether reflections may be sent for the AI summary), then shows
-// the PDF with print and save actions. The review-week page pushes it; back pops it.
+// opens (asking once per account whether reflections may be sent for the AI summary), showing the
+// step under way meanwhile, then shows the PDF with print and save actions. The review-week page
+// pushes it; back pops it.
 //
 // Reads plannerRepositoryProvider, sharedPrefsProvider, firebaseAuthProvider (the account of the
 // consent), localeProvider, cloudBackendProvider and pdfPrinterProvider. Object names:
 // "cycleReport.back", "cycleReport.title", "cycleReport.share", "cycleReport.regenerate",
-// "cycleReport.progress", "cycleReport.error", "cycleReport.errorText", "cycleReport.retry",
-// "cycleReport.create", "cycleReport.preview", "cycleReport.print", "cycleReport.save",
-// "cycleReport.consent". UI thread only.
+// "cycleReport.progress", "cycleReport.progressText", "cycleReport.error", "cycleReport.errorText",
+// "cycleReport.retry", "cycleReport.create", "cycleReport.preview", "cycleReport.print",
+// "cycleReport.save", "cycleReport.consent". UI thread only.
 class CycleReportPage : public QWidget {
   Q_OBJECT
 
