@@ -11,6 +11,10 @@ namespace vt {
 
 class ProviderContainer;
 
+namespace landing {
+class RevealSection;
+}
+
 // The page a signed-out visitor sees at "/": a top bar (title, language toggle, theme menu, the
 // guide, developer and login buttons, "Get Started") above a scrolling column of the hero, the
 // philosophy, the features with the preview cards, the demo personas and the footer. Sections
@@ -59,7 +63,19 @@ class LandingPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct BuildContext;
+  // A build in named steps: the top bar, the scrolling column, then its sections in order.
   void build();
+  void buildTopBar(const BuildContext& ctx);
+  void buildColumn(BuildContext& ctx);
+  // A revealing section of the column at `index` (see sectionShown).
+  landing::RevealSection* addSection(const BuildContext& ctx, int index, const char* name,
+                                     int delay);
+  void buildHero(const BuildContext& ctx);
+  void buildPhilosophy(const BuildContext& ctx);
+  void buildFeatures(const BuildContext& ctx);
+  void buildPersonas(const BuildContext& ctx);
+  void buildFooter(const BuildContext& ctx);
   void scheduleRebuild();
   void checkReveals();
   // The breakpoints in force at a width, as bits: a change asks for a rebuild.

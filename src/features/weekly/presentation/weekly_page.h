@@ -61,6 +61,13 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The construction steps, in order.
+  void createController();
+  [[nodiscard]] QWidget* buildAppBar();
+  [[nodiscard]] QWidget* buildBody();
+  void connectController();
+  void startRefreshTimer();
+
   void render();
   void rebuildStructure();
   void refreshContents();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "features/landing/presentation/preview_pictures.h"
+
+#include <QWidget>
+
+namespace vt::landing {
+
+// The hero's picture: the desktop window with the weekly preview and, over its lower left
+// corner, the phone frame with the plan preview, at a fixed aspect ratio and at most 620 wide.
+// Object name "landing.devicePicture". UI thread only.
+class DevicePicture : public QWidget {
+ public:
+  // `background`: the pictures decode on the thread pool (see PreviewPicture).
+  DevicePicture(bool korean, bool dark, bool background, QWidget* parent);
+
+  [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+  [[nodiscard]] int heightForWidth(int width) const override;
+  [[nodiscard]] QSize sizeHint() const override { return {520, heightForWidth(520)}; }
+  [[nodiscard]] QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString caption_;
+  PictureRef weekly_;
+  PictureRef plan_;
+};
+
+}  // namespace vt::landing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+
+namespace vt::landing {
+
+class RevealEffect;
+
+// A section of the landing page that reveals itself (fades in and slides up, `delayMs` after
+// it is due) once its top is above 92 % of the window height; `check` tests that, and the page
+// calls it on scrolls and resizes. A section built `shown` is there at once; without
+// `animate` it appears at once when due. `onShown` runs when the reveal ends. Its children go
+// into `body()`. Object name `name`. UI thread only.
+class RevealSection : public QWidget {
+ public:
+  RevealSection(const char* name, int delayMs, bool shown, bool animate,
+                std::function<void()> onShown, QWidget* parent);
+
+  [[nodiscard]] QVBoxLayout* body() const { return layout_; }
+
+  void check();
+
+ private:
+  void finish();
+
+  int delayMs_;
+  bool animate_;
+  std::function<void()> onShown_;
+  RevealEffect* effect_ = nullptr;
+  QVBoxLayout* layout_;
+  bool started_ = false;
+  bool done_ = false;
+};
+
+}  // namespace vt::landing
