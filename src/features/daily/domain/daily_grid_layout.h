@@ -101,8 +101,6 @@ class ResizeSession {
   [[nodiscard]] bool fromTop() const { return fromTop_; }
   [[nodiscard]] int previewStartSlot() const { return previewStart_; }
   [[nodiscard]] int previewSlots() const { return previewSlots_; }
-  [[nodiscard]] int initialStartSlot() const { return initialStart_; }
-  [[nodiscard]] int initialSlots() const { return initialSlots_; }
   [[nodiscard]] int minSlots() const { return minSlots_; }
   [[nodiscard]] int maxSlots() const { return maxSlots_; }
   [[nodiscard]] ResizePreview preview() const { return {blockId_, previewStart_, previewSlots_}; }

@@ -40,7 +40,6 @@ class DailyTimeGrid : public QWidget {
   [[nodiscard]] double rowTop(int slot) const;
   [[nodiscard]] bool resizing() const { return resize_.has_value(); }
   [[nodiscard]] bool dragging() const { return dragging_; }
-  [[nodiscard]] bool dragCopyMode() const { return dragCopy_; }
 
   // Lays the tiles out again from the controller (call when it changed).
   void refresh();

@@ -76,8 +76,6 @@ class GridEditController : public QObject {
   void cancelResize();
   [[nodiscard]] bool resizing() const { return resizingId_.has_value(); }
   [[nodiscard]] std::optional<weekly::ResizePreview> preview() const;
-  [[nodiscard]] int minDuration() const { return minDuration_; }
-  [[nodiscard]] int maxDuration() const { return maxDuration_; }
 
   [[nodiscard]] int visibleStartSlot() const;
   [[nodiscard]] int visibleEndSlot() const;

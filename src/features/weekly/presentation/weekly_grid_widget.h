@@ -66,9 +66,6 @@ class WeeklyGridWidget : public QWidget {
   [[nodiscard]] bool hasHeightForWidth() const override { return true; }
   [[nodiscard]] int heightForWidth(int width) const override;
 
-  // The painter of the tiles (its caches), for tests.
-  [[nodiscard]] const TimeBlockTilePainter& tilePainter() const { return painter_; }
-
   // Paints the whole grid into `painter`: rows, overlays and tiles, then the current-time
   // marker and the drop layer (e.g. into an image).
   void paintGrid(QPainter& painter, bool dark);
