@@ -555,6 +555,34 @@ class DailyPageTest : public QObject {
     QCOMPARE(drawn, (QStringList{QStringLiteral("_managed_sleep_@%1").arg(hour * 4), "growth@56"}));
   }
 
+  // The grid draws only what a paint exposes; painted strip by strip it gives the same pixels as
+  // in one paint (tiles that cross a strip's edge, their glow and the hour labels included).
+  void aPaintOfPartOfTheGridDrawsWhatTheWholePaintDraws() {
+    Rig rig(1280, kWednesday);
+    const char* categories[] = {"impact_direct", "growth", "rest", "_managed_sleep_"};
+    for (int i = 0; i < 24; ++i) {
+      rig.store.addBlock(QStringLiteral("Block %1 with a longer title").arg(i),
+                         QString::fromLatin1(categories[i % 4]), kWednesday, 5 + (i * 3) / 4,
+                         (i % 4) * 15, 15 + 15 * (i % 5));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return rig.page->controller().blocks().size() == 24; }, 3000));
+    rig.grid().refresh();
+    vt::DailyTimeGrid& grid = rig.grid();
+    const qreal dpr = grid.devicePixelRatioF();
+    QImage whole(grid.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(dpr);
+    whole.fill(Qt::white);
+    grid.render(&whole);
+    QImage strips(whole.size(), whole.format());
+    strips.setDevicePixelRatio(dpr);
+    strips.fill(Qt::white);
+    constexpr int kStrip = 37;
+    for (int y = 0; y < grid.height(); y += kStrip) {
+      grid.render(&strips, QPoint(0, y), QRegion(0, y, grid.width(), kStrip));
+    }
+    QCOMPARE(strips, whole);
+  }
+
   // A block write that fails keeps its dialog open with what was typed, the failure and its cause
   // under the fields and in the message bar; once the fault is gone the same button writes.
   void aFailedBlockWriteKeepsTheDialogWithItsCause_data() {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ bool DailyTimeGrid::copyModifier(Qt::KeyboardModifiers modifiers) {
   return modifiers & (Qt::AltModifier | Qt::MetaModifier);
 }
 
-void DailyTimeGrid::paintEvent(QPaintEvent*) {
+void DailyTimeGrid::paintEvent(QPaintEvent* event) {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
   const bool dark = theme.brightness == Brightness::dark;
@@ -130,8 +131,16 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
   const int ve = controller_.visibleEndSlot();
   const double w = width();
   QPainter p(this);
+  // Only what the exposed area shows is drawn: in a scroll area that is a few hours of a day
+  // that can hold hundreds of tiles. A tile's glow reaches kCullMargin beyond its rectangle.
+  constexpr double kCullMargin = 32;
+  const QRectF exposed = QRectF(event->rect()).adjusted(0, -kCullMargin, 0, kCullMargin);
+  const auto rowShown = [&](int slot) {
+    return rowTop(slot) < exposed.bottom() && rowTop(slot) + kSlotHeight > exposed.top();
+  };
 
   for (int slot = vs; slot < ve; ++slot) {
+    if (!rowShown(slot)) continue;
     const QRectF row(0, rowTop(slot), w, kSlotHeight);
     p.fillRect(row,
                bandSlot(slot) ? c.surfaceAlt : (slot % 2 == 0 ? c.insetSurface : c.backgroundBase));
@@ -147,6 +156,7 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
   p.setFont(small);
   p.setPen(c.textSecondary);
   for (int slot = vs; slot < ve; ++slot) {
+    if (!rowShown(slot)) continue;
     const QString label = hourLabel(slot);
     if (!label.isEmpty())
       p.drawText(QRectF(2, rowTop(slot), 58, 14), Qt::AlignLeft | Qt::AlignTop, label);
@@ -166,6 +176,7 @@ void DailyTimeGrid::paintEvent(QPaintEvent*) {
   }
 
   for (const GridTile& tile : tiles_) {
+    if (!tile.rect.intersects(exposed)) continue;
     if (dragging_ && pressTile_ && pressTile_->id == tile.id) {
       p.setPen(QPen(categoryColor(tile.block.category), 1, Qt::DashLine));
       p.setBrush(Qt::NoBrush);
