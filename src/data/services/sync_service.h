@@ -3,8 +3,13 @@
 #include "data/services/async_gate.h"
 #include "data/services/firestore_to_local_sync_result.h"
 #include "data/services/sync_documents.h"
+#include "data/services/sync_download.h"
+#include "data/services/sync_listeners.h"
+#include "data/services/sync_push_queue.h"
+#include "data/services/sync_run_context.h"
 #include "data/services/sync_service_interface.h"
-#include "platform/async/debouncer.h"
+#include "data/services/sync_unsent_store.h"
+#include "data/services/sync_upload.h"
 #include "platform/async/stream.h"
 #include "platform/firebase/firestore/firestore.h"
 
@@ -14,10 +19,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace vt {
@@ -59,6 +62,10 @@ class FirebaseAuth;
 //   downloads and uploads; live listeners are stopped).
 // - A listener that fails for good (after the Firestore layer's own reconnects) is logged and
 //   reported through realtimeError() until the next start, which attaches it again.
+//
+// The face of its parts, which share one SyncRunContext: SyncDownload, SyncListeners (snapshot
+// application and the first delivery's reconcile), SyncPushQueue (delayed sends, one write per
+// document, retries), SyncUnsentStore (the outbox and the older hand-overs) and SyncUpload.
 //
 // Thread: UI thread only. Lifetime: one instance for the app; it shares the database and the
 // clients and never closes them. Destroying it stops the mirror and starts the waiting writes;
@@ -106,9 +113,9 @@ class SyncService final : public SyncServiceInterface {
   void stopRealtimeSync();
 
   [[nodiscard]] bool isActiveForUid(const QString& uid) const override;
-  [[nodiscard]] std::optional<QString> activeUid() const { return activeUid_; }
+  [[nodiscard]] std::optional<QString> activeUid() const { return context_.activeUid; }
   // The failure of a listener that ended for good since the last start, or none.
-  [[nodiscard]] std::optional<QString> realtimeError() const { return realtimeError_; }
+  [[nodiscard]] std::optional<QString> realtimeError() const { return listeners_.error(); }
   // realtimeError() now and on every change.
   [[nodiscard]] Stream<std::optional<QString>> realtimeErrorChanges() const;
 
@@ -132,7 +139,7 @@ class SyncService final : public SyncServiceInterface {
   bool flushBeforeExit(std::chrono::milliseconds limit = std::chrono::seconds(5));
 
   // For tests and diagnostics: documents with a send waiting for its timer (a retry among them).
-  [[nodiscard]] int pendingPushCount() const { return static_cast<int>(scheduled_.size()); }
+  [[nodiscard]] int pendingPushCount() const { return pushes_.waitingCount(); }
   // The number of outbox fields of `uid` not yet confirmed by the service.
   [[nodiscard]] QCoro::Task<int> outboxSize(QString uid);
   // For tests and diagnostics: the mirror runs and every listener has applied its first
@@ -142,73 +149,12 @@ class SyncService final : public SyncServiceInterface {
   [[nodiscard]] bool listenersLive() const;
 
  private:
-  struct Target {
-    QString key;         // uid/collection/id, or uid/__user_doc__
-    QString path;        // users/uid/collection/id, or users/uid
-    QString collection;  // the outbox's collection ("users" for the user document)
-    QString docId;       // the outbox's document id (the uid for the user document)
-    QString uid;
-    bool userDoc = false;
-  };
-  struct Listener;
-
-  [[nodiscard]] static Target documentTarget(const QString& uid, const QString& collection,
-                                             const QString& docId);
-  [[nodiscard]] static Target userDocTarget(const QString& uid);
-  [[nodiscard]] bool runMayWrite(const QString& uid) const;
-
-  // Sends the document's outbox fields `delay` from now (a later call for it restarts the wait).
-  void schedule(const Target& target, std::chrono::milliseconds delay);
-  // Sends the document's outbox fields now, or once the write of it on its way has ended (that
-  // write read the outbox before them); nothing more when a send of it is waiting already.
-  void sendSoon(const Target& target);
-  void fire(const QString& key);
-  // One write of what the outbox holds for the document; confirms it there when it succeeded.
-  [[nodiscard]] QCoro::Task<> send(Target target, bool passOnFailure, const char* operation);
-  // A write of `key` has ended: the next one waiting for it starts.
-  void writeEnded(const QString& key, AsyncGate ended);
-  // Schedules every document the outbox of `uid` holds.
-  [[nodiscard]] QCoro::Task<> sendOutbox(QString uid, std::uint64_t generation);
-  // Moves the older preference-store hand-overs of `uid` into the outbox (once).
-  [[nodiscard]] QCoro::Task<> importLegacyUnsent(QString uid);
-  [[nodiscard]] std::chrono::milliseconds retryDelay(int attempts) const;
-
-  void attach(sync::Collection collection, const QString& uid);
-  void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
-  [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
-  [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,
-                                            firestore::QuerySnapshot snapshot);
-  [[nodiscard]] QCoro::Task<> reconcile(std::shared_ptr<Listener> listener,
-                                        std::vector<firestore::DocumentSnapshot> docs);
-  [[nodiscard]] QCoro::Task<> reconcileSettings(QString uid, std::uint64_t generation);
-  void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
-  void setRealtimeError(std::optional<QString> error);
-
-  std::shared_ptr<AppDatabase> db_;
-  std::shared_ptr<firestore::Firestore> firestore_;
-  std::shared_ptr<firebase::FirebaseAuth> auth_;
-  std::shared_ptr<SharedPreferences> prefs_;
-  Options options_;
-
-  bool active_ = false;
-  std::optional<QString> activeUid_;
-  std::uint64_t generation_ = 0;
-  std::vector<std::shared_ptr<Listener>> listeners_;
-
-  Debouncer timers_;
-  // Documents whose send is scheduled (waiting for its timer); failed tries per document.
-  std::map<QString, Target> scheduled_;
-  std::map<QString, int> failedTries_;
-  // Documents with a write on its way, opened when it ends; documents whose next write waits.
-  std::map<QString, AsyncGate> inFlight_;
-  std::set<QString> deferred_;
-  std::set<QString> legacyImported_;  // users whose preference-store hand-overs were moved
-
-  WorkCounter writes_;
-  WorkCounter runs_;
-  std::optional<QString> realtimeError_;
-  mutable BroadcastController<std::optional<QString>> realtimeErrors_{true};
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  SyncRunContext context_;
+  SyncPushQueue pushes_;
+  SyncUnsentStore unsent_;
+  SyncListeners listeners_;
+  SyncDownload download_;
+  SyncUpload upload_;
 };
 
 }  // namespace vt

@@ -1,0 +1,270 @@
+#include "data/services/sync_listeners.h"
+
+#include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
+#include "data/services/sync_download_exception.h"
+#include "data/services/sync_push_queue.h"
+#include "data/services/sync_run_context.h"
+#include "data/services/sync_unsent_store.h"
+#include "platform/async/task.h"
+#include "platform/logging/log.h"
+
+#include <algorithm>
+#include <set>
+
+namespace vt {
+
+namespace {
+
+using firestore::DocumentChange;
+using firestore::DocumentSnapshot;
+using firestore::QuerySnapshot;
+using firestore::Value;
+using sync::Collection;
+
+// Rows of a live snapshot written in one transaction (one commit).
+constexpr std::size_t kRowsPerTransaction = 500;
+
+}  // namespace
+
+// One collection's live listener and the queue of its snapshots, applied one after the other.
+struct SyncListeners::Listener {
+  Collection collection = Collection::cycles;
+  QString uid;
+  QString path;
+  std::uint64_t generation = 0;
+  Subscription subscription;
+  std::vector<QuerySnapshot> queue;
+  bool draining = false;
+  bool first = true;
+  // The first snapshot has been applied.
+  bool live = false;
+};
+
+SyncListeners::SyncListeners(SyncRunContext& context, SyncPushQueue& pushes,
+                             SyncUnsentStore& unsent, std::function<void()> stop)
+    : context_(context), pushes_(pushes), unsent_(unsent), stop_(std::move(stop)) {}
+
+void SyncListeners::attach(const QString& uid) {
+  for (Collection collection : sync::kAllCollections) attach(collection, uid);
+}
+
+void SyncListeners::cancel() {
+  auto listeners = std::move(listeners_);
+  listeners_.clear();
+  for (auto& listener : listeners) listener->subscription.cancel();
+}
+
+bool SyncListeners::live() const {
+  return !listeners_.empty() &&
+         std::all_of(listeners_.begin(), listeners_.end(),
+                     [](const std::shared_ptr<Listener>& listener) { return listener->live; });
+}
+
+Stream<std::optional<QString>> SyncListeners::errorChanges() const { return errors_.stream(); }
+
+void SyncListeners::setError(std::optional<QString> error) {
+  if (error_ == error) return;
+  error_ = std::move(error);
+  errors_.add(error_);
+}
+
+void SyncListeners::attach(Collection collection, const QString& uid) {
+  auto listener = std::make_shared<Listener>();
+  listener->collection = collection;
+  listener->uid = uid;
+  listener->path = SyncRunContext::collectionPath(uid, collection);
+  listener->generation = context_.generation();
+  std::weak_ptr<Listener> weak = listener;
+  listener->subscription = context_.firestore->collection(listener->path)
+                               .snapshots()
+                               .listen(
+                                   [this, weak](const QuerySnapshot& snapshot) {
+                                     if (auto l = weak.lock()) deliver(l, snapshot);
+                                   },
+                                   [this, weak](std::exception_ptr error) {
+                                     if (auto l = weak.lock()) listenerFailed(l, error);
+                                   });
+  listeners_.push_back(std::move(listener));
+}
+
+void SyncListeners::listenerFailed(const std::shared_ptr<Listener>& listener,
+                                   std::exception_ptr error) {
+  if (!context_.isCurrent(listener->generation)) return;
+  const QString text = SyncRunContext::errorText(error);
+  log::debug(QStringLiteral("SyncService: listener error on ") + listener->path +
+             QStringLiteral(": ") + text);
+  setError(QStringLiteral("Realtime sync of ") + listener->path + QStringLiteral(" stopped: ") +
+           text);
+}
+
+void SyncListeners::deliver(const std::shared_ptr<Listener>& listener,
+                            const QuerySnapshot& snapshot) {
+  if (!context_.isCurrent(listener->generation)) return;
+  listener->queue.push_back(snapshot);
+  if (listener->draining) return;
+  listener->draining = true;
+  spawn(drain(listener));
+}
+
+QCoro::Task<> SyncListeners::drain(std::shared_ptr<Listener> listener) {
+  std::shared_ptr<bool> alive = context_.alive;
+  SyncRunGuard run(context_);
+  while (*alive && context_.isCurrent(listener->generation) && !listener->queue.empty()) {
+    QuerySnapshot snapshot = std::move(listener->queue.front());
+    listener->queue.erase(listener->queue.begin());
+    co_await applySnapshot(listener, std::move(snapshot));
+  }
+  if (*alive) listener->draining = false;
+}
+
+QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
+                                           QuerySnapshot snapshot) {
+  std::shared_ptr<bool> alive = context_.alive;
+  const Collection collection = listener->collection;
+  const QString uid = listener->uid;
+  if (listener->first) {
+    listener->first = false;
+    if (!context_.runMayWrite(uid)) {
+      log::debug(SyncRunAbandoned(uid).message());
+      stop_();
+      co_return;
+    }
+    co_await reconcile(listener, snapshot.docs);
+    if (!*alive) co_return;
+  }
+  struct Op {
+    QString id;
+    bool removal = false;
+  };
+  std::vector<Op> ops;
+  std::vector<sync::RowUpsert> rows;
+  const QString now = SyncRunContext::nowText();
+  for (const DocumentChange& change : snapshot.changes) {
+    const QString id = change.document.id();
+    if (change.type == DocumentChange::Type::removed) {
+      ops.push_back({id, true});
+      rows.push_back(sync::planDelete(*context_.db, uid, collection, id));
+      continue;
+    }
+    if (!change.document.exists()) continue;
+    try {
+      rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
+                                      sync::updateTimeMicros(change.document.updateTime()), now));
+      ops.push_back({id, false});
+    } catch (const std::exception& error) {
+      log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
+                 QStringLiteral(": ") + QString::fromUtf8(error.what()));
+    }
+  }
+  // The changes are written in slices, each in one transaction.
+  for (std::size_t start = 0; start < rows.size(); start += kRowsPerTransaction) {
+    if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+    if (!context_.runMayWrite(uid)) {
+      log::debug(SyncRunAbandoned(uid).message());
+      stop_();
+      co_return;
+    }
+    const std::size_t end = std::min(rows.size(), start + kRowsPerTransaction);
+    std::vector<sync::RowUpsert> slice(rows.begin() + static_cast<std::ptrdiff_t>(start),
+                                       rows.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<sync::RowOutcome> outcomes;
+    try {
+      auto pending = sync::runRowWrites(*context_.db, std::move(slice));
+      outcomes = co_await std::move(pending);
+    } catch (const std::exception& error) {
+      outcomes.assign(end - start, sync::RowOutcome{false, QString::fromUtf8(error.what())});
+    }
+    if (!*alive) co_return;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+      if (!outcomes[i].error) continue;
+      const Op& op = ops[start + i];
+      log::debug(QStringLiteral("SyncService: realtime ") +
+                 (op.removal ? QStringLiteral("delete") : QStringLiteral("upsert")) +
+                 QStringLiteral(" failed for ") + op.id + QStringLiteral(": ") +
+                 *outcomes[i].error);
+    }
+  }
+  listener->live = true;
+}
+
+QCoro::Task<> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
+                                       std::vector<DocumentSnapshot> docs) {
+  std::shared_ptr<bool> alive = context_.alive;
+  std::set<QString> remote;
+  for (const auto& doc : docs) {
+    if (doc.exists()) remote.insert(doc.id());
+  }
+  std::vector<sync::LocalDocument> local;
+  try {
+    local = co_await sync::readLocalDocuments(*context_.db, listener->collection);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
+                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+    }
+    co_return;
+  }
+  if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+  const QString uid = listener->uid;
+  const QString name = QLatin1String(sync::collectionName(listener->collection));
+  std::vector<std::pair<QString, Json>> missing;
+  for (const auto& doc : local) {
+    if (remote.count(doc.id)) continue;
+    // A write of the document waiting or on its way puts it in the cloud with what the outbox
+    // holds. The copy read above may be older than that write: sent after it, it would bring
+    // back values another device has replaced meanwhile.
+    if (pushes_.isQueued(SyncPushTarget::document(uid, name, doc.id).key)) continue;
+    try {
+      missing.emplace_back(doc.id, Value::mapToJson(doc.fields));
+    } catch (...) {
+    }
+  }
+  if (missing.empty()) co_return;
+  log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
+             QStringLiteral(" local documents that ") + listener->path + QStringLiteral(" lacks"));
+  try {
+    // Recorded first, so they are sent again after a failure or a quit.
+    auto record = unsent_.recordMissing(uid, name, missing);
+    co_await std::move(record);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: reconcile record failed for ") + listener->path +
+                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+    }
+    co_return;
+  }
+  if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+  for (const auto& [id, fields] : missing)
+    pushes_.sendSoon(SyncPushTarget::document(uid, name, id));
+}
+
+QCoro::Task<> SyncListeners::checkSettings(QString uid, std::uint64_t generation) {
+  std::shared_ptr<bool> alive = context_.alive;
+  SyncRunGuard run(context_);
+  try {
+    const DocumentSnapshot userDoc =
+        co_await context_.firestore->doc(SyncRunContext::userPath(uid)).get();
+    if (!*alive || !context_.isCurrent(generation)) co_return;
+    const Value* remote = userDoc.get("settings");
+    if (remote && remote->isMap()) co_return;
+    const auto local = co_await sync::readLocalSettings(*context_.db);
+    if (!*alive || !context_.isCurrent(generation) || !local || !local->settings) co_return;
+    Json fields = Json::object();
+    fields["settings"] = *local->settings;
+    std::vector<std::pair<QString, Json>> documents;
+    documents.emplace_back(uid, std::move(fields));
+    auto record = unsent_.recordMissing(uid, QLatin1String(SyncOutbox::kUserDocCollection),
+                                        std::move(documents));
+    co_await std::move(record);
+    if (!*alive || !context_.isCurrent(generation)) co_return;
+    if (context_.isActiveForUid(uid)) pushes_.handOver(SyncPushTarget::userDocument(uid));
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: settings check failed for uid=") + uid +
+                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+    }
+  }
+}
+
+}  // namespace vt

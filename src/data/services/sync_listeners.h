@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/services/sync_documents.h"
+#include "platform/async/stream.h"
+#include "platform/firebase/firestore/firestore.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vt {
+
+class SyncPushQueue;
+class SyncRunContext;
+class SyncUnsentStore;
+
+// The mirror engine's live listeners: one per collection of the user, whose snapshots are
+// applied one after the other by the rules of sync::planUpsert, in slices of one transaction.
+//
+// - The first snapshot of each listener also records the local documents the cloud lacks into
+//   the outbox and has them sent (the reconcile); checkSettings does the same for the settings
+//   when the user document has none.
+// - Before every local write the run checks that its user may still write
+//   (SyncRunContext::runMayWrite); otherwise it calls `stop` and writes nothing more.
+// - A listener that fails for good is logged and reported through error() until clearError().
+//
+// Thread: UI thread only. Lifetime: a part of SyncService, living as long as its context.
+class SyncListeners {
+ public:
+  SyncListeners(SyncRunContext& context, SyncPushQueue& pushes, SyncUnsentStore& unsent,
+                std::function<void()> stop);
+  SyncListeners(const SyncListeners&) = delete;
+  SyncListeners& operator=(const SyncListeners&) = delete;
+
+  // Attaches a listener to every collection of `uid` for the context's current generation.
+  void attach(const QString& uid);
+  // Cancels every listener; their queued snapshots are not applied.
+  void cancel();
+  // Records the local settings into the outbox and hands them over when the user document of
+  // `uid` has no settings map. Ends early when the session `generation` ends.
+  [[nodiscard]] QCoro::Task<> checkSettings(QString uid, std::uint64_t generation);
+
+  // Listeners are attached and every one has applied its first snapshot.
+  [[nodiscard]] bool live() const;
+  [[nodiscard]] std::optional<QString> error() const { return error_; }
+  [[nodiscard]] Stream<std::optional<QString>> errorChanges() const;
+  void clearError() { setError(std::nullopt); }
+
+ private:
+  struct Listener;
+
+  void attach(sync::Collection collection, const QString& uid);
+  void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
+  [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
+  [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,
+                                            firestore::QuerySnapshot snapshot);
+  [[nodiscard]] QCoro::Task<> reconcile(std::shared_ptr<Listener> listener,
+                                        std::vector<firestore::DocumentSnapshot> docs);
+  void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
+  void setError(std::optional<QString> error);
+
+  SyncRunContext& context_;
+  SyncPushQueue& pushes_;
+  SyncUnsentStore& unsent_;
+  std::function<void()> stop_;
+  std::vector<std::shared_ptr<Listener>> listeners_;
+  std::optional<QString> error_;
+  mutable BroadcastController<std::optional<QString>> errors_{true};
+};
+
+}  // namespace vt

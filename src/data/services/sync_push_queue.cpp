@@ -1,0 +1,225 @@
+#include "data/services/sync_push_queue.h"
+
+#include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
+#include "data/services/sync_documents.h"
+#include "data/services/sync_run_context.h"
+#include "platform/async/task.h"
+#include "platform/firebase/firestore/firestore.h"
+#include "platform/firebase/firestore/firestore_error.h"
+#include "platform/logging/log.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vt {
+
+namespace {
+
+using firestore::DocumentSnapshot;
+using firestore::SetMode;
+using firestore::Value;
+using firestore::ValueMap;
+
+// Whether retrying can help: everything but a write the service refuses as such.
+bool retryable(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const firestore::FirestoreError& e) {
+    return e.code() != firestore::FirestoreError::kInvalidArgument;
+  } catch (...) {
+    return true;
+  }
+}
+
+}  // namespace
+
+SyncPushQueue::SyncPushQueue(SyncRunContext& context, Options options)
+    : context_(context), options_(options), timers_(options.pushDelay) {}
+
+void SyncPushQueue::handOver(const SyncPushTarget& target) { schedule(target, options_.pushDelay); }
+
+bool SyncPushQueue::isQueued(const QString& key) const {
+  return scheduled_.count(key) || inFlight_.count(key);
+}
+
+QCoro::Task<> SyncPushQueue::idle() { co_await writes_.idle(); }
+
+void SyncPushQueue::flushWaiting() { timers_.flushAll(); }
+
+QCoro::Task<> SyncPushQueue::sendNow(SyncPushTarget target) {
+  std::shared_ptr<bool> alive = context_.alive;
+  // A write of the document still on its way lands first, then this one.
+  for (auto it = inFlight_.find(target.key); it != inFlight_.end();
+       it = inFlight_.find(target.key)) {
+    AsyncGate gate = it->second;
+    co_await gate.opened();
+    if (!*alive) co_return;
+  }
+  timers_.cancel(target.key);
+  scheduled_.erase(target.key);
+  deferred_.erase(target.key);
+  co_await send(std::move(target), true, "pushToFirestoreNow");
+}
+
+void SyncPushQueue::schedule(const SyncPushTarget& target, std::chrono::milliseconds delay) {
+  scheduled_[target.key] = target;
+  const QString key = target.key;
+  timers_.schedule(key, delay, [this, key]() { fire(key); });
+}
+
+void SyncPushQueue::sendSoon(const SyncPushTarget& target) {
+  if (scheduled_.count(target.key)) return;
+  if (inFlight_.count(target.key)) {
+    scheduled_[target.key] = target;
+    deferred_.insert(target.key);
+    return;
+  }
+  schedule(target, std::chrono::milliseconds(0));
+}
+
+void SyncPushQueue::fire(const QString& key) {
+  auto it = scheduled_.find(key);
+  if (it == scheduled_.end()) return;
+  // One write per document at a time: this one starts when the one on its way has ended.
+  if (inFlight_.count(key)) {
+    deferred_.insert(key);
+    return;
+  }
+  SyncPushTarget target = it->second;
+  scheduled_.erase(it);
+  const char* operation = target.userDoc ? "pushUserDocToFirestore" : "pushToFirestore";
+  spawn(send(std::move(target), false, operation));
+}
+
+std::chrono::milliseconds SyncPushQueue::retryDelay(int attempts) const {
+  auto delay = options_.retryInitialDelay;
+  for (int i = 1; i < attempts && delay < options_.retryMaxDelay; ++i) delay *= 2;
+  return std::min(delay, options_.retryMaxDelay);
+}
+
+QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
+                                  const char* operation) {
+  std::shared_ptr<bool> alive = context_.alive;
+  std::shared_ptr<firestore::Firestore> db = context_.firestore;
+  std::shared_ptr<AppDatabase> local = context_.db;
+  writes_.begin();
+  AsyncGate ended;
+  inFlight_[target.key] = ended;
+  const int attempts = failedTries_[target.key];
+  std::exception_ptr failure;
+  SyncOutbox::Waiting waiting;
+  try {
+    auto read = local->transaction([target](sql::Transaction& tx) {
+      return SyncOutbox::waiting(tx, target.uid, target.collection, target.docId);
+    });
+    waiting = co_await std::move(read);
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
+    if (!waiting.empty()) {
+      ValueMap fields = Value::mapFromJson(waiting.fields);
+      if (target.userDoc) {
+        std::vector<firestore::Write> writes;
+        if (fields.count("settings")) {
+          // The whole settings map is replaced: a key removed locally is removed in the cloud.
+          writes.push_back(
+              {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge});
+        }
+        writes.push_back({target.path, fields, SetMode::merge});
+        co_await db->commit(std::move(writes));
+      } else {
+        co_await db->doc(target.path).set(fields, SetMode::merge);
+      }
+      if (!*alive) {
+        ended.open();
+        co_return;
+      }
+      auto confirm = local->transaction([target, sent = waiting.sequence](sql::Transaction& tx) {
+        return SyncOutbox::confirm(tx, target.uid, target.collection, target.docId, sent);
+      });
+      co_await std::move(confirm);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure && !waiting.empty() && *alive) {
+    // The service's copy now: it holds this write and any that reached the service after it,
+    // which a delivery made while this write was on its way could not apply over it.
+    try {
+      const DocumentSnapshot doc = co_await db->doc(target.path).get();
+      if (*alive && doc.exists() && context_.runMayWrite(target.uid)) {
+        const std::int64_t version = sync::updateTimeMicros(doc.updateTime());
+        if (target.userDoc) {
+          const Value* settings = doc.get("settings");
+          if (settings && settings->isMap()) {
+            auto apply = sync::writeSettingsFromFirestore(*local, target.uid, settings->toJson(),
+                                                          version, SyncRunContext::nowText());
+            co_await std::move(apply);
+          }
+        } else if (const auto collection = sync::collectionNamed(target.collection)) {
+          auto apply = sync::upsertFromFirestore(*local, target.uid, *collection, target.docId,
+                                                 doc.data(), version, SyncRunContext::nowText());
+          co_await std::move(apply);
+        }
+      }
+    } catch (...) {
+      if (*alive) {
+        log::debug(QStringLiteral("SyncService: reading back ") + target.path +
+                   QStringLiteral(" failed: ") +
+                   SyncRunContext::errorText(std::current_exception()));
+      }
+    }
+  }
+  if (!*alive) {
+    ended.open();
+    co_return;
+  }
+  if (!failure) {
+    failedTries_.erase(target.key);
+    writeEnded(target.key, ended);
+    writes_.end();
+    co_return;
+  }
+  const QString text = SyncRunContext::errorText(failure);
+  if (target.userDoc) {
+    log::debug(QStringLiteral("SyncService: pushUserDocToFirestore failed: ") + text);
+  } else {
+    log::debug(QStringLiteral("SyncService: ") + QLatin1String(operation) +
+               QStringLiteral(" failed for ") + target.key + QStringLiteral(": ") + text);
+  }
+  if (!retryable(failure)) {
+    // Refused as such: sending it again cannot help.
+    failedTries_.erase(target.key);
+    try {
+      auto drop = local->transaction([target](sql::Transaction& tx) {
+        SyncOutbox::drop(tx, target.uid, target.collection, target.docId);
+      });
+      co_await std::move(drop);
+    } catch (...) {
+    }
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
+  } else if (context_.isActiveForUid(target.uid)) {
+    failedTries_[target.key] = attempts + 1;
+    schedule(target, retryDelay(attempts + 1));
+  } else {
+    // The outbox keeps it for the user's next start.
+    failedTries_.erase(target.key);
+  }
+  writeEnded(target.key, ended);
+  writes_.end();
+  if (passOnFailure) std::rethrow_exception(failure);
+}
+
+void SyncPushQueue::writeEnded(const QString& key, AsyncGate ended) {
+  inFlight_.erase(key);
+  ended.open();
+  // Started before the count of writes drops, so a flush waits for it too.
+  if (deferred_.erase(key)) fire(key);
+}
+
+}  // namespace vt

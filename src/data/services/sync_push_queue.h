@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/services/async_gate.h"
+#include "data/services/sync_push_target.h"
+#include "platform/async/debouncer.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <set>
+
+namespace vt {
+
+class SyncRunContext;
+
+// The mirror engine's writes of single documents: each sends what the outbox (SyncOutbox) holds
+// for its document as one merge write (the user document's settings map replaced whole), removes
+// the sent fields from the outbox once the service confirmed them, then reads the service's copy
+// back and applies it locally (it holds this write and any that reached the service after it).
+//
+// - A hand-over is sent `pushDelay` after the last hand-over for its document; sendSoon sends at
+//   once; sendNow sends at once and waits, passing a failure on.
+// - A document has one write on its way at a time: the next one starts when it has ended.
+// - A failed write is retried with growing waits while the mirror runs for its user; a write the
+//   service refuses as such (invalid argument) is dropped from the outbox; otherwise the outbox
+//   keeps it for the user's next start.
+//
+// Thread: UI thread only. Lifetime: a part of SyncService, living as long as its context.
+class SyncPushQueue {
+ public:
+  struct Options {
+    std::chrono::milliseconds pushDelay{500};
+    std::chrono::milliseconds retryInitialDelay{1000};
+    std::chrono::milliseconds retryMaxDelay{30000};
+  };
+
+  SyncPushQueue(SyncRunContext& context, Options options);
+  SyncPushQueue(const SyncPushQueue&) = delete;
+  SyncPushQueue& operator=(const SyncPushQueue&) = delete;
+
+  // Sends the document's outbox fields `pushDelay` from now (a later call restarts the wait).
+  void handOver(const SyncPushTarget& target);
+  // Sends the document's outbox fields now, or once the write of it on its way has ended (that
+  // write read the outbox before them); nothing more when a send of it is waiting already.
+  void sendSoon(const SyncPushTarget& target);
+  // Waits for the writes of the document on their way, then sends it at once (a waiting send of
+  // it is taken along) and completes with that write; a failure passes on.
+  [[nodiscard]] QCoro::Task<> sendNow(SyncPushTarget target);
+  // Starts every send waiting for its timer now.
+  void flushWaiting();
+
+  // A send of the document waits for its timer or a write of it is on its way.
+  [[nodiscard]] bool isQueued(const QString& key) const;
+  // Documents with a send waiting for its timer (a retry among them).
+  [[nodiscard]] int waitingCount() const { return static_cast<int>(scheduled_.size()); }
+  // Writes on their way.
+  [[nodiscard]] int writeCount() const { return writes_.count(); }
+  // Completes when no write is on its way.
+  [[nodiscard]] QCoro::Task<> idle();
+
+ private:
+  void schedule(const SyncPushTarget& target, std::chrono::milliseconds delay);
+  void fire(const QString& key);
+  // One write of what the outbox holds for the document; confirms it there when it succeeded.
+  [[nodiscard]] QCoro::Task<> send(SyncPushTarget target, bool passOnFailure,
+                                   const char* operation);
+  // A write of `key` has ended: the next one waiting for it starts.
+  void writeEnded(const QString& key, AsyncGate ended);
+  [[nodiscard]] std::chrono::milliseconds retryDelay(int attempts) const;
+
+  SyncRunContext& context_;
+  Options options_;
+  Debouncer timers_;
+  // Documents whose send is scheduled (waiting for its timer); failed tries per document.
+  std::map<QString, SyncPushTarget> scheduled_;
+  std::map<QString, int> failedTries_;
+  // Documents with a write on its way, opened when it ends; documents whose next write waits.
+  std::map<QString, AsyncGate> inFlight_;
+  std::set<QString> deferred_;
+  WorkCounter writes_;
+};
+
+}  // namespace vt

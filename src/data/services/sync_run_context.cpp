@@ -1,0 +1,44 @@
+#include "data/services/sync_run_context.h"
+
+#include "core/utils/clock.h"
+#include "platform/errors/error.h"
+#include "platform/firebase/auth/firebase_auth.h"
+#include "platform/prefs/shared_preferences.h"
+
+namespace vt {
+
+namespace {
+constexpr const char* kOwnerKey = "current_db_owner_uid";
+}  // namespace
+
+SyncRunContext::SyncRunContext(std::shared_ptr<AppDatabase> database,
+                               std::shared_ptr<firestore::Firestore> firestoreClient,
+                               std::shared_ptr<firebase::FirebaseAuth> authClient,
+                               std::shared_ptr<SharedPreferences> preferences)
+    : db(std::move(database)),
+      firestore(std::move(firestoreClient)),
+      auth(std::move(authClient)),
+      prefs(std::move(preferences)) {}
+
+bool SyncRunContext::runMayWrite(const QString& uid) const {
+  const auto user = auth ? auth->currentUser() : std::nullopt;
+  if (!user || user->uid != uid) return false;
+  if (!prefs) return true;
+  return prefs->getString(QString::fromLatin1(kOwnerKey)) == uid;
+}
+
+bool SyncRunContext::isActiveForUid(const QString& uid) const {
+  return active && activeUid && *activeUid == uid;
+}
+
+QString SyncRunContext::userPath(const QString& uid) { return QStringLiteral("users/") + uid; }
+
+QString SyncRunContext::collectionPath(const QString& uid, sync::Collection collection) {
+  return userPath(uid) + QLatin1Char('/') + QLatin1String(sync::collectionName(collection));
+}
+
+QString SyncRunContext::nowText() { return Clock::nowUtc().toIso8601String(); }
+
+QString SyncRunContext::errorText(const std::exception_ptr& error) { return describeError(error); }
+
+}  // namespace vt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace vt {
+
+class SyncPushQueue;
+class SyncRunContext;
+
+// The mirror engine's side of the unsent writes: the outbox (SyncOutbox, a local table written
+// in the transaction of each local change) and the hand-overs an older version of the app kept
+// in the preference store ("sync_unsent_writes_" + uid), which are moved into the outbox once per
+// user and process, and the preference removed.
+//
+// Thread: UI thread only. Lifetime: a part of SyncService, living as long as its context.
+class SyncUnsentStore {
+ public:
+  SyncUnsentStore(SyncRunContext& context, SyncPushQueue& pushes);
+  SyncUnsentStore(const SyncUnsentStore&) = delete;
+  SyncUnsentStore& operator=(const SyncUnsentStore&) = delete;
+
+  // Moves the older preference-store hand-overs of `uid` into the outbox (once); fields the
+  // outbox holds already are newer and stay.
+  [[nodiscard]] QCoro::Task<> importLegacy(QString uid);
+  // Hands every document the outbox of `uid` holds to the push queue to be sent soon, unless
+  // the mirror session `generation` has ended or does not run for `uid` by then. A failed read is
+  // logged.
+  [[nodiscard]] QCoro::Task<> sendAll(QString uid, std::uint64_t generation);
+  // Records local documents that the cloud lacks (per document id, all its fields) in the outbox,
+  // in one transaction, without replacing fields recorded already. A failure passes on.
+  [[nodiscard]] QCoro::Task<> recordMissing(QString uid, QString collection,
+                                            std::vector<std::pair<QString, Json>> documents);
+  // The number of outbox fields of `uid` not yet confirmed by the service.
+  [[nodiscard]] QCoro::Task<int> size(QString uid);
+
+ private:
+  SyncRunContext& context_;
+  SyncPushQueue& pushes_;
+  std::set<QString> legacyImported_;  // users whose preference-store hand-overs were moved
+};
+
+}  // namespace vt
