@@ -9,8 +9,10 @@
 //   new week's blocks and template are in and painted (goal 50 ms), each step to a week not
 //   shown before.
 // - BM_Search_First: the first search of a session ("me", about 96,000 hits) through the search
-//   service on a new connection, index load included (goal 50 ms); BM_Search_Broad: the same
-//   query with the index loaded (goal 30 ms).
+//   service on a new connection, after the store's background load of its search copy (goal
+//   50 ms), with that load's time and the worst wait of other statements meanwhile;
+//   BM_Search_FirstWithoutPreload: the same search before any load (the search loads the copy);
+//   BM_Search_Broad: the same query again on a loaded copy (goal 30 ms).
 // - BM_Memory_AfterPages: the process's resident set after the daily and weekly pages have been
 //   open ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
 //   ("base_mb").
@@ -48,6 +50,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -212,17 +215,61 @@ void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
 
 const QString kBroadQuery = QStringLiteral("me");
 
+// A new connection and store over the fixture: a new session.
+struct Session {
+  std::shared_ptr<vt::AppDatabase> db;
+  std::shared_ptr<vt::LocalPlannerRepository> store;
+
+  explicit Session(const QString& path)
+      : db(std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path))) {
+    (void)vt::test::wait(db->count(db->localCycles()));
+    store = std::make_shared<vt::LocalPlannerRepository>(db);
+  }
+  ~Session() { vt::test::wait(db->close()); }
+};
+
+// The first search of a session as the user meets it: the store has loaded its search copy in
+// the background after start-up (as the app does), then the search. Also reports how long that
+// load took ("preload_ms", on the database's worker) and the longest wait of a statement sent
+// while it ran ("stall_ms": the other queries' worst delay), beside the longest wait of as many
+// statements sent with no load running ("idle_stall_ms", the same round trip on this machine).
 void BM_Search_First(benchmark::State& state) {
   World& w = world();
   double total = 0;
+  double preloadTotal = 0;
+  double worstStall = 0;
+  double idleStall = 0;
   int runs = 0;
   std::size_t hits = 0;
   for (auto _ : state) {
-    // A new connection and store: the session's first search.
-    auto db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(w.path));
-    (void)vt::test::wait(db->count(db->localCycles()));
-    auto store = std::make_shared<vt::LocalPlannerRepository>(db);
-    vt::PlannerSearchService service(store);
+    Session session(w.path);
+    QElapsedTimer preloadTimer;
+    preloadTimer.start();
+    bool preloaded = false;
+    auto preload = [](std::shared_ptr<vt::LocalPlannerRepository> store,
+                      bool& done) -> QCoro::Task<> {
+      auto loading = store->preloadSearchIndex();
+      co_await std::move(loading);
+      done = true;
+    }(session.store, preloaded);
+    int probes = 0;
+    while (!preloaded) {
+      ++probes;
+      QElapsedTimer probe;
+      probe.start();
+      (void)vt::test::wait(session.db->count(session.db->localCycles()));
+      worstStall = std::max(worstStall, static_cast<double>(probe.nsecsElapsed()) / 1e6);
+    }
+    vt::test::wait(std::move(preload));
+    preloadTotal += static_cast<double>(preloadTimer.nsecsElapsed()) / 1e6;
+    for (int i = 0; i < probes; ++i) {
+      QElapsedTimer probe;
+      probe.start();
+      (void)vt::test::wait(session.db->count(session.db->localCycles()));
+      idleStall = std::max(idleStall, static_cast<double>(probe.nsecsElapsed()) / 1e6);
+    }
+
+    vt::PlannerSearchService service(session.store);
     QElapsedTimer timer;
     timer.start();
     const auto response = vt::test::wait(service.search(kBroadQuery, 5, ScaleFixture::today()));
@@ -231,10 +278,33 @@ void BM_Search_First(benchmark::State& state) {
     hits = response.results.size();
     total += ms;
     ++runs;
-    vt::test::wait(db->close());
   }
   report(state, total, runs, 50);
   state.counters["results"] = static_cast<double>(hits);
+  state.counters["preload_ms"] = preloadTotal / runs;
+  state.counters["stall_ms"] = worstStall;
+  state.counters["idle_stall_ms"] = idleStall;
+}
+
+// The first search of a session that starts before the background load has run: the search
+// loads the copy itself (what every first search cost before the load moved to start-up).
+void BM_Search_FirstWithoutPreload(benchmark::State& state) {
+  World& w = world();
+  double total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    Session session(w.path);
+    vt::PlannerSearchService service(session.store);
+    QElapsedTimer timer;
+    timer.start();
+    const auto response = vt::test::wait(service.search(kBroadQuery, 5, ScaleFixture::today()));
+    benchmark::DoNotOptimize(response.results.size());
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    total += ms;
+    ++runs;
+  }
+  report(state, total, runs, 50);
 }
 
 void BM_Search_Broad(benchmark::State& state) {
@@ -267,6 +337,10 @@ void BM_Memory_AfterPages(benchmark::State& state) {
 BENCHMARK(BM_DailyPage_Open)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeeklyPage_SwitchWeek)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_First)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_FirstWithoutPreload)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Broad)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_AfterPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,13 @@
 //
 // Two queries: "focus", which matches 2,000 block titles, the 13 cycle goals and one week in
 // thirteen (the service sorts and cuts to 200), and "agenda", which matches 200 blocks' notes and
-// nine rows in every week (every template holds hits: the worst case). The stores' in-memory
-// copies are loaded before the timing starts.
+// nine rows in every week (every template holds hits: the worst case), and "meeting", which
+// matches 98,000 block titles and the agenda rows (the broad query). The stores' in-memory copies
+// are loaded before the timing starts.
+//
+// The first search of a session ("meeting", on a new connection): BM_Search_FirstOfSession after
+// the store's background load of its copy, as the app runs it after start-up ("preload_ms" is
+// that load's time on the worker), BM_Search_FirstWithoutPreload when the search must load it.
 
 #include "core/utils/date_time.h"
 #include "core/utils/planner_date_utils.h"
@@ -196,8 +201,45 @@ void BM_Search_Agenda(benchmark::State& state) {
   timeAgainstStore(state, QStringLiteral("agenda"));
 }
 
+void BM_Search_Broad(benchmark::State& state) {
+  timeAgainstStore(state, QStringLiteral("meeting"));
+}
+
+// A search on a new connection to the store's file, after the store's preload when `preload`.
+void timeFirstOfSession(benchmark::State& state, bool preload) {
+  Store& s = store();
+  double searchMs = 0;
+  double preloadMs = 0;
+  std::int64_t rounds = 0;
+  for (auto _ : state) {
+    auto db = std::make_shared<vt::AppDatabase>(
+        vt::AppDatabase::openConnectionAt(s.dir.filePath("vantrel.sqlite")));
+    (void)vt::test::wait(db->count(db->localCycles()));
+    auto repo = std::make_shared<vt::LocalPlannerRepository>(db);
+    const auto a = std::chrono::steady_clock::now();
+    if (preload) vt::test::wait(repo->preloadSearchIndex());
+    const auto b = std::chrono::steady_clock::now();
+    vt::PlannerSearchService service(repo);
+    const auto response = vt::test::wait(service.search(QStringLiteral("meeting"), 10, kNow));
+    const auto c = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(response.total);
+    preloadMs += std::chrono::duration<double, std::milli>(b - a).count();
+    searchMs += std::chrono::duration<double, std::milli>(c - b).count();
+    ++rounds;
+    vt::test::wait(db->close());
+  }
+  state.counters["search_ms"] = searchMs / static_cast<double>(rounds);
+  if (preload) state.counters["preload_ms"] = preloadMs / static_cast<double>(rounds);
+}
+
+void BM_Search_FirstOfSession(benchmark::State& state) { timeFirstOfSession(state, true); }
+void BM_Search_FirstWithoutPreload(benchmark::State& state) { timeFirstOfSession(state, false); }
+
 BENCHMARK(BM_Search_Focus)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Search_Agenda)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Search_Broad)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Search_FirstOfSession)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Search_FirstWithoutPreload)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

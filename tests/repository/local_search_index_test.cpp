@@ -2,6 +2,8 @@
 #include "core/utils/planner_rules.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
+#include "data/services/local_planner_reset.h"
+#include "data/services/sync_documents.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -75,6 +77,27 @@ struct Fixture {
             id, startText.value_or(start.toIso8601String()), start.toIso8601String(),
             start.millisecondsSinceEpoch(), start.millisecondsSinceEpoch() + 900'000, "t", "t",
             title, QStringLiteral("growth"), std::int64_t(3), status, notes)));
+  }
+
+  // Inserts `count` rows in one transaction of this connection, as an import does.
+  void insertMany(int count, const QString& prefix) {
+    auto body = [table = db.localTimeBlocks(), first = next, count,
+                 prefix](vt::sql::Transaction& tx) {
+      for (int i = 0; i < count; ++i) {
+        const DateTime start = kFirst.addMinutes(15 * (first + i));
+        const QString n = QString::number(first + i);
+        tx.insert(
+            table,
+            LocalTimeBlocksCompanion::insert(
+                QStringLiteral("bulk-") + n, start.toIso8601String(), start.toIso8601String(),
+                start.millisecondsSinceEpoch(), start.millisecondsSinceEpoch() + 900'000, "t", "t",
+                prefix + QLatin1Char(' ') + n, QStringLiteral("growth"), std::int64_t(3),
+                QStringLiteral("planned"),
+                i % 3 == 0 ? std::optional<QString>(QStringLiteral("Notes 회의")) : std::nullopt));
+      }
+    };
+    wait(db.transaction(std::move(body)));
+    next += count;
   }
 
   // What a scan of the whole table gives: every live row whose title or notes match, by start
@@ -245,6 +268,129 @@ class LocalSearchIndexTest : public QObject {
         vt::TimeBlockFields{"own ab", "growth", 2, kFirst, kFirst.addMinutes(5)}));
     QCOMPARE(f.search("ab"), f.scan("ab"));
     QCOMPARE(f.scan("ab").size(), 6);
+  }
+
+  // Every way blocks are written, while the copy is loaded or while it is being loaded ahead of
+  // the first search (the write lands between two slices of the load): the searches that follow
+  // give what a scan of the table gives.
+  void everyWritePathKeepsSearchEqualToTheScan_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("duringPreload");
+    for (const char* path :
+         {"store create", "store update", "store delete", "sync download", "listener apply",
+          "listener delete", "migration import", "reset", "other connection"}) {
+      QTest::newRow((QByteArray(path) + ", loaded").constData()) << QString(path) << false;
+      QTest::newRow((QByteArray(path) + ", during the preload").constData())
+          << QString(path) << true;
+    }
+  }
+  void everyWritePathKeepsSearchEqualToTheScan() {
+    QFETCH(QString, path);
+    QFETCH(bool, duringPreload);
+    const QStringList queries = {"회의", "MEETING", "meeting", "Meeting 1", "",       "  ",
+                                 "e",    "ab",      "me",      "ee",        "nothing"};
+    Fixture f;
+    fillTexts(f);
+    // More rows than one slice of the preload holds; the rows written below ("bulk-1000" to
+    // "bulk-1005") are among the first it loads (it loads by id).
+    f.insertMany(1'300, QStringLiteral("Meeting"));
+    if (!duringPreload) QCOMPARE(f.search("me"), f.scan("me"));
+
+    const QString uid = QStringLiteral("u1");
+    const DateTime start = kFirst.addCalendarDays(2);
+    const auto doc = [&](const QString& title) {
+      return vt::firestore::ValueMap{{"title", title},
+                                     {"category", "growth"},
+                                     {"priority", 2},
+                                     {"startAt", start.toIso8601String()},
+                                     {"endAt", start.addMinutes(30).toIso8601String()},
+                                     {"startAtMs", start.millisecondsSinceEpoch()},
+                                     {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
+                                     {"status", "planned"},
+                                     {"createdAt", "2026-03-01T00:00:00.000Z"},
+                                     {"updatedAt", "2026-03-01T00:00:00.000Z"}};
+    };
+    const auto write = [&]() -> QCoro::Task<> {
+      if (path == "store create") {
+        auto created = f.repo.createTimeBlock(
+            vt::TimeBlockFields{"New meeting 회의", "growth", 4, start, start.addMinutes(30)});
+        (void)co_await std::move(created);
+      } else if (path == "store update") {
+        auto updated = f.repo.updateTimeBlock(
+            "bulk-1000", vt::TimeBlockFields{"Renamed", "life", 2, start, start.addMinutes(30)});
+        co_await std::move(updated);
+      } else if (path == "store delete") {
+        auto deleted = f.repo.deleteTimeBlock("bulk-1001");
+        co_await std::move(deleted);
+      } else if (path == "sync download") {
+        std::vector<vt::sync::RowUpsert> rows;
+        for (int i = 0; i < 30; ++i) {
+          rows.push_back(vt::sync::planUpsert(
+              f.db, uid, vt::sync::Collection::timeBlocks, QStringLiteral("cloud-%1").arg(i),
+              doc(QStringLiteral("Cloud MEETING %1").arg(i)), 5, "now"));
+        }
+        rows.push_back(vt::sync::planUpsert(f.db, uid, vt::sync::Collection::timeBlocks,
+                                            "bulk-1002", doc("Downloaded"), 5, "now"));
+        auto ran = vt::sync::runRowWrites(f.db, std::move(rows));
+        (void)co_await std::move(ran);
+      } else if (path == "listener apply") {
+        auto applied = vt::sync::upsertFromFirestore(f.db, uid, vt::sync::Collection::timeBlocks,
+                                                     "bulk-1003", doc("리스너 회의"), 7, "now");
+        (void)co_await std::move(applied);
+      } else if (path == "listener delete") {
+        std::vector<vt::sync::RowUpsert> rows;
+        rows.push_back(
+            vt::sync::planDelete(f.db, uid, vt::sync::Collection::timeBlocks, "bulk-1004"));
+        auto ran = vt::sync::runRowWrites(f.db, std::move(rows));
+        (void)co_await std::move(ran);
+      } else if (path == "migration import") {
+        f.insertMany(40, QStringLiteral("Imported meeting"));
+      } else if (path == "reset") {
+        auto cleared = vt::clearLocalPlannerDb(f.db);
+        co_await std::move(cleared);
+      } else if (path == "other connection") {
+        AppDatabase second(AppDatabase::openConnectionAt(f.path));
+        f.insertRow(second, "second connection meeting", std::nullopt);
+        auto hidden = second.update(second.localTimeBlocks(),
+                                    LocalTimeBlocksCompanion{.status = QStringLiteral("deleted")},
+                                    Blocks::id == QStringLiteral("bulk-1005"));
+        (void)co_await std::move(hidden);
+        auto closed = second.close();
+        co_await std::move(closed);
+      }
+    };
+    if (duringPreload) {
+      auto preload = f.repo.preloadSearchIndex();
+      auto written = write();
+      wait(std::move(written));
+      wait(std::move(preload));
+    } else {
+      wait(write());
+    }
+    for (const QString& query : queries) {
+      const QStringList scanned = f.scan(query);
+      QCOMPARE(f.search(query), scanned);
+    }
+    if (path == "reset") QCOMPARE(f.scan("me").size(), 0);
+    if (path == "sync download") QCOMPARE(f.scan("cloud meeting").size(), 30);
+  }
+
+  // A preload that ends before the first search leaves the copy loaded and exact, and a later
+  // preload keeps it; writes after it are seen as before.
+  void preloadedCopyServesTheSearches() {
+    Fixture f;
+    fillTexts(f);
+    f.insertMany(1'100, QStringLiteral("Meeting"));
+    wait(f.repo.preloadSearchIndex());
+    QCOMPARE(f.search("me"), f.scan("me"));
+    QCOMPARE(f.search("회의"), f.scan("회의"));
+    wait(f.repo.preloadSearchIndex());
+    f.insertRow("direct meeting", std::nullopt);
+    QCOMPARE(f.search("me"), f.scan("me"));
+    wait(f.repo.preloadSearchIndex());
+    wait(f.repo.deleteTimeBlock("bulk-20"));
+    QCOMPARE(f.search("me"), f.scan("me"));
+    QCOMPARE(f.scan("meeting").size(), 1'100);
   }
 
   void unparsableStartsReadAsTheTimeOfTheSearch() {

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using vt::DateTime;
 using vt::Json;
 using vt::PlannerSearchQuery;
@@ -395,6 +397,93 @@ class PlannerSearchServiceTest : public QObject {
     QCOMPARE(response.results.back().date, DateTime::local(2026, 6, 23));
     QCOMPARE(response.inCurrentCycle, 23);
     QCOMPARE(wait(service.search(QStringLiteral("ab"), std::nullopt, kNow)).inCurrentCycle, 0);
+  }
+
+  // Hits over `days` days around today (from `firstDay` days away), `blocksPerDay` blocks and
+  // `rowsPerDay` Actions rows each; cutting to 200 gives the first 200 of all hits in order.
+  void cutKeepsTheNearestOfAllHits_data() {
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("blocksPerDay");
+    QTest::addColumn<int>("rowsPerDay");
+    QTest::addColumn<bool>("sharedStarts");
+    QTest::newRow("fewer than the cap") << -3 << 7 << 10 << 2 << false;
+    QTest::newRow("exactly the cap") << -5 << 10 << 18 << 2 << false;
+    QTest::newRow("one over the cap") << -5 << 11 << 18 << 1 << false;
+    QTest::newRow("cap inside a day of blocks and rows") << -20 << 40 << 7 << 3 << false;
+    QTest::newRow("one crowded day") << 0 << 1 << 300 << 40 << false;
+    QTest::newRow("days after today only") << 1 << 60 << 4 << 1 << false;
+    QTest::newRow("days before today only") << -60 << 60 << 4 << 1 << false;
+    QTest::newRow("equal starts") << -10 << 21 << 12 << 2 << true;
+    QTest::newRow("far days, cut between tomorrow and yesterday") << -200 << 400 << 1 << 0 << false;
+  }
+  void cutKeepsTheNearestOfAllHits() {
+    QFETCH(int, firstDay);
+    QFETCH(int, days);
+    QFETCH(int, blocksPerDay);
+    QFETCH(int, rowsPerDay);
+    QFETCH(bool, sharedStarts);
+    vt::test::SearchStore store;
+    store.repo->cycles = std::vector<vt::PlannerCycle>{cycle(1, "", DateTime::local(2026, 3, 2))};
+    const DateTime today = DateTime::local(2026, 3, 4);
+    vt::TimeBlockList blocks;
+    std::vector<PlannerSearchResult> all;
+    for (int d = firstDay; d < firstDay + days; ++d) {
+      const DateTime day = vt::PlannerDateUtils::localMidnightPlusDays(today, d);
+      const int cycleIndex = d >= -2 && d <= 88 ? 1 : 0;
+      // Titles rise with the start, so that ordering by start or by text agree.
+      for (int i = 0; i < blocksPerDay; ++i) {
+        const DateTime start = day.addMinutes(sharedStarts ? 60 * (i / 4) : 3 * i);
+        const QString title = QStringLiteral("ab %1 block").arg(i, 3, 10, QChar('0'));
+        blocks.push_back(block(QStringLiteral("%1-%2").arg(d).arg(i), title, start));
+        PlannerSearchResult r;
+        r.type = Type::timeBlock;
+        r.text = title;
+        r.date = day;
+        r.navigationDate = day;
+        r.start = start.toLocal();
+        r.end = start.addMinutes(60).toLocal();
+        r.category = QStringLiteral("growth");
+        r.cycleIndex = cycleIndex;
+        r.cycleTitle = QStringLiteral("Cycle ") + QString::number(cycleIndex);
+        all.push_back(r);
+      }
+      const int weekday = day.toLocal().date().dayOfWeek();
+      const DateTime weekStart = vt::PlannerDateUtils::localMidnightPlusDays(day, 1 - weekday);
+      vt::SectionRows dayRows;
+      for (int i = 0; i < rowsPerDay; ++i) {
+        const QString text = QStringLiteral("ab %1 row").arg(i * 5, 3, 10, QChar('0'));
+        dayRows.push_back(Json{{"text", text.toStdString()}, {"status", "none"}});
+        PlannerSearchResult r;
+        r.type = Type::dailyTodo;
+        r.text = text;
+        r.date = day;
+        r.navigationDate = day;
+        const int weekCycle = weekStart.toLocal().date() >= QDate(2026, 3, 2) &&
+                                      weekStart.toLocal().date() <= QDate(2026, 5, 31)
+                                  ? 1
+                                  : 0;
+        r.cycleIndex = weekCycle;
+        r.cycleTitle = QStringLiteral("Cycle ") + QString::number(weekCycle);
+        all.push_back(r);
+      }
+      if (!dayRows.empty()) {
+        wait(store.local->saveWeeklyTemplateSection(
+            dayRows, QStringLiteral("day_%1_todo").arg(weekday), weekStart));
+      }
+    }
+    store.repo->searchBlocks = blocks;
+    PlannerSearchService service(store.repo);
+    const auto response = wait(service.search(QStringLiteral("ab"), 1, kNow));
+
+    std::vector<PlannerSearchResult> expected = PlannerSearchQuery::sortByProximity(all, kNow);
+    if (expected.size() > 200) expected.resize(200);
+    QCOMPARE(response.total, int(expected.size()));
+    QCOMPARE(describe(response.results), describe(expected));
+    QVERIFY(response.results == expected);
+    QCOMPARE(response.inCurrentCycle,
+             int(std::count_if(expected.begin(), expected.end(),
+                               [](const PlannerSearchResult& r) { return r.cycleIndex == 1; })));
   }
 
   void malformedWeekKeyIsLoggedAndSkipped() {

@@ -227,6 +227,28 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QStrin
   co_return co_await std::move(pending);
 }
 
+QCoro::Task<> LocalPlannerRepository::preloadSearchIndex() {
+  VT_ASSERT_UI_THREAD();
+  // A few milliseconds of the worker per slice.
+  constexpr std::int64_t kSliceRows = 250;
+  constexpr int kMaxRestarts = 3;
+  std::shared_ptr<AppDatabase> database = database_;
+  auto step = [table = database->localTimeBlocks(), index = searchIndex_](sql::Transaction& tx) {
+    return index->loadStep(tx, table, kSliceRows);
+  };
+  int restarts = 0;
+  try {
+    for (;;) {
+      auto pending = database->run(step);
+      const LocalSearchIndex::LoadStep done = co_await std::move(pending);
+      if (done == LocalSearchIndex::LoadStep::finished) break;
+      if (done == LocalSearchIndex::LoadStep::restarted && ++restarts >= kMaxRestarts) break;
+    }
+  } catch (...) {
+    // A search loads the copy itself and reports the failure then.
+  }
+}
+
 QCoro::Task<QString> LocalPlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);

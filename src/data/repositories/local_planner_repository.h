@@ -25,8 +25,9 @@ struct LocalTimeBlock;
 // Saves that read a record and write it back (template saves, review saves, settings,
 // ensureCycleExists) run inside one transaction, so overlapping saves of one record keep each
 // other's keys. Search matches against an in-memory copy of the live blocks (LocalSearchIndex),
-// loaded at the first search and reloaded whenever the table was changed other than through
-// this store's block writes, which keep it current; results are those of a scan of the table.
+// loaded ahead by preloadSearchIndex or else at the first search, and reloaded whenever the
+// table was changed other than through this store's block writes, which keep it current; results
+// are those of a scan of the table.
 // Blocks found with the same start are ordered by id. The weekly templates a search reads come
 // from an in-memory copy of the decoded records (LocalTemplateSearchIndex), reduced to the values
 // that hold the needle; the copy is read again whenever the table changed. Database failures are
@@ -64,6 +65,12 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<TimeBlockList> getTimeBlocksForRange(DateTime start, DateTime end) override;
   Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start, DateTime end) override;
   QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) override;
+  // Loads the in-memory copy that searches match against ahead of the first search: a slice of
+  // rows per job of the database's worker, so that other statements wait at most one slice. A
+  // copy already current is kept. Stops without it when the database fails or closes, and after
+  // the table changed under the load three times; a search then loads what is missing itself.
+  // Never throws.
+  QCoro::Task<> preloadSearchIndex();
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;

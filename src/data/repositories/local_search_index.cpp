@@ -17,12 +17,19 @@ using Blocks = LocalTimeBlocksTable;
 
 QString deletedStatus() { return QString::fromLatin1(PlannerRules::kDeletedStatus); }
 
+// A slice large enough to finish a load in one step.
+constexpr std::int64_t kRestOfTable = std::numeric_limits<std::int64_t>::max();
+
 }  // namespace
 
 TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
                                        const QString& needle) {
   VT_ASSERT_WORKER_THREAD(tx);
-  if (!isCurrent(tx, table)) reload(tx, table);
+  if (loading_ && isCurrent(tx, table)) {
+    (void)loadStep(tx, table, kRestOfTable);
+  } else if (!loaded_ || !isCurrent(tx, table)) {
+    reload(tx, table);
+  }
   const char16_t* text = text_.data();
   const QStringView wanted(needle);
   std::vector<std::size_t> found;
@@ -46,12 +53,46 @@ TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBloc
       blocks.push_back(*c.block);
       continue;
     }
-    bool timeDependent = false;
-    PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(c.row, timeDependent);
-    if (!timeDependent) c.block = block;
-    blocks.push_back(std::move(block));
+    blocks.push_back(LocalPlannerRepository::timeBlockFromRow(c.row));
   }
   return blocks;
+}
+
+LocalSearchIndex::LoadStep LocalSearchIndex::loadStep(sql::Transaction& tx,
+                                                      const LocalTimeBlocksTable& table,
+                                                      std::int64_t rows) {
+  VT_ASSERT_WORKER_THREAD(tx);
+  if (loaded_ && isCurrent(tx, table)) return LoadStep::finished;
+  bool dropped = false;
+  if (!loading_ || !isCurrent(tx, table)) {
+    dropped = loading_ || loaded_;
+    clear(tx, table);
+    loading_ = true;
+    // Room for every row at once: growing the copies while loading would move them all.
+    const auto rowCount = static_cast<std::size_t>(tx.count(table));
+    hot_.reserve(rowCount);
+    cold_.reserve(rowCount);
+    slots_.reserve(qsizetype(rowCount));
+  }
+  sql::Query slice;
+  if (loadedThrough_) {
+    slice.where(Blocks::status != deletedStatus() && Blocks::id > *loadedThrough_);
+  } else {
+    slice.where(Blocks::status != deletedStatus());
+  }
+  slice.orderBy(Blocks::id.asc());
+  slice.limit(rows);
+  std::vector<LocalTimeBlock> found = tx.select(table, slice);
+  const bool last = static_cast<std::int64_t>(found.size()) < rows;
+  if (!found.empty()) loadedThrough_ = found.back().id;
+  for (LocalTimeBlock& row : found) put(std::move(row));
+  if (last) {
+    loading_ = false;
+    loadedThrough_.reset();
+    loaded_ = true;
+    return LoadStep::finished;
+  }
+  return dropped ? LoadStep::restarted : LoadStep::going;
 }
 
 bool LocalSearchIndex::beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
@@ -76,11 +117,14 @@ void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTab
 }
 
 bool LocalSearchIndex::isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const {
-  return loaded_ && writeCount_ == tx.writeCount(table) && dataVersion_ == tx.dataVersion();
+  return (loaded_ || loading_) && writeCount_ == tx.writeCount(table) &&
+         dataVersion_ == tx.dataVersion();
 }
 
-void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
   loaded_ = false;
+  loading_ = false;
+  loadedThrough_.reset();
   hot_.clear();
   cold_.clear();
   slots_.clear();
@@ -88,6 +132,10 @@ void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& 
   unusedText_ = 0;
   dataVersion_ = tx.dataVersion();
   writeCount_ = tx.writeCount(table);
+}
+
+void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  clear(tx, table);
   sql::Query live;
   live.where(Blocks::status != deletedStatus());
   std::vector<LocalTimeBlock> rows = tx.select(table, live);
@@ -115,7 +163,12 @@ void LocalSearchIndex::put(LocalTimeBlock row) {
     h.notesLength = static_cast<std::int32_t>(length);
   }
   const QString id = row.id;
+  // Converted while loading (on the worker, often ahead of the first search), so that a search
+  // only copies the blocks it finds.
+  bool timeDependent = false;
+  PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(row, timeDependent);
   Cold c{std::move(row), std::nullopt};
+  if (!timeDependent) c.block = std::move(block);
 
   const auto slot = slots_.constFind(id);
   if (slot != slots_.constEnd()) {

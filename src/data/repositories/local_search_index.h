@@ -26,6 +26,10 @@ namespace vt {
 // whose readings differ reloads the whole table first. A write through the owning store brings
 // the copy along (beforeWrite / afterWrite) when the copy was current right before the write.
 //
+// The copy can also be loaded ahead of the first search, a slice of rows per job (loadStep), so
+// that other statements run between the slices. A store write between two slices applies itself
+// to the part loaded; any other change of the table starts the load over.
+//
 // Thread: every call runs inside a job of the one database it is used with (on its worker
 // thread, one at a time): search in a job of its own (Database::run; a commit of another
 // connection while it reloads only makes the next search reload again), beforeWrite and
@@ -39,11 +43,27 @@ class LocalSearchIndex {
   [[nodiscard]] TimeBlockList search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
                                      const QString& needle);
 
+  enum class LoadStep {
+    finished,   // the copy is loaded and current
+    going,      // more rows are to be loaded
+    restarted,  // a stale copy or load was dropped and this step loaded the first rows again
+  };
+  // Loads up to `rows` more live rows into the copy (in key order) unless it is loaded and
+  // current. Starts over (from an empty copy) when the table was changed since the last step
+  // other than through beforeWrite / afterWrite, or when the copy was loaded but is stale.
+  [[nodiscard]] LoadStep loadStep(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                  std::int64_t rows);
+  // Whether the copy is loaded and matches the table.
+  [[nodiscard]] bool isLoaded(sql::Transaction& tx, const LocalTimeBlocksTable& table) const {
+    return loaded_ && isCurrent(tx, table);
+  }
+
   // Whether the copy matches the table before a write: pass the result to afterWrite.
   [[nodiscard]] bool beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table);
   // After a write of the block `blockId` inside the same transaction: when `wasCurrent`, reads
   // that row again and applies it (a new or changed live row is held, a deleted or missing one
-  // dropped), so the copy stays current; otherwise leaves the copy to be reloaded.
+  // dropped), so the copy (or the part of it loaded so far) stays current; otherwise leaves the
+  // copy to be reloaded.
   void afterWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table, const QString& blockId,
                   bool wasCurrent);
 
@@ -57,15 +77,18 @@ class LocalSearchIndex {
     std::uint32_t notesAt = 0;
     std::int32_t notesLength = -1;  // -1: no notes
   };
-  // The row, and the block a search returns for it once converted: at its first match, and
-  // again at every match when the conversion depends on the clock or the time zone.
+  // The row, and the block a search returns for it: converted when the row is put, or at every
+  // match when the conversion depends on the clock or the time zone.
   struct Cold {
     LocalTimeBlock row;
     std::optional<PlannerTimeBlock> block;
   };
 
+  // Whether the copy, loaded or partly loaded, still matches the readings it was taken with.
   [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const;
   void reload(sql::Transaction& tx, const LocalTimeBlocksTable& table);
+  // Empties the copy and takes the readings it then matches.
+  void clear(sql::Transaction& tx, const LocalTimeBlocksTable& table);
   void put(LocalTimeBlock row);
   void drop(const QString& blockId);
   // Appends `text` folded to text_; returns where it starts and its length.
@@ -74,6 +97,9 @@ class LocalSearchIndex {
   void compactWhenWasteful();
 
   bool loaded_ = false;
+  // A load by steps in progress: the key of the last row loaded (none before the first step).
+  bool loading_ = false;
+  std::optional<QString> loadedThrough_;
   std::int64_t dataVersion_ = 0;
   std::uint64_t writeCount_ = 0;
   // Parallel, unordered (results are sorted after matching); `slots_` maps an id to its index.

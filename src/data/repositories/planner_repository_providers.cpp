@@ -18,8 +18,14 @@
 #include "features/demo/data/demo_mode_provider.h"
 #include "features/demo/data/demo_personas.h"
 #include "features/demo/data/read_only_planner_repository.h"
+#include "platform/async/task.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
 
 namespace vt {
 
@@ -54,6 +60,18 @@ GoogleCalendarSyncingPlannerRepository::Account calendarAccount(
   return account;
 }
 
+// Loads the local store's search copy in the background a little after start-up, so that the
+// first search of the session finds it loaded.
+void preloadSearchSoon(const std::shared_ptr<LocalPlannerRepository>& store) {
+  constexpr std::chrono::milliseconds kAfterStart{2000};
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  std::weak_ptr<LocalPlannerRepository> weak = store;
+  QTimer::singleShot(kAfterStart, app, [weak] {
+    if (auto s = weak.lock()) spawn(s->preloadSearchIndex());
+  });
+}
+
 Repository decorate(Ref& ref, Repository repository, std::shared_ptr<AppDatabase> database) {
   auto scheduler = ref.read(schedulerProvider);
   if (database) {
@@ -82,9 +100,10 @@ Repository composeRepository(Ref& ref) {
   }
   if (isUserLocalFirst(*prefs, user->uid)) {
     auto database = ref.watch(appDatabaseProvider);
+    auto local = ref.read(localPlannerRepositoryProvider);
+    preloadSearchSoon(local);
     auto synced = std::make_shared<SyncedPlannerRepository>(
-        ref.read(localPlannerRepositoryProvider), database, ref.read(syncServiceInterfaceProvider),
-        user->uid);
+        local, database, ref.read(syncServiceInterfaceProvider), user->uid);
     return decorate(ref, std::move(synced), std::move(database));
   }
   return decorate(ref, cloudStore(ref), nullptr);

@@ -21,8 +21,7 @@ std::vector<PlannerSearchResult> PlannerSearchQuery::sortByProximity(
   // Calendar days, not 24-hour units: a day of a clock change is still one day away.
   const QDate today = now.toLocal().date();
   struct Keyed {
-    qint64 distance;
-    bool future;
+    qint64 rank;
     std::size_t index;
   };
   std::vector<Keyed> keys;
@@ -36,12 +35,10 @@ std::vector<PlannerSearchResult> PlannerSearchQuery::sortByProximity(
       lastMicros = micros;
       lastDate = results[i].date.toLocal().date();
     }
-    const qint64 days = today.daysTo(lastDate);
-    keys.push_back({std::llabs(days), days > 0, i});
+    keys.push_back({proximityRank(lastDate, today), i});
   }
   std::stable_sort(keys.begin(), keys.end(), [&results](const Keyed& a, const Keyed& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    if (a.future != b.future) return a.future;
+    if (a.rank != b.rank) return a.rank < b.rank;
     const PlannerSearchResult& x = results[a.index];
     const PlannerSearchResult& y = results[b.index];
     if (x.start && y.start && !x.start->isAtSameMomentAs(*y.start)) {
@@ -53,6 +50,11 @@ std::vector<PlannerSearchResult> PlannerSearchQuery::sortByProximity(
   sorted.reserve(results.size());
   for (const Keyed& k : keys) sorted.push_back(std::move(results[k.index]));
   return sorted;
+}
+
+qint64 PlannerSearchQuery::proximityRank(const QDate& date, const QDate& today) {
+  const qint64 days = today.daysTo(date);
+  return std::llabs(days) * 2 + (days > 0 ? 0 : 1);
 }
 
 }  // namespace vt

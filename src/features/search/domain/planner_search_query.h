@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "features/search/domain/planner_search_result.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -28,6 +29,11 @@ class PlannerSearchQuery {
   // both have one; then by text in UTF-16 code-unit order. Equal results keep their order.
   [[nodiscard]] static std::vector<PlannerSearchResult> sortByProximity(
       std::vector<PlannerSearchResult> results, const DateTime& now);
+
+  // The first two rules of that order as one number (smaller comes first) for a hit on the
+  // calendar day `date`: twice the whole days between `today` and `date`, plus one unless `date`
+  // lies after today.
+  [[nodiscard]] static qint64 proximityRank(const QDate& date, const QDate& today);
 };
 
 }  // namespace vt

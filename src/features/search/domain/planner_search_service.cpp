@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -136,6 +137,86 @@ std::vector<PlannerSearchResult> weekHits(const WeeklyTemplates& templates,
   return results;
 }
 
+// The result of a block hit, with the local midnight and the cycle of its start's day.
+PlannerSearchResult blockResult(const PlannerTimeBlock& block, const DateTime& midnight,
+                                int cycleIndex, const CycleLookup& lookup) {
+  PlannerSearchResult r;
+  r.type = Type::timeBlock;
+  r.text = block.title;
+  r.start = block.startAt.toLocal();
+  r.end = block.endAt.toLocal();
+  r.date = midnight;
+  r.navigationDate = midnight;
+  r.category = block.category;
+  r.cycleIndex = cycleIndex;
+  r.cycleTitle = lookup.titleFor(cycleIndex);
+  return r;
+}
+
+// The hits that can be among the first kMaxResults in nearness order, as results: those whose
+// day ranks no further than the day of the kMaxResults-th nearest hit (all of them when there
+// are no more). Every hit of that boundary day is kept, so ordering the kept hits and cutting
+// gives what ordering all hits and cutting gives, while only the kept blocks become results.
+// Block hits come first, in the order of `blocks`, then `others` in their order, since the
+// order keeps equal hits in place.
+std::vector<PlannerSearchResult> nearestHits(const TimeBlockList& blocks,
+                                             std::vector<PlannerSearchResult> others,
+                                             const CycleLookup& lookup, const DateTime& now) {
+  const QDate today = now.toLocal().date();
+  // A block hit's day: its start's local calendar date, through its local midnight as the
+  // result holds it. Blocks come by start: consecutive ones mostly share their day.
+  struct BlockDay {
+    qint64 rank;
+    std::size_t day;  // into `midnights`
+  };
+  struct Midnight {
+    DateTime at;
+    int cycleIndex;
+  };
+  std::vector<BlockDay> blockDays;
+  blockDays.reserve(blocks.size());
+  std::vector<Midnight> midnights;
+  QDate lastDay;
+  qint64 lastRank = 0;
+  for (const PlannerTimeBlock& block : blocks) {
+    const QDate day = block.startAt.toLocal().date();
+    if (day != lastDay || !lastDay.isValid()) {
+      lastDay = day;
+      const DateTime midnight = DateTime::local(day.year(), day.month(), day.day());
+      lastRank = PlannerSearchQuery::proximityRank(midnight.toLocal().date(), today);
+      midnights.push_back({midnight, lookup.indexFor(day)});
+    }
+    blockDays.push_back({lastRank, midnights.size() - 1});
+  }
+  std::vector<qint64> otherRanks;
+  otherRanks.reserve(others.size());
+  for (const PlannerSearchResult& r : others) {
+    otherRanks.push_back(PlannerSearchQuery::proximityRank(r.date.toLocal().date(), today));
+  }
+
+  const std::size_t cap = PlannerSearchResponse::kMaxResults;
+  qint64 boundary = std::numeric_limits<qint64>::max();
+  if (blockDays.size() + others.size() > cap) {
+    std::vector<qint64> ranks;
+    ranks.reserve(blockDays.size() + others.size());
+    for (const BlockDay& d : blockDays) ranks.push_back(d.rank);
+    ranks.insert(ranks.end(), otherRanks.begin(), otherRanks.end());
+    std::nth_element(ranks.begin(), ranks.begin() + std::ptrdiff_t(cap - 1), ranks.end());
+    boundary = ranks[cap - 1];
+  }
+
+  std::vector<PlannerSearchResult> kept;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blockDays[i].rank > boundary) continue;
+    const Midnight& m = midnights[blockDays[i].day];
+    kept.push_back(blockResult(blocks[i], m.at, m.cycleIndex, lookup));
+  }
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (otherRanks[i] <= boundary) kept.push_back(std::move(others[i]));
+  }
+  return kept;
+}
+
 }  // namespace
 
 PlannerSearchService::PlannerSearchService(std::shared_ptr<PlannerRepositoryInterface> repository)
@@ -184,32 +265,8 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
   }
   for (const QString& note : skipped) log::debug(note);
 
+  // Hits other than blocks are few: they become results at once.
   std::vector<PlannerSearchResult> results;
-  results.reserve(blocks.size() + weekResults.size());
-  // Blocks come by start: consecutive ones mostly share their day.
-  QDate lastDay;
-  DateTime lastMidnight;
-  int lastIndex = 0;
-  for (const PlannerTimeBlock& block : blocks) {
-    PlannerSearchResult r;
-    r.type = Type::timeBlock;
-    r.text = block.title;
-    r.start = block.startAt.toLocal();
-    r.end = block.endAt.toLocal();
-    const QDate day = r.start->date();
-    if (day != lastDay || !lastDay.isValid()) {
-      lastDay = day;
-      lastMidnight = DateTime::local(day.year(), day.month(), day.day());
-      lastIndex = lookup.indexFor(day);
-    }
-    r.date = lastMidnight;
-    r.navigationDate = lastMidnight;
-    r.category = block.category;
-    r.cycleIndex = lastIndex;
-    r.cycleTitle = lookup.titleFor(lastIndex);
-    results.push_back(std::move(r));
-  }
-
   for (const PlannerCycle& cycle : cycles) {
     const DateTime date = PlannerDateUtils::toLocalCalendarDate(cycle.startDate);
     const QString title = lookup.titleFor(cycle.cycleIndex);
@@ -239,7 +296,8 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
                  std::make_move_iterator(weekResults.end()));
 
   PlannerSearchResponse response;
-  response.results = PlannerSearchQuery::sortByProximity(std::move(results), now);
+  response.results = PlannerSearchQuery::sortByProximity(
+      nearestHits(blocks, std::move(results), lookup, now), now);
   if (response.results.size() > static_cast<std::size_t>(PlannerSearchResponse::kMaxResults)) {
     response.results.resize(PlannerSearchResponse::kMaxResults);
   }
