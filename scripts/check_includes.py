@@ -93,6 +93,12 @@ FLOORS = [
         ("features/stats/domain", ["features/stats/domain/"]),
         ("features/weekly/domain", ["features/weekly/domain/"]),
     ]),
+    # The report's word cloud geometry sits beside its controller but below the PDF builder that
+    # draws it.
+    ("report layout", [
+        ("features/cycle_report/application word cloud",
+         ["features/cycle_report/application/word_cloud_layout.*"]),
+    ]),
     ("sync controller", [
         ("core/sync", ["core/sync/"]),
     ]),
@@ -118,9 +124,6 @@ FLOORS = [
     ]),
     ("demo marks", [
         ("features/demo/presentation", ["features/demo/presentation/"]),
-    ]),
-    ("shared planner widgets", [
-        ("features/common/presentation", ["features/common/presentation/"]),
     ]),
     ("screens", [
         (f"features/{name}/presentation", [f"features/{name}/presentation/"])

@@ -6,7 +6,7 @@
 
 #include "core/theme/app_fonts.h"
 #include "core/utils/clock.h"
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "core/utils/planner_date_utils.h"
+#include "features/cycle_report/application/word_cloud_layout.h"
 #include "features/cycle_report/domain/cycle_reflection_word_frequency.h"
 #include "features/cycle_report/domain/cycle_report_balance_stats.h"
 #include "features/cycle_report/domain/cycle_report_excerpt_sampler.h"
 #include "features/cycle_report/domain/cycle_report_time_record.h"
-#include "features/cycle_report/domain/word_cloud_layout.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
+#include "features/cycle_report/application/word_cloud_layout.h"
 #include "features/cycle_report/domain/cycle_reflection_word_frequency.h"
-#include "features/cycle_report/domain/word_cloud_layout.h"
 #include "features/cycle_report/pdf/cycle_report_pdf_builder.h"
 #include "tests/support/wait.h"
 

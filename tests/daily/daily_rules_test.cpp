@@ -1,6 +1,6 @@
 #include "features/daily/domain/daily_rules.h"
 #include "core/utils/day_segments.h"
-#include "features/daily/domain/daily_grid_layout.h"
+#include "features/daily/application/daily_grid_layout.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "features/daily/domain/sleep_chart_geometry.h"
+#include "features/daily/application/sleep_chart_geometry.h"
 #include "features/daily/presentation/sleep_chart_painter.h"
 
 #include <QImage>

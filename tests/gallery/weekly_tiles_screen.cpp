@@ -3,7 +3,7 @@
 #include "tests/gallery/gallery.h"
 
 #include "core/theme/theme_scope.h"
-#include "features/common/presentation/time_block_tile_painter.h"
+#include "core/widgets/time_block_tile_painter.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -43,9 +43,9 @@ FORBIDDEN = [
     ("src/core/utils/clock.h", '#include "data/models/planner_time_block.h"',
      'core/utils helpers (floor "helpers") is below data/models'),
     # Shared widgets never reach up into a screen.
-    ("src/features/common/presentation/card.h",
+    ("src/core/widgets/card.h",
      '#include "features/weekly/presentation/weekly_page.h"',
-     'features/common/presentation (floor "shared planner widgets") is below'),
+     'core/widgets (floor "rules over records and shared controls") is below'),
     ("src/features/notes/notes_controller.h", "#pragma once", "no group of the floor table holds it"),
     ("platform/sql/database.h", '#include "engine/api/engine_context.h"',
      "platform/ never includes engine/"),

@@ -1,7 +1,7 @@
 // The weekly grid's geometry: tiles placed from day segments and overlap columns by their
 // identity, sleep tiles and derived overlays, badges, labels and the current-time marker; the
 // widget's hit-test over the same layout.
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
 
 #include "core/utils/planner_date_utils.h"

@@ -1,6 +1,6 @@
 // The time-block tile: status groups, colours, geometry of bar, check mark and badge, and the
 // background cache.
-#include "features/common/presentation/time_block_tile_painter.h"
+#include "core/widgets/time_block_tile_painter.h"
 
 #include <QImage>
 #include <QPainter>

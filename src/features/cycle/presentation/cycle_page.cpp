@@ -8,15 +8,16 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/widgets/app_bar.h"
+#include "core/widgets/cycle_nav_card.h"
 #include "core/widgets/message_bar.h"
 #include "core/widgets/planner_sheet_widgets.h"
+#include "core/widgets/sheet_page_frame.h"
 #include "data/repositories/planner_repository_providers.h"
-#include "features/common/presentation/cycle_nav_card.h"
-#include "features/common/presentation/sheet_page_frame.h"
 #include "features/cycle/application/cycle_page_controller.h"
-#include "features/cycle/domain/week_grid_layout.h"
+#include "features/cycle/application/week_grid_layout.h"
 #include "features/demo/application/demo_write_guard.h"
 #include "features/demo/data/demo_mode_provider.h"
+#include "features/demo/presentation/sheet_page_demo_marks.h"
 #include "platform/async/task.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -235,7 +236,8 @@ CycleWeekGrid* CyclePage::weekGrid() const { return w_->grid; }
 bool CyclePage::korean() const { return isKorean(container_.read(localeProvider)); }
 
 void CyclePage::build() {
-  frame_ = SheetPageFrame::build(this, container_, QStringLiteral("cycle"));
+  frame_ = SheetPageFrame::build(this, container_, QStringLiteral("cycle"),
+                                 sheetPageDemoMarks(container_));
   frame_.appBar->setBackIconSize(22);
   QWidget* content = frame_.scroll->widget();
   QVBoxLayout* column = frame_.column;

@@ -3,10 +3,10 @@
 #include "core/services/category_names_service.h"
 #include "core/theme/app_fonts.h"
 #include "core/utils/date_time.h"
+#include "features/cycle_report/application/word_cloud_layout.h"
 #include "features/cycle_report/domain/cycle_reflection_word_frequency.h"
 #include "features/cycle_report/domain/cycle_report_balance_stats.h"
 #include "features/cycle_report/domain/cycle_report_excerpt_sampler.h"
-#include "features/cycle_report/domain/word_cloud_layout.h"
 #include "platform/async/mutex.h"
 #include "platform/errors/error.h"
 

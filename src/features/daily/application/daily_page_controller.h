@@ -5,7 +5,7 @@
 #include "data/models/planner_time_block.h"
 #include "data/models/weekly_template_record.h"
 #include "data/repositories/planner_repository_interface.h"
-#include "features/daily/domain/daily_grid_layout.h"
+#include "features/daily/application/daily_grid_layout.h"
 #include "platform/async/stream.h"
 #include "platform/json/json.h"
 

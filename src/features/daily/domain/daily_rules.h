@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/utils/date_time.h"
+#include "core/utils/row_status.h"
 #include "data/models/planner_time_block.h"
 #include "data/models/weekly_template_record.h"
-#include "features/common/domain/row_status.h"
 #include "platform/json/json.h"
 
 #include <QColor>

@@ -3,9 +3,9 @@
 #include "core/theme/theme_scope.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/slot_utils.h"
+#include "core/widgets/block_title_field.h"
 #include "core/widgets/dialog_frame.h"
-#include "features/common/presentation/block_title_field.h"
-#include "features/common/presentation/dialog_submit.h"
+#include "core/widgets/dialog_submit.h"
 #include "features/daily/domain/daily_rules.h"
 #include "platform/async/task.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/common/presentation/time_block_tile_painter.h"
-#include "features/daily/domain/daily_grid_layout.h"
+#include "core/widgets/time_block_tile_painter.h"
+#include "features/daily/application/daily_grid_layout.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "features/daily/presentation/sleep_chart_painter.h"
 
-#include "features/daily/domain/sleep_chart_geometry.h"
+#include "features/daily/application/sleep_chart_geometry.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/stats/domain/stats_chart_layout.h"
+#include "features/stats/application/stats_chart_layout.h"
 #include "features/stats/domain/stats_summary.h"
 #include "platform/json/json.h"
 

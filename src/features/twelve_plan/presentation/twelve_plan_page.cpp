@@ -6,10 +6,11 @@
 #include "core/theme/theme_scope.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/widgets/app_bar.h"
+#include "core/widgets/cycle_nav_card.h"
 #include "core/widgets/planner_sheet_widgets.h"
 #include "data/repositories/planner_repository_providers.h"
-#include "features/common/presentation/cycle_nav_card.h"
 #include "features/cycle/domain/cycle_sheet_rules.h"
+#include "features/demo/presentation/sheet_page_demo_marks.h"
 #include "features/twelve_plan/application/plan_table_layout.h"
 #include "features/twelve_plan/application/twelve_plan_controller.h"
 #include "features/twelve_plan/presentation/goal_todo_card.h"
@@ -437,7 +438,8 @@ InlineEditField* TwelvePlanPage::field(const QString& key) const {
 }
 
 void TwelvePlanPage::build() {
-  frame_ = SheetPageFrame::build(this, container_, QStringLiteral("twelvePlan"));
+  frame_ = SheetPageFrame::build(this, container_, QStringLiteral("twelvePlan"),
+                                 sheetPageDemoMarks(container_));
   frame_.appBar->setBackIconSize(18);
   frame_.appBar->layout()->setSpacing(16);
   QFont titleFont = sheetFont(18, 700, kInter);

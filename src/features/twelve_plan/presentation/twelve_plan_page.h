@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/widgets/sheet_page_frame.h"
 #include "data/repositories/planner_repository_interface.h"
-#include "features/common/presentation/sheet_page_frame.h"
 
 #include <QWidget>
 

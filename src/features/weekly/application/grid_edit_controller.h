@@ -2,7 +2,7 @@
 
 #include "core/utils/date_time.h"
 #include "data/models/planner_time_block.h"
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

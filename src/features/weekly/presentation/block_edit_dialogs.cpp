@@ -3,10 +3,10 @@
 #include "core/services/category_names_service.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/slot_utils.h"
+#include "core/widgets/block_title_field.h"
 #include "core/widgets/dialog_frame.h"
-#include "features/common/presentation/block_title_field.h"
-#include "features/common/presentation/dialog_submit.h"
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "core/widgets/dialog_submit.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 #include "platform/async/task.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "core/theme/theme_scope.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/widgets/dialog_frame.h"
-#include "features/common/presentation/dialog_submit.h"
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "core/widgets/dialog_submit.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 #include "features/weekly/presentation/weekly_section_look.h"
 #include "platform/async/task.h"
 

@@ -1,7 +1,7 @@
 #include "features/weekly/presentation/status_circle.h"
 
 #include "core/theme/theme_scope.h"
-#include "features/common/presentation/status_picker_menu.h"
+#include "core/widgets/status_picker_menu.h"
 #include "features/weekly/presentation/weekly_section_look.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/common/presentation/time_block_tile_painter.h"
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "core/widgets/time_block_tile_painter.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 
 #include <QPointF>
 #include <QWidget>

@@ -12,7 +12,7 @@
 #include "data/services/firebase_bootstrap.h"
 #include "features/demo/application/demo_write_guard.h"
 #include "features/demo/presentation/demo_exit_button.h"
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 #include "features/weekly/presentation/day_column_frame.h"
 #include "features/weekly/presentation/sleep_hours_dialog.h"
 #include "features/weekly/presentation/sleep_row.h"

@@ -1,7 +1,7 @@
 #include "features/weekly/presentation/weekly_section_box.h"
 
 #include "core/widgets/section_text_item.h"
-#include "features/common/presentation/status_picker_menu.h"
+#include "core/widgets/status_picker_menu.h"
 #include "features/weekly/presentation/status_circle.h"
 #include "features/weekly/presentation/weekly_page.h"
 #include "features/weekly/presentation/weekly_section_look.h"

@@ -1,7 +1,7 @@
-#include "features/common/presentation/card_widgets.h"
+#include "core/widgets/card_widgets.h"
 
 #include "core/theme/theme_scope.h"
-#include "features/common/domain/row_status.h"
+#include "core/utils/row_status.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>

@@ -1,4 +1,4 @@
-#include "features/common/domain/row_status.h"
+#include "core/utils/row_status.h"
 
 namespace vt {
 

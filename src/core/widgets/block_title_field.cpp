@@ -1,4 +1,4 @@
-#include "features/common/presentation/block_title_field.h"
+#include "core/widgets/block_title_field.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "features/common/presentation/time_block_tile_painter.h"
+#include "core/widgets/time_block_tile_painter.h"
 
 #include "core/theme/app_theme.h"
 

@@ -1,4 +1,4 @@
-#include "features/common/presentation/dialog_submit.h"
+#include "core/widgets/dialog_submit.h"
 
 #include "core/theme/theme_scope.h"
 #include "core/widgets/dialog_frame.h"

@@ -1,4 +1,4 @@
-#include "features/cycle_report/domain/word_cloud_layout.h"
+#include "features/cycle_report/application/word_cloud_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "features/common/presentation/status_picker_menu.h"
+#include "core/widgets/status_picker_menu.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"

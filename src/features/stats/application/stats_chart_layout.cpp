@@ -1,4 +1,4 @@
-#include "features/stats/domain/stats_chart_layout.h"
+#include "features/stats/application/stats_chart_layout.h"
 
 #include "features/stats/domain/stats_summary.h"
 

@@ -1,11 +1,9 @@
-#include "features/common/presentation/sheet_page_frame.h"
+#include "core/widgets/sheet_page_frame.h"
 
 #include "core/theme/theme_scope.h"
 #include "core/widgets/app_bar.h"
 #include "core/widgets/copyright_footer.h"
 #include "core/widgets/planner_sheet_widgets.h"
-#include "features/demo/presentation/demo_exit_button.h"
-#include "features/demo/presentation/demo_mode_banner.h"
 #include "platform/router/router.h"
 
 #include <QLabel>
@@ -15,7 +13,7 @@
 namespace vt {
 
 SheetPageFrame SheetPageFrame::build(QWidget* page, ProviderContainer& container,
-                                     const QString& prefix) {
+                                     const QString& prefix, const DemoMarks& marks) {
   SheetPageFrame frame;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -27,7 +25,7 @@ SheetPageFrame SheetPageFrame::build(QWidget* page, ProviderContainer& container
   frame.appBar->setPopsOnBack(false);
   frame.appBar->titleLabel()->setFont(sheetFont(18, 700, QStringLiteral("Inter")));
   // In read-only demo mode the exit control stands before the back arrow.
-  frame.appBar->insertLeading(0, new DemoExitButton(container, QColor(Qt::white), frame.appBar));
+  if (marks.exitControl) frame.appBar->insertLeading(0, marks.exitControl(frame.appBar));
   QObject::connect(frame.appBar, &AppBar::backRequested, page, [page] {
     if (router::Router* r = router::Router::of(page)) r->go(QStringLiteral("/home"));
   });
@@ -43,7 +41,7 @@ SheetPageFrame SheetPageFrame::build(QWidget* page, ProviderContainer& container
   frame.column->setContentsMargins(20, 20, 20, 20);
   frame.column->setSpacing(0);
   // First in the column: the demo notice (no space outside demo mode).
-  frame.column->addWidget(new DemoModeBanner(container, content));
+  if (marks.notice) frame.column->addWidget(marks.notice(content));
   frame.scroll->setWidget(content);
   layout->addWidget(frame.scroll, 1);
   layout->addWidget(new CopyrightFooter(container, page));

@@ -1,4 +1,4 @@
-#include "features/daily/domain/daily_grid_layout.h"
+#include "features/daily/application/daily_grid_layout.h"
 
 #include "core/utils/day_segments.h"
 #include "core/utils/planner_date_utils.h"

@@ -1,4 +1,4 @@
-#include "features/common/presentation/cycle_nav_card.h"
+#include "core/widgets/cycle_nav_card.h"
 
 #include "core/theme/app_icons.h"
 #include "core/theme/theme_scope.h"

@@ -1,4 +1,4 @@
-#include "features/weekly/domain/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layout.h"
 
 #include "core/utils/day_segments.h"
 #include "core/utils/planner_date_utils.h"

@@ -1,4 +1,4 @@
-#include "features/cycle/domain/week_grid_layout.h"
+#include "features/cycle/application/week_grid_layout.h"
 
 #include <algorithm>
 
