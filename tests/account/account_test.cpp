@@ -1,6 +1,7 @@
 #include "core/backend/cloud_backend.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/account/application/account_deletion_service.h"
+#include "features/account/application/account_settings_rules.h"
 #include "features/account/application/account_texts.h"
 #include "platform/prefs/shared_preferences.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
@@ -129,6 +130,111 @@ class AccountTextsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The checks before a password change: trimmed fields, the shortest password and the
+  // confirmation, each with its message.
+  void passwordChangeChecks_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<bool>("ko");
+    QTest::addColumn<QString>("refusal");  // empty: it may be sent
+    const QString missing = QStringLiteral("Please enter current and new passwords.");
+    const QString shortOne = QStringLiteral("New password must be at least 6 characters.");
+    const QString differs = QStringLiteral("New passwords do not match.");
+    const auto row = [](const char* name, const QString& current, const QString& next,
+                        const QString& confirm, bool ko, const QString& refusal) {
+      QTest::newRow(name) << current << next << confirm << ko << refusal;
+    };
+    row("all given", "old", "secret", "secret", false, {});
+    row("no current", "", "secret", "secret", false, missing);
+    row("blank current", "   ", "secret", "secret", false, missing);
+    row("no new", "old", "", "secret", false, missing);
+    row("no confirmation", "old", "secret", "", false, missing);
+    row("five characters", "old", "12345", "12345", false, shortOne);
+    row("five after trimming", "old", " 12345 ", "12345", false, shortOne);
+    row("six characters", "old", "123456", "123456", false, {});
+    row("confirmation differs", "old", "secret", "secreT", false, differs);
+    row("differs only in blanks", "old", "secret ", " secret", false, {});
+    row("short before mismatch", "old", "123", "456", false, shortOne);
+    row("Korean", "old", "12345", "12345", true,
+        QStringLiteral("새 비밀번호는 6자 이상이어야 합니다."));
+  }
+  void passwordChangeChecks() {
+    QFETCH(QString, current);
+    QFETCH(QString, next);
+    QFETCH(QString, confirm);
+    QFETCH(bool, ko);
+    QFETCH(QString, refusal);
+    const account_rules::PasswordChange change =
+        account_rules::checkPasswordChange(current, next, confirm, ko);
+    QCOMPARE(change.refusal.value_or(QString()), refusal);
+    QCOMPARE(change.current, current.trimmed());
+    QCOMPARE(change.next, next.trimmed());
+  }
+
+  // The checks before a nickname save: the trimmed name, its length in UTF-16 code units and
+  // whether it changes the stored one.
+  void nicknameSaveChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("ko");
+    QTest::addColumn<QString>("name");  // empty: none (removes it)
+    QTest::addColumn<QString>("refusal");
+    const QString tooLong = QStringLiteral("Nickname must be 24 characters or fewer.");
+    const QString unchanged = QStringLiteral("No nickname changes to save.");
+    const QString of24 = QString(24, QLatin1Char('a'));
+    const QString of25 = QString(25, QLatin1Char('a'));
+    // 12 emoji: 12 characters, 24 code units; 13 are 26 code units.
+    QString emoji12;
+    for (int i = 0; i < 12; ++i) emoji12 += QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString emoji13 = emoji12 + QString::fromUtf8("\xF0\x9F\x98\x80");
+    const auto row = [](const char* name, const QString& typed, const QString& stored, bool ko,
+                        const QString& saved, const QString& refusal) {
+      QTest::newRow(name) << typed << stored << ko << saved << refusal;
+    };
+    row("new name", " Mina ", "", false, "Mina", {});
+    row("renamed", "Mina", "Jun", false, "Mina", {});
+    row("24 long", of24, "", false, of24, {});
+    row("25 long", of25, "", false, of25, tooLong);
+    row("24 long with blanks", " " + of24 + " ", "", false, of24, {});
+    row("12 emoji", emoji12, "", false, emoji12, {});
+    row("13 emoji", emoji13, "", false, emoji13, tooLong);
+    row("same as stored", "Jun ", "Jun", false, "Jun", unchanged);
+    row("blank without a stored one", "  ", "", false, "", unchanged);
+    row("blank over a stored one", "  ", "Jun", false, "", {});
+    row("Korean", "Jun", "Jun", true, "Jun", QStringLiteral("변경된 닉네임이 없습니다."));
+  }
+  void nicknameSaveChecks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, ko);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    const account_rules::NicknameSave save = account_rules::checkNicknameSave(typed, stored, ko);
+    QCOMPARE(save.name.value_or(QString()), name);
+    QCOMPARE(save.name.has_value(), !name.isEmpty());
+    QCOMPARE(save.refusal.value_or(QString()), refusal);
+  }
+
+  void nicknameRemoval_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("writes");
+    const auto row = [](const char* name, const QString& stored, const QString& typed,
+                        bool writes) { QTest::newRow(name) << stored << typed << writes; };
+    row("nothing", "", "", false);
+    row("only blanks typed", "", "   ", false);
+    row("typed, none stored", "", "Mina", true);
+    row("stored", "Jun", "", true);
+  }
+
+  void nicknameRemoval() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, writes);
+    QCOMPARE(account_rules::nicknameRemovalWrites(stored, typed), writes);
+  }
+
   void deletionConfirmation_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("holds");

@@ -15,6 +15,7 @@
 #include "features/account/application/account_deletion_service.h"
 #include "features/account/application/account_profile.h"
 #include "features/account/application/account_profile_controller.h"
+#include "features/account/application/account_settings_rules.h"
 #include "features/account/application/account_texts.h"
 #include "features/auth/application/auth_service_provider.h"
 #include "features/demo/application/demo_write_guard.h"
@@ -662,20 +663,15 @@ QCoro::Task<> AccountSettingsPage::saveNickname() {
   if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
   if (!self || savingNickname_) co_return;
   const bool ko = korean();
-  std::optional<QString> name = normalizeAccountDisplayName(w_->nickname->text());
-  if (name && name->size() > kNicknameMaxLength) {
-    message(pick(ko, QStringLiteral("닉네임은 24자 이하로 입력해주세요."),
-                 QStringLiteral("Nickname must be 24 characters or fewer.")));
-    co_return;
-  }
-  if (name.value_or(QString()) == lastSyncedNickname_) {
-    message(pick(ko, QStringLiteral("변경된 닉네임이 없습니다."),
-                 QStringLiteral("No nickname changes to save.")));
+  account_rules::NicknameSave save =
+      account_rules::checkNicknameSave(w_->nickname->text(), lastSyncedNickname_, ko);
+  if (save.refusal) {
+    message(*save.refusal);
     co_return;
   }
   const QString failure = pick(ko, QStringLiteral("닉네임 저장 중 오류가 발생했습니다: "),
                                QStringLiteral("Error saving nickname: "));
-  auto write = writeNickname(std::move(name), failure);
+  auto write = writeNickname(std::move(save.name), failure);
   co_await std::move(write);
 }
 
@@ -683,7 +679,7 @@ QCoro::Task<> AccountSettingsPage::removeNickname() {
   QPointer<AccountSettingsPage> self(this);
   if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
   if (!self || savingNickname_) co_return;
-  if (lastSyncedNickname_.isEmpty() && w_->nickname->text().trimmed().isEmpty()) {
+  if (!account_rules::nicknameRemovalWrites(lastSyncedNickname_, w_->nickname->text())) {
     showNickname(QString());
     co_return;
   }
@@ -726,29 +722,17 @@ QCoro::Task<> AccountSettingsPage::changePassword() {
   if (co_await showDemoReadOnlyDialog(this, container_)) co_return;
   if (!self || changingPassword_) co_return;
   const bool ko = korean();
-  const QString current = w_->current->text().trimmed();
-  const QString next = w_->next->text().trimmed();
-  const QString confirm = w_->confirm->text().trimmed();
-  if (current.isEmpty() || next.isEmpty() || confirm.isEmpty()) {
-    message(pick(ko, QStringLiteral("현재 비밀번호와 새 비밀번호를 모두 입력해주세요."),
-                 QStringLiteral("Please enter current and new passwords.")));
-    co_return;
-  }
-  if (next.size() < 6) {
-    message(pick(ko, QStringLiteral("새 비밀번호는 6자 이상이어야 합니다."),
-                 QStringLiteral("New password must be at least 6 characters.")));
-    co_return;
-  }
-  if (next != confirm) {
-    message(pick(ko, QStringLiteral("새 비밀번호가 일치하지 않습니다."),
-                 QStringLiteral("New passwords do not match.")));
+  const account_rules::PasswordChange checked = account_rules::checkPasswordChange(
+      w_->current->text(), w_->next->text(), w_->confirm->text(), ko);
+  if (checked.refusal) {
+    message(*checked.refusal);
     co_return;
   }
   changingPassword_ = true;
   render();
   std::shared_ptr<AuthService> auth = container_.read(authServiceProvider);
   try {
-    auto change = auth->changePassword(current, next);
+    auto change = auth->changePassword(checked.current, checked.next);
     co_await std::move(change);
     if (!self) co_return;
     w_->current->clear();

@@ -14,7 +14,8 @@ class ProviderContainer;
 // accounts, integrations (with the reconnect badge), legal pages, the danger zone (the account
 // deletion flow with its two dialogs) and sign-out. Every write first passes the demo write
 // guard; in demo mode the app bar leads with the demo exit button and the demo banner heads the
-// body. Messages go to the message bar.
+// body. Messages go to the message bar. What a nickname save and a password change must meet is
+// account_rules' (account_settings_rules.h); the page builds, paints and routes input.
 //
 // Reads accountProfileProvider, accountProfileControllerProvider, authServiceProvider,
 // accountDeletionServiceProvider, syncControllerEngineProvider,
