@@ -157,6 +157,89 @@ class ListenViewTest : public QObject {
       previous = snapshot.docs;
     }
   }
+
+  // A view that delivers changes only, fed the same responses as one that delivers the
+  // documents: folding its changes into a copy gives the other's documents at every consistent
+  // point, also across new streams that resend the whole set (which name nothing unchanged).
+  void changesOnlyFoldIntoTheSameDocuments_data() {
+    QTest::addColumn<int>("burst");
+    QTest::addColumn<int>("resendEvery");
+    for (int burst : {1, 40, 300}) {
+      for (int resendEvery : {0, 7}) {
+        QTest::addRow("%d changes per snapshot, %s", burst,
+                      resendEvery ? "new streams resend everything" : "one stream")
+            << burst << resendEvery;
+      }
+    }
+  }
+  void changesOnlyFoldIntoTheSameDocuments() {
+    QFETCH(int, burst);
+    QFETCH(int, resendEvery);
+    std::shared_ptr<Firestore> db =
+        createGrpcFirestore(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {}));
+    const Query query = db->collection(kCollection);
+    ListenView full(query);
+    ListenView changesOnly(query, ListenView::Delivery::changesOnly);
+    std::map<QString, DocumentSnapshot> folded;
+    std::map<QString, std::pair<int, std::int64_t>> truth;
+    auto both = [&](const v1::ListenResponse& response) {
+      const auto a = full.apply(response, kNames);
+      const auto b = changesOnly.apply(response, kNames);
+      return std::make_pair(a, b);
+    };
+    auto openStream = [&] {
+      full.beginStream();
+      changesOnly.beginStream();
+      (void)both(target(v1::TargetChange::ADD, false));
+    };
+    openStream();
+    (void)both(target(v1::TargetChange::CURRENT, false));
+
+    QRandomGenerator random(11);
+    std::int64_t version = 0;
+    for (int round = 0; round < 30; ++round) {
+      const bool resend = resendEvery != 0 && round % resendEvery == resendEvery - 1;
+      if (resend) {
+        // A new stream without a resume token: the service sends the whole set again.
+        openStream();
+        for (const auto& [id, value] : truth) (void)both(change(id, value.first, value.second));
+        (void)both(target(v1::TargetChange::CURRENT, false));
+      }
+      for (int i = 0; i < (resend ? 0 : burst); ++i) {
+        const QString id = QStringLiteral("d%1").arg(random.bounded(400));
+        if (truth.contains(id) && random.bounded(3) == 0) {
+          truth.erase(id);
+          (void)both(removal(id));
+        } else {
+          truth[id] = {random.bounded(50), ++version};
+          (void)both(change(id, truth[id].first, truth[id].second));
+        }
+      }
+      const auto [a, b] = both(target(v1::TargetChange::NO_CHANGE, true));
+      QVERIFY(a.consistent && b.consistent);
+      QCOMPARE(bool(b.snapshot), bool(a.snapshot));
+      if (!a.snapshot) continue;
+      QVERIFY(b.snapshot->docs.empty());
+      QCOMPARE(b.snapshot->changes.size(), a.snapshot->changes.size());
+      for (const DocumentChange& c : b.snapshot->changes) {
+        QCOMPARE(c.oldIndex, -1);
+        QCOMPARE(c.newIndex, -1);
+        if (c.type == DocumentChange::Type::removed) {
+          QVERIFY(folded.erase(c.document.path()) == 1);
+        } else {
+          QCOMPARE(folded.contains(c.document.path()), c.type == DocumentChange::Type::modified);
+          folded.insert_or_assign(c.document.path(), c.document);
+        }
+      }
+      std::vector<DocumentSnapshot> foldedDocs;
+      for (const auto& [path, doc] : folded) foldedDocs.push_back(doc);
+      std::vector<DocumentSnapshot> fullDocs = a.snapshot->docs;
+      std::sort(fullDocs.begin(), fullDocs.end(),
+                [](const auto& x, const auto& y) { return x.path() < y.path(); });
+      QCOMPARE(paths(foldedDocs), paths(fullDocs));
+      for (std::size_t i = 0; i < fullDocs.size(); ++i) QVERIFY(foldedDocs[i] == fullDocs[i]);
+    }
+  }
 };
 
 QTEST_GUILESS_MAIN(ListenViewTest)

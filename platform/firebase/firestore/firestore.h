@@ -50,6 +50,9 @@ class Firestore : public std::enable_shared_from_this<Firestore> {
   // Live document and live query; see DocumentReference::snapshots and Query::snapshots.
   [[nodiscard]] virtual Stream<DocumentSnapshot> documentSnapshots(QString path) = 0;
   [[nodiscard]] virtual Stream<QuerySnapshot> querySnapshots(Query query) = 0;
+  // Live changes of a query; see Query::changes. By default querySnapshots without the
+  // documents.
+  [[nodiscard]] virtual Stream<QuerySnapshot> queryChanges(Query query);
 };
 
 }  // namespace vt::firestore

@@ -222,7 +222,7 @@ Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {
   return Stream<DocumentSnapshot>([connection, path](Sink<DocumentSnapshot> sink) {
     auto session = std::make_shared<ListenSession>(
         connection, ListenView(path),
-        [sink, path](const QuerySnapshot& snapshot) {
+        [sink, path](QuerySnapshot snapshot) {
           sink.add(snapshot.docs.empty() ? DocumentSnapshot(path) : snapshot.docs.front());
         },
         [sink](std::exception_ptr error) { sink.addError(error); });
@@ -231,17 +231,31 @@ Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {
   });
 }
 
-Stream<QuerySnapshot> GrpcFirestore::querySnapshots(Query query) {
-  VT_ASSERT_UI_THREAD();
-  std::shared_ptr<GrpcConnection> connection = connection_;
-  return Stream<QuerySnapshot>([connection, query](Sink<QuerySnapshot> sink) {
+namespace {
+
+// A live query over its own Listen stream.
+Stream<QuerySnapshot> listenQuery(std::shared_ptr<GrpcConnection> connection, Query query,
+                                  ListenView::Delivery delivery) {
+  return Stream<QuerySnapshot>([connection, query, delivery](Sink<QuerySnapshot> sink) {
     auto session = std::make_shared<ListenSession>(
-        connection, ListenView(query),
-        [sink](const QuerySnapshot& snapshot) { sink.add(snapshot); },
+        connection, ListenView(query, delivery),
+        [sink](QuerySnapshot snapshot) { sink.add(std::move(snapshot)); },
         [sink](std::exception_ptr error) { sink.addError(error); });
     session->start();
     return std::function<void()>([session]() { session->stop(); });
   });
+}
+
+}  // namespace
+
+Stream<QuerySnapshot> GrpcFirestore::querySnapshots(Query query) {
+  VT_ASSERT_UI_THREAD();
+  return listenQuery(connection_, std::move(query), ListenView::Delivery::documentsAndChanges);
+}
+
+Stream<QuerySnapshot> GrpcFirestore::queryChanges(Query query) {
+  VT_ASSERT_UI_THREAD();
+  return listenQuery(connection_, std::move(query), ListenView::Delivery::changesOnly);
 }
 
 std::shared_ptr<Firestore> createGrpcFirestore(FirestoreSettings settings) {

@@ -25,6 +25,7 @@ class GrpcFirestore final : public Firestore {
   QCoro::Task<> commit(std::vector<Write> writes) override;
   Stream<DocumentSnapshot> documentSnapshots(QString path) override;
   Stream<QuerySnapshot> querySnapshots(Query query) override;
+  Stream<QuerySnapshot> queryChanges(Query query) override;
 
  private:
   std::shared_ptr<GrpcConnection> connection_;

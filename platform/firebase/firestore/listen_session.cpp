@@ -171,7 +171,7 @@ void ListenSession::onApplied(std::uint64_t attempt, Applied applied) {
   // The view has moved on with this snapshot, so it is delivered even when its stream has been
   // replaced since; what follows is relative to it.
   if (outcome.snapshot) {
-    onSnapshot_(*outcome.snapshot);
+    onSnapshot_(std::move(*outcome.snapshot));
     if (stopped_) return;
   }
   if (attempt != attempt_) return;

@@ -28,7 +28,7 @@ class ListenCall;
 // stop() or an error, nothing more is reported.
 class ListenSession : public std::enable_shared_from_this<ListenSession> {
  public:
-  using OnSnapshot = std::function<void(const QuerySnapshot&)>;
+  using OnSnapshot = std::function<void(QuerySnapshot)>;
   using OnError = std::function<void(std::exception_ptr)>;
 
   ListenSession(std::shared_ptr<GrpcConnection> connection, ListenView view, OnSnapshot onSnapshot,

@@ -18,7 +18,8 @@ bool contains(const google::protobuf::RepeatedField<int32_t>& ids, int id) {
 
 }  // namespace
 
-ListenView::ListenView(Query query) : query_(std::move(query)), order_(*query_) {}
+ListenView::ListenView(Query query, Delivery delivery)
+    : query_(std::move(query)), order_(*query_), changesOnly_(delivery == Delivery::changesOnly) {}
 
 ListenView::ListenView(QString documentPath) : documentPath_(std::move(documentPath)) {}
 
@@ -35,12 +36,23 @@ void ListenView::beginStream() {
 void ListenView::forgetDelivered() {
   changes_.clear();
   for (const DocumentSnapshot& doc : docs_) changes_.emplace(doc.path(), std::nullopt);
+  for (auto it = versions_.constBegin(); it != versions_.constEnd(); ++it) {
+    changes_.emplace(it.key(), std::nullopt);
+  }
+}
+
+bool ListenView::isDelivered(const QString& path) const {
+  return changesOnly_ ? versions_.contains(path) : delivered_.contains(path);
+}
+
+std::size_t ListenView::deliveredCount() const {
+  return static_cast<std::size_t>(changesOnly_ ? versions_.size() : delivered_.size());
 }
 
 std::size_t ListenView::currentSize() const {
-  std::size_t size = delivered_.size();
+  std::size_t size = deliveredCount();
   for (const auto& [path, doc] : changes_) {
-    const bool was = delivered_.contains(path);
+    const bool was = isDelivered(path);
     if (doc && !was) ++size;
     if (!doc && was) --size;
   }
@@ -63,7 +75,7 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
         case v1::TargetChange::NO_CHANGE:
           if (change.target_ids().empty() && change.has_read_time() && current_) {
             outcome.consistent = true;
-            outcome.snapshot = consistentPoint();
+            outcome.snapshot = changesOnly_ ? consistentChanges() : consistentPoint();
           }
           break;
         case v1::TargetChange::ADD:
@@ -124,6 +136,35 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
       break;
   }
   return outcome;
+}
+
+std::optional<QuerySnapshot> ListenView::consistentChanges() {
+  awaiting_ = false;
+  resumeToken_ = pendingResumeToken_;
+  QuerySnapshot snapshot;
+  std::vector<DocumentChange> updates;
+  for (auto& [path, doc] : changes_) {
+    const auto old = versions_.find(path);
+    const bool was = old != versions_.end();
+    if (!doc) {
+      if (!was) continue;
+      versions_.erase(old);
+      snapshot.changes.push_back({DocumentChange::Type::removed, DocumentSnapshot(path), -1, -1});
+    } else if (!was) {
+      versions_.insert(path, doc->updateTime());
+      updates.push_back({DocumentChange::Type::added, std::move(*doc), -1, -1});
+    } else if (*old != doc->updateTime()) {
+      *old = doc->updateTime();
+      updates.push_back({DocumentChange::Type::modified, std::move(*doc), -1, -1});
+    }
+  }
+  changes_.clear();
+  if (hasDelivered_ && snapshot.changes.empty() && updates.empty()) return std::nullopt;
+  // Removals first; then additions and modifications.
+  snapshot.changes.insert(snapshot.changes.end(), std::make_move_iterator(updates.begin()),
+                          std::make_move_iterator(updates.end()));
+  hasDelivered_ = true;
+  return snapshot;
 }
 
 int ListenView::indexOf(const DocumentSnapshot& doc) const {

@@ -31,8 +31,18 @@ class ListenView {
   // The target id this client uses on each of its streams (one target per stream).
   static constexpr int kTargetId = 2;
 
+  // What a query's snapshots carry.
+  enum class Delivery {
+    // The results in the query's order and the changes with their positions.
+    documentsAndChanges,
+    // The changes only, without positions (oldIndex and newIndex -1; a removed document is
+    // given by its path only). The view keeps each delivered document's update time, not the
+    // document: a version with the update time already delivered is the same version.
+    changesOnly,
+  };
+
   // A live query (results in the query's order).
-  explicit ListenView(Query query);
+  explicit ListenView(Query query, Delivery delivery = Delivery::documentsAndChanges);
   // A live document (at most one document in the set).
   explicit ListenView(QString documentPath);
 
@@ -64,10 +74,13 @@ class ListenView {
  private:
   [[nodiscard]] bool concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const;
   [[nodiscard]] std::optional<QuerySnapshot> consistentPoint();
+  [[nodiscard]] std::optional<QuerySnapshot> consistentChanges();
   // Marks every delivered document as gone: the service sends the whole set again.
   void forgetDelivered();
   // The size of the set with the changes since the last consistent point applied.
   [[nodiscard]] std::size_t currentSize() const;
+  [[nodiscard]] bool isDelivered(const QString& path) const;
+  [[nodiscard]] std::size_t deliveredCount() const;
   // The position of a delivered document in docs_.
   [[nodiscard]] int indexOf(const DocumentSnapshot& doc) const;
 
@@ -77,6 +90,9 @@ class ListenView {
   // The delivered documents, in the target's order, and the same documents by path.
   std::vector<DocumentSnapshot> docs_;
   QHash<QString, DocumentSnapshot> delivered_;
+  // Changes only: the update time of each delivered document, in place of docs_ and delivered_.
+  bool changesOnly_ = false;
+  QHash<QString, Timestamp> versions_;
   // What the service said about each document since the last consistent point: its new
   // version, or nothing when it left the target.
   std::map<QString, std::optional<DocumentSnapshot>> changes_;

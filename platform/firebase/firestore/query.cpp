@@ -94,6 +94,11 @@ Stream<QuerySnapshot> Query::snapshots() const {
   return db_->querySnapshots(*this);
 }
 
+Stream<QuerySnapshot> Query::changes() const {
+  VT_ASSERT_UI_THREAD();
+  return db_->queryChanges(*this);
+}
+
 QString Query::parentPath() const {
   const qsizetype slash = collectionPath_.lastIndexOf(QLatin1Char('/'));
   return slash < 0 ? QString() : collectionPath_.left(slash);

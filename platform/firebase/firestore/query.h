@@ -57,6 +57,12 @@ class Query {
   // Live results: a first snapshot, then one for every change of the result set, until
   // cancelled. Errors end the stream.
   [[nodiscard]] Stream<QuerySnapshot> snapshots() const;
+  // Live changes only: each snapshot holds no documents, only the changes since the previous
+  // one (every document of the results counts as added in the first), without positions
+  // (oldIndex and newIndex -1; a removed document is given by its path only). The client keeps
+  // one version stamp per document of the results instead of the documents, so a change costs
+  // what it holds, not what the results hold. For listeners that keep their own copy.
+  [[nodiscard]] Stream<QuerySnapshot> changes() const;
 
   // The collection's path relative to the database root ("users/u1/timeBlocks").
   [[nodiscard]] const QString& collectionPath() const { return collectionPath_; }

@@ -69,6 +69,9 @@ class ModuleFirestore final : public firestore::Firestore {
   Stream<firestore::QuerySnapshot> querySnapshots(firestore::Query query) override {
     return client().querySnapshots(std::move(query));
   }
+  Stream<firestore::QuerySnapshot> queryChanges(firestore::Query query) override {
+    return client().queryChanges(std::move(query));
+  }
 
  private:
   firestore::Firestore& client() {
