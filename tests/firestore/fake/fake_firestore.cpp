@@ -470,8 +470,36 @@ void FakeFirestore::State::notify(const std::set<QString>& changed) {
   for (ListenReactor* listener : listeners) {
     bool any = false;
     for (Target& target : listener->targets) {
-      const std::set<QString> current = members(target);
       bool touched = false;
+      if (target.query && !target.query->limitCount()) {
+        // Without a limit only the changed documents can enter or leave the results.
+        for (const QString& path : changed) {
+          if (!concerns(target, path)) continue;
+          const auto it = docs.find(path);
+          const bool member =
+              it != docs.end() && it->second.exists &&
+              target.query->matches(DocumentSnapshot(path, it->second.fields,
+                                                     it->second.createTime, it->second.updateTime));
+          if (member) {
+            sendDocument(listener, target, path);
+            target.sent.insert(path);
+            touched = true;
+          } else if (target.sent.erase(path) != 0) {
+            sendRemoval(listener, target, path);
+            touched = true;
+          }
+        }
+        if (touched) {
+          v1::ListenResponse token;
+          token.mutable_target_change()->set_target_change_type(v1::TargetChange::NO_CHANGE);
+          token.mutable_target_change()->add_target_ids(target.id);
+          token.mutable_target_change()->set_resume_token(tokenFor(version));
+          listener->send(std::move(token));
+          any = true;
+        }
+        continue;
+      }
+      const std::set<QString> current = members(target);
       for (const QString& path : target.sent) {
         if (!current.contains(path)) {
           sendRemoval(listener, target, path);

@@ -1,0 +1,428 @@
+// The cloud mirror of a long-standing account as the user feels it: the local database of
+// bench/scale/scale_fixture.h (100,000 blocks, 5 cycles, 65 filled weeks, 455 sleep days), the
+// same documents in the fake Cloud Firestore service of the tests (run in a child process, so
+// neither its work nor its memory counts here), the mirror engine over the app's gRPC client
+// downloaded and listening to the five collections, and the real weekly page of the current week
+// open over the synced store, offscreen. A 1 ms precise timer on the UI thread measures how late
+// the event loop gets round to it ("stall_ms": the worst lateness; "blocked_ms": the time lost in
+// stalls over 16 ms), from the first change until the page shows it and the mirror has gone quiet
+// again:
+// - BM_RemoteEdit: another client (a second gRPC client) renames one block of the current week
+//   (goal: no stall over 16 ms); "shown_ms" is the time until the page shows the new title.
+// - BM_OwnDrop: a drop of one of the week's blocks on the next slot through the page's grid
+//   controller, its write to the cloud 500 ms later and the write's echo through the listener
+//   (goal: no stall over 16 ms); "cloud_ms" is the time until the service holds the new start.
+// - BM_Memory_SyncedIdle: the process's resident set with the mirror live and the page open,
+//   idle ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
+//   ("base_mb"); "start_s" is the time from the download's start to every listener live.
+// The fixture is built once into the bench folder (see scale_bench) and copied for each run.
+
+#include "bench/scale/scale_fixture.h"
+#include "core/services/shared_prefs_provider.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "core/widgets/message_bar.h"
+#include "data/local/app_database.h"
+#include "data/repositories/local_planner_repository.h"
+#include "data/repositories/planner_repository_providers.h"
+#include "data/repositories/synced_planner_repository.h"
+#include "data/services/cloud_client_providers.h"
+#include "data/services/sync_documents.h"
+#include "data/services/sync_service.h"
+#include "features/weekly/application/grid_edit_controller.h"
+#include "features/weekly/application/weekly_page_controller.h"
+#include "features/weekly/presentation/weekly_page.h"
+#include "platform/async/task.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
+#include "platform/prefs/shared_preferences.h"
+#include "platform/state/provider_container.h"
+#include "tests/cloud_repository/fake_firebase_auth.h"
+#include "tests/firestore/fake/fake_firestore.h"
+#include "tests/support/wait.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+using vt::DateTime;
+using vt::bench::ScaleFixture;
+namespace fs = vt::firestore;
+
+const QString kUid = QStringLiteral("alice");
+
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  }
+  return 0;
+}
+
+double baseMb = 0;
+
+// With VT_PERF_CTL naming the control fifo of `perf record --control fifo:...`, the profile
+// covers only the measured runs.
+void perfControl(const char* command) {
+  const QByteArray path = qgetenv("VT_PERF_CTL");
+  if (path.isEmpty()) return;
+  QFile fifo(QString::fromLocal8Bit(path));
+  if (fifo.open(QIODevice::WriteOnly)) fifo.write(QByteArray(command) + '\n');
+}
+
+// Runs the event loop until `done` holds, sleeping while no event is pending; throws after
+// `limitMs`.
+void until(const std::function<bool()>& done, int limitMs = 120'000) {
+  QElapsedTimer timer;
+  timer.start();
+  QTimer tick;
+  tick.start(50);
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (timer.elapsed() > limitMs) throw std::runtime_error("the mirror never got there");
+  }
+}
+
+void runFor(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  until([&] { return timer.elapsed() >= ms; });
+}
+
+// The UI thread's lateness: a 1 ms precise timer notes the longest gap between two of its
+// ticks beyond the 1 ms asked for, and the time lost in gaps over 16 ms.
+class StallMeter {
+ public:
+  StallMeter() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+  }
+  void start() {
+    worstNs_ = 0;
+    blockedNs_ = 0;
+    clock_.start();
+    last_ = 0;
+    timer_.start();
+  }
+  void stop() {
+    tick();
+    timer_.stop();
+  }
+  [[nodiscard]] double worstMs() const { return static_cast<double>(worstNs_) / 1e6; }
+  [[nodiscard]] double blockedMs() const { return static_cast<double>(blockedNs_) / 1e6; }
+
+ private:
+  void tick() {
+    const qint64 now = clock_.nsecsElapsed();
+    const qint64 late = now - last_ - 1'000'000;
+    last_ = now;
+    worstNs_ = std::max(worstNs_, late);
+    if (late > 16'000'000) blockedNs_ += late;
+  }
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 worstNs_ = 0;
+  qint64 blockedNs_ = 0;
+};
+
+struct World {
+  vt::Clock::Override clock{ScaleFixture::today()};
+  QTemporaryDir dir;
+  QProcess cloud;
+  std::shared_ptr<fs::Firestore> other;  // another device's client
+  std::shared_ptr<vt::AppDatabase> db;
+  std::shared_ptr<vt::LocalPlannerRepository> local;
+  std::shared_ptr<vt::SharedPreferences> prefs;
+  std::shared_ptr<vt::test::FakeFirebaseAuth> auth = std::make_shared<vt::test::FakeFirebaseAuth>();
+  std::shared_ptr<vt::SyncService> engine;
+  std::shared_ptr<vt::SyncedPlannerRepository> store;
+  std::unique_ptr<vt::ProviderContainer> container;
+  std::unique_ptr<QWidget> root;
+  vt::WeeklyPage* page = nullptr;
+  std::unique_ptr<vt::GridEditController> edit;
+  double startSeconds = 0;
+
+  World() {
+    const QString path = ScaleFixture::copyInto(QCoreApplication::applicationDirPath(), dir.path());
+    const QString host = startCloud(path);
+    db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
+    local = std::make_shared<vt::LocalPlannerRepository>(db);
+    prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::test::wait(prefs->setString("app_locale", "en"));
+    vt::test::wait(prefs->setString("current_db_owner_uid", kUid));
+    auth->signIn(kUid, "alice@vantrel.test");
+    engine = std::make_shared<vt::SyncService>(db, client(host), auth, prefs);
+    other = client(host);
+    QElapsedTimer started;
+    started.start();
+    (void)vt::test::wait(engine->downloadFirestoreToLocal(kUid), 600'000);
+    engine->startRealtimeSync(kUid);
+    until([&] { return engine->listenersLive(); }, 600'000);
+    vt::test::wait(engine->waitForRuns(), 600'000);
+    vt::test::wait(engine->waitForWrites(), 600'000);
+    startSeconds = static_cast<double>(started.elapsed()) / 1000;
+    store = std::make_shared<vt::SyncedPlannerRepository>(local, db, engine, kUid);
+
+    std::vector<vt::Override> overrides;
+    overrides.push_back(vt::sharedPrefsProvider.overrideWithValue(prefs));
+    overrides.push_back(vt::firebaseAuthProvider.overrideWithValue(
+        std::static_pointer_cast<vt::firebase::FirebaseAuth>(auth)));
+    overrides.push_back(vt::plannerRepositoryProvider.overrideWithValue(
+        std::static_pointer_cast<vt::PlannerRepositoryInterface>(store)));
+    container = std::make_unique<vt::ProviderContainer>(std::move(overrides));
+    root = std::make_unique<QWidget>();
+    new vt::ThemeScope(root.get(), vt::AppTheme::lightTheme());
+    vt::MessageBar::markHost(root.get());
+    auto* layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    root->resize(1280, 900);
+    root->show();
+
+    vt::WeeklyPage::Options options;
+    options.deps.repository = [s = store] { return s; };
+    options.deps.readOnlyGuard = []() -> QCoro::Task<bool> { co_return false; };
+    options.deps.currentUserId = [] { return std::optional<QString>(kUid); };
+    options.deps.backendReady = [] { return true; };
+    options.deps.korean = [] { return false; };
+    page = new vt::WeeklyPage(*container, std::move(options));
+    layout->addWidget(page);
+    until([&] {
+      return !page->controller().waitingForData() && !page->controller().blocks().empty();
+    });
+    edit = std::make_unique<vt::GridEditController>(page->controller());
+    runFor(1000);
+  }
+
+  ~World() {
+    cloud.closeWriteChannel();
+    cloud.waitForFinished(5000);
+  }
+
+  // The cloud service in a child process, seeded from the database file; returns its host.
+  QString startCloud(const QString& path) {
+    cloud.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cloud.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--cloud-service"), path, kUid});
+    while (!cloud.canReadLine()) {
+      if (!cloud.waitForReadyRead(600'000)) throw std::runtime_error("the cloud never started");
+    }
+    return QString::fromUtf8(cloud.readLine()).trimmed();
+  }
+
+  // The app's client of the service (no TLS, as for an emulator).
+  static std::shared_ptr<fs::Firestore> client(const QString& host) {
+    fs::FirestoreSettings settings =
+        fs::FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {});
+    settings.host = host;
+    settings.useTls = false;
+    return fs::createGrpcFirestore(settings);
+  }
+
+  [[nodiscard]] fs::DocumentSnapshot cloudDocument(const QString& path) const {
+    return vt::test::wait(other->doc(path).get(), 60'000);
+  }
+
+  // The page's blocks that are not sleep blocks, in the order the page holds them.
+  [[nodiscard]] std::vector<vt::PlannerTimeBlock> scheduleBlocks() const {
+    std::vector<vt::PlannerTimeBlock> out;
+    for (const auto& b : page->controller().blocks()) {
+      if (!b.category.startsWith(QLatin1Char('_')) && b.category != QLatin1String("sleep")) {
+        out.push_back(b);
+      }
+    }
+    return out;
+  }
+  [[nodiscard]] std::optional<vt::PlannerTimeBlock> shown(const QString& id) const {
+    for (const auto& b : page->controller().blocks()) {
+      if (b.blockId == id) return b;
+    }
+    return std::nullopt;
+  }
+  [[nodiscard]] QString blockPath(const QString& id) const {
+    return QStringLiteral("users/") + kUid + QStringLiteral("/timeBlocks/") + id;
+  }
+  // The mirror has nothing waiting or on its way and no live change running.
+  void settle() {
+    until([&] { return engine->pendingPushCount() == 0; });
+    vt::test::wait(engine->waitForWrites(), 120'000);
+    vt::test::wait(engine->waitForRuns(), 120'000);
+  }
+};
+
+World& world() {
+  static World* w = new World();  // lives to the end of the process
+  return *w;
+}
+
+void BM_RemoteEdit(benchmark::State& state) {
+  World& w = world();
+  StallMeter meter;
+  double worst = 0;
+  double blocked = 0;
+  double shownTotal = 0;
+  int runs = 0;
+  const auto blocks = w.scheduleBlocks();
+  perfControl("enable");
+  for (auto _ : state) {
+    const vt::PlannerTimeBlock& block =
+        blocks.at(static_cast<std::size_t>(runs * 37) % blocks.size());
+    auto fields = w.cloudDocument(w.blockPath(block.blockId)).data();
+    const QString title = QStringLiteral("Edited elsewhere %1").arg(runs);
+    fields["title"] = fs::Value(title);
+    fields["updatedAt"] = fs::Value(vt::Clock::nowUtc().addMinutes(runs + 1).toIso8601String());
+    QElapsedTimer timer;
+    meter.start();
+    timer.start();
+    vt::spawn(w.other->doc(w.blockPath(block.blockId)).set(fields));
+    until([&] {
+      const auto b = w.shown(block.blockId);
+      return b && b->title == title;
+    });
+    const double shownMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    w.settle();
+    runFor(300);
+    meter.stop();
+    state.SetIterationTime(shownMs / 1000);
+    worst = std::max(worst, meter.worstMs());
+    blocked += meter.blockedMs();
+    shownTotal += shownMs;
+    ++runs;
+  }
+  perfControl("disable");
+  state.counters["stall_ms"] = worst;
+  state.counters["blocked_ms"] = blocked / runs;
+  state.counters["shown_ms"] = shownTotal / runs;
+  state.counters["goal_stall_ms"] = 16;
+}
+
+void BM_OwnDrop(benchmark::State& state) {
+  World& w = world();
+  StallMeter meter;
+  double worst = 0;
+  double blocked = 0;
+  double cloudTotal = 0;
+  int runs = 0;
+  perfControl("enable");
+  for (auto _ : state) {
+    const auto blocks = w.scheduleBlocks();
+    const vt::PlannerTimeBlock block =
+        blocks.at(static_cast<std::size_t>(runs * 53 + 11) % blocks.size());
+    const DateTime day =
+        vt::DateTime::local(block.startAt.toLocal().year(), block.startAt.toLocal().month(),
+                            block.startAt.toLocal().day());
+    const int slot = vt::weekly::slotOf(block.startAt) + 1;
+    const std::int64_t movedMs = block.startAt.millisecondsSinceEpoch() + 15 * 60 * 1000;
+    QElapsedTimer timer;
+    meter.start();
+    timer.start();
+    const bool ok = vt::test::wait(w.edit->place(block, false, day, slot), 120'000);
+    if (!ok) throw std::runtime_error("the drop was refused");
+    for (;;) {
+      const fs::DocumentSnapshot doc = w.cloudDocument(w.blockPath(block.blockId));
+      const fs::Value* start = doc.get("startAtMs");
+      if (start && static_cast<std::int64_t>(start->asDouble()) == movedMs) break;
+      runFor(20);
+    }
+    const double cloudMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    w.settle();
+    runFor(1000);  // the echo
+    w.settle();
+    meter.stop();
+    state.SetIterationTime(cloudMs / 1000);
+    worst = std::max(worst, meter.worstMs());
+    blocked += meter.blockedMs();
+    cloudTotal += cloudMs;
+    ++runs;
+  }
+  perfControl("disable");
+  state.counters["stall_ms"] = worst;
+  state.counters["blocked_ms"] = blocked / runs;
+  state.counters["cloud_ms"] = cloudTotal / runs;
+  state.counters["goal_stall_ms"] = 16;
+}
+
+void BM_Memory_SyncedIdle(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) runFor(1000);
+  state.counters["rss_mb"] = residentMb();
+  state.counters["base_mb"] = baseMb;
+  state.counters["goal_mb"] = 250;
+  state.counters["start_s"] = w.startSeconds;
+}
+
+BENCHMARK(BM_Memory_SyncedIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoteEdit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnDrop)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The child process: the fake service holding what the database file holds, as the app writes
+// it; prints its host, then serves until its input closes.
+int serveCloud(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  auto db = std::make_shared<vt::AppDatabase>(
+      vt::AppDatabase::openConnectionAt(QString::fromLocal8Bit(argv[2])));
+  const QString uid = QString::fromLocal8Bit(argv[3]);
+  static vt::test::FakeFirestore service;
+  for (vt::sync::Collection collection : vt::sync::kAllCollections) {
+    const auto docs = vt::test::wait(vt::sync::readLocalDocuments(*db, collection), 600'000);
+    const QString base = QStringLiteral("users/") + uid + QLatin1Char('/') +
+                         QLatin1String(vt::sync::collectionName(collection)) + QLatin1Char('/');
+    for (const auto& doc : docs) service.deliverChange(base + doc.id, doc.fields);
+  }
+  if (const auto settings = vt::test::wait(vt::sync::readLocalSettings(*db));
+      settings && settings->settings) {
+    service.deliverChange(QStringLiteral("users/") + uid,
+                          fs::ValueMap{{"settings", fs::Value::fromJson(*settings->settings)}});
+  }
+  vt::test::wait(db->close());
+  std::printf("%s\n", service.host().toUtf8().constData());
+  std::fflush(stdout);
+  std::thread([] {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    std::_Exit(0);
+  }).detach();
+  return app.exec();
+}
+
+int main(int argc, char** argv) {
+  qputenv("TZ", "Asia/Seoul");
+  tzset();
+  if (argc == 4 && std::string_view(argv[1]) == "--cloud-service") return serveCloud(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vt::AppFonts::loadBundledFonts();
+  baseMb = residentMb();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(stdout);
+  std::_Exit(0);
+}
