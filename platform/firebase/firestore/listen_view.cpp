@@ -151,7 +151,9 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
       versions_.erase(old);
       snapshot.changes.push_back({DocumentChange::Type::removed, DocumentSnapshot(path), -1, -1});
     } else if (!was) {
-      versions_.insert(path, doc->updateTime());
+      // A text of its own, not shared with the document: the versions outlive the documents,
+      // and a shared text would keep each document's memory from going back to the system.
+      versions_.insert(QString(path.constData(), path.size()), doc->updateTime());
       updates.push_back({DocumentChange::Type::added, std::move(*doc), -1, -1});
     } else if (*old != doc->updateTime()) {
       *old = doc->updateTime();
