@@ -603,6 +603,58 @@ class SyncServiceFakeTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return d.block(id)->title == QLatin1String("from B"); }));
   }
 
+  // The mirror's own write coming back (the service's copy read after the write, and the
+  // listener's echo) changes nothing locally: a live view of the block's day delivers once per
+  // local edit and not again, and an edit made while the previous write is on its way stands on
+  // both sides.
+  void ownWriteComingBackLeavesTheLocalCopyAlone_data() {
+    QTest::addColumn<bool>("laterEdit");
+    QTest::newRow("one edit") << false;
+    QTest::newRow("an edit while the previous write is on its way") << true;
+  }
+  void ownWriteComingBackLeavesTheLocalCopyAlone() {
+    QFETCH(bool, laterEdit);
+    SyncService::Options options = quickOptions();
+    options.pushDelay = std::chrono::milliseconds(50);
+    Fixture f(options);
+    auto& d = *f.device;
+    f.startAndSettle();
+    const QString path = docPath(kUid, "timeBlocks", QString());
+    const QString id = d.createBlock(kUid, "first", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    const auto cloudTitle = [&]() -> QString {
+      const auto doc = f.service.document(path + id);
+      return doc && doc->count("title") ? doc->at("title").asQString() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), QStringLiteral("first"), 5000);
+    wait(d.engine->waitForWrites());
+    vt::test::spin(300);
+    wait(d.engine->waitForRuns());
+
+    int deliveries = 0;
+    vt::Subscription subscription =
+        d.local->watchTimeBlocksForRange(at(2026, 3, 9), at(2026, 3, 10))
+            .listen([&](const vt::TimeBlockList&) { ++deliveries; });
+    QTRY_COMPARE_WITH_TIMEOUT(deliveries, 1, 5000);
+    f.service.delayNext(400);  // the edit's write stays on its way a while
+    d.updateBlock(kUid, id, "second", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    int edits = 1;
+    if (laterEdit) {
+      vt::test::spin(200);
+      d.updateBlock(kUid, id, "third", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+      ++edits;
+    }
+    const QString last = laterEdit ? QStringLiteral("third") : QStringLiteral("second");
+    QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), last, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.engine->pendingPushCount(), 0, 5000);
+    wait(d.engine->waitForWrites());
+    vt::test::spin(500);
+    wait(d.engine->waitForRuns());
+    QCOMPARE(d.block(id)->title, last);
+    QCOMPARE(cloudTitle(), last);
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
+    QCOMPARE(deliveries, 1 + edits);
+  }
+
   void remoteRemovalDeletesTheRow() {
     Fixture f;
     auto& d = *f.device;

@@ -162,6 +162,15 @@ RowUpsert planCycle(AppDatabase& db, const QString& id, const ValueMap& f, const
   return body;
 }
 
+// Whether the row already holds every value of `values` (writing them would change nothing).
+bool holdsValues(const LocalTimeBlock& row, const LocalTimeBlocksCompanion& values) {
+#define VT_SAME_VALUE(field, ...) \
+  if (values.field.present() && !(values.field.value() == row.field)) return false;
+  VT_LOCAL_TIME_BLOCKS_COLUMNS(VT_SAME_VALUE)
+#undef VT_SAME_VALUE
+  return true;
+}
+
 RowUpsert planBlock(AppDatabase& db, const QString& id, const ValueMap& f, const QString& now) {
   LocalTimeBlocksCompanion values;
   try {
@@ -182,6 +191,9 @@ RowUpsert planBlock(AppDatabase& db, const QString& id, const ValueMap& f, const
       tx.insert(table, values);
       return true;
     }
+    // The row holds this version already (this device's own write coming back): no statement,
+    // so the live queries of the table do not run and deliver again.
+    if (holdsValues(*row, values)) return true;
     tx.update(table, values, Blocks::id == id);
     return true;
   };
