@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -370,6 +371,9 @@ void BM_Memory_SyncedIdle(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) runFor(1000);
   state.counters["rss_mb"] = residentMb();
+  // What the heap holds in use, beside what the process keeps resident.
+  const struct mallinfo2 heap = mallinfo2();
+  state.counters["heap_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
   state.counters["base_mb"] = baseMb;
   state.counters["goal_mb"] = 250;
   state.counters["start_s"] = w.startSeconds;

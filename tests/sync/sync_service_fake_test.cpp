@@ -655,6 +655,43 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(deliveries, 1 + edits);
   }
 
+  // The listeners deliver changes, not collections: a first delivery larger than one write
+  // slice, then a burst of edits and removals, leave every row as the cloud has it.
+  void liveChangesLeaveTheRowsAsTheCloudHasThem() {
+    Fixture f;
+    auto& d = *f.device;
+    const auto title = [](int i, int round) { return QStringLiteral("b%1 r%2").arg(i).arg(round); };
+    for (int i = 0; i < 1200; ++i) {
+      ValueMap doc = blockDoc(title(i, 0), "2026-03-01T00:00:00.000Z");
+      doc["blockId"] = QStringLiteral("b%1").arg(i);
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QStringLiteral("b%1").arg(i)), doc);
+    }
+    f.startAndSettle();
+    QTRY_COMPARE_WITH_TIMEOUT(d.blockCount(), 1200, 10000);
+    auto batch = f.client->batch();
+    for (int i = 0; i < 400; ++i) {
+      const QString id = QStringLiteral("b%1").arg(i * 3);
+      if (i % 4 == 0) {
+        f.service.deliverRemoval(docPath(kUid, "timeBlocks", id));
+      } else {
+        ValueMap doc = blockDoc(title(i * 3, 1), "2026-03-02T00:00:00.000Z");
+        doc["blockId"] = id;
+        batch.set(f.client->doc(docPath(kUid, "timeBlocks", id)), doc);
+      }
+    }
+    wait(batch.commit());
+    QTRY_COMPARE_WITH_TIMEOUT(d.blockCount(), 1100, 10000);
+    vt::test::spin(300);
+    wait(d.engine->waitForRuns());
+    for (int i = 0; i < 1200; ++i) {
+      const QString id = QStringLiteral("b%1").arg(i);
+      const auto cloud = f.service.document(docPath(kUid, "timeBlocks", id));
+      const auto row = d.block(id);
+      QCOMPARE(row.has_value(), cloud.has_value());
+      if (row) QCOMPARE(row->title, cloud->at("title").asQString());
+    }
+  }
+
   void remoteRemovalDeletesTheRow() {
     Fixture f;
     auto& d = *f.device;

@@ -9,8 +9,16 @@
 #include "platform/async/task.h"
 #include "platform/logging/log.h"
 
+#include <QThreadPool>
+#include <QTimer>
+
 #include <algorithm>
+#include <chrono>
 #include <set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vt {
 
@@ -24,6 +32,16 @@ using sync::Collection;
 
 // Rows of a live snapshot written in one transaction (one commit).
 constexpr std::size_t kRowsPerTransaction = 500;
+
+// Returns the heap's free pages to the system, on a pool thread, once the deliveries being
+// applied now have been released. The C library keeps the pages that a large transient read
+// freed resident otherwise.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+  QTimer::singleShot(std::chrono::seconds(1),
+                     [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+#endif
+}
 
 }  // namespace
 
@@ -76,8 +94,9 @@ void SyncListeners::attach(Collection collection, const QString& uid) {
   listener->path = SyncRunContext::collectionPath(uid, collection);
   listener->generation = context_.generation();
   std::weak_ptr<Listener> weak = listener;
+  // Changes only: the listener keeps no copy of the collection, the local table is the copy.
   listener->subscription = context_.firestore->collection(listener->path)
-                               .snapshots()
+                               .changes()
                                .listen(
                                    [this, weak](const QuerySnapshot& snapshot) {
                                      if (auto l = weak.lock()) deliver(l, snapshot);
@@ -130,71 +149,81 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
       stop_();
       co_return;
     }
-    co_await reconcile(listener, snapshot.docs);
+    // The first delivery names every document of the collection.
+    std::set<QString> remote;
+    for (const DocumentChange& change : snapshot.changes) {
+      if (change.type != DocumentChange::Type::removed && change.document.exists()) {
+        remote.insert(change.document.id());
+      }
+    }
+    co_await reconcile(listener, std::move(remote));
     if (!*alive) co_return;
   }
   struct Op {
     QString id;
     bool removal = false;
   };
-  std::vector<Op> ops;
-  std::vector<sync::RowUpsert> rows;
   const QString now = SyncRunContext::nowText();
-  for (const DocumentChange& change : snapshot.changes) {
-    const QString id = change.document.id();
-    if (change.type == DocumentChange::Type::removed) {
-      ops.push_back({id, true});
-      rows.push_back(sync::planDelete(*context_.db, uid, collection, id));
-      continue;
-    }
-    if (!change.document.exists()) continue;
-    try {
-      rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
-                                      sync::updateTimeMicros(change.document.updateTime()), now));
-      ops.push_back({id, false});
-    } catch (const std::exception& error) {
-      log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
-                 QStringLiteral(": ") + QString::fromUtf8(error.what()));
-    }
-  }
-  // The changes are written in slices, each in one transaction.
-  for (std::size_t start = 0; start < rows.size(); start += kRowsPerTransaction) {
+  // The changes are planned and written in slices, each in one transaction, so a large delivery
+  // (the first) never holds a planned row for every document at once.
+  const std::vector<DocumentChange>& changes = snapshot.changes;
+  for (std::size_t first = 0; first < changes.size(); first += kRowsPerTransaction) {
     if (!*alive || !context_.isCurrent(listener->generation)) co_return;
     if (!context_.runMayWrite(uid)) {
       log::debug(SyncRunAbandoned(uid).message());
       stop_();
       co_return;
     }
-    const std::size_t end = std::min(rows.size(), start + kRowsPerTransaction);
-    std::vector<sync::RowUpsert> slice(rows.begin() + static_cast<std::ptrdiff_t>(start),
-                                       rows.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::size_t last = std::min(changes.size(), first + kRowsPerTransaction);
+    std::vector<Op> ops;
+    std::vector<sync::RowUpsert> rows;
+    for (std::size_t i = first; i < last; ++i) {
+      const DocumentChange& change = changes[i];
+      const QString id = change.document.id();
+      if (change.type == DocumentChange::Type::removed) {
+        ops.push_back({id, true});
+        rows.push_back(sync::planDelete(*context_.db, uid, collection, id));
+        continue;
+      }
+      if (!change.document.exists()) continue;
+      try {
+        rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
+                                        sync::updateTimeMicros(change.document.updateTime()),
+                                        now));
+        ops.push_back({id, false});
+      } catch (const std::exception& error) {
+        log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
+                   QStringLiteral(": ") + QString::fromUtf8(error.what()));
+      }
+    }
+    if (rows.empty()) continue;
+    const std::size_t count = rows.size();
     std::vector<sync::RowOutcome> outcomes;
     try {
-      auto pending = sync::runRowWrites(*context_.db, std::move(slice));
+      auto pending = sync::runRowWrites(*context_.db, std::move(rows));
       outcomes = co_await std::move(pending);
     } catch (const std::exception& error) {
-      outcomes.assign(end - start, sync::RowOutcome{false, QString::fromUtf8(error.what())});
+      outcomes.assign(count, sync::RowOutcome{false, QString::fromUtf8(error.what())});
     }
     if (!*alive) co_return;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
       if (!outcomes[i].error) continue;
-      const Op& op = ops[start + i];
+      const Op& op = ops[i];
       log::debug(QStringLiteral("SyncService: realtime ") +
                  (op.removal ? QStringLiteral("delete") : QStringLiteral("upsert")) +
                  QStringLiteral(" failed for ") + op.id + QStringLiteral(": ") +
                  *outcomes[i].error);
     }
   }
+  const bool wasLive = live();
   listener->live = true;
+  // The start's full reads are over: the memory they freed goes back to the system.
+  if (!wasLive && live()) releaseFreedMemory();
 }
 
 QCoro::Task<> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
-                                       std::vector<DocumentSnapshot> docs) {
+                                       std::set<QString> remote) {
   std::shared_ptr<bool> alive = context_.alive;
-  std::set<QString> remote;
-  for (const auto& doc : docs) {
-    if (doc.exists()) remote.insert(doc.id());
-  }
   std::vector<sync::LocalDocument> local;
   try {
     local = co_await sync::readLocalDocuments(*context_.db, listener->collection);

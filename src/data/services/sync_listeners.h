@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vt {
@@ -22,6 +23,9 @@ class SyncUnsentStore;
 
 // The mirror engine's live listeners: one per collection of the user, whose snapshots are
 // applied one after the other by the rules of sync::planUpsert, in slices of one transaction.
+// They listen to changes only (firestore::Query::changes): the local tables are the copy of
+// the collections, and once every listener is live the memory the start's full reads freed is
+// returned to the system.
 //
 // - The first snapshot of each listener also records the local documents the cloud lacks into
 //   the outbox and has them sent (the reconcile); checkSettings does the same for the settings
@@ -60,8 +64,9 @@ class SyncListeners {
   [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
   [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,
                                             firestore::QuerySnapshot snapshot);
+  // Records and sends the local documents whose ids `remote` (the cloud's) lacks.
   [[nodiscard]] QCoro::Task<> reconcile(std::shared_ptr<Listener> listener,
-                                        std::vector<firestore::DocumentSnapshot> docs);
+                                        std::set<QString> remote);
   void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
   void setError(std::optional<QString> error);
 
