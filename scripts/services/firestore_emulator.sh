@@ -6,6 +6,8 @@
 # start fails the run; elsewhere the run goes on without it (the tests that need it skip).
 # An emulator already named by FIRESTORE_EMULATOR_HOST and answering is used as it is.
 # VT_FIRESTORE_EMULATOR may name the launcher (cloud_firestore_emulator) of another SDK folder.
+# The launcher found is exported as VT_FIRESTORE_EMULATOR_LAUNCHER, for the tests that run an
+# emulator of their own (one they stop and start again with its data).
 
 # shellcheck source=scripts/lib/service_failure.bash
 source "$here/scripts/lib/service_failure.bash"
@@ -56,6 +58,8 @@ vt_firestore_emulator_fail() {
 }
 
 vt_firestore_emulator_start() {
+  local found
+  if found="$(vt_firestore_emulator_launcher)"; then export VT_FIRESTORE_EMULATOR_LAUNCHER="$found"; fi
   if [[ -n "${FIRESTORE_EMULATOR_HOST:-}" ]] && vt_firestore_emulator_answers "$FIRESTORE_EMULATOR_HOST"; then
     echo "firestore emulator: using the one at $FIRESTORE_EMULATOR_HOST"
     return 0

@@ -9,9 +9,7 @@
 namespace vt::test {
 
 TcpRelay::TcpRelay(QString target, QObject* parent) : QObject(parent) {
-  const qsizetype colon = target.lastIndexOf(QLatin1Char(':'));
-  targetHost_ = target.left(colon);
-  targetPort_ = target.mid(colon + 1).toUShort();
+  setTarget(target);
   connect(&server_, &QTcpServer::newConnection, this, &TcpRelay::accept);
   server_.listen(QHostAddress::LocalHost, 0);
 }
@@ -30,6 +28,14 @@ void TcpRelay::setOpen(bool open) {
   open_ = open;
   if (!open) emit cut();
 }
+
+void TcpRelay::setTarget(const QString& target) {
+  const qsizetype colon = target.lastIndexOf(QLatin1Char(':'));
+  targetHost_ = target.left(colon);
+  targetPort_ = target.mid(colon + 1).toUShort();
+}
+
+void TcpRelay::setDeaf(bool deaf) { deaf_ = deaf; }
 
 void TcpRelay::setStalled(bool stalled) {
   stalled_ = stalled;
@@ -74,9 +80,9 @@ void TcpRelay::accept() {
         socket->deleteLater();
       }
     };
-    connect(client, &QTcpSocket::readyRead, client, [c, u, early, dead]() {
+    connect(client, &QTcpSocket::readyRead, client, [this, c, u, early, dead]() {
       if (!c) return;
-      if (*dead) {
+      if (*dead || deaf_) {
         c->readAll();
       } else if (u && u->state() == QAbstractSocket::ConnectedState) {
         u->write(c->readAll());
@@ -84,16 +90,21 @@ void TcpRelay::accept() {
         early->append(c->readAll());
       }
     });
-    connect(upstream, &QTcpSocket::connected, upstream, [c, u, early, dead]() {
+    connect(upstream, &QTcpSocket::connected, upstream, [this, c, u, early, dead]() {
       if (!u || *dead) return;
-      if (!early->isEmpty()) u->write(*early);
+      if (!deaf_ && !early->isEmpty()) u->write(*early);
       early->clear();
-      if (c && c->bytesAvailable() > 0) u->write(c->readAll());
+      if (c && c->bytesAvailable() > 0) {
+        const QByteArray bytes = c->readAll();
+        if (!deaf_) u->write(bytes);
+      }
     });
-    connect(upstream, &QTcpSocket::readyRead, upstream, [c, u, dead]() {
+    connect(upstream, &QTcpSocket::readyRead, upstream, [this, c, u, dead]() {
       if (!c || !u) return;
       const QByteArray bytes = u->readAll();
-      if (!*dead) c->write(bytes);
+      if (*dead) return;
+      c->write(bytes);
+      emit answered(bytes.size());
     });
     connect(this, &TcpRelay::stalled, client, [dead]() { *dead = true; });
     connect(client, &QTcpSocket::disconnected, this, end);

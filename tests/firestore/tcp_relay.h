@@ -27,12 +27,20 @@ class TcpRelay : public QObject {
   // good and stays open, as a connection over a path that silently died does; the bytes that
   // reach the relay are dropped. Not stalled again, new connections are relayed.
   void setStalled(bool stalled);
+  // Deaf: the bytes clients send are dropped, while what the target sends still reaches them,
+  // its closing too (a service that stops taking requests, then shuts down). Not deaf again,
+  // bytes pass both ways.
+  void setDeaf(bool deaf);
+  // Connections accepted from now on are relayed to `target` ("host:port").
+  void setTarget(const QString& target);
   // Connections accepted and relayed so far.
   [[nodiscard]] int relayed() const { return relayed_; }
 
  signals:
   void cut();
   void stalled();
+  // Bytes from the target have just been passed on to a client.
+  void answered(qint64 bytes);
 
  private:
   void accept();
@@ -42,6 +50,7 @@ class TcpRelay : public QObject {
   quint16 targetPort_ = 0;
   bool open_ = true;
   bool stalled_ = false;
+  bool deaf_ = false;
   int relayed_ = 0;
 };
 

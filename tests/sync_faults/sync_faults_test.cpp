@@ -1,8 +1,9 @@
 // The cloud mirror under faults, on two installations of the app (two SQLite files, two state
 // containers built as the app builds them) signed in to one account on the Authentication
 // emulator. The database service is the Firestore emulator, reached through a TCP relay per
-// device where connections must be cut, or the in-process fake service where the fault is one
-// the emulator cannot make (an expired ID token). Each scenario ends by comparing both local
+// device where connections must be cut, an emulator of the test's own where the service restarts
+// with its data, or the in-process fake service where the fault is one the emulator cannot make
+// (an expired ID token). Each scenario ends by comparing both local
 // databases with the cloud field by field for every collection (blocks with every field they
 // mirror, cycles, weekly templates, reviews, sleep and the settings): nothing either device wrote
 // is lost, doubled, resurrected or reverted, and no other account's data appears. Clock skew is
@@ -26,6 +27,7 @@
 #include "platform/state/provider_container.h"
 #include "tests/app_sync/app_device.h"
 #include "tests/firestore/fake/fake_firestore.h"
+#include "tests/firestore/firestore_emulator_process.h"
 #include "tests/firestore/tcp_relay.h"
 #include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
@@ -1042,6 +1044,183 @@ class SyncFaultsTest : public QObject {
       QVERIFY(!notice);
       QVERIFY(log.contains(QStringLiteral("[LocalPlannerReset] owner unknown: keeping")));
     }
+  }
+
+  // The service restarts and keeps its data (the emulator's export, then a start seeded with
+  // it) while both devices edit every collection: some edits wait for their send when it stops,
+  // some writes are on their way (applied or not, their answers lost), more edits are made on
+  // both devices while it is down. Each device reaches it through a relay that stops passing
+  // its requests at the stop, so that nothing lands after the export, while the service's own
+  // shutdown still reaches the device; while it is down, connections fail at once. Once it is
+  // back (at the same address), both devices reconnect, send what waits and attach their
+  // listeners again by themselves, and everything matches field by field. In the second row
+  // the service goes down again as soon as its first answers after the restart (the listeners'
+  // first snapshots among them) reach a device, and comes back once more.
+  void serviceRestartKeepsItsDataAndBothDevicesCatchUp_data() {
+    QTest::addColumn<int>("sendsOnTheirWayMs");
+    QTest::addColumn<bool>("downAgainWhileCatchingUp");
+    QTest::newRow("writes on their way") << 560 << false;
+    QTest::newRow("edits waiting for their send, down again while catching up") << 100 << true;
+  }
+  void serviceRestartKeepsItsDataAndBothDevicesCatchUp() {
+    QFETCH(int, sendsOnTheirWayMs);
+    QFETCH(bool, downAgainWhileCatchingUp);
+    if (const QString missing = vt::test::FirestoreEmulatorProcess::missing(); !missing.isEmpty()) {
+      VT_WITHOUT_SERVICE(missing);
+    }
+    vt::test::FirestoreEmulatorProcess service;
+    if (!service.start()) VT_WITHOUT_SERVICE(service.error());
+    auto admin = [&service]() {
+      FirestoreSettings settings =
+          FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken);
+      settings.host = service.host();
+      settings.useTls = false;
+      return vt::firestore::createGrpcFirestore(std::move(settings));
+    };
+    vt::test::TcpRelay relayA(service.host());
+    vt::test::TcpRelay relayB(service.host());
+    const QString hostA = relayA.host();
+    const QString hostB = relayB.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    AppDevice b({[this, hostB](FirestoreSettings s) { return quickRetries(std::move(s), hostB); }});
+    a.start();
+    const Account account = newAccount(a, "restart");
+    startMirror(a);
+    // The settings have no listener: a device reads them at its start.
+    wait(a.repository()->saveUserSettings(Json{{"visibleStartHour", 7}}));
+    settle(a);
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+
+    const DateTime week = DateTime::local(2026, 3, 9);
+    const QString blockA = createBlock(a, "A base", 9, 8);
+    const QString blockB = createBlock(b, "B base", 10, 8);
+    const QString doomed = createBlock(b, "B doomed", 11, 8);
+    wait(a.repository()->ensureCycleExists(1, week));
+    saveField(a, "dontForget", "A base");
+    wait(b.repository()->saveReviewData(week, Json{{"overallAchievement", "B base"}}));
+    wait(a.repository()->setSleepHoursForDay(week, 7));
+    expectInStep(*admin(), account.uid, {&a, &b});
+
+    // Every field of a block changes.
+    auto editBlock = [](AppDevice& device, const QString& id, const QString& title, int day,
+                        int hour, const char* category, int priority) {
+      const DateTime start = DateTime::utc(2026, 3, day, hour);
+      wait(device.repository()->updateTimeBlock(
+          id, vt::TimeBlockFields{title, QLatin1String(category), priority, start,
+                                  start.addSeconds(5400)}));
+    };
+    // The service stops: first it hears no more requests, then it saves its data and ends.
+    auto stopService = [&]() {
+      relayA.setDeaf(true);
+      relayB.setDeaf(true);
+      QVERIFY2(service.stopWithData(), qPrintable(service.error()));
+      relayA.setOpen(false);
+      relayB.setOpen(false);
+      relayA.setDeaf(false);
+      relayB.setDeaf(false);
+    };
+    auto startService = [&]() {
+      QVERIFY2(service.start(), qPrintable(service.error()));
+      relayA.setTarget(service.host());
+      relayB.setTarget(service.host());
+    };
+
+    // Edits of every collection just before the stop.
+    editBlock(a, blockA, "A renamed as the service stops", 9, 9, "health", 3);
+    saveField(b, "weeklyMeeting", "B as the service stops");
+    wait(a.repository()->saveCycleGoal(QStringLiteral("cycle_1"),
+                                       QStringLiteral("A as the service stops")));
+    wait(b.repository()->setSleepHoursForDay(week.addCalendarDays(1), 6.5));
+    wait(a.repository()->saveReviewData(week, Json{{"bestMoment", "A as the service stops"}}));
+    vt::test::spin(sendsOnTheirWayMs);
+    stopService();
+    if (QTest::currentTestFailed()) return;
+
+    // Both devices edit while it is down.
+    createBlock(a, "A while the service is down", 12, 8);
+    editBlock(b, blockB, "B renamed while the service is down", 10, 14, "work", 5);
+    wait(b.repository()->deleteTimeBlock(doomed));
+    saveField(a, "dontForget", "A while the service is down");
+    wait(b.repository()->saveCycleGoalTodos(QStringLiteral("cycle_1"),
+                                            Json::array({Json{{"text", "B while down"}}})));
+    wait(a.repository()->saveUserSettings(Json{{"visibleStartHour", 6}}));
+    wait(b.repository()->saveReviewData(week, Json{{"overallAchievement", "B while down"}}));
+    vt::test::spin(1500);
+
+    // The devices come back one at a time, each one's writes landing while the other is away:
+    // the emulator drops a commit that lands while a listener is being added again (which the
+    // service never does), and a restarted emulator adds every listener again.
+    bool downAgain = false;
+    if (downAgainWhileCatchingUp) {
+      // B's connections are lost as soon as the first kilobyte of answers has reached it.
+      auto total = std::make_shared<qint64>(0);
+      connect(&relayB, &vt::test::TcpRelay::answered, this,
+              [&relayB, &downAgain, total](qint64 bytes) {
+                *total += bytes;
+                if (downAgain || *total < 1024) return;
+                downAgain = true;
+                relayB.setOpen(false);
+              });
+    }
+    startService();
+    if (QTest::currentTestFailed()) return;
+    relayB.setOpen(true);
+    if (downAgainWhileCatchingUp) {
+      QVERIFY(QTest::qWaitFor([&] { return downAgain; }, kCloudMs));
+      relayB.disconnect(this);
+      stopService();
+      if (QTest::currentTestFailed()) return;
+      if (QTest::currentTestFailed()) return;
+      createBlock(b, "B while the service is down again", 13, 8);
+      vt::test::spin(500);
+      startService();
+      if (QTest::currentTestFailed()) return;
+      if (QTest::currentTestFailed()) return;
+      relayB.setOpen(true);
+    }
+    settle(b);
+    vt::test::spin(1500);
+    relayA.setOpen(true);
+    settle(a);
+    vt::test::spin(1500);
+
+    // Both devices go on editing once it is back, and the other's edits arrive live.
+    createBlock(b, "B after the restart", 14, 8);
+    editBlock(a, blockA, "A renamed after the restart", 9, 10, "growth", 2);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(a, "B after the restart"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "A renamed after the restart"); },
+                            kCloudMs));
+    // The other device reads the settings changed meanwhile at its next start.
+    settle(a);
+    QVERIFY(b.quit());
+    b.start();
+    startMirror(b);
+    expectInStep(*admin(), account.uid, {&a, &b});
+    const View cloud = cloudView(*admin(), account.uid);
+    for (const char* title :
+         {"A renamed after the restart|", "B renamed while the service is down|",
+          "A while the service is down|"}) {
+      QVERIFY2(describe(cloud).contains(QLatin1String(title)), title);
+    }
+    QVERIFY(
+        cloud.at(QStringLiteral("timeBlocks")).at(doomed).contains(QStringLiteral("|deleted|")));
+    const QString weekKey = vt::PlannerDateUtils::dateKey(week);
+    QVERIFY(cloud.at(QStringLiteral("weeklyTemplates"))
+                .at(weekKey)
+                .contains(QStringLiteral("A while the service is down")));
+    QVERIFY(cloud.at(QStringLiteral("weeklyTemplates"))
+                .at(weekKey)
+                .contains(QStringLiteral("B as the service stops")));
+    QVERIFY(cloud.at(QStringLiteral("cycles"))
+                .at(QStringLiteral("cycle_1"))
+                .contains(QStringLiteral("A as the service stops")));
+    QVERIFY(cloud.at(QStringLiteral("cycles"))
+                .at(QStringLiteral("cycle_1"))
+                .contains(QStringLiteral("B while down")));
+    QVERIFY(syncing(a));
+    QVERIFY(syncing(b));
   }
 };
 
