@@ -744,8 +744,9 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
   }
 
-  // Mended: a refused write is retried while the engine runs; a deletion written at once passes
-  // the refusal on and is retried as well.
+  // Mended: a refused write is retried while the engine runs; so is a deletion written at once,
+  // which therefore does not fail for its caller (the change is kept and sent again). A deletion
+  // the service refuses as invalid is not sent again, and its caller is told.
   void failedPushRetried() {
     Fixture f;
     auto& d = *f.device;
@@ -764,13 +765,7 @@ class SyncServiceFakeTest : public QObject {
         [&] { return f.service.document(docPath(kUid, "timeBlocks", id)).has_value(); }, 5000));
     wait(d.engine->waitForWrites());
     f.service.failNextWrite();
-    bool failed = false;
-    try {
-      wait(d.store(kUid)->deleteTimeBlock(id));
-    } catch (const vt::Error&) {
-      failed = true;
-    }
-    QVERIFY(failed);
+    wait(d.store(kUid)->deleteTimeBlock(id));
     QVERIFY(
         log.contains(QStringLiteral("SyncService: pushToFirestoreNow failed for u1/timeBlocks/")));
     QVERIFY(QTest::qWaitFor(
@@ -779,6 +774,20 @@ class SyncServiceFakeTest : public QObject {
           return doc && doc->at("status") == Value("deleted");
         },
         5000));
+
+    const QString refused = d.createBlock(kUid, "refused", at(2026, 3, 9, 11), at(2026, 3, 9, 12));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.service.document(docPath(kUid, "timeBlocks", refused)).has_value(); },
+        5000));
+    wait(d.engine->waitForWrites());
+    f.service.failNextWrite(/*grpcCode=*/3, "invalid");
+    bool failed = false;
+    try {
+      wait(d.store(kUid)->deleteTimeBlock(refused));
+    } catch (const vt::Error&) {
+      failed = true;
+    }
+    QVERIFY(failed);
   }
 
   // Mended: a local settings key removed stays removed in the cloud (the whole map is replaced),

@@ -189,7 +189,8 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
     log::debug(QStringLiteral("SyncService: ") + QLatin1String(operation) +
                QStringLiteral(" failed for ") + target.key + QStringLiteral(": ") + text);
   }
-  if (!retryable(failure)) {
+  const bool dropped = !retryable(failure);
+  if (dropped) {
     // Refused as such: sending it again cannot help.
     failedTries_.erase(target.key);
     try {
@@ -212,7 +213,8 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
   }
   writeEnded(target.key, ended);
   writes_.end();
-  if (passOnFailure) std::rethrow_exception(failure);
+  // A change kept to be sent again is not lost: only a dropped one fails for the caller.
+  if (passOnFailure && dropped) std::rethrow_exception(failure);
 }
 
 void SyncPushQueue::writeEnded(const QString& key, AsyncGate ended) {

@@ -21,7 +21,7 @@ class SyncRunContext;
 // back and applies it locally (it holds this write and any that reached the service after it).
 //
 // - A hand-over is sent `pushDelay` after the last hand-over for its document; sendSoon sends at
-//   once; sendNow sends at once and waits, passing a failure on.
+//   once; sendNow sends at once and waits, passing on the refusal of a write that is dropped.
 // - A document has one write on its way at a time: the next one starts when it has ended.
 // - A failed write is retried with growing waits while the mirror runs for its user; a write the
 //   service refuses as such (invalid argument) is dropped from the outbox; otherwise the outbox
@@ -46,7 +46,8 @@ class SyncPushQueue {
   // write read the outbox before them); nothing more when a send of it is waiting already.
   void sendSoon(const SyncPushTarget& target);
   // Waits for the writes of the document on their way, then sends it at once (a waiting send of
-  // it is taken along) and completes with that write; a failure passes on.
+  // it is taken along) and completes with that write; it fails when the service refused the
+  // write as such (dropped), not when the write is kept to be sent again.
   [[nodiscard]] QCoro::Task<> sendNow(SyncPushTarget target);
   // Starts every send waiting for its timer now.
   void flushWaiting();

@@ -30,7 +30,9 @@ class SyncServiceInterface {
                                const QString& uid) = 0;
 
   // Writes a time block's document now (merged over its pending write) and completes when the
-  // write has; a failure passes on. Completes at once without writing when not active for `uid`.
+  // write has; a write the service refuses as invalid fails, one that failed otherwise is kept
+  // and sent again, and does not fail. Completes at once without writing when not active for
+  // `uid`.
   virtual QCoro::Task<void> pushToFirestoreNow(Json fields, QString blockId, QString uid) = 0;
 
   // Merges `fields` into the pending write of the user document users/{uid}; written 500 ms after
