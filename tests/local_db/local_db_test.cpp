@@ -44,7 +44,10 @@ QStringList derivedObjects(const QString& path) {
                                       "ORDER BY name"));
 }
 
+// The indexes every open leaves: the outbox's sequence and the block start.
 const QStringList kStartIndex = {
+    "index|local_sync_outbox_seq|local_sync_outbox|CREATE INDEX local_sync_outbox_seq ON "
+    "local_sync_outbox(seq)",
     "index|local_time_blocks_start_at_ms|local_time_blocks|CREATE INDEX "
     "\"local_time_blocks_start_at_ms\" ON \"local_time_blocks\" (\"start_at_ms\")"};
 

@@ -86,6 +86,12 @@ sql::Schema AppDatabase::migration() {
   };
   schema.derived.push_back(localOnly(LocalSyncOutboxTable::definition()));
   schema.derived.push_back(localOnly(LocalSyncVersionsTable::definition()));
+  // Each change takes the next sequence number: the newest is found without a scan.
+  schema.derived.push_back(sql::DerivedObject{
+      "index",
+      "local_sync_outbox_seq",
+      QStringLiteral("CREATE INDEX local_sync_outbox_seq ON local_sync_outbox(seq)"),
+      {}});
   return schema;
 }
 
