@@ -1,5 +1,6 @@
 #include "core/utils/clock.h"
 #include "core/utils/planner_rules.h"
+#include "core/utils/search_nearness.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
 #include "data/services/local_planner_reset.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using vt::AppDatabase;
@@ -133,6 +135,7 @@ class LocalSearchIndexTest : public QObject {
 
  private:
   std::unique_ptr<Fixture> texts_;
+  std::unique_ptr<Fixture> near_;
 
   // Texts that lower-casing, SQL wildcards and quoting could get wrong.
   static void fillTexts(Fixture& f) {
@@ -391,6 +394,55 @@ class LocalSearchIndexTest : public QObject {
     wait(f.repo.deleteTimeBlock("bulk-20"));
     QCOMPARE(f.search("me"), f.scan("me"));
     QCOMPARE(f.scan("meeting").size(), 1'100);
+  }
+
+  // The store's choice of the blocks nearest a day equals filtering a scan of the table by the
+  // same rule: the blocks of the days ranked no farther than the day of the count-th nearest.
+  void nearDaySelectionEqualsFilteringTheScan_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("daysFromFirst");
+    QTest::addColumn<int>("count");
+    QTest::newRow("broad, the cut inside a day") << "me" << 3 << 200;
+    QTest::newRow("broad, capitals") << "MEETING" << 6 << 150;
+    QTest::newRow("Korean") << "회의" << 2 << 200;
+    QTest::newRow("one nearest") << "me" << 5 << 1;
+    QTest::newRow("today after every block") << "me" << 400 << 200;
+    QTest::newRow("today before every block") << "me" << -30 << 50;
+    QTest::newRow("fewer hits than the count") << "ab" << 0 << 200;
+    QTest::newRow("no hit") << "nothing" << 0 << 200;
+    QTest::newRow("empty") << "" << 0 << 200;
+    QTest::newRow("count zero") << "me" << 3 << 0;
+  }
+  void nearDaySelectionEqualsFilteringTheScan() {
+    QFETCH(QString, query);
+    QFETCH(int, daysFromFirst);
+    QFETCH(int, count);
+    if (!near_) {
+      near_ = std::make_unique<Fixture>();
+      fillTexts(*near_);
+      near_->insertMany(1'300, QStringLiteral("Meeting"));
+    }
+    Fixture& f = *near_;
+    const QDate today = kFirst.toLocal().date().addDays(daysFromFirst);
+    const TimeBlockList scanned = f.plainScan(query);
+    std::vector<qint64> ranks;
+    for (const PlannerTimeBlock& b : scanned) {
+      ranks.push_back(vt::SearchNearness::rank(vt::SearchNearness::blockDay(b.startAt), today));
+    }
+    std::vector<qint64> sorted = ranks;
+    std::sort(sorted.begin(), sorted.end());
+    TimeBlockList expected;
+    for (std::size_t i = 0; i < scanned.size() && count > 0; ++i) {
+      if (sorted.size() <= std::size_t(count) || ranks[i] <= sorted[std::size_t(count) - 1]) {
+        expected.push_back(scanned[i]);
+      }
+    }
+    const QStringList got = describe(wait(f.repo.searchTimeBlocksNearDay(query, today, count)));
+    QCOMPARE(got, describe(expected));
+    if (query == "me" && count == 200 && daysFromFirst == 3) {
+      QVERIFY(got.size() > 200);
+      QVERIFY(got.size() < int(scanned.size()));
+    }
   }
 
   void unparsableStartsReadAsTheTimeOfTheSearch() {

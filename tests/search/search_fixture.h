@@ -67,6 +67,11 @@ class FixtureRepository : public ForwardingPlannerRepository {
     if (searchBlocks) co_return TimeBlockList(*searchBlocks);
     co_return co_await ForwardingPlannerRepository::searchTimeBlocksByText(query);
   }
+  // Filters what searchTimeBlocksByText gives (the blocks above, or the store's).
+  QCoro::Task<TimeBlockList> searchTimeBlocksNearDay(QString query, QDate today,
+                                                     int count) override {
+    return PlannerRepositoryInterface::searchTimeBlocksNearDay(query, today, count);
+  }
   QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) override {
     ++reads;
     WeeklyTemplates all = co_await ForwardingPlannerRepository::getWeeklyTemplatesMatching(needle);

@@ -29,6 +29,13 @@ QCoro::Task<TimeBlockList> ForwardingPlannerRepository::searchTimeBlocksByText(Q
   return inner_->searchTimeBlocksByText(query);
 }
 
+QCoro::Task<TimeBlockList> ForwardingPlannerRepository::searchTimeBlocksNearDay(QString query,
+                                                                                QDate today,
+                                                                                int count) {
+  VT_ASSERT_UI_THREAD();
+  return inner_->searchTimeBlocksNearDay(query, today, count);
+}
+
 QCoro::Task<QString> ForwardingPlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
   return inner_->createTimeBlock(std::move(fields));

@@ -19,6 +19,8 @@ class ForwardingPlannerRepository : public PlannerRepositoryInterface {
   QCoro::Task<TimeBlockList> getTimeBlocksForRange(DateTime start, DateTime end) override;
   Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start, DateTime end) override;
   QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) override;
+  QCoro::Task<TimeBlockList> searchTimeBlocksNearDay(QString query, QDate today,
+                                                     int count) override;
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;

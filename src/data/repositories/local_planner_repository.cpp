@@ -227,6 +227,19 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksByText(QStrin
   co_return co_await std::move(pending);
 }
 
+QCoro::Task<TimeBlockList> LocalPlannerRepository::searchTimeBlocksNearDay(QString query,
+                                                                           QDate today, int count) {
+  VT_ASSERT_UI_THREAD();
+  const std::optional<QString> needle = PlannerRules::searchNeedle(query);
+  if (!needle || count < 1) co_return TimeBlockList();
+  auto body = [table = db_.localTimeBlocks(), index = searchIndex_, needleText = *needle, today,
+               count](sql::Transaction& tx) {
+    return index->searchNear(tx, table, needleText, today, static_cast<std::size_t>(count));
+  };
+  auto pending = db_.run(std::move(body));
+  co_return co_await std::move(pending);
+}
+
 QCoro::Task<> LocalPlannerRepository::preloadSearchIndex() {
   VT_ASSERT_UI_THREAD();
   // A few milliseconds of the worker per slice.

@@ -65,6 +65,8 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<TimeBlockList> getTimeBlocksForRange(DateTime start, DateTime end) override;
   Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start, DateTime end) override;
   QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) override;
+  QCoro::Task<TimeBlockList> searchTimeBlocksNearDay(QString query, QDate today,
+                                                     int count) override;
   // Loads the in-memory copy that searches match against ahead of the first search: a slice of
   // rows per job of the database's worker, so that other statements wait at most one slice. A
   // copy already current is kept. Stops without it when the database fails or closes, and after

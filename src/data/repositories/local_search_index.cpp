@@ -1,6 +1,7 @@
 #include "data/repositories/local_search_index.h"
 
 #include "core/utils/planner_rules.h"
+#include "core/utils/search_nearness.h"
 #include "data/repositories/local_planner_repository.h"
 #include "platform/async/thread_check.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace vt {
 
@@ -22,9 +24,9 @@ constexpr std::int64_t kRestOfTable = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
-TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
-                                       const QString& needle) {
-  VT_ASSERT_WORKER_THREAD(tx);
+std::vector<std::size_t> LocalSearchIndex::match(sql::Transaction& tx,
+                                                 const LocalTimeBlocksTable& table,
+                                                 const QString& needle) {
   if (loading_ && isCurrent(tx, table)) {
     (void)loadStep(tx, table, kRestOfTable);
   } else if (!loaded_ || !isCurrent(tx, table)) {
@@ -41,20 +43,71 @@ TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBloc
       found.push_back(i);
     }
   }
-  std::sort(found.begin(), found.end(), [this](std::size_t a, std::size_t b) {
+  return found;
+}
+
+void LocalSearchIndex::sortByStart(std::vector<std::size_t>& entries) const {
+  std::sort(entries.begin(), entries.end(), [this](std::size_t a, std::size_t b) {
     if (hot_[a].startAtMs != hot_[b].startAtMs) return hot_[a].startAtMs < hot_[b].startAtMs;
     return cold_[a].row.id < cold_[b].row.id;
   });
+}
+
+TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                       const QString& needle) {
+  VT_ASSERT_WORKER_THREAD(tx);
+  std::vector<std::size_t> found = match(tx, table, needle);
+  sortByStart(found);
   TimeBlockList blocks;
   blocks.reserve(found.size());
   for (const std::size_t i : found) {
-    Cold& c = cold_[i];
-    if (c.block) {
-      blocks.push_back(*c.block);
-      continue;
-    }
-    blocks.push_back(LocalPlannerRepository::timeBlockFromRow(c.row));
+    const Cold& c = cold_[i];
+    blocks.push_back(c.block ? *c.block : LocalPlannerRepository::timeBlockFromRow(c.row));
   }
+  return blocks;
+}
+
+TimeBlockList LocalSearchIndex::searchNear(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                           const QString& needle, const QDate& today,
+                                           std::size_t count) {
+  VT_ASSERT_WORKER_THREAD(tx);
+  std::vector<std::size_t> found = match(tx, table, needle);
+  // Blocks whose conversion depends on the clock are converted once, so that the day they are
+  // ranked by is the day of the block returned.
+  std::unordered_map<std::size_t, PlannerTimeBlock> converted;
+  const auto blockAt = [&](std::size_t i) -> const PlannerTimeBlock& {
+    const Cold& c = cold_[i];
+    if (c.block) return *c.block;
+    auto it = converted.find(i);
+    if (it == converted.end()) {
+      it = converted.emplace(i, LocalPlannerRepository::timeBlockFromRow(c.row)).first;
+    }
+    return it->second;
+  };
+  // A block's rank depends on its start's local date only: ranked once per date.
+  std::unordered_map<qint64, qint64> rankOfDate;
+  std::vector<qint64> ranks;
+  ranks.reserve(found.size());
+  for (const std::size_t i : found) {
+    const DateTime& start = blockAt(i).startAt;
+    const qint64 date = start.toLocal().date().toJulianDay();
+    auto it = rankOfDate.find(date);
+    if (it == rankOfDate.end()) {
+      it = rankOfDate.emplace(date, SearchNearness::rank(SearchNearness::blockDay(start), today))
+               .first;
+    }
+    ranks.push_back(it->second);
+  }
+  std::vector<qint64> unordered = ranks;
+  const qint64 cut = SearchNearness::cutRank(unordered, count);
+  std::vector<std::size_t> kept;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    if (ranks[k] <= cut) kept.push_back(found[k]);
+  }
+  sortByStart(kept);
+  TimeBlockList blocks;
+  blocks.reserve(kept.size());
+  for (const std::size_t i : kept) blocks.push_back(blockAt(i));
   return blocks;
 }
 

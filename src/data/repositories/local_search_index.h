@@ -5,6 +5,7 @@
 #include "data/repositories/planner_repository_interface.h"
 #include "platform/sql/transaction.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 
@@ -42,6 +43,12 @@ class LocalSearchIndex {
   // the copy is stale.
   [[nodiscard]] TimeBlockList search(sql::Transaction& tx, const LocalTimeBlocksTable& table,
                                      const QString& needle);
+  // Of those blocks, in the same order, the ones whose day ranks no farther from `today` than
+  // the day of the `count`-th nearest of them (PlannerRepositoryInterface::
+  // searchTimeBlocksNearDay); only these are copied. `count` at least 1.
+  [[nodiscard]] TimeBlockList searchNear(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                         const QString& needle, const QDate& today,
+                                         std::size_t count);
 
   enum class LoadStep {
     finished,   // the copy is loaded and current
@@ -86,6 +93,12 @@ class LocalSearchIndex {
 
   // Whether the copy, loaded or partly loaded, still matches the readings it was taken with.
   [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const;
+  // The entries matching `needle`, unordered; loads or reloads the copy first when needed.
+  [[nodiscard]] std::vector<std::size_t> match(sql::Transaction& tx,
+                                               const LocalTimeBlocksTable& table,
+                                               const QString& needle);
+  // Orders entries by start, then id.
+  void sortByStart(std::vector<std::size_t>& entries) const;
   void reload(sql::Transaction& tx, const LocalTimeBlocksTable& table);
   // Empties the copy and takes the readings it then matches.
   void clear(sql::Transaction& tx, const LocalTimeBlocksTable& table);

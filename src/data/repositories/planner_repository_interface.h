@@ -9,6 +9,7 @@
 #include "platform/json/json.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 #include <QString>
 
 #include <map>
@@ -70,6 +71,14 @@ class PlannerRepositoryInterface {
   [[nodiscard]] virtual Stream<TimeBlockList> watchTimeBlocksForRange(DateTime start,
                                                                       DateTime end) = 0;
   [[nodiscard]] virtual QCoro::Task<TimeBlockList> searchTimeBlocksByText(QString query) = 0;
+  // The blocks of searchTimeBlocksByText(query), in its order, that can be among the `count`
+  // nearest hits of a search on `today`: those whose day (SearchNearness::blockDay of the start)
+  // ranks no farther from today (SearchNearness::rank) than the day of the `count`-th nearest of
+  // them, so every block of that day is kept; all of them when there are at most `count`; none
+  // when `count` is below 1. This implementation filters what searchTimeBlocksByText returns; a
+  // store with an index of its own selects without copying the others.
+  [[nodiscard]] virtual QCoro::Task<TimeBlockList> searchTimeBlocksNearDay(QString query,
+                                                                           QDate today, int count);
   // Stores a new block with `fields` (id chosen by the store, status "planned", no notes, no
   // external event id or sync hash) and gives its id.
   [[nodiscard]] virtual QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) = 0;

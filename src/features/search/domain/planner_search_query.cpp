@@ -1,5 +1,7 @@
 #include "features/search/domain/planner_search_query.h"
 
+#include "core/utils/search_nearness.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -53,8 +55,7 @@ std::vector<PlannerSearchResult> PlannerSearchQuery::sortByProximity(
 }
 
 qint64 PlannerSearchQuery::proximityRank(const QDate& date, const QDate& today) {
-  const qint64 days = today.daysTo(date);
-  return std::llabs(days) * 2 + (days > 0 ? 0 : 1);
+  return SearchNearness::rank(date, today);
 }
 
 }  // namespace vt

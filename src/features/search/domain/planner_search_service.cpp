@@ -2,6 +2,7 @@
 
 #include "core/utils/format_error.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/search_nearness.h"
 #include "core/utils/template_keys.h"
 #include "data/models/weekly_template_record.h"
 #include "features/search/domain/planner_search_query.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -194,16 +194,11 @@ std::vector<PlannerSearchResult> nearestHits(const TimeBlockList& blocks,
     otherRanks.push_back(PlannerSearchQuery::proximityRank(r.date.toLocal().date(), today));
   }
 
-  const std::size_t cap = PlannerSearchResponse::kMaxResults;
-  qint64 boundary = std::numeric_limits<qint64>::max();
-  if (blockDays.size() + others.size() > cap) {
-    std::vector<qint64> ranks;
-    ranks.reserve(blockDays.size() + others.size());
-    for (const BlockDay& d : blockDays) ranks.push_back(d.rank);
-    ranks.insert(ranks.end(), otherRanks.begin(), otherRanks.end());
-    std::nth_element(ranks.begin(), ranks.begin() + std::ptrdiff_t(cap - 1), ranks.end());
-    boundary = ranks[cap - 1];
-  }
+  std::vector<qint64> ranks;
+  ranks.reserve(blockDays.size() + others.size());
+  for (const BlockDay& d : blockDays) ranks.push_back(d.rank);
+  ranks.insert(ranks.end(), otherRanks.begin(), otherRanks.end());
+  const qint64 boundary = SearchNearness::cutRank(ranks, PlannerSearchResponse::kMaxResults);
 
   std::vector<PlannerSearchResult> kept;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -234,7 +229,9 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
   // (in this order) fails the search.
   auto cyclesRead = repository->getAllCycles();
   auto templatesRead = repository->getWeeklyTemplatesMatching(q);
-  auto blocksRead = repository->searchTimeBlocksByText(q);
+  // Only the blocks that can be among the kept results: all blocks of the days nearest today.
+  auto blocksRead = repository->searchTimeBlocksNearDay(q, now.toLocal().date(),
+                                                        PlannerSearchResponse::kMaxResults);
   std::exception_ptr cyclesFailure;
   std::exception_ptr blocksFailure;
   std::exception_ptr templatesFailure;

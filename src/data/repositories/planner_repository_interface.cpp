@@ -1,0 +1,29 @@
+#include "data/repositories/planner_repository_interface.h"
+
+#include "core/utils/search_nearness.h"
+
+#include <utility>
+
+namespace vt {
+
+QCoro::Task<TimeBlockList> PlannerRepositoryInterface::searchTimeBlocksNearDay(QString query,
+                                                                               QDate today,
+                                                                               int count) {
+  if (count < 1) co_return TimeBlockList();
+  auto search = searchTimeBlocksByText(std::move(query));
+  TimeBlockList blocks = co_await std::move(search);
+  std::vector<qint64> ranks;
+  ranks.reserve(blocks.size());
+  for (const PlannerTimeBlock& block : blocks) {
+    ranks.push_back(SearchNearness::rank(SearchNearness::blockDay(block.startAt), today));
+  }
+  std::vector<qint64> unordered = ranks;
+  const qint64 cut = SearchNearness::cutRank(unordered, static_cast<std::size_t>(count));
+  TimeBlockList kept;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (ranks[i] <= cut) kept.push_back(std::move(blocks[i]));
+  }
+  co_return kept;
+}
+
+}  // namespace vt
