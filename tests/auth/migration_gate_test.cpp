@@ -511,9 +511,9 @@ class MigrationGateTest : public QObject {
     d.local = PlannerDataCounts{.cycles = 1};
     MigrationGateController gate(d.make());
     QCoro::Task<> first = gate.start();
-    vt::test::spin(10);
+    const std::optional<MigrationProgress> cycles({1, 5, QStringLiteral("Cycles")});
+    QTRY_COMPARE_WITH_TIMEOUT(gate.progress(), cycles, 5000);
     QVERIFY(gate.running());
-    QCOMPARE(gate.progress(), std::optional<MigrationProgress>({1, 5, QStringLiteral("Cycles")}));
     wait(gate.start());  // returns at once
     QCOMPARE(d.calls.count(QStringLiteral("migrate")), 1);
     d.migrationGate->open();
