@@ -73,15 +73,6 @@ namespace fs = vt::firestore;
 
 const QString kUid = QStringLiteral("alice");
 
-double residentMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-  }
-  return 0;
-}
 
 double baseMb = 0;
 
@@ -370,7 +361,7 @@ void BM_OwnDrop(benchmark::State& state) {
 void BM_Memory_SyncedIdle(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) runFor(1000);
-  state.counters["rss_mb"] = residentMb();
+  state.counters["rss_mb"] = vt::bench::residentMb();
   // What the heap holds in use, beside what the process keeps resident.
   const struct mallinfo2 heap = mallinfo2();
   state.counters["heap_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
@@ -423,7 +414,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   vt::AppFonts::loadBundledFonts();
-  baseMb = residentMb();
+  baseMb = vt::bench::residentMb();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -64,16 +64,6 @@ namespace {
 using vt::DateTime;
 using vt::bench::ScaleFixture;
 
-// The resident set of this process in MB (VmRSS of /proc/self/status).
-double residentMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-  }
-  return 0;
-}
 
 double baseMb = 0;
 
@@ -329,7 +319,7 @@ void BM_Search_Broad(benchmark::State& state) {
 void BM_Memory_AfterPages(benchmark::State& state) {
   (void)world();
   for (auto _ : state) vt::test::spin(200);
-  state.counters["rss_mb"] = residentMb();
+  state.counters["rss_mb"] = vt::bench::residentMb();
   state.counters["base_mb"] = baseMb;
   state.counters["goal_mb"] = 250;
 }
@@ -353,7 +343,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   vt::AppFonts::loadBundledFonts();
-  baseMb = residentMb();
+  baseMb = vt::bench::residentMb();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

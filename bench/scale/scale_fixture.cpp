@@ -230,4 +230,14 @@ QString ScaleFixture::copyInto(const QString& cacheFolder, const QString& folder
   return copy;
 }
 
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  }
+  return 0;
+}
+
 }  // namespace vt::bench

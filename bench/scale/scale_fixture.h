@@ -34,4 +34,7 @@ struct ScaleFixture {
   static void build(const QString& path);
 };
 
+// The resident set of this process in MB (VmRSS of /proc/self/status); 0 when unreadable.
+[[nodiscard]] double residentMb();
+
 }  // namespace vt::bench
