@@ -72,6 +72,8 @@ DailyFixture::DailyFixture()
       local(std::make_shared<LocalPlannerRepository>(db)),
       repo(std::make_shared<CountingRepository>(local)) {}
 
+DailyFixture::~DailyFixture() { closeWhenSettled(*db); }
+
 DailyPageController::Dependencies DailyFixture::deps() {
   DailyPageController::Dependencies d;
   d.repository = [this] { return std::static_pointer_cast<PlannerRepositoryInterface>(repo); };

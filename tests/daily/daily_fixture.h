@@ -48,6 +48,9 @@ class CountingRepository final : public ForwardingPlannerRepository {
 // with a signed-in user, no demo account and the messages it shows collected.
 struct DailyFixture {
   DailyFixture();
+  DailyFixture(const DailyFixture&) = delete;
+  DailyFixture& operator=(const DailyFixture&) = delete;
+  ~DailyFixture();
 
   QTemporaryDir dir;
   std::shared_ptr<AppDatabase> db;

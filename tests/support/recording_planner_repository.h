@@ -95,6 +95,11 @@ class RecordingPlannerRepository final : public ForwardingPlannerRepository {
 
 // The local store, the recording repository over it and a preference store.
 struct PlannerFixture {
+  PlannerFixture() = default;
+  PlannerFixture(const PlannerFixture&) = delete;
+  PlannerFixture& operator=(const PlannerFixture&) = delete;
+  ~PlannerFixture() { closeWhenSettled(*db); }
+
   QTemporaryDir dir;
   std::shared_ptr<AppDatabase> db =
       std::make_shared<AppDatabase>(AppDatabase::openConnectionAt(dir.filePath("vantrel.sqlite")));

@@ -60,4 +60,12 @@ T wait(QCoro::Task<T> task, int timeoutMs = 20000) {
 // Runs the event loop for `ms` milliseconds.
 void spin(int ms);
 
+// Lets the writes that a closing page or controller sent land, then closes the database: a
+// fixture's temporary folder is removed only after its database stopped writing there.
+template <typename Database>
+void closeWhenSettled(Database& db) {
+  spin(50);
+  wait(db.close());
+}
+
 }  // namespace vt::test
