@@ -1,7 +1,12 @@
-// Start-up to the first painted frame: the full app (host, engine, shell, router, first page)
-// against a bare Qt Widgets window, each a fresh process, in the same run. All run offscreen.
-// A third window paints one line of the landing page's headline in the app's bundled font: the
-// least any first page with text costs, for reading the app's figure.
+// Start-up to the first complete frame, each program a fresh process, in the same run, all
+// offscreen, each stopped right after that frame has been flushed:
+// - the app (host, engine, shell, router, the signed-out start page): the first frame holding
+//   the landing page's hero (badge, headline, text, button and device picture), which the app's
+//   VT_EXIT_AFTER_FIRST_FRAME names; beside it the app's first frame of any kind ("first_paint");
+// - an ordinary page of text: 24 labels and 4 buttons in the bundled fonts (Noto Sans KR, Inter),
+//   registered from the app's font folder: what a first page of text costs, the reference of the
+//   goal (the app's first complete page at most 1.5 times it);
+// - a bare Qt Widgets window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,9 +14,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QPainter>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -20,92 +30,155 @@
 
 namespace {
 
-// The bare window: exits at its first paint.
-class BareWindow final : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    std::fflush(stderr);
-    std::_Exit(0);
+// Ends the process on the turn after the first frame in which `count` widgets of the window
+// have painted: the frame has been flushed by then.
+class ExitAfterFrame final : public QObject {
+ public:
+  ExitAfterFrame(QWidget* window, int count) : window_(window), left_(count) {
+    qApp->installEventFilter(this);
   }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_ && !seen_.contains(watched)) {
+      seen_.insert(watched);
+      if (--left_ == 0) {
+        QTimer::singleShot(0, [] {
+          std::fflush(stderr);
+          std::_Exit(0);
+        });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  int left_;
+  QSet<QObject*> seen_;
 };
 
-// One line of text, then exit.
-class TextWindow final : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QFont font(QStringLiteral("Noto Sans KR"));
-    font.setPixelSize(52);
-    font.setWeight(QFont::ExtraBold);
-    painter.setFont(font);
-    painter.drawText(40, 200, QStringLiteral("1년을 12주로 사는 법"));
-    painter.end();
-    std::fflush(stderr);
-    std::_Exit(0);
-  }
-};
+QString fontFolder() {
+  return QFileInfo(QStringLiteral(VT_VANTREL_EXE))
+      .dir()
+      .filePath(QStringLiteral("data/app_assets/fonts"));
+}
 
+// 24 labels (a heading, subheadings and body lines in Korean and English) and 4 buttons.
 int runText(int argc, char** argv) {
   QApplication application(argc, argv);
-  const QString fonts = QFileInfo(QStringLiteral(VT_VANTREL_EXE))
-                            .dir()
-                            .filePath(QStringLiteral("data/app_assets/fonts"));
-  QFontDatabase::addApplicationFont(fonts + QStringLiteral("/NotoSansKR-Black.ttf"));
-  TextWindow window;
+  const QString fonts = fontFolder();
+  for (const char* file : {"NotoSansKR-Regular.ttf", "NotoSansKR-Bold.ttf", "Inter-Regular.ttf",
+                           "Inter-SemiBold.ttf"}) {
+    QFontDatabase::addApplicationFont(fonts + QLatin1Char('/') + QString::fromLatin1(file));
+  }
+  QFont base(QStringLiteral("Noto Sans KR"));
+  base.setPixelSize(15);
+  QApplication::setFont(base);
+  QWidget window;
+  auto* grid = new QGridLayout(&window);
+  grid->setContentsMargins(40, 32, 40, 32);
+  for (int i = 0; i < 24; ++i) {
+    auto* label = new QLabel(
+        i % 2 == 0
+            ? QStringLiteral("%1. 연간 계획의 막막함을 12주의 실행 리듬으로 바꾸세요").arg(i + 1)
+            : QStringLiteral("%1. Set the goal, execute each week, review what changed").arg(i + 1),
+        &window);
+    if (i == 0) {
+      QFont heading(QStringLiteral("Noto Sans KR"));
+      heading.setPixelSize(40);
+      heading.setWeight(QFont::Bold);
+      label->setFont(heading);
+    } else if (i % 6 == 0) {
+      QFont subheading(QStringLiteral("Inter"));
+      subheading.setPixelSize(20);
+      subheading.setWeight(QFont::DemiBold);
+      label->setFont(subheading);
+    }
+    grid->addWidget(label, i < 12 ? i : i - 12, i < 12 ? 0 : 1);
+  }
+  auto* row = new QHBoxLayout();
+  for (const char* text : {"시작하기", "Login", "Get Started", "Developer"}) {
+    auto* button = new QPushButton(QString::fromUtf8(text), &window);
+    button->setFont(QFont(QStringLiteral("Inter")));
+    row->addWidget(button);
+  }
+  row->addStretch(1);
+  grid->addLayout(row, 12, 0, 1, 2);
   window.resize(1280, 720);
+  ExitAfterFrame exit(&window, 1 + 24 + 4);
   window.show();
   return application.exec();
 }
 
 int runBare(int argc, char** argv) {
   QApplication application(argc, argv);
-  BareWindow window;
+  QWidget window;
   window.resize(1280, 720);
   window.setWindowTitle("bare");
+  ExitAfterFrame exit(&window, 1);
   window.show();
   return application.exec();
 }
 
 QString g_self;
 
-double runOnce(const QString& program, const QStringList& arguments, const QString& home) {
+double runOnce(const QString& program, const QStringList& arguments, const QString& home,
+               const QString& stopAt = {}) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("VT_EXIT_AFTER_FIRST_FRAME", "1");
+  if (!stopAt.isEmpty()) env.insert("VT_EXIT_AFTER_FIRST_FRAME", stopAt);
   env.insert("HOME", home);
   env.insert("XDG_CONFIG_HOME", home + "/config");
+  env.insert("XDG_DOCUMENTS_DIR", home + "/Documents");
   process.setProcessEnvironment(env);
   process.setStandardErrorFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
   QElapsedTimer timer;
   timer.start();
   process.start(program, arguments);
-  process.waitForFinished(60000);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    std::fprintf(stderr, "%s did not reach its frame\n", qPrintable(program));
+    std::exit(1);
+  }
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// The widgets of the landing page's hero, all painted in the first complete frame.
+const QString kAppCompleteFrame =
+    QStringLiteral("landing.badge,landing.headline,landing.devicePicture,landing.section.hero");
+
+void BM_StartupToFirstCompleteFrame(benchmark::State& state) {
   QTemporaryDir home;
   double app = 0;
+  double firstPaint = 0;
   double bare = 0;
   double text = 0;
   for (auto _ : state) {
-    const double a = runOnce(VT_VANTREL_EXE, {}, home.path());
+    const double a = runOnce(VT_VANTREL_EXE, {}, home.path(), kAppCompleteFrame);
+    const double f = runOnce(VT_VANTREL_EXE, {}, home.path(), QStringLiteral("1"));
     const double b = runOnce(g_self, {"--bare"}, home.path());
     const double t = runOnce(g_self, {"--text"}, home.path());
     state.SetIterationTime(a);
     app += a;
+    firstPaint += f;
     bare += b;
     text += t;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["app_ms"] = app / n * 1000;
-  state.counters["bare_ms"] = bare / n * 1000;
-  state.counters["ratio"] = bare > 0 ? app / bare : 0;
+  state.counters["first_paint_ms"] = firstPaint / n * 1000;
   state.counters["text_ms"] = text / n * 1000;
-  state.counters["text_ratio"] = bare > 0 ? text / bare : 0;
+  state.counters["bare_ms"] = bare / n * 1000;
+  state.counters["ratio_text"] = text > 0 ? app / text : 0;
+  state.counters["ratio_bare"] = bare > 0 ? app / bare : 0;
 }
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstCompleteFrame)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/app_entry.h"
 
 #include "app/app_wiring.h"
+#include "app/complete_frame_watch.h"
 #include "app/vantrel_app.h"
 #include "core/services/url_launcher.h"
 #include "core/theme/app_fonts.h"
@@ -139,6 +140,7 @@ QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions optio
     rootView->setWindowTitle(QString::fromLatin1(VantrelApp::kTitle));
     rootSlot() = root;
     root->show();
+    CompleteFrameWatch::exitFromEnvironment(rootView->window());
   } catch (...) {
     bootstrapLog(QStringLiteral("failed: ") + describeError(std::current_exception()));
   }

@@ -42,6 +42,8 @@ struct AppEntryOptions {
 // services as overrides) and the app root VantrelApp inside `context.rootView`. After the
 // root's first frame the sync controller is created (startSyncController); when the root view
 // goes, the mirror's writes are flushed (flushCloudMirrorBeforeExit) before the container.
+// With VT_EXIT_AFTER_FIRST_FRAME set, the process ends after the first frame holding the widgets
+// it names (CompleteFrameWatch::exitFromEnvironment; the start-up benchmark).
 //
 // Completes once the root has been built; a failure before that is logged and leaves the view
 // empty. The container lives as long as the root view. UI thread only.

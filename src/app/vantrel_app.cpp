@@ -22,8 +22,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <cstdio>
-#include <cstdlib>
 
 namespace vt::app {
 
@@ -130,11 +128,6 @@ void VantrelApp::markFirstFrame() {
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
   qApp->removeEventFilter(this);
-  // The start-up benchmark measures a run to the first painted frame.
-  if (qEnvironmentVariableIsSet("VT_EXIT_AFTER_FIRST_FRAME")) {
-    std::fflush(stderr);
-    std::_Exit(0);
-  }
   QTimer::singleShot(0, this, &VantrelApp::onFirstFrame);
 }
 

@@ -9,6 +9,7 @@
 #include "features/landing/application/landing_content.h"
 #include "features/landing/application/landing_layout.h"
 #include "features/landing/application/landing_motion.h"
+#include "features/landing/presentation/device_picture.h"
 #include "features/landing/presentation/landing_page.h"
 #include "features/landing/presentation/persona_card_widget.h"
 #include "platform/prefs/shared_preferences.h"
@@ -622,6 +623,39 @@ class LandingPageTest : public QObject {
       QVERIFY2(top > previous, qPrintable(name));
       previous = top;
     }
+  }
+
+  void theHeroAppearsWithItsPicturesAtItsFinalWidth() {
+    // The staged start as the app has it: animated, pictures decoded in the background.
+    Screen s(QStringLiteral("en"), false, QSize(1280, 720), true, true, false);
+    auto* hero = s.find<QWidget>(QStringLiteral("landing.section.hero"));
+    auto* picture = s.find<DevicePicture>(QStringLiteral("landing.devicePicture"));
+    QVERIFY(hero && picture);
+    struct FirstPaint : QObject {
+      DevicePicture* picture = nullptr;
+      QScrollBar* bar = nullptr;
+      bool seen = false, ready = false, barShown = false, belowBuilt = false;
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen) {
+          seen = true;
+          ready = picture->ready();
+          barShown = bar->isVisible();
+          belowBuilt = watched->parent()->findChild<QWidget*>("landing.section.philosophy");
+        }
+        return false;
+      }
+    } first;
+    first.picture = picture;
+    first.bar = s.page()->scrollArea()->verticalScrollBar();
+    hero->installEventFilter(&first);
+    QTRY_VERIFY(first.seen);
+    QVERIFY(first.ready);
+    QVERIFY(first.barShown);
+    QVERIFY(!first.belowBuilt);
+    // The rest follows the hero's fade, and the page scrolls as a whole.
+    QTRY_VERIFY_WITH_TIMEOUT(s.find<QWidget>(QStringLiteral("landing.footer")), 3000);
+    QTRY_VERIFY(first.bar->maximum() > 0);
+    QVERIFY(first.bar->isVisible());
   }
 
   void aRebuildBeforeTheFirstPaintBuildsThePageOnce() {

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -25,6 +26,23 @@ DevicePicture::DevicePicture(bool korean, bool dark, bool background, QWidget* p
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   setMaximumWidth(620);
+}
+
+bool DevicePicture::ready() const {
+  auto* self = const_cast<DevicePicture*>(this);
+  return weekly_.get(self).ready && plan_.get(self).ready;
+}
+
+void DevicePicture::whenReady(std::function<void()> then) {
+  if (ready()) {
+    then();
+    return;
+  }
+  QPointer<DevicePicture> self(this);
+  PreviewPicture& pending = weekly_.get(this).ready ? plan_.get(this) : weekly_.get(this);
+  pending.arrivals.emplace_back(this, [self, then = std::move(then)]() mutable {
+    if (self) self->whenReady(std::move(then));
+  });
 }
 
 int DevicePicture::heightForWidth(int width) const {

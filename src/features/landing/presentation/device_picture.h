@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace vt::landing {
 
 // The hero's picture: the desktop window with the weekly preview and, over its lower left
@@ -18,6 +20,12 @@ class DevicePicture : public QWidget {
   [[nodiscard]] int heightForWidth(int width) const override;
   [[nodiscard]] QSize sizeHint() const override { return {520, heightForWidth(520)}; }
   [[nodiscard]] QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
+
+  // Whether both pictures have arrived (or failed to load): it paints them, not their frames.
+  [[nodiscard]] bool ready() const;
+  // Runs `then` once both pictures have arrived: at once when they have, else later on the UI
+  // thread while this widget lives.
+  void whenReady(std::function<void()> then);
 
  protected:
   void paintEvent(QPaintEvent*) override;

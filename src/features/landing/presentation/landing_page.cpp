@@ -48,8 +48,10 @@ using namespace landing;
 
 struct LandingPage::Parts {
   std::vector<QPointer<RevealSection>> sections;
-  // The sections below the first screen while they wait for the first paint.
+  // The sections below the first screen while they wait for the hero to be on the screen.
   std::function<void()> belowFold;
+  QPointer<RevealSection> hero;
+  bool heroPainted = false;
 };
 
 // What every build step of one build reads: the language, the theme and the breakpoints at the
@@ -140,16 +142,26 @@ void LandingPage::resizeEvent(QResizeEvent* event) {
 }
 
 bool LandingPage::eventFilter(QObject* watched, QEvent* event) {
-  // The column's first paint: the sections below the first screen follow.
-  if (event->type() == QEvent::Paint && watched == scroll_->widget() && p_->belowFold) {
-    QTimer::singleShot(0, this, [this] {
-      if (auto rest = std::exchange(p_->belowFold, {})) {
-        rest();
-        checkReveals();
-      }
-    });
+  if (event->type() == QEvent::Paint && p_->belowFold) {
+    if (watched == p_->hero) {
+      // The revealed hero has painted: the sections below the first screen follow.
+      p_->heroPainted = true;
+      if (shown_[0]) QTimer::singleShot(0, this, [this] { buildBelowFold(); });
+    } else if (watched == scroll_->widget() && !belowFoldFallback_) {
+      // A hero that never comes on screen (a window too low for it) holds nothing back long.
+      belowFoldFallback_ = true;
+      QTimer::singleShot(1500, this, [this] { buildBelowFold(); });
+    }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void LandingPage::buildBelowFold() {
+  auto rest = std::exchange(p_->belowFold, {});
+  if (!rest) return;
+  rest();
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  checkReveals();
 }
 
 void LandingPage::checkReveals() {
@@ -184,9 +196,14 @@ void LandingPage::build() {
   };
   // The first build shows the top of the page as soon as it can: the sections below it are
   // out of view (and unrevealed) until the page scrolls.
+  // The hero comes first: its reveal waits for its pictures, and the rest is built once it is
+  // on the screen, after its fade (which building them would hold up); meanwhile the scroll bar
+  // the whole page has keeps the hero at its final width.
   if (firstBuild && options_.belowFoldAfterFirstPaint) {
     p_->belowFold = std::move(belowFold);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ctx.content->installEventFilter(this);
+    if (p_->hero) p_->hero->installEventFilter(this);
   } else {
     belowFold();
   }
@@ -298,6 +315,7 @@ void LandingPage::buildColumn(BuildContext& ctx) {
   column->addStretch(1);
   p_->sections.clear();
   p_->belowFold = {};
+  p_->heroPainted = false;
   ctx.content = content;
   ctx.column = column;
   ctx.sectionWidth = std::min(1200.0, ctx.screenWidth - 2 * side);
@@ -306,7 +324,14 @@ void LandingPage::buildColumn(BuildContext& ctx) {
 RevealSection* LandingPage::addSection(const BuildContext& ctx, int index, const char* name,
                                        int delay) {
   auto* s = new RevealSection(
-      name, delay, shown_[index], options_.animate, [this, index] { shown_[index] = true; },
+      name, delay, shown_[index], options_.animate,
+      [this, index] {
+        shown_[index] = true;
+        // The hero's fade has ended: what waits for it follows.
+        if (index == 0 && p_->belowFold && p_->heroPainted) {
+          QTimer::singleShot(0, this, [this] { buildBelowFold(); });
+        }
+      },
       ctx.content);
   s->setMaximumWidth(1200);
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -374,6 +399,15 @@ void LandingPage::buildHero(const BuildContext& ctx) {
   row->addLayout(text, 1);
   auto* picture = new DevicePicture(ko, ctx.isDark, options_.picturesInBackground, hero);
   row->addWidget(picture, 1, sideBySide ? Qt::AlignVCenter : Qt::AlignHCenter);
+  // The hero appears with its pictures, never with their empty frames.
+  if (!shown_[0] && !picture->ready()) {
+    hero->setHeld(true);
+    QPointer<RevealSection> held(hero);
+    picture->whenReady([held] {
+      if (held) held->setHeld(false);
+    });
+  }
+  p_->hero = hero;
 }
 
 void LandingPage::buildPhilosophy(const BuildContext& ctx) {

@@ -22,15 +22,15 @@ class RevealSection;
 // persona card opens "/demo?persona=<slug>" ("kr-" slugs in Korean); site pages are pushed as
 // LegalPage with "?theme=dark|light". Writes nothing but the language and theme settings.
 //
-// Built at its first resize (its real width), the sections below the hero once the page has
-// painted (Options); rebuilt in place when the language, the theme mode or
-// the theme's brightness changes (the sections already shown stay shown). Reads localeProvider,
-// themeModeProvider and urlLauncherProvider (through LegalPage). Object names: "landing.page",
-// "landing.title", "landing.language", "landing.theme", "landing.guide", "landing.developer",
-// "landing.login", "landing.getStarted", "landing.section.<hero|philosophy|features|personas>",
-// "landing.heroCta", "landing.feature.<n>", "landing.preview.<name>", "landing.persona.<slug>",
-// "landing.footer.terms", "landing.footer.privacy". UI thread only; `container` must outlive
-// the page.
+// Built at its first resize (its real width), the sections below the hero once the hero is on
+// the screen (Options); the hero appears once its pictures have arrived. Rebuilt in place when the
+// language, the theme mode or the theme's brightness changes (the sections already shown stay
+// shown). Reads localeProvider, themeModeProvider and urlLauncherProvider (through LegalPage).
+// Object names: "landing.page", "landing.title", "landing.language", "landing.theme",
+// "landing.guide", "landing.developer", "landing.login", "landing.getStarted",
+// "landing.section.<hero|philosophy|features|personas>", "landing.heroCta", "landing.feature.<n>",
+// "landing.preview.<name>", "landing.persona.<slug>", "landing.footer.terms",
+// "landing.footer.privacy". UI thread only; `container` must outlive the page.
 class LandingPage : public QWidget {
   Q_OBJECT
 
@@ -42,7 +42,8 @@ class LandingPage : public QWidget {
     // they arrive); off decodes them while the page is built.
     bool picturesInBackground = true;
     // The first build makes the top bar and the hero, and the sections below them once the
-    // page has painted; off builds the whole page at once.
+    // revealed hero has painted and its fade has ended (at the latest 1.5 s after the page's
+    // first paint); off builds the whole page at once.
     bool belowFoldAfterFirstPaint = true;
   };
 
@@ -77,6 +78,8 @@ class LandingPage : public QWidget {
   void buildPersonas(const BuildContext& ctx);
   void buildFooter(const BuildContext& ctx);
   void scheduleRebuild();
+  // The sections below the hero of a staged first build, once (nothing when built).
+  void buildBelowFold();
   void checkReveals();
   // The breakpoints in force at a width, as bits: a change asks for a rebuild.
   [[nodiscard]] static int layoutKey(double screenWidth);
@@ -90,6 +93,7 @@ class LandingPage : public QWidget {
   QWidget* topBar_ = nullptr;
   std::array<bool, 4> shown_{};
   bool rebuildPending_ = false;
+  bool belowFoldFallback_ = false;
   bool builtDark_ = false;
   int builtLayout_ = -1;
   QString builtLocale_;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace vt::landing {
 namespace {
@@ -23,23 +24,42 @@ std::map<QString, PreviewPicture>& previewPictures() {
   return pictures;
 }
 
+// Whether every pixel of a 32-bit image is opaque.
+bool opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
 // The shipped previews are PNG files: the built-in reader takes them without asking (and so
-// loading) every image plug-in first.
+// loading) every image plug-in first. The picture comes in the form a pixmap keeps (opaque
+// RGB, else premultiplied), so that making the pixmap on the UI thread converts nothing.
 QImage readPreview(const QString& path) {
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  QImage image = reader.read();
+  if (image.isNull() || !image.hasAlphaChannel()) return image;
+  image.convertTo(QImage::Format_ARGB32);
+  image.convertTo(opaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  return image;
 }
 
 void previewPictureArrived(const QString& path, const QImage& image) {
   PreviewPicture& picture = previewPictures()[path];
   if (picture.ready) return;
   picture.ready = true;
-  picture.pixmap = QPixmap::fromImage(image);
+  picture.pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
   for (const QPointer<QWidget>& widget : picture.waiting) {
     if (widget) widget->update();
   }
   picture.waiting.clear();
+  for (auto& [owner, arrived] : std::exchange(picture.arrivals, {})) {
+    if (owner) arrived();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -25,6 +27,8 @@ struct PreviewPicture {
   QPixmap pixmap;  // null when the file is missing or unreadable
   QPixmap soft;    // a tenth of the size, for blurred backgrounds; made on first use
   std::vector<QPointer<QWidget>> waiting;
+  // Run once when a pending picture arrives, while their object lives.
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> arrivals;
 };
 
 // The picture `name` in the theme; starts its decode (on the thread pool when `background`)

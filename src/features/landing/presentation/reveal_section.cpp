@@ -56,7 +56,7 @@ RevealSection::RevealSection(const char* name, int delayMs, bool shown, bool ani
 }
 
 void RevealSection::check() {
-  if (done_ || started_ || !isVisible() || !window()) return;
+  if (done_ || started_ || held_ || !isVisible() || !window()) return;
   const double top = mapTo(window(), QPoint(0, 0)).y();
   if (!revealDue(top, window()->height())) return;
   started_ = true;
@@ -78,6 +78,11 @@ void RevealSection::check() {
     connect(animation, &QVariantAnimation::finished, this, [this] { finish(); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
   });
+}
+
+void RevealSection::setHeld(bool held) {
+  held_ = held;
+  if (!held_) check();
 }
 
 void RevealSection::finish() {

@@ -12,7 +12,8 @@ class RevealEffect;
 
 // A section of the landing page that reveals itself (fades in and slides up, `delayMs` after
 // it is due) once its top is above 92 % of the window height; `check` tests that, and the page
-// calls it on scrolls and resizes. A section built `shown` is there at once; without
+// calls it on scrolls and resizes (a held section waits until it is released). A section built
+// `shown` is there at once; without
 // `animate` it appears at once when due. `onShown` runs when the reveal ends. Its children go
 // into `body()`. Object name `name`. UI thread only.
 class RevealSection : public QWidget {
@@ -23,6 +24,8 @@ class RevealSection : public QWidget {
   [[nodiscard]] QVBoxLayout* body() const { return layout_; }
 
   void check();
+  // While held, a due section waits; releasing it checks again.
+  void setHeld(bool held);
 
  private:
   void finish();
@@ -32,6 +35,7 @@ class RevealSection : public QWidget {
   std::function<void()> onShown_;
   RevealEffect* effect_ = nullptr;
   QVBoxLayout* layout_;
+  bool held_ = false;
   bool started_ = false;
   bool done_ = false;
 };
