@@ -340,6 +340,53 @@ class GridLayoutTest : public QObject {
     QCOMPARE(sleep.size(), 1);
     QCOMPARE(sleep.at(0).at(0).value<DateTime>().day(), 8);
   }
+
+  // Where two layouts draw differently: the places of the tiles that appeared, went or changed,
+  // grown by the margin; none when tiles drawn alike changed their order.
+  void changedArea_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("redrawAll");
+    QTest::addColumn<QList<QRectF>>("expected");
+    const QRectF a(140, 176, 100, 44);  // "a", Tuesday 09:00-10:00, grown by 2 below
+    const QRectF c(262, 0, 100, 11);    // "c", Wednesday 05:00-05:15
+    const auto grown = [](QRectF r) { return r.adjusted(-2, -2, 2, 2); };
+    QTest::newRow("nothing") << "none" << false << QList<QRectF>{};
+    QTest::newRow("retitle") << "retitle" << false << QList<QRectF>{grown(a), grown(a)};
+    QTest::newRow("move") << "move" << false << QList<QRectF>{grown(a), grown(a.translated(0, 11))};
+    QTest::newRow("remove") << "remove" << false << QList<QRectF>{grown(c)};
+    QTest::newRow("add") << "add" << false << QList<QRectF>{grown(QRectF(18, 0, 100, 11))};
+    QTest::newRow("order of unchanged tiles") << "reorder" << true << QList<QRectF>{};
+    QTest::newRow("overlay") << "overlay" << false
+                             << QList<QRectF>{QRectF(262, 0, 100, 22).adjusted(-2, -2, 2, 2)};
+  }
+  void changedArea() {
+    QFETCH(QString, change);
+    QFETCH(bool, redrawAll);
+    QFETCH(QList<QRectF>, expected);
+    Grid g;
+    g.blocks = {block("a", "growth", DateTime::local(2025, 1, 7, 9), 60),
+                block("c", "life", DateTime::local(2025, 1, 8, 5), 15)};
+    const GridLayout before = g.layout();
+    GridLayout after = before;
+    if (change == QLatin1String("retitle")) after.tiles[0].title = QStringLiteral("Other");
+    if (change == QLatin1String("move")) after.tiles[0].rect.translate(0, 11);
+    if (change == QLatin1String("remove")) after.tiles.pop_back();
+    if (change == QLatin1String("add")) {
+      GridTile t = before.tiles[1];
+      t.key = QStringLiteral("block-new@2025-1-6");
+      t.rect = QRectF(18, 0, 100, 11);
+      after.tiles.push_back(t);
+    }
+    if (change == QLatin1String("reorder")) std::swap(after.tiles[0], after.tiles[1]);
+    if (change == QLatin1String("overlay")) {
+      GridOverlay o;
+      o.rect = QRectF(262, 0, 100, 22);
+      after.overlays.push_back(o);
+    }
+    const auto area = vt::weekly::changedArea(before, after, 2);
+    QCOMPARE(!area.has_value(), redrawAll);
+    if (area) QCOMPARE(QList<QRectF>(area->begin(), area->end()), expected);
+  }
 };
 
 QTEST_MAIN(GridLayoutTest)

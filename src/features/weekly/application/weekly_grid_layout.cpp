@@ -294,6 +294,63 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
   return out;
 }
 
+bool drawsAlike(const GridTile& a, const GridTile& b) {
+  return a.rect == b.rect && a.color == b.color && a.block.status == b.block.status &&
+         a.title == b.title && a.maxLines == b.maxLines && a.badge == b.badge;
+}
+
+std::optional<std::vector<QRectF>> changedArea(const GridLayout& before, const GridLayout& after,
+                                               qreal margin) {
+  std::vector<QRectF> area;
+  const auto grown = [margin](const QRectF& r) {
+    return r.adjusted(-margin, -margin, margin, margin);
+  };
+  QHash<QString, int> beforeIndex;
+  beforeIndex.reserve(static_cast<int>(before.tiles.size()));
+  for (size_t i = 0; i < before.tiles.size(); ++i) {
+    beforeIndex.insert(before.tiles[i].key, static_cast<int>(i));
+  }
+  std::vector<bool> kept(before.tiles.size(), false);
+  int lastKept = -1;
+  for (const GridTile& t : after.tiles) {
+    const auto it = beforeIndex.constFind(t.key);
+    if (it == beforeIndex.constEnd()) {
+      area.push_back(grown(t.rect));
+      continue;
+    }
+    const GridTile& old = before.tiles[static_cast<size_t>(it.value())];
+    if (!drawsAlike(old, t)) {
+      area.push_back(grown(old.rect));
+      area.push_back(grown(t.rect));
+      kept[static_cast<size_t>(it.value())] = true;
+      continue;
+    }
+    if (it.value() < lastKept) return std::nullopt;
+    lastKept = it.value();
+    kept[static_cast<size_t>(it.value())] = true;
+  }
+  for (size_t i = 0; i < before.tiles.size(); ++i) {
+    if (!kept[i]) area.push_back(grown(before.tiles[i].rect));
+  }
+  // Overlays (a pen of half a pixel reaches just outside their rects).
+  const auto sameOverlay = [](const GridOverlay& a, const GridOverlay& b) {
+    return a.rect == b.rect;
+  };
+  for (const GridOverlay& o : before.overlays) {
+    if (std::none_of(after.overlays.begin(), after.overlays.end(),
+                     [&](const GridOverlay& n) { return sameOverlay(o, n); })) {
+      area.push_back(o.rect.adjusted(-2, -2, 2, 2));
+    }
+  }
+  for (const GridOverlay& n : after.overlays) {
+    if (std::none_of(before.overlays.begin(), before.overlays.end(),
+                     [&](const GridOverlay& o) { return sameOverlay(o, n); })) {
+      area.push_back(n.rect.adjusted(-2, -2, 2, 2));
+    }
+  }
+  return area;
+}
+
 std::optional<QRectF> timeMarkerFor(const std::vector<DateTime>& days, int vs, int ve,
                                     qreal dayWidth, const DateTime& now) {
   const DateTime local = now.toLocal();

@@ -117,6 +117,18 @@ struct GridLayout {
 
 [[nodiscard]] GridLayout layoutWeeklyGrid(const GridInput& input);
 
+// Whether two tiles draw the same pixels: place, colour, status, title, lines and badge.
+[[nodiscard]] bool drawsAlike(const GridTile& a, const GridTile& b);
+
+// Where the drawing of `after` differs from that of `before` (both laid out at the same width
+// over the same visible hours and days): the old and new places of every tile and overlay that
+// appeared, went or is drawn differently, each grown by `margin` (how far a tile's drawing
+// reaches outside its rect). None when the tiles drawn alike in both changed their order (a
+// tile drawn earlier is drawn later now), which may change pixels where they overlap: then all
+// must be drawn again.
+[[nodiscard]] std::optional<std::vector<QRectF>> changedArea(const GridLayout& before,
+                                                             const GridLayout& after, qreal margin);
+
 // The current-time mark: none when no shown day is today or the time lies outside
 // [vs, ve] slots; else 13 px high across today's column, centred on the time.
 [[nodiscard]] std::optional<QRectF> timeMarkerFor(const std::vector<DateTime>& days,

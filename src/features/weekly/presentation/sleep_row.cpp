@@ -18,6 +18,7 @@ SleepRow::SleepRow(std::function<void(const DateTime&)> onTap, QWidget* parent)
 }
 
 void SleepRow::setCells(std::vector<DateTime> days, std::vector<QString> texts) {
+  if (days == days_ && texts == texts_) return;
   days_ = std::move(days);
   texts_ = std::move(texts);
   update();

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -23,19 +24,33 @@ WeeklyGridWidget::WeeklyGridWidget(QWidget* parent) : QWidget(parent) {
 WeeklyGridWidget::~WeeklyGridWidget() = default;
 
 void WeeklyGridWidget::setData(Data data) {
+  // The same frame (days, hours, width and texts of the layer's rows): the layer keeps what is
+  // drawn alike.
+  const bool sameFrame = !dirty_ && layoutWidth_ == width() && data.days == data_.days &&
+                         data.visibleStartHour == data_.visibleStartHour &&
+                         data.visibleEndHour == data_.visibleEndHour && data.korean == data_.korean;
   data_ = std::move(data);
-  dirty_ = true;
-  layerDirty_ = true;
-  updateGeometry();
-  setMinimumHeight(heightForWidth(width()));
-  update();
+  if (sameFrame) {
+    replaceLayout(computeLayout());
+  } else {
+    dirty_ = true;
+    invalidateLayer();
+  }
+  // The height follows the visible hours only: the page's layout runs again only when they change.
+  if (const int height = heightForWidth(width()); minimumHeight() != height) {
+    setMinimumHeight(height);
+    updateGeometry();
+  }
 }
 
 void WeeklyGridWidget::setResizePreview(std::optional<weekly::ResizePreview> preview) {
   resize_ = std::move(preview);
-  dirty_ = true;
-  layerDirty_ = true;
-  update();
+  if (!dirty_ && layoutWidth_ == width()) {
+    replaceLayout(computeLayout());
+  } else {
+    dirty_ = true;
+    invalidateLayer();
+  }
 }
 
 void WeeklyGridWidget::setDropLayer(bool shown, std::optional<std::pair<int, int>> hover) {
@@ -44,8 +59,7 @@ void WeeklyGridWidget::setDropLayer(bool shown, std::optional<std::pair<int, int
   update();
 }
 
-void WeeklyGridWidget::relayout() const {
-  if (!dirty_ && layoutWidth_ == width()) return;
+weekly::GridLayout WeeklyGridWidget::computeLayout() const {
   weekly::GridInput in;
   in.blocks = &data_.blocks;
   in.days = data_.days;
@@ -58,9 +72,34 @@ void WeeklyGridWidget::relayout() const {
   in.korean = data_.korean;
   in.now = Clock::now();
   in.resize = resize_;
-  layout_ = weekly::layoutWeeklyGrid(in);
+  return weekly::layoutWeeklyGrid(in);
+}
+
+void WeeklyGridWidget::relayout() const {
+  if (!dirty_ && layoutWidth_ == width()) return;
+  layout_ = computeLayout();
   layoutWidth_ = width();
   dirty_ = false;
+}
+
+void WeeklyGridWidget::replaceLayout(weekly::GridLayout next) {
+  const auto area = weekly::changedArea(layout_, next, TimeBlockTilePainter::glowMargin() + 1);
+  layout_ = std::move(next);
+  if (!area) {
+    invalidateLayer();
+    return;
+  }
+  QRegion changed;
+  for (const QRectF& r : *area) changed += r.toAlignedRect();
+  changed &= rect();
+  if (changed.isEmpty()) return;
+  layerValid_ -= changed;
+  update(changed);
+}
+
+void WeeklyGridWidget::invalidateLayer() {
+  layerValid_ = QRegion();
+  update();
 }
 
 const weekly::GridLayout& WeeklyGridWidget::layout() const {
@@ -119,24 +158,55 @@ void WeeklyGridWidget::paintGrid(QPainter& p, bool dark) {
   paintOverlay(p, dark);
 }
 
-void WeeklyGridWidget::paintFrame(QPainter& p, bool dark) {
+void WeeklyGridWidget::paintFrame(QPainter& p, bool dark) { paintFrame(p, dark, QRegion(rect())); }
+
+void WeeklyGridWidget::paintFrame(QPainter& p, bool dark, const QRegion& exposed) {
   relayout();
   const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-  const QSize pixels = (QSizeF(size()) * dpr).toSize();
-  if (layerDirty_ || layerDark_ != dark || layer_.size() != pixels) {
-    layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    layer_.setDevicePixelRatio(dpr);
-    layer_.fill(Qt::transparent);
-    QPainter lp(&layer_);
-    paintScene(lp, dark);
-    layerDirty_ = false;
-    layerDark_ = dark;
-  }
+  fillLayer(exposed, dark, dpr);
   p.drawImage(QPointF(0, 0), layer_);
   paintOverlay(p, dark);
 }
 
-void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
+void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
+  const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  if (layerDark_ != dark || layer_.size() != pixels || layer_.devicePixelRatio() != dpr) {
+    layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(dpr);
+    layerValid_ = QRegion();
+    layerDark_ = dark;
+  }
+  const QRegion missing = needed.intersected(rect()).subtracted(layerValid_);
+  if (missing.isEmpty()) return;
+  // Drawing under a clip blends the edges of antialiased shapes a little differently, so a part
+  // is drawn unclipped: the whole layer at once, or what reaches the missing part into a
+  // scratch image of the layer's size, from which only that part is copied. At a fractional
+  // scale a part's edges fall inside device pixels: the whole layer then.
+  if (missing == QRegion(rect()) || dpr != std::floor(dpr)) {
+    layer_.fill(Qt::transparent);
+    QPainter lp(&layer_);
+    paintScene(lp, dark);
+    layerValid_ = QRegion(rect());
+    return;
+  }
+  QImage scratch(pixels, QImage::Format_ARGB32_Premultiplied);
+  scratch.setDevicePixelRatio(dpr);
+  {
+    QPainter sp(&scratch);
+    sp.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : missing) sp.fillRect(part, Qt::transparent);
+    sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintScene(sp, dark, &missing);
+  }
+  QPainter lp(&layer_);
+  lp.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& part : missing) {
+    lp.drawImage(part, scratch, QRect(part.topLeft() * dpr, part.size() * dpr));
+  }
+  layerValid_ += missing;
+}
+
+void WeeklyGridWidget::paintScene(QPainter& p, bool dark, const QRegion* area) {
   const weekly::GridLayout& l = layout();
   const AppSemanticColors& c = semanticColors(this);
   const int vs = l.visibleStartSlot;
@@ -144,6 +214,10 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
   const qreal dw = l.dayWidth;
   const int days = static_cast<int>(data_.days.size());
   const qreal w = dw * days;
+  const qreal reach = TimeBlockTilePainter::glowMargin() + 1;
+  const auto reaches = [area](const QRectF& r) {
+    return !area || area->intersects(r.toAlignedRect());
+  };
 
   // Rows: fills, then borders and labels.
   for (int s = vs; s < ve; ++s) {
@@ -152,11 +226,14 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
     const QColor colour = fill == weekly::RowFill::band  ? c.surfaceAlt
                           : fill == weekly::RowFill::odd ? c.backgroundBase
                                                          : c.insetSurface;
-    p.fillRect(QRectF(0, y, w, weekly::kRowHeight), colour);
+    if (reaches(QRectF(0, y, w, weekly::kRowHeight))) {
+      p.fillRect(QRectF(0, y, w, weekly::kRowHeight), colour);
+    }
   }
   p.setRenderHint(QPainter::Antialiasing, false);
   for (int s = vs; s < ve; ++s) {
     const qreal y = (s - vs) * weekly::kRowHeight;
+    if (!reaches(QRectF(0, y - 1, w, 2))) continue;
     p.setPen(s % 2 ? QPen(c.borderSubtle, 0.5) : QPen(c.borderStrong, 0.8));
     p.drawLine(QPointF(0, y), QPointF(w, y));
   }
@@ -171,6 +248,7 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
     if (text.isEmpty()) continue;
     const qreal y = (s - vs) * weekly::kRowHeight;
     for (int i = 0; i < days; ++i) {
+      if (!reaches(QRectF(i * dw, y, 20, weekly::kRowHeight))) continue;
       p.drawText(QRectF(i * dw + 2, y, 16, weekly::kRowHeight), Qt::AlignLeft | Qt::AlignTop, text);
     }
   }
@@ -182,6 +260,7 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
   overlayFont.setWeight(QFont::DemiBold);
   const QString sleepText = data_.korean ? QStringLiteral("수면") : QStringLiteral("Sleep");
   for (const weekly::GridOverlay& o : l.overlays) {
+    if (!reaches(o.rect.adjusted(-2, -2, 2, 2))) continue;
     QColor fill = c.sleepAccent;
     fill.setAlphaF(0.35f);
     p.setPen(QPen(c.sleepAccent, 0.5));
@@ -194,6 +273,8 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
 
   // Tiles.
   for (const weekly::GridTile& t : l.tiles) {
+    if (!reaches(t.rect.adjusted(-reach, -reach, reach, reach))) continue;
+    ++layerTilePaints_;
     const TimeBlockTilePainter::Tile tile{t.color,     t.block.status, t.title,
                                           c.blockText, t.maxLines,     t.badge};
     painter_.paint(p, t.rect, tile, dark);
@@ -224,22 +305,21 @@ void WeeklyGridWidget::paintOverlay(QPainter& p, bool dark) {
   }
 }
 
-void WeeklyGridWidget::paintEvent(QPaintEvent*) {
+void WeeklyGridWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  paintFrame(p, ThemeScope::of(this).brightness == Brightness::dark);
+  paintFrame(p, ThemeScope::of(this).brightness == Brightness::dark, event->region());
 }
 
 void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   dirty_ = true;
-  layerDirty_ = true;
+  layerValid_ = QRegion();
 }
 
 void WeeklyGridWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) {
-    layerDirty_ = true;
-    update();
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    invalidateLayer();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "features/weekly/application/weekly_grid_layout.h"
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -69,9 +70,15 @@ class WeeklyGridWidget : public QWidget {
   // Paints the whole grid into `painter`: rows, overlays and tiles, then the current-time
   // marker and the drop layer (e.g. into an image).
   void paintGrid(QPainter& painter, bool dark);
-  // What paintEvent does: the rows, overlays and tiles from a layer image kept until the data,
-  // size or theme change, then the marker (at the current time) and the drop layer.
+  // What paintEvent does, for the whole widget: the rows, overlays and tiles from a kept layer
+  // image, then the marker (at the current time) and the drop layer. The layer keeps what it
+  // holds across data changes and draws again only where the drawing changed (new data, a
+  // resize preview), and only the parts a paint needs; a size or theme change draws it anew.
   void paintFrame(QPainter& painter, bool dark);
+
+  // How many tiles were drawn so far, into the kept layer or by paintGrid (for tests and
+  // benchmarks).
+  [[nodiscard]] long layerTilePaints() const { return layerTilePaints_; }
 
  signals:
   void emptySlotClicked(const vt::DateTime& day, int slot);
@@ -93,7 +100,15 @@ class WeeklyGridWidget : public QWidget {
 
  private:
   void relayout() const;
-  void paintScene(QPainter& painter, bool dark);
+  [[nodiscard]] weekly::GridLayout computeLayout() const;
+  // Takes `next` as the layout; the kept layer draws again where it differs from the current one.
+  void replaceLayout(weekly::GridLayout next);
+  void invalidateLayer();
+  // Draws the parts of `needed` that the layer does not hold yet.
+  void fillLayer(const QRegion& needed, bool dark, qreal dpr);
+  void paintFrame(QPainter& painter, bool dark, const QRegion& exposed);
+  // The rows, overlays and the tiles that reach into `area` (all when null).
+  void paintScene(QPainter& painter, bool dark, const QRegion* area = nullptr);
   void paintOverlay(QPainter& painter, bool dark);
 
   Data data_;
@@ -105,8 +120,9 @@ class WeeklyGridWidget : public QWidget {
   mutable qreal layoutWidth_ = -1;
   TimeBlockTilePainter painter_;
   QImage layer_;
-  bool layerDirty_ = true;
+  QRegion layerValid_;  // what the layer holds, in widget coordinates
   bool layerDark_ = false;
+  long layerTilePaints_ = 0;
   std::optional<Hit> press_;
   QPointF pressPos_;
   bool dragging_ = false;

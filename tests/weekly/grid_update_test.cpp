@@ -1,0 +1,300 @@
+// The weekly grid after a change of its blocks draws only where the drawing changed, and what it
+// then shows is what a grid built afresh over the same data shows: the same pixels in both
+// themes, the same hit under every point.
+#include "features/weekly/presentation/weekly_grid_widget.h"
+
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using vt::DateTime;
+using vt::PlannerTimeBlock;
+using vt::WeeklyGridWidget;
+
+namespace {
+
+constexpr int kWidth = 7 * 130;
+constexpr int kHeight = 72 * 11;
+
+PlannerTimeBlock block(const QString& id, const char* category, const char* status, DateTime start,
+                       int minutes, const QString& title) {
+  PlannerTimeBlock b;
+  b.blockId = id;
+  b.title = title;
+  b.category = QString::fromLatin1(category);
+  b.status = QString::fromLatin1(status);
+  b.startAt = start.toUtc();
+  b.endAt = start.addMinutes(minutes).toUtc();
+  return b;
+}
+
+void sortByStart(std::vector<PlannerTimeBlock>& blocks) {
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [](const auto& a, const auto& b) { return a.startAt.isBefore(b.startAt); });
+}
+
+// Monday 2 .. Sunday 8 March 2026: a crowded week (overlap groups in every column, blocks across
+// midnight, managed nights, a legacy sleep block, badges, a derived night) and a few named
+// blocks the changes act on.
+WeeklyGridWidget::Data week() {
+  WeeklyGridWidget::Data data;
+  for (int i = 0; i < 7; ++i) data.days.push_back(DateTime::local(2026, 3, 2 + i));
+  const char* categories[] = {"impact_direct", "impact_indirect", "growth",   "life",
+                              "relationship",  "dream",           "dark_gray"};
+  const char* statuses[] = {"planned",  "done",     "important", "important_done",
+                            "canceled", "deferred", "active"};
+  const char* titles[] = {"Deep work", "Email", "Run", "Read", "Call", "Plan the next review"};
+  QRandomGenerator random(11);
+  for (int i = 0; i < 160; ++i) {
+    const int day = static_cast<int>(random.bounded(7));
+    const int slot = 24 + static_cast<int>(random.bounded(64));
+    data.blocks.push_back(block(QStringLiteral("r%1").arg(i), categories[random.bounded(7)],
+                                statuses[random.bounded(7)],
+                                DateTime::local(2026, 3, 2 + day, slot / 4, (slot % 4) * 15),
+                                15 * (1 + static_cast<int>(random.bounded(6))),
+                                QString::fromLatin1(titles[random.bounded(6)])));
+  }
+  // Tuesday: a group of three, then a lone block.
+  data.blocks.push_back(block(QStringLiteral("a"), "growth", "planned",
+                              DateTime::local(2026, 3, 3, 9), 60, QStringLiteral("Alpha")));
+  data.blocks.push_back(block(QStringLiteral("b"), "life", "done",
+                              DateTime::local(2026, 3, 3, 9, 30), 60, QStringLiteral("Beta")));
+  data.blocks.push_back(block(QStringLiteral("c"), "dream", "important",
+                              DateTime::local(2026, 3, 3, 10), 30, QStringLiteral("Gamma")));
+  data.blocks.push_back(block(QStringLiteral("lone"), "impact_direct", "planned",
+                              DateTime::local(2026, 3, 3, 6), 30, QStringLiteral("Lone")));
+  data.blocks.push_back(block(QStringLiteral("night"), "dream", "planned",
+                              DateTime::local(2026, 3, 5, 21), 360, QStringLiteral("Night")));
+  data.blocks.push_back(block(QStringLiteral("m1"), "_managed_sleep_", "planned",
+                              DateTime::local(2026, 3, 6, 23), 60, QStringLiteral("Sleep")));
+  data.blocks.push_back(block(QStringLiteral("m2"), "_managed_sleep_", "planned",
+                              DateTime::local(2026, 3, 7, 0), 420, QStringLiteral("Sleep")));
+  data.blocks.push_back(block(QStringLiteral("legacy"), "sleep", "planned",
+                              DateTime::local(2026, 3, 4, 13), 30, QStringLiteral("sleep")));
+  // Wednesday's first real block at 07:00 under 8 hours of sleep: a derived night.
+  data.blocks.push_back(block(QStringLiteral("first"), "life", "planned",
+                              DateTime::local(2026, 3, 4, 5, 30), 30, QStringLiteral("Wake")));
+  // Sunday: two blocks of equal start, side by side.
+  data.blocks.push_back(block(QStringLiteral("twin1"), "growth", "planned",
+                              DateTime::local(2026, 3, 8, 5, 0), 60, QStringLiteral("Twin")));
+  data.blocks.push_back(block(QStringLiteral("twin2"), "dream", "done",
+                              DateTime::local(2026, 3, 8, 5, 0), 60, QStringLiteral("Twin")));
+  sortByStart(data.blocks);
+  data.sleepHoursByDate["2026-03-04"] = 8;
+  data.weekTemplate = vt::Json::object();
+  data.weekTemplate["day_3_event"] = vt::Json::array({vt::Json{{"text", "Deep work"}}});
+  data.weekTemplate["day_2_todo"] =
+      vt::Json::array({vt::Json{{"text", "Beta"}, {"status", "important"}}});
+  data.korean = false;
+  return data;
+}
+
+PlannerTimeBlock& find(WeeklyGridWidget::Data& data, const char* id) {
+  for (PlannerTimeBlock& b : data.blocks) {
+    if (b.blockId == QLatin1String(id)) return b;
+  }
+  qFatal("no block %s", id);
+}
+
+void shift(PlannerTimeBlock& b, int startMinutes, int endMinutes) {
+  b.startAt = b.startAt.addMinutes(startMinutes);
+  b.endAt = b.endAt.addMinutes(endMinutes);
+}
+
+using Change = std::function<void(WeeklyGridWidget::Data&)>;
+
+// The changes by name, applied to week().
+const std::map<QString, Change>& changes() {
+  static const std::map<QString, Change> all = {
+      {QStringLiteral("retitle"), [](auto& d) { find(d, "c").title = QStringLiteral("Renamed"); }},
+      {QStringLiteral("status"), [](auto& d) { find(d, "b").status = QStringLiteral("canceled"); }},
+      {QStringLiteral("category"),
+       [](auto& d) { find(d, "lone").category = QStringLiteral("life"); }},
+      {QStringLiteral("move within its day"),
+       [](auto& d) {
+         shift(find(d, "lone"), 12 * 60, 12 * 60);
+         sortByStart(d.blocks);
+       }},
+      {QStringLiteral("move to another day"),
+       [](auto& d) {
+         shift(find(d, "c"), 2 * 24 * 60, 2 * 24 * 60);
+         sortByStart(d.blocks);
+       }},
+      {QStringLiteral("resize into the group"), [](auto& d) { shift(find(d, "lone"), 0, 150); }},
+      {QStringLiteral("shorten out of the group"), [](auto& d) { shift(find(d, "a"), 0, -30); }},
+      {QStringLiteral("delete from a group"),
+       [](auto& d) {
+         std::erase_if(d.blocks, [](const auto& b) { return b.blockId == QLatin1String("b"); });
+       }},
+      {QStringLiteral("add into a group"),
+       [](auto& d) {
+         d.blocks.push_back(block(QStringLiteral("new"), "growth", "planned",
+                                  DateTime::local(2026, 3, 3, 9, 45), 45, QStringLiteral("New")));
+         sortByStart(d.blocks);
+       }},
+      {QStringLiteral("add across midnight"),
+       [](auto& d) {
+         d.blocks.push_back(block(QStringLiteral("late"), "relationship", "planned",
+                                  DateTime::local(2026, 3, 7, 20), 300, QStringLiteral("Late")));
+         sortByStart(d.blocks);
+       }},
+      {QStringLiteral("move across midnight"), [](auto& d) { shift(find(d, "night"), 60, -120); }},
+      {QStringLiteral("first block moves its night"),
+       [](auto& d) {
+         shift(find(d, "first"), 60, 60);
+         sortByStart(d.blocks);
+       }},
+      {QStringLiteral("sleep hours"), [](auto& d) { d.sleepHoursByDate["2026-03-02"] = 6.5; }},
+      {QStringLiteral("badge from the template"),
+       [](auto& d) {
+         d.weekTemplate["day_2_todo"] =
+             vt::Json::array({vt::Json{{"text", "Gamma"}, {"status", "important"}}});
+       }},
+      {QStringLiteral("managed night"), [](auto& d) { shift(find(d, "m2"), 0, -60); }},
+      {QStringLiteral("two blocks of equal start swap"),
+       [](auto& d) {
+         // Blocks of equal start keep the order given: the twins' tiles swap their columns.
+         auto first = std::find_if(d.blocks.begin(), d.blocks.end(), [](const auto& b) {
+           return b.blockId == QLatin1String("twin1");
+         });
+         std::iter_swap(first, first + 1);
+       }},
+  };
+  return all;
+}
+
+QImage render(WeeklyGridWidget& grid, bool dark) {
+  QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  grid.paintFrame(p, dark);
+  return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return n;
+}
+
+// A grid under a theme scope of the given brightness.
+struct Themed {
+  std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+  WeeklyGridWidget* grid = nullptr;
+  explicit Themed(bool dark) {
+    new vt::ThemeScope(root.get(), dark ? vt::AppTheme::darkTheme() : vt::AppTheme::lightTheme());
+    grid = new WeeklyGridWidget(root.get());
+    grid->resize(kWidth, kHeight);
+  }
+};
+
+}  // namespace
+
+class GridUpdateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { vt::AppFonts::loadBundledFonts(); }
+
+  void changeDrawsAsAFreshGrid_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+      for (const auto& [name, change] : changes()) {
+        QTest::newRow(qPrintable(name + (dark ? QStringLiteral(", dark") : QString())))
+            << QString() << name << dark;
+      }
+      // The same change undone: from the changed week back to the first one.
+      QTest::newRow(dark ? "move undone, dark" : "move undone")
+          << QStringLiteral("move to another day") << QString() << dark;
+      QTest::newRow(dark ? "add undone, dark" : "add undone")
+          << QStringLiteral("add into a group") << QString() << dark;
+    }
+  }
+  void changeDrawsAsAFreshGrid() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, dark);
+    vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    auto dataOf = [](const QString& name) {
+      WeeklyGridWidget::Data d = week();
+      if (!name.isEmpty()) changes().at(name)(d);
+      return d;
+    };
+
+    Themed kept(dark);
+    kept.grid->setData(dataOf(before));
+    (void)render(*kept.grid, dark);
+    const long paintsBefore = kept.grid->layerTilePaints();
+    kept.grid->setData(dataOf(after));
+    const QImage updated = render(*kept.grid, dark);
+    const long repainted = kept.grid->layerTilePaints() - paintsBefore;
+
+    Themed fresh(dark);
+    fresh.grid->setData(dataOf(after));
+    const QImage expected = render(*fresh.grid, dark);
+
+    QVERIFY2(
+        updated == expected,
+        qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(updated, expected))));
+    // Only the tiles near the change were drawn again.
+    const auto total = static_cast<long>(fresh.grid->layout().tiles.size());
+    QVERIFY2(repainted < total / 4,
+             qPrintable(QStringLiteral("%1 of %2 tiles drawn").arg(repainted).arg(total)));
+
+    for (int y = -2; y < kHeight; y += 3) {
+      for (int x = 0; x < kWidth; x += 3) {
+        const QPointF point(x + 0.5, y + 0.5);
+        const WeeklyGridWidget::Hit a = kept.grid->hitTest(point);
+        const WeeklyGridWidget::Hit b = fresh.grid->hitTest(point);
+        if (a.kind != b.kind || a.tileKey != b.tileKey || a.dayIndex != b.dayIndex ||
+            a.slot != b.slot) {
+          QFAIL(qPrintable(
+              QStringLiteral("hit at %1,%2: %3 vs %4").arg(x).arg(y).arg(a.tileKey, b.tileKey)));
+        }
+      }
+    }
+  }
+
+  // A resize preview in progress and its end draw as a fresh grid with the same preview.
+  void resizePreviewDrawsAsAFreshGrid_data() {
+    QTest::addColumn<int>("startSlot");
+    QTest::addColumn<int>("durationSlots");
+    QTest::newRow("longer into the next block") << 36 << 10;
+    QTest::newRow("earlier and shorter") << 30 << 2;
+  }
+  void resizePreviewDrawsAsAFreshGrid() {
+    QFETCH(int, startSlot);
+    QFETCH(int, durationSlots);
+    vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    const vt::weekly::ResizePreview preview{QStringLiteral("a"), startSlot, durationSlots};
+    Themed kept(false);
+    kept.grid->setData(week());
+    (void)render(*kept.grid, false);
+    kept.grid->setResizePreview(preview);
+    const QImage during = render(*kept.grid, false);
+    Themed fresh(false);
+    fresh.grid->setData(week());
+    fresh.grid->setResizePreview(preview);
+    QCOMPARE(during, render(*fresh.grid, false));
+    kept.grid->setResizePreview(std::nullopt);
+    Themed plain(false);
+    plain.grid->setData(week());
+    QCOMPARE(render(*kept.grid, false), render(*plain.grid, false));
+  }
+};
+
+QTEST_MAIN(GridUpdateTest)
+#include "grid_update_test.moc"
