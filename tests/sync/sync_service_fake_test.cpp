@@ -4,6 +4,7 @@
 // injected (a refused commit, a dropped stream, a malformed document, a change of user mid-run).
 
 #include "core/utils/clock.h"
+#include "data/models/time_block_fields.h"
 #include "data/repositories/planner_repository.h"
 #include "data/services/firestore_to_local_sync_result.h"
 #include "data/services/local_planner_reset.h"
@@ -169,8 +170,12 @@ class SyncServiceFakeTest : public QObject {
              (PlannerDataCounts{.timeBlocks = 1, .reviews = 1}));
     f.service.deliverChange(docPath(kUid, "timeBlocks", "x"), blockDoc("x", "t", "deleted"));
     f.service.deliverChange(docPath(kUid, "sleep", "2026-03-09"), ValueMap{{"hours", 7}});
+    const int readBefore = f.service.documentsRead();
     QCOMPARE(wait(vt::readFirestorePlannerCounts(f.client, kUid)),
              (PlannerDataCounts{.timeBlocks = 1, .sleep = 1}));
+    // The service counts them: no document is sent.
+    QCOMPARE(f.service.documentsRead(), readBefore);
+    QCOMPARE(f.service.countsAnswered(), 5);
     f.service.delayNext(600);
     try {
       (void)wait(vt::readFirestorePlannerCounts(f.client, kUid, std::chrono::milliseconds(100)));
@@ -869,6 +874,44 @@ class SyncServiceFakeTest : public QObject {
     }
     vt::test::spin(300);
     QCOMPARE(d.block("old")->title, QStringLiteral("edited offline"));
+  }
+
+  // Mended: the local rows the cloud lacks go up in batch commits of at most 500 writes within
+  // one start, read from the database a page at a time, and every cloud document then holds the
+  // row's fields exactly.
+  void startUploadsWhatTheCloudLacksInBatches() {
+    Fixture f;
+    auto& d = *f.device;
+    constexpr int kBlocks = 1'100;
+    for (int i = 0; i < kBlocks; ++i) {
+      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
+      (void)wait(d.local->createTimeBlock(vt::TimeBlockFields{QStringLiteral("block %1").arg(i),
+                                                              QStringLiteral("growth"), 1 + i % 10,
+                                                              start, start.addMinutes(10)}));
+    }
+    d.setSleep(kUid, at(2026, 3, 9, 0), 7.5);
+    const int readBefore = f.service.documentsRead();
+    f.startAndSettle();
+    QTRY_VERIFY_WITH_TIMEOUT(wait(d.engine->outboxSize(kUid)) == 0, 20000);
+    wait(d.engine->waitForWrites());
+    const auto local = wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks));
+    QCOMPARE(static_cast<int>(local.size()), kBlocks);
+    for (const auto& doc : local) {
+      const auto cloud = f.service.document(docPath(kUid, "timeBlocks", doc.id));
+      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
+      QCOMPARE(*cloud, doc.fields);
+    }
+    QVERIFY(f.service.document(docPath(kUid, "sleep", "2026-03-09")).has_value());
+    int blockCommits = 0;
+    for (const auto& commit : f.service.commits()) {
+      QVERIFY(commit.size() <= 500);
+      if (!commit.empty() && commit.front().path.contains(QLatin1String("/timeBlocks/"))) {
+        ++blockCommits;
+      }
+    }
+    QCOMPARE(blockCommits, 3);
+    // No document was read back one by one.
+    QVERIFY(f.service.documentsRead() - readBefore < 10);
   }
 
   // Mended: a stream cut mid-way resumes; changes made meanwhile arrive and nothing is deleted.

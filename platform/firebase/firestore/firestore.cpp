@@ -24,4 +24,14 @@ Stream<QuerySnapshot> Firestore::queryChanges(Query query) {
   });
 }
 
+QCoro::Task<std::int64_t> Firestore::countDocuments(Query query) {
+  const std::vector<DocumentSnapshot> docs = co_await runQuery(std::move(query));
+  co_return static_cast<std::int64_t>(docs.size());
+}
+
+QCoro::Task<std::optional<Timestamp>> Firestore::commitAt(std::vector<Write> writes) {
+  co_await commit(std::move(writes));
+  co_return std::nullopt;
+}
+
 }  // namespace vt::firestore

@@ -12,7 +12,9 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vt::firestore {
@@ -47,6 +49,13 @@ class Firestore : public std::enable_shared_from_this<Firestore> {
   // Commits writes atomically. Refuses (FirestoreError "invalid-argument") before sending when
   // validateWrites() does.
   [[nodiscard]] virtual QCoro::Task<> commit(std::vector<Write> writes) = 0;
+  // Commits like commit() and returns the service's commit time, which is the update time of
+  // every document the writes changed; none from a client that does not learn it (this base
+  // form, which commits through commit()).
+  [[nodiscard]] virtual QCoro::Task<std::optional<Timestamp>> commitAt(std::vector<Write> writes);
+  // The number of documents a query matches. The service counts them (a count aggregation)
+  // without sending them; this base form runs the query and counts what it returns.
+  [[nodiscard]] virtual QCoro::Task<std::int64_t> countDocuments(Query query);
   // Live document and live query; see DocumentReference::snapshots and Query::snapshots.
   [[nodiscard]] virtual Stream<DocumentSnapshot> documentSnapshots(QString path) = 0;
   [[nodiscard]] virtual Stream<QuerySnapshot> querySnapshots(Query query) = 0;

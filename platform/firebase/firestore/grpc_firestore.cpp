@@ -201,11 +201,38 @@ QCoro::Task<std::vector<DocumentSnapshot>> GrpcFirestore::runQuery(Query query) 
   co_return docs;
 }
 
+QCoro::Task<std::int64_t> GrpcFirestore::countDocuments(Query query) {
+  VT_ASSERT_UI_THREAD();
+  std::shared_ptr<GrpcConnection> connection = connection_;
+  const proto::DatabaseNames& names = connection->names();
+  v1::RunAggregationQueryRequest request;
+  request.set_parent(names.name(query.parentPath()));
+  v1::StructuredAggregationQuery* aggregation = request.mutable_structured_aggregation_query();
+  *aggregation->mutable_structured_query() = proto::queryToProto(query);
+  v1::StructuredAggregationQuery::Aggregation* count = aggregation->add_aggregations();
+  count->set_alias("count");
+  count->mutable_count();
+  const std::vector<v1::RunAggregationQueryResponse> responses =
+      co_await collect(connection, &Async::RunAggregationQuery, request);
+  for (const v1::RunAggregationQueryResponse& response : responses) {
+    if (!response.has_result()) continue;
+    const auto& fields = response.result().aggregate_fields();
+    const auto it = fields.find("count");
+    if (it != fields.end()) co_return it->second.integer_value();
+  }
+  throw FirestoreError(FirestoreError::kInternal, "The count has no result.");
+}
+
 QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
+  auto committed = commitAt(std::move(writes));
+  co_await std::move(committed);
+}
+
+QCoro::Task<std::optional<Timestamp>> GrpcFirestore::commitAt(std::vector<Write> writes) {
   VT_ASSERT_UI_THREAD();
   std::shared_ptr<GrpcConnection> connection = connection_;
   validateWrites(writes);
-  if (writes.empty()) co_return;
+  if (writes.empty()) co_return std::nullopt;
   const proto::DatabaseNames& names = connection->names();
   v1::CommitRequest request;
   request.set_database(names.database);
@@ -213,6 +240,8 @@ QCoro::Task<> GrpcFirestore::commit(std::vector<Write> writes) {
 
   const UnaryReply<v1::CommitResponse> reply = co_await unary(connection, &Async::Commit, request);
   if (!reply.status.ok()) throwStatus(reply.status);
+  if (!reply.response.has_commit_time()) co_return std::nullopt;
+  co_return proto::fromProto(reply.response.commit_time());
 }
 
 Stream<DocumentSnapshot> GrpcFirestore::documentSnapshots(QString path) {

@@ -22,7 +22,9 @@ class GrpcFirestore final : public Firestore {
 
   QCoro::Task<DocumentSnapshot> getDocument(QString path) override;
   QCoro::Task<std::vector<DocumentSnapshot>> runQuery(Query query) override;
+  QCoro::Task<std::int64_t> countDocuments(Query query) override;
   QCoro::Task<> commit(std::vector<Write> writes) override;
+  QCoro::Task<std::optional<Timestamp>> commitAt(std::vector<Write> writes) override;
   Stream<DocumentSnapshot> documentSnapshots(QString path) override;
   Stream<QuerySnapshot> querySnapshots(Query query) override;
   Stream<QuerySnapshot> queryChanges(Query query) override;

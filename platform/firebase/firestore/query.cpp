@@ -89,6 +89,11 @@ QCoro::Task<QuerySnapshot> Query::get() const {
   return runOnce(*this);
 }
 
+QCoro::Task<std::int64_t> Query::count() const {
+  VT_ASSERT_UI_THREAD();
+  return db_->countDocuments(*this);
+}
+
 Stream<QuerySnapshot> Query::snapshots() const {
   VT_ASSERT_UI_THREAD();
   return db_->querySnapshots(*this);

@@ -54,6 +54,8 @@ class Query {
 
   // The results, once.
   [[nodiscard]] QCoro::Task<QuerySnapshot> get() const;
+  // The number of results, counted by the service (Firestore::countDocuments).
+  [[nodiscard]] QCoro::Task<std::int64_t> count() const;
   // Live results: a first snapshot, then one for every change of the result set, until
   // cancelled. Errors end the stream.
   [[nodiscard]] Stream<QuerySnapshot> snapshots() const;

@@ -60,8 +60,15 @@ class ModuleFirestore final : public firestore::Firestore {
   QCoro::Task<std::vector<firestore::DocumentSnapshot>> runQuery(firestore::Query query) override {
     return client().runQuery(std::move(query));
   }
+  QCoro::Task<std::int64_t> countDocuments(firestore::Query query) override {
+    return client().countDocuments(std::move(query));
+  }
   QCoro::Task<> commit(std::vector<firestore::Write> writes) override {
     return client().commit(std::move(writes));
+  }
+  QCoro::Task<std::optional<firestore::Timestamp>> commitAt(
+      std::vector<firestore::Write> writes) override {
+    return client().commitAt(std::move(writes));
   }
   Stream<firestore::DocumentSnapshot> documentSnapshots(QString path) override {
     return client().documentSnapshots(std::move(path));

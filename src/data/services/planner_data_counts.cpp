@@ -16,10 +16,11 @@ QString plainText(const Json& value) {
 
 QCoro::Task<int> countCollection(std::shared_ptr<firestore::Firestore> db, QString path,
                                  std::chrono::milliseconds limit) {
-  auto read = db->collection(path).get();
-  const firestore::QuerySnapshot snapshot =
-      co_await withTimeout(std::move(read), limit, QStringLiteral("Reading ") + path);
-  co_return static_cast<int>(snapshot.size());
+  // The service counts the documents; none of them is sent.
+  auto count = db->collection(path).count();
+  const std::int64_t n =
+      co_await withTimeout(std::move(count), limit, QStringLiteral("Reading ") + path);
+  co_return static_cast<int>(n);
 }
 
 }  // namespace

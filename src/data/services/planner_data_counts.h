@@ -42,9 +42,9 @@ struct PlannerDataCounts {
 // pass on.
 [[nodiscard]] QCoro::Task<PlannerDataCounts> readLocalPlannerCounts(AppDatabase& database);
 
-// The document counts of the user's five collections under "users/{uid}", each read whole (no
-// aggregate), one after the other. Fails when a read fails or takes longer than `perCollection`
-// (vt::Error with code "timeout").
+// The document counts of the user's five collections under "users/{uid}", each a count
+// aggregation of the service (no document is sent), one after the other. Fails when a read fails or
+// takes longer than `perCollection` (vt::Error with code "timeout").
 [[nodiscard]] QCoro::Task<PlannerDataCounts> readFirestorePlannerCounts(
     std::shared_ptr<firestore::Firestore> firestore, QString uid,
     std::chrono::milliseconds perCollection = std::chrono::seconds(10));

@@ -2,9 +2,9 @@
 
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
+#include "data/local/cloud_time_block.h"
 #include "data/local/sync_outbox.h"
 #include "data/models/cloud_number.h"
-#include "data/local/cloud_time_block.h"
 #include "data/repositories/local_planner_repository.h"
 
 #include <cmath>
@@ -440,11 +440,32 @@ QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, QString uid, Collec
   co_return co_await std::move(pending);
 }
 
-QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Collection collection) {
-  std::vector<LocalDocument> docs;
+namespace {
+
+// All rows in the table's order without `limit`; otherwise up to `limit` rows after `afterId` in
+// id order.
+template <class T>
+sql::Query pageQuery(const std::optional<QString>& afterId, std::optional<int> limit) {
+  sql::Query q;
+  if (afterId) q.where(T::id > *afterId);
+  if (limit) q.orderBy(T::id.asc()).limit(*limit);
+  return q;
+}
+
+template <class Row>
+void noteLast(LocalDocumentPage& page, const std::vector<Row>& rows) {
+  if (!rows.empty()) page.lastId = rows.back().id;
+}
+
+QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collection,
+                                             std::optional<QString> afterId,
+                                             std::optional<int> limit) {
+  LocalDocumentPage page;
+  std::vector<LocalDocument>& docs = page.docs;
   switch (collection) {
     case Collection::cycles: {
-      const auto rows = co_await db.select(db.localCycles());
+      const auto rows = co_await db.select(db.localCycles(), pageQuery<Cycles>(afterId, limit));
+      noteLast(page, rows);
       for (const auto& r : rows) {
         ValueMap f{{"cycleId", r.id},
                    {"title", r.title},
@@ -462,7 +483,9 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
       break;
     }
     case Collection::weeklyTemplates: {
-      const auto rows = co_await db.select(db.localWeeklyTemplates());
+      const auto rows =
+          co_await db.select(db.localWeeklyTemplates(), pageQuery<Templates>(afterId, limit));
+      noteLast(page, rows);
       for (const auto& r : rows) {
         docs.push_back({collection, r.id, r.updatedAt,
                         Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
@@ -470,14 +493,16 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
       break;
     }
     case Collection::timeBlocks: {
-      const auto rows = co_await db.select(db.localTimeBlocks());
+      const auto rows = co_await db.select(db.localTimeBlocks(), pageQuery<Blocks>(afterId, limit));
+      noteLast(page, rows);
       for (const auto& r : rows) {
         docs.push_back({collection, r.id, r.updatedAt, cloudTimeBlockDocument(r)});
       }
       break;
     }
     case Collection::sleep: {
-      const auto rows = co_await db.select(db.localSleep());
+      const auto rows = co_await db.select(db.localSleep(), pageQuery<Sleep>(afterId, limit));
+      noteLast(page, rows);
       for (const auto& r : rows) {
         ValueMap f{{"date", r.date}, {"hours", r.hours}, {"updatedAt", r.updatedAt}};
         docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
@@ -485,7 +510,8 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
       break;
     }
     case Collection::reviews: {
-      const auto rows = co_await db.select(db.localReviews());
+      const auto rows = co_await db.select(db.localReviews(), pageQuery<Reviews>(afterId, limit));
+      noteLast(page, rows);
       for (const auto& r : rows) {
         if (r.id == QLatin1String(kSettingsRowId)) continue;
         docs.push_back({collection, r.id, r.updatedAt,
@@ -494,7 +520,19 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
       break;
     }
   }
-  co_return docs;
+  co_return page;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Collection collection) {
+  LocalDocumentPage all = co_await readDocuments(db, collection, std::nullopt, std::nullopt);
+  co_return std::move(all.docs);
+}
+
+QCoro::Task<LocalDocumentPage> readLocalDocumentPage(AppDatabase& db, Collection collection,
+                                                     std::optional<QString> afterId, int limit) {
+  co_return co_await readDocuments(db, collection, std::move(afterId), limit);
 }
 
 QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {

@@ -97,6 +97,20 @@ struct LocalDocument {
 [[nodiscard]] QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& database,
                                                                          Collection collection);
 
+// A page of a collection's rows as their documents.
+struct LocalDocumentPage {
+  std::vector<LocalDocument> docs;
+  // The id of the page's last row (also when that row is no document, as the settings row); none
+  // when the page is empty, which is the end.
+  std::optional<QString> lastId;
+};
+// Up to `limit` rows of the collection's table in id order, from the first or after `afterId`,
+// as their documents (the reviews without the settings row). Fails as readLocalDocuments.
+[[nodiscard]] QCoro::Task<LocalDocumentPage> readLocalDocumentPage(AppDatabase& database,
+                                                                   Collection collection,
+                                                                   std::optional<QString> afterId,
+                                                                   int limit);
+
 // The local settings row: its settings map (none when the row or its "settings" key is
 // missing) and its updated_at.
 struct LocalSettings {

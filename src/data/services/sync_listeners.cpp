@@ -141,6 +141,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
                                            QuerySnapshot snapshot) {
   std::shared_ptr<bool> alive = context_.alive;
   const Collection collection = listener->collection;
+  const QString name = QLatin1String(sync::collectionName(collection));
   const QString uid = listener->uid;
   if (listener->first) {
     listener->first = false;
@@ -186,10 +187,11 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
         continue;
       }
       if (!change.document.exists()) continue;
+      const std::int64_t version = sync::updateTimeMicros(change.document.updateTime());
+      pushes_.noteRemoteVersion(SyncPushTarget::document(uid, name, id).key, version);
       try {
         rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
-                                        sync::updateTimeMicros(change.document.updateTime()),
-                                        now));
+                                        version, now));
         ops.push_back({id, false});
       } catch (const std::exception& error) {
         log::debug(QStringLiteral("SyncService: realtime upsert failed for ") + id +
@@ -224,48 +226,68 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
 QCoro::Task<> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
                                        std::set<QString> remote) {
   std::shared_ptr<bool> alive = context_.alive;
-  std::vector<sync::LocalDocument> local;
-  try {
-    local = co_await sync::readLocalDocuments(*context_.db, listener->collection);
-  } catch (...) {
-    if (*alive) {
-      log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
-                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
-    }
-    co_return;
-  }
-  if (!*alive || !context_.isCurrent(listener->generation)) co_return;
   const QString uid = listener->uid;
   const QString name = QLatin1String(sync::collectionName(listener->collection));
-  std::vector<std::pair<QString, Json>> missing;
-  for (const auto& doc : local) {
-    if (remote.count(doc.id)) continue;
-    // A write of the document waiting or on its way puts it in the cloud with what the outbox
-    // holds. The copy read above may be older than that write: sent after it, it would bring
-    // back values another device has replaced meanwhile.
-    if (pushes_.isQueued(SyncPushTarget::document(uid, name, doc.id).key)) continue;
+  // The local rows are read a page at a time and the missing ones recorded per page; the
+  // commits that send them go on behind the deliveries, a few at once.
+  std::vector<std::pair<QString, QString>> recorded;
+  std::optional<QString> after;
+  for (;;) {
+    sync::LocalDocumentPage page;
     try {
-      missing.emplace_back(doc.id, Value::mapToJson(doc.fields));
+      auto read = sync::readLocalDocumentPage(*context_.db, listener->collection, after,
+                                              firestore::kMaxWritesPerBatch);
+      page = co_await std::move(read);
     } catch (...) {
+      if (*alive) {
+        log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
+                   QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+      }
+      break;
     }
-  }
-  if (missing.empty()) co_return;
-  log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
-             QStringLiteral(" local documents that ") + listener->path + QStringLiteral(" lacks"));
-  try {
-    // Recorded first, so they are sent again after a failure or a quit.
-    auto record = unsent_.recordMissing(uid, name, missing);
-    co_await std::move(record);
-  } catch (...) {
-    if (*alive) {
-      log::debug(QStringLiteral("SyncService: reconcile record failed for ") + listener->path +
-                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+    if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+    if (!page.lastId) break;
+    after = page.lastId;
+    std::vector<std::pair<QString, Json>> missing;
+    for (const auto& doc : page.docs) {
+      if (remote.count(doc.id)) continue;
+      // A write of the document waiting or on its way puts it in the cloud with what the outbox
+      // holds. The copy read above may be older than that write: sent after it, it would bring
+      // back values another device has replaced meanwhile.
+      if (pushes_.isQueued(SyncPushTarget::document(uid, name, doc.id).key)) continue;
+      try {
+        missing.emplace_back(doc.id, Value::mapToJson(doc.fields));
+      } catch (...) {
+      }
     }
-    co_return;
+    page.docs.clear();
+    if (missing.empty()) continue;
+    log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
+               QStringLiteral(" local documents that ") + listener->path +
+               QStringLiteral(" lacks"));
+    std::vector<QString> ids;
+    ids.reserve(missing.size());
+    for (const auto& entry : missing) ids.push_back(entry.first);
+    try {
+      // Recorded first, so they are sent again after a failure or a quit.
+      auto record = unsent_.recordMissing(uid, name, std::move(missing));
+      co_await std::move(record);
+    } catch (...) {
+      if (*alive) {
+        log::debug(QStringLiteral("SyncService: reconcile record failed for ") + listener->path +
+                   QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+      }
+      break;
+    }
+    if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+    for (QString& id : ids) recorded.emplace_back(name, std::move(id));
   }
-  if (!*alive || !context_.isCurrent(listener->generation)) co_return;
-  for (const auto& [id, fields] : missing)
-    pushes_.sendSoon(SyncPushTarget::document(uid, name, id));
+  if (recorded.empty()) co_return;
+  const std::uint64_t generation = listener->generation;
+  SyncRunContext* context = &context_;
+  spawn(pushes_.sendDocuments(uid, std::move(recorded), [context, uid, generation]() {
+    return context->isCurrent(generation) && context->isActiveForUid(uid);
+  }));
 }
 
 QCoro::Task<> SyncListeners::checkSettings(QString uid, std::uint64_t generation) {

@@ -9,6 +9,8 @@
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/logging/log.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -31,6 +33,9 @@ bool retryable(const std::exception_ptr& error) {
     return true;
   }
 }
+
+// Batch commits of sendDocuments on their way at once.
+constexpr int kCommitsOnTheirWay = 4;
 
 }  // namespace
 
@@ -147,30 +152,7 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
   if (!failure && !waiting.empty() && *alive) {
     // The service's copy now: it holds this write and any that reached the service after it,
     // which a delivery made while this write was on its way could not apply over it.
-    try {
-      const DocumentSnapshot doc = co_await db->doc(target.path).get();
-      if (*alive && doc.exists() && context_.runMayWrite(target.uid)) {
-        const std::int64_t version = sync::updateTimeMicros(doc.updateTime());
-        if (target.userDoc) {
-          const Value* settings = doc.get("settings");
-          if (settings && settings->isMap()) {
-            auto apply = sync::writeSettingsFromFirestore(*local, target.uid, settings->toJson(),
-                                                          version, SyncRunContext::nowText());
-            co_await std::move(apply);
-          }
-        } else if (const auto collection = sync::collectionNamed(target.collection)) {
-          auto apply = sync::upsertFromFirestore(*local, target.uid, *collection, target.docId,
-                                                 doc.data(), version, SyncRunContext::nowText());
-          co_await std::move(apply);
-        }
-      }
-    } catch (...) {
-      if (*alive) {
-        log::debug(QStringLiteral("SyncService: reading back ") + target.path +
-                   QStringLiteral(" failed: ") +
-                   SyncRunContext::errorText(std::current_exception()));
-      }
-    }
+    co_await applyServiceCopy(target);
   }
   if (!*alive) {
     ended.open();
@@ -217,8 +199,190 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
   if (passOnFailure && dropped) std::rethrow_exception(failure);
 }
 
+QCoro::Task<> SyncPushQueue::applyServiceCopy(SyncPushTarget target) {
+  std::shared_ptr<bool> alive = context_.alive;
+  std::shared_ptr<firestore::Firestore> db = context_.firestore;
+  std::shared_ptr<AppDatabase> local = context_.db;
+  try {
+    const DocumentSnapshot doc = co_await db->doc(target.path).get();
+    if (*alive && doc.exists() && context_.runMayWrite(target.uid)) {
+      const std::int64_t version = sync::updateTimeMicros(doc.updateTime());
+      if (target.userDoc) {
+        const Value* settings = doc.get("settings");
+        if (settings && settings->isMap()) {
+          auto apply = sync::writeSettingsFromFirestore(*local, target.uid, settings->toJson(),
+                                                        version, SyncRunContext::nowText());
+          co_await std::move(apply);
+        }
+      } else if (const auto collection = sync::collectionNamed(target.collection)) {
+        auto apply = sync::upsertFromFirestore(*local, target.uid, *collection, target.docId,
+                                               doc.data(), version, SyncRunContext::nowText());
+        co_await std::move(apply);
+      }
+    }
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: reading back ") + target.path +
+                 QStringLiteral(" failed: ") + SyncRunContext::errorText(std::current_exception()));
+    }
+  }
+}
+
+void SyncPushQueue::noteRemoteVersion(const QString& key, std::int64_t updateTime) {
+  if (!inFlight_.count(key)) return;
+  auto [it, added] = remoteWhileInFlight_.try_emplace(key, updateTime);
+  if (!added) it->second = std::max(it->second, updateTime);
+}
+
+QCoro::Task<> SyncPushQueue::sendDocuments(QString uid,
+                                           std::vector<std::pair<QString, QString>> documents,
+                                           std::function<bool()> wanted) {
+  std::shared_ptr<bool> alive = context_.alive;
+  struct Window {
+    int open = 0;
+    AsyncGate changed;
+  };
+  auto window = std::make_shared<Window>();
+  const auto waitForSlot = [](std::shared_ptr<Window> w, int limit) -> QCoro::Task<> {
+    while (w->open > limit) {
+      w->changed = AsyncGate();
+      const AsyncGate changed = w->changed;
+      co_await changed.opened();
+    }
+  };
+  for (std::size_t start = 0; start < documents.size(); start += firestore::kMaxWritesPerBatch) {
+    co_await waitForSlot(window, kCommitsOnTheirWay - 1);
+    if (!*alive) co_return;
+    if (!wanted()) break;
+    const std::size_t end = std::min(documents.size(), start + firestore::kMaxWritesPerBatch);
+    std::vector<SyncPushTarget> batch;
+    batch.reserve(end - start);
+    for (std::size_t i = start; i < end; ++i) {
+      batch.push_back(SyncPushTarget::document(uid, documents[i].first, documents[i].second));
+    }
+    ++window->open;
+    spawn([](SyncPushQueue* self, std::vector<SyncPushTarget> targets,
+             std::shared_ptr<Window> w) -> QCoro::Task<> {
+      co_await self->sendBatch(std::move(targets));
+      --w->open;
+      w->changed.open();
+    }(this, std::move(batch), window));
+  }
+  co_await waitForSlot(window, 0);
+}
+
+QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets) {
+  std::shared_ptr<bool> alive = context_.alive;
+  std::shared_ptr<firestore::Firestore> db = context_.firestore;
+  std::shared_ptr<AppDatabase> local = context_.db;
+  // As sendSoon: a document whose send waits goes with it; one whose write is on its way is sent
+  // again after that write (which may have read the outbox before the latest change).
+  std::vector<SyncPushTarget> later;
+  std::erase_if(targets, [this, &later](const SyncPushTarget& t) {
+    if (scheduled_.count(t.key)) return true;
+    if (!inFlight_.count(t.key)) return false;
+    later.push_back(t);
+    return true;
+  });
+  for (const SyncPushTarget& t : later) sendSoon(t);
+  if (targets.empty()) co_return;
+  writes_.begin();
+  AsyncGate ended;
+  for (const SyncPushTarget& t : targets) inFlight_[t.key] = ended;
+  std::vector<SyncPushTarget> singly;
+  std::vector<SyncPushTarget> readBack;
+  for (int attempts = 0;;) {
+    std::exception_ptr failure;
+    try {
+      auto read = local->transaction([targets](sql::Transaction& tx) {
+        std::vector<SyncOutbox::Waiting> all;
+        all.reserve(targets.size());
+        for (const SyncPushTarget& t : targets) {
+          all.push_back(SyncOutbox::waiting(tx, t.uid, t.collection, t.docId));
+        }
+        return all;
+      });
+      std::vector<SyncOutbox::Waiting> waiting = co_await std::move(read);
+      if (!*alive) {
+        ended.open();
+        co_return;
+      }
+      std::vector<firestore::Write> writes;
+      std::vector<std::size_t> sent;
+      for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (waiting[i].empty()) continue;
+        writes.push_back({targets[i].path, Value::mapFromJson(waiting[i].fields), SetMode::merge});
+        sent.push_back(i);
+      }
+      if (writes.empty()) break;
+      auto commit = db->commitAt(std::move(writes));
+      const std::optional<firestore::Timestamp> committed = co_await std::move(commit);
+      if (!*alive) {
+        ended.open();
+        co_return;
+      }
+      auto confirm = local->transaction([targets, waiting, sent](sql::Transaction& tx) {
+        for (std::size_t i : sent) {
+          SyncOutbox::confirm(tx, targets[i].uid, targets[i].collection, targets[i].docId,
+                              waiting[i].sequence);
+        }
+      });
+      co_await std::move(confirm);
+      if (!*alive) {
+        ended.open();
+        co_return;
+      }
+      // A newer version laid under the fields while they were on their way must apply now.
+      const std::int64_t at = committed ? sync::updateTimeMicros(*committed) : 0;
+      for (std::size_t i : sent) {
+        const auto newer = remoteWhileInFlight_.find(targets[i].key);
+        if (!committed || (newer != remoteWhileInFlight_.end() && newer->second > at)) {
+          readBack.push_back(targets[i]);
+        }
+      }
+      break;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
+    log::debug(QStringLiteral("SyncService: pushToFirestore failed for a batch of ") +
+               QString::number(targets.size()) + QStringLiteral(" documents: ") +
+               SyncRunContext::errorText(failure));
+    if (!retryable(failure)) {
+      // One refused document must not hold back the others.
+      singly = targets;
+      break;
+    }
+    // Otherwise the outbox keeps them for the user's next start.
+    if (!context_.isActiveForUid(targets.front().uid)) break;
+    ++attempts;
+    AsyncGate slept;
+    QTimer::singleShot(retryDelay(attempts), [slept]() mutable { slept.open(); });
+    co_await slept.opened();
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
+    if (!context_.isActiveForUid(targets.front().uid)) break;
+  }
+  for (SyncPushTarget& target : readBack) {
+    co_await applyServiceCopy(std::move(target));
+    if (!*alive) {
+      ended.open();
+      co_return;
+    }
+  }
+  for (const SyncPushTarget& target : targets) writeEnded(target.key, ended);
+  for (const SyncPushTarget& target : singly) sendSoon(target);
+  writes_.end();
+}
+
 void SyncPushQueue::writeEnded(const QString& key, AsyncGate ended) {
   inFlight_.erase(key);
+  remoteWhileInFlight_.erase(key);
   ended.open();
   // Started before the count of writes drops, so a flush waits for it too.
   if (deferred_.erase(key)) fire(key);

@@ -8,8 +8,12 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace vt {
 
@@ -51,6 +55,23 @@ class SyncPushQueue {
   [[nodiscard]] QCoro::Task<> sendNow(SyncPushTarget target);
   // Starts every send waiting for its timer now.
   void flushWaiting();
+  // Sends the outbox fields of up to firestore::kMaxWritesPerBatch documents of one user in one
+  // commit and completes when it has ended; documents with a send waiting or on their way are
+  // left to that send. A failed commit is tried again with growing waits while the mirror runs
+  // for the user (otherwise the outbox keeps the fields); a commit the service refuses as such
+  // sends its documents one by one, so that only a refused one is dropped. Afterwards the
+  // service's copy is read back for each document of which a newer version arrived while the
+  // commit was on its way (every document when the client cannot tell the commit time).
+  [[nodiscard]] QCoro::Task<> sendBatch(std::vector<SyncPushTarget> targets);
+  // Sends the outbox fields of the documents (collection and id) of `uid` in batch commits
+  // (sendBatch), a few on their way at once, while `wanted` holds; completes when they have
+  // ended. What is not sent stays in the outbox.
+  [[nodiscard]] QCoro::Task<> sendDocuments(QString uid,
+                                            std::vector<std::pair<QString, QString>> documents,
+                                            std::function<bool()> wanted);
+  // A remote version of the document arrived (its update time, in microseconds): a batch commit of
+  // it on its way reads the service's copy back afterwards when that version is newer.
+  void noteRemoteVersion(const QString& key, std::int64_t updateTime);
 
   // A send of the document waits for its timer or a write of it is on its way.
   [[nodiscard]] bool isQueued(const QString& key) const;
@@ -67,6 +88,8 @@ class SyncPushQueue {
   // One write of what the outbox holds for the document; confirms it there when it succeeded.
   [[nodiscard]] QCoro::Task<> send(SyncPushTarget target, bool passOnFailure,
                                    const char* operation);
+  // Reads the service's copy of the document and applies it locally (failures are logged).
+  [[nodiscard]] QCoro::Task<> applyServiceCopy(SyncPushTarget target);
   // A write of `key` has ended: the next one waiting for it starts.
   void writeEnded(const QString& key, AsyncGate ended);
   [[nodiscard]] std::chrono::milliseconds retryDelay(int attempts) const;
@@ -80,6 +103,8 @@ class SyncPushQueue {
   // Documents with a write on its way, opened when it ends; documents whose next write waits.
   std::map<QString, AsyncGate> inFlight_;
   std::set<QString> deferred_;
+  // Per document of a batch commit on its way: the newest remote version delivered meanwhile.
+  std::map<QString, std::int64_t> remoteWhileInFlight_;
   WorkCounter writes_;
 };
 

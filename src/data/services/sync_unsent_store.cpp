@@ -35,14 +35,23 @@ QCoro::Task<> SyncUnsentStore::sendAll(QString uid, std::uint64_t generation) {
     log::debug(QStringLiteral("SyncService: sending ") + QString::number(docs.size()) +
                QStringLiteral(" documents kept in the outbox for uid=") + uid);
   }
-  for (const auto& doc : docs) {
-    const bool userDoc = doc.collection == QLatin1String(SyncOutbox::kUserDocCollection);
-    const SyncPushTarget target = userDoc
-                                      ? SyncPushTarget::userDocument(uid)
-                                      : SyncPushTarget::document(uid, doc.collection, doc.docId);
-    // A change made while the mirror was off may be newer than what a write on its way read.
-    pushes_.sendSoon(target);
+  // A change made while the mirror was off may be newer than what a write on its way read: those
+  // are sent again after it (sendSoon, sendBatch).
+  std::vector<std::pair<QString, QString>> documents;
+  for (auto& doc : docs) {
+    if (doc.collection == QLatin1String(SyncOutbox::kUserDocCollection)) {
+      pushes_.sendSoon(SyncPushTarget::userDocument(uid));
+    } else {
+      documents.emplace_back(std::move(doc.collection), std::move(doc.docId));
+    }
   }
+  docs.clear();
+  if (documents.empty()) co_return;
+  SyncRunContext* context = &context_;
+  auto send = pushes_.sendDocuments(uid, std::move(documents), [context, uid, generation]() {
+    return context->isCurrent(generation) && context->isActiveForUid(uid);
+  });
+  co_await std::move(send);
 }
 
 QCoro::Task<> SyncUnsentStore::recordMissing(QString uid, QString collection,

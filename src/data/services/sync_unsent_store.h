@@ -30,9 +30,9 @@ class SyncUnsentStore {
   // Moves the older preference-store hand-overs of `uid` into the outbox (once); fields the
   // outbox holds already are newer and stay.
   [[nodiscard]] QCoro::Task<> importLegacy(QString uid);
-  // Hands every document the outbox of `uid` holds to the push queue to be sent soon, unless
-  // the mirror session `generation` has ended or does not run for `uid` by then. A failed read is
-  // logged.
+  // Sends every document the outbox of `uid` holds through the push queue (the user document
+  // soon, the others in batch commits), unless or until the mirror session `generation` has
+  // ended or does not run for `uid`. A failed read is logged.
   [[nodiscard]] QCoro::Task<> sendAll(QString uid, std::uint64_t generation);
   // Records local documents that the cloud lacks (per document id, all its fields) in the outbox,
   // in one transaction, without replacing fields recorded already. A failure passes on.

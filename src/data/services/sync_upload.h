@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/firebase/firestore/value.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -11,8 +13,8 @@ class SyncRunContext;
 
 // The mirror engine's full upload: merges the whole local planner (every collection and the
 // settings, the settings map replaced whole) into the user's cloud copy in commits of at most
-// 500 writes. Before each commit it checks that its user may still write
-// (SyncRunContext::runMayWrite) and otherwise throws SyncRunAbandoned.
+// 500 writes, reading the rows a page at a time. Before each commit it checks that its user may
+// still write (SyncRunContext::runMayWrite) and otherwise throws SyncRunAbandoned.
 //
 // Thread: UI thread only. Lifetime: a part of SyncService, living as long as its context.
 class SyncUpload {
@@ -27,6 +29,12 @@ class SyncUpload {
   [[nodiscard]] QCoro::Task<> run(QString uid, Progress progress);
 
  private:
+  struct Item {
+    QString path;
+    firestore::ValueMap fields;
+    bool settings = false;
+  };
+
   SyncRunContext& context_;
 };
 

@@ -138,6 +138,8 @@ struct FakeFirestore::State {
   std::set<ListenReactor*> listeners;
   int listenOpened = 0;
   int listenDocumentsSent = 0;
+  int documentsRead = 0;
+  int countsAnswered = 0;
   std::vector<std::string> resumeTokens;
   QStringList authorizations;
   std::vector<std::vector<RecordedWrite>> commits;
@@ -635,6 +637,31 @@ class FakeFirestore::Service final
                           "Document \"" + request->name() + "\" not found");
     }
     *response = state_->toProto(path, it->second);
+    ++state_->documentsRead;
+    return grpc::Status::OK;
+  }
+
+  grpc::Status RunAggregationQuery(
+      grpc::ServerContext* context, const v1::RunAggregationQueryRequest* request,
+      grpc::ServerWriter<v1::RunAggregationQueryResponse>* writer) override {
+    if (!delay(context)) return grpc::Status::CANCELLED;
+    v1::RunAggregationQueryResponse response;
+    {
+      const std::lock_guard lock(state_->mutex);
+      const grpc::Status admitted = state_->admitRead(authorizationOf(context->client_metadata()));
+      if (!admitted.ok()) return admitted;
+      const v1::StructuredAggregationQuery& aq = request->structured_aggregation_query();
+      const auto query = state_->parseQuery(request->parent(), aq.structured_query());
+      if (!query || aq.aggregations_size() != 1 || !aq.aggregations(0).has_count()) {
+        return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "aggregation not supported");
+      }
+      ++state_->countsAnswered;
+      auto& fields = *response.mutable_result()->mutable_aggregate_fields();
+      fields[aq.aggregations(0).alias()].set_integer_value(
+          static_cast<std::int64_t>(state_->run(*query).size()));
+      *response.mutable_read_time() = proto::toProto(Timestamp::now());
+    }
+    writer->Write(response);
     return grpc::Status::OK;
   }
 
@@ -653,6 +680,7 @@ class FakeFirestore::Service final
         *response.mutable_document() = state_->toProto(doc.path(), state_->docs.at(doc.path()));
         *response.mutable_read_time() = proto::toProto(Timestamp::now());
         responses.push_back(std::move(response));
+        ++state_->documentsRead;
       }
     }
     if (responses.empty()) {
@@ -859,6 +887,16 @@ QStringList FakeFirestore::authorizations() const {
 int FakeFirestore::listenDocumentsSent() const {
   const std::lock_guard lock(state_->mutex);
   return state_->listenDocumentsSent;
+}
+
+int FakeFirestore::documentsRead() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->documentsRead;
+}
+
+int FakeFirestore::countsAnswered() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->countsAnswered;
 }
 
 }  // namespace vt::test

@@ -92,6 +92,10 @@ class FakeFirestore {
   [[nodiscard]] QStringList authorizations() const;
   // How many documents Listen streams have sent (document changes).
   [[nodiscard]] int listenDocumentsSent() const;
+  // How many documents GetDocument and RunQuery have returned.
+  [[nodiscard]] int documentsRead() const;
+  // How many count aggregations RunAggregationQuery has answered.
+  [[nodiscard]] int countsAnswered() const;
 
  private:
   struct State;
