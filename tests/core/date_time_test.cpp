@@ -2,6 +2,8 @@
 #include "core/utils/clock.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <ctime>
@@ -41,6 +43,39 @@ QString systemLocal(qint64 utcMs) {
 QString fieldsOf(const DateTime& t) {
   return QString::asprintf("%04d-%02d-%02dT%02d:%02d", t.year(), t.month(), t.day(), t.hour(),
                            t.minute());
+}
+
+// What tryParse gave before it read texts by hand: the pattern of the documented grammar, its
+// captures turned into calendar fields.
+std::optional<DateTime> parseByPattern(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("^([+-]\\d{6}|\\d{4})-(\\d\\d)-(\\d\\d)"
+                     "(?:[Tt ](\\d\\d)(?::(\\d\\d)(?::(\\d\\d)(?:[.,](\\d+))?)?)?"
+                     "([Zz]|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
+  const QRegularExpressionMatch m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  auto num = [&m](int group) {
+    const QString part = m.captured(group);
+    return part.isEmpty() ? 0 : part.toInt();
+  };
+  int fraction = 0;
+  if (m.capturedLength(7) > 0)
+    fraction = m.captured(7).left(6).leftJustified(6, QLatin1Char('0')).toInt();
+  const QString zone = m.captured(8);
+  if (zone.isEmpty())
+    return DateTime::local(num(1), num(2), num(3), num(4), num(5), num(6), 0, fraction);
+  int offset = 0;
+  if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
+    const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+    offset = digits.left(2).toInt() * 60 + (digits.size() > 2 ? digits.mid(2).toInt() : 0);
+    if (zone.startsWith(QLatin1Char('-'))) offset = -offset;
+  }
+  return DateTime::utc(num(1), num(2), num(3), num(4), num(5) - offset, num(6), 0, fraction);
+}
+
+QString describe(const std::optional<DateTime>& t) {
+  if (!t) return QStringLiteral("none");
+  return QString::number(t->microsecondsSinceEpoch()) + (t->isUtc() ? " utc" : " local");
 }
 
 }  // namespace
@@ -120,6 +155,76 @@ class DateTimeTest : public QObject {
     QVERIFY(parsed);
     QVERIFY(parsed->isUtc());
     QCOMPARE(parsed->toIso8601String(), utcText);
+  }
+
+  // Every text reads as the pattern of the grammar reads it: same instant, same mark, and none
+  // where the pattern takes none.
+  void readsTextsAsThePatternDoes_data() {
+    QTest::addColumn<QString>("text");
+    const char* const texts[] = {
+        "2026-03-09T10:15:30.123Z", "2026-03-09T10:15:30.123456Z", "2026-03-09T10:15:30Z",
+        "2026-03-09T10:15:30.1Z", "2026-03-09T10:15:30,5Z", "2026-03-09T10:15:30.1234567891Z",
+        "2026-03-09T10:15:30.000000000000000000001Z", "2026-03-09T10:15:30.123",
+        "2026-03-09T10:15:30", "2026-03-09T10:15", "2026-03-09T10", "2026-03-09",
+        "2026-03-09t10:15z", "2026-03-09 10:15:30Z", "2026-03-09T10:15:30+09:00",
+        "2026-03-09T10:15:30-05:30", "2026-03-09T10:15:30+0930", "2026-03-09T10:15:30+09",
+        "2026-03-09T10-05:00", "2026-03-09T10:15-0500", "2026-03-09T10:15:30.5-00:00",
+        "2026-03-09T23:59:59.999999+14:00", "+010000-01-01T00:00:00.000Z",
+        "-000001-12-31T23:59:59Z", "+002026-03-09T00:00:00Z", "0000-01-01T00:00:00Z",
+        "0999-06-01T12:00:00.000Z", "2026-13-01T00:00:00Z", "2026-00-00T00:00:00Z",
+        "2026-02-30T24:60:60Z", "2026-03-08T02:30:00", "2026-11-01T01:30:00",
+        "2026-03-09T10:15:30+99:99",
+        // Malformed and borderline texts
+        "", "tomorrow", "2026-3-09T00:00:00Z", "2026-03-09T00:00:00.000Zx", "2026-03-09Z",
+        "2026-03-09T", "2026-03-09T1", "2026-03-09T10:1", "2026-03-09T10:15:3",
+        "2026-03-09T10:15:30.", "2026-03-09T10:15:30.Z", "2026-03-09T10:15:30+",
+        "2026-03-09T10:15:30+9", "2026-03-09T10:15:30+09:", "2026-03-09T10:15:30+09:0",
+        "2026-03-09T10:15:30+09:000", "2026-03-09T10:15:30ZZ", "2026-03-09T10:15:30 Z",
+        " 2026-03-09", "2026-03-09 ", "2026-03-09T10:15:30.5:00", "+2026-03-09", "20260-03-09",
+        "2026-03-09T10.5", "2026/03/09", "2026-03-09X10:15", "2026-03-09T10:15:30.123Z\n",
+        "2026-03-09\n", "\uff12\uff10\uff12\uff16-03-09", "2026-03-09T10:15:30.\u0661Z"};
+    for (const char* text : texts) {
+      QTest::newRow(text) << QString::fromUtf8(text);
+    }
+  }
+  void readsTextsAsThePatternDoes() {
+    QFETCH(QString, text);
+    QCOMPARE(describe(DateTime::tryParse(text)), describe(parseByPattern(text)));
+  }
+
+  // Texts made from stored forms by changing, dropping and adding characters read as the
+  // pattern reads them.
+  void readsChangedTextsAsThePatternDoes() {
+    const QString alphabet = QStringLiteral("0123456789-+:.,TtZz x9");
+    const QStringList forms{QStringLiteral("2026-03-09T10:15:30.123Z"),
+                            QStringLiteral("2026-03-09T10:15:30.123456+09:00"),
+                            QStringLiteral("+010000-01-01T00:00-0530"),
+                            QStringLiteral("2026-03-09")};
+    QRandomGenerator random(20260309);
+    int accepted = 0;
+    for (int round = 0; round < 40000; ++round) {
+      QString text = forms[random.bounded(forms.size())];
+      const int edits = 1 + random.bounded(3);
+      for (int e = 0; e < edits; ++e) {
+        const int at = random.bounded(text.size() + 1);
+        const QChar ch = alphabet[random.bounded(alphabet.size())];
+        switch (random.bounded(3)) {
+          case 0:
+            if (at < text.size()) text[at] = ch;
+            break;
+          case 1:
+            if (at < text.size()) text.remove(at, 1);
+            break;
+          default:
+            text.insert(at, ch);
+        }
+      }
+      const auto expected = parseByPattern(text);
+      if (expected) ++accepted;
+      if (describe(DateTime::tryParse(text)) != describe(expected))
+        QFAIL(qPrintable(QStringLiteral("differs for \"%1\"").arg(text)));
+    }
+    QVERIFY(accepted > 1000);  // the changes keep many texts readable
   }
 
   void refusesTextsThatAreNoDateTime_data() {

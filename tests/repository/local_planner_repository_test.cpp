@@ -1,6 +1,7 @@
 #include "data/repositories/local_planner_repository.h"
 #include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/sleep_block_rules.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_seed_repository.h"
@@ -272,6 +273,77 @@ class LocalPlannerRepositoryTest : public QObject {
     wait(f.db.update(f.db.localReviews(), vt::LocalReviewsCompanion{.data = QStringLiteral("{")},
                      vt::LocalReviewsTable::id == QStringLiteral("__settings__")));
     QCOMPARE(wait(f.repo.getUserSettings()).dump(), std::string("{}"));
+  }
+
+  // The sleep blocks of a week give every day the sleep total that all of its blocks give, and
+  // are the sleep-category blocks of the week's full read, in its order.
+  void sleepBlocksGiveTheTotalsOfAllBlocks_data() {
+    // Each block: "category|title|day of the week 0..6 (-1, 7: outside)|HH:MM|minutes[|deleted]",
+    // local wall-clock times (the week spans New York's change to summer time).
+    QTest::addColumn<QStringList>("blocks");
+    QTest::addColumn<QList<double>>("storedHours");  // per day; below zero: none stored
+    QTest::newRow("managed night over midnight")
+        << QStringList{"_managed_sleep_|Sleep|1|23:00|480", "_managed_sleep_|Sleep|3|00:00|420",
+                       "impact_direct|Work|2|09:00|120"}
+        << QList<double>{-1, 7, -1, 6, -1, -1, -1};
+    QTest::newRow("legacy block hidden by the managed one of its day")
+        << QStringList{"_managed_sleep_|Sleep|2|01:00|360", "sleep|sleep|2|02:00|60",
+                       "sleep| 수면 |4|03:00|240", "sleep|Nap|4|14:00|30"}
+        << QList<double>{8, 8, 8, 8, 8, 8, 8};
+    QTest::newRow("auto sleep, a nap and blocks that only look like sleep")
+        << QStringList{"_auto_sleep_|Sleep|0|00:30|400", "Sleep|sleep|1|01:00|300",
+                       "impact_direct|sleep|1|02:00|60", "sleep_|Sleep|5|04:00|60",
+                       "sleep|Siesta|5|13:00|45"}
+        << QList<double>{-1, 7.5, -1, -1, -1, 6.25, -1};
+    QTest::newRow("deleted rows count for neither read")
+        << QStringList{"_managed_sleep_|Sleep|3|00:00|420|deleted", "sleep|Nap|3|15:00|20|deleted",
+                       "sleep|Nap|3|16:00|25"}
+        << QList<double>{-1, -1, -1, 5, -1, -1, -1};
+    QTest::newRow("blocks just outside the week, the change to summer time inside")
+        << QStringList{"_managed_sleep_|Sleep|-1|23:45|600", "sleep|sleep|7|00:00|120",
+                       "_managed_sleep_|Sleep|4|01:30|120", "sleep|Nap|4|03:30|30"}
+        << QList<double>{6, -1, -1, -1, -1, -1, 4};
+  }
+  void sleepBlocksGiveTheTotalsOfAllBlocks() {
+    QFETCH(QStringList, blocks);
+    QFETCH(QList<double>, storedHours);
+    LocalFixture f;
+    const DateTime first = at(2026, 3, 4);
+    const DateTime end = vt::PlannerDateUtils::localMidnightPlusDays(first, 7);
+    for (const QString& spec : blocks) {
+      const QStringList p = spec.split('|');
+      const QStringList hm = p[3].split(':');
+      const DateTime day = vt::PlannerDateUtils::localMidnightPlusDays(first, p[2].toInt());
+      const DateTime start =
+          DateTime::local(day.year(), day.month(), day.day(), hm[0].toInt(), hm[1].toInt());
+      const QString id = wait(f.repo.createTimeBlock(
+          vt::TimeBlockFields{p[1], p[0], 1, start, start.addMinutes(p[4].toInt())}));
+      if (p.size() > 5) wait(f.repo.deleteTimeBlock(id));
+    }
+    for (int d = 0; d < 7; ++d) {
+      if (storedHours[d] >= 0)
+        wait(f.repo.setSleepHoursForDay(vt::PlannerDateUtils::localMidnightPlusDays(first, d),
+                                        storedHours[d]));
+    }
+    const vt::TimeBlockList all = wait(f.repo.getTimeBlocksForRange(first, end));
+    const vt::TimeBlockList sleep = wait(f.repo.getSleepBlocksForRange(first, end));
+    QStringList expectedIds;
+    for (const auto& b : all) {
+      if (vt::isManagedSleepCategory(b.category) || b.category == QLatin1String("sleep"))
+        expectedIds << b.blockId;
+    }
+    QStringList ids;
+    for (const auto& b : sleep) ids << b.blockId;
+    QCOMPARE(ids, expectedIds);
+    const vt::SleepHours hours = wait(f.repo.getSleepHoursForRange(first, end));
+    for (int d = 0; d < 7; ++d) {
+      const DateTime day = vt::PlannerDateUtils::localMidnightPlusDays(first, d);
+      const auto it = hours.find(vt::PlannerDateUtils::dateKey(day));
+      const std::optional<double> stored =
+          it == hours.end() ? std::nullopt : std::optional<double>(it->second);
+      QCOMPARE(vt::totalSleepMinutesForDay(vt::blocksForLocalDay(sleep, day), stored),
+               vt::totalSleepMinutesForDay(vt::blocksForLocalDay(all, day), stored));
+    }
   }
 
   void closedDatabaseFailsOperationsAndEndsStreams() {

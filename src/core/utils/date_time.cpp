@@ -119,6 +119,132 @@ qint64 instantOfLocalWall(qint64 wallMicros) {
   return chosen * kMicrosPerSecond + floorMod(wallMicros, kMicrosPerSecond);
 }
 
+// The numbers of an ISO-8601 date-time text as tryParse reads them: fields as written (not
+// rolled over), the fraction in microseconds (truncated), and the zone designator's offset.
+struct IsoFields {
+  qint64 year = 0;
+  qint64 month = 0;
+  qint64 day = 0;
+  qint64 hour = 0;
+  qint64 minute = 0;
+  qint64 second = 0;
+  qint64 fraction = 0;
+  bool zoned = false;  // "Z" or an offset
+  qint64 offsetMinutes = 0;
+};
+
+// Reads the text by hand, without a regular expression: the date-time texts that are stored
+// and exchanged are read for every row. Accepts only ASCII digits and gives none for anything it
+// does not take in full, which matchIsoFields then reads; whatever it accepts, matchIsoFields
+// reads to the same fields.
+std::optional<IsoFields> readIsoFields(const QString& text) {
+  const QChar* c = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  auto digit = [&](qsizetype at) { return at < n && c[at] >= u'0' && c[at] <= u'9'; };
+  // `count` digits at i, as a number; i moves past them.
+  auto number = [&](int count, qint64& out) {
+    qint64 value = 0;
+    for (int k = 0; k < count; ++k) {
+      if (!digit(i)) return false;
+      value = value * 10 + (c[i].unicode() - u'0');
+      ++i;
+    }
+    out = value;
+    return true;
+  };
+  auto next = [&](char16_t a, char16_t b = 0, char16_t d = 0) {
+    if (i >= n) return false;
+    const char16_t u = c[i].unicode();
+    if (u != a && (b == 0 || u != b) && (d == 0 || u != d)) return false;
+    ++i;
+    return true;
+  };
+  IsoFields f;
+  if (i < n && (c[i] == u'+' || c[i] == u'-')) {
+    const bool negative = c[i] == u'-';
+    ++i;
+    if (!number(6, f.year)) return std::nullopt;
+    if (negative) f.year = -f.year;
+  } else if (!number(4, f.year)) {
+    return std::nullopt;
+  }
+  if (!next(u'-') || !number(2, f.month) || !next(u'-') || !number(2, f.day)) return std::nullopt;
+  if (i == n) return f;
+  if (!next(u'T', u't', u' ') || !number(2, f.hour)) return std::nullopt;
+  if (next(u':')) {
+    if (!number(2, f.minute)) return std::nullopt;
+    if (next(u':')) {
+      if (!number(2, f.second)) return std::nullopt;
+      if (next(u'.', u',')) {
+        if (!digit(i)) return std::nullopt;
+        int kept = 0;
+        for (; digit(i); ++i) {
+          if (kept < 6) {
+            f.fraction = f.fraction * 10 + (c[i].unicode() - u'0');
+            ++kept;
+          }
+        }
+        for (; kept < 6; ++kept) f.fraction *= 10;
+      }
+    }
+  }
+  if (i == n) return f;
+  if (next(u'Z', u'z')) {
+    f.zoned = true;
+  } else if (c[i] == u'+' || c[i] == u'-') {
+    const bool negative = c[i] == u'-';
+    ++i;
+    qint64 hours = 0;
+    qint64 minutes = 0;
+    if (!number(2, hours)) return std::nullopt;
+    if (i < n) {
+      next(u':');
+      if (!number(2, minutes)) return std::nullopt;
+    }
+    f.zoned = true;
+    f.offsetMinutes = negative ? -(hours * 60 + minutes) : hours * 60 + minutes;
+  }
+  if (i != n) return std::nullopt;
+  return f;
+}
+
+// The same grammar as a regular expression: reads what readIsoFields leaves (whatever the
+// expression's own rules let through beyond it).
+std::optional<IsoFields> matchIsoFields(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("^([+-]\\d{6}|\\d{4})-(\\d\\d)-(\\d\\d)"
+                     "(?:[Tt ](\\d\\d)(?::(\\d\\d)(?::(\\d\\d)(?:[.,](\\d+))?)?)?"
+                     "([Zz]|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
+  const QRegularExpressionMatch m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  auto num = [&m](int group) -> qint64 {
+    const QString part = m.captured(group);
+    return part.isEmpty() ? 0 : part.toLongLong();
+  };
+  IsoFields f;
+  f.year = num(1);
+  f.month = num(2);
+  f.day = num(3);
+  f.hour = num(4);
+  f.minute = num(5);
+  f.second = num(6);
+  if (m.capturedLength(7) > 0) {
+    const QString digits = m.captured(7).left(6).leftJustified(6, QLatin1Char('0'));
+    f.fraction = digits.toLongLong();
+  }
+  const QString zone = m.captured(8);
+  if (zone.isEmpty()) return f;
+  f.zoned = true;
+  if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
+    const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+    f.offsetMinutes =
+        digits.left(2).toLongLong() * 60 + (digits.size() > 2 ? digits.mid(2).toLongLong() : 0);
+    if (zone.startsWith(QLatin1Char('-'))) f.offsetMinutes = -f.offsetMinutes;
+  }
+  return f;
+}
+
 QString pad(qint64 value, int width) {
   return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
@@ -202,39 +328,14 @@ QString DateTime::toIso8601String() const {
 }
 
 std::optional<DateTime> DateTime::tryParse(const QString& text) {
-  static const QRegularExpression re(
-      QStringLiteral("^([+-]\\d{6}|\\d{4})-(\\d\\d)-(\\d\\d)"
-                     "(?:[Tt ](\\d\\d)(?::(\\d\\d)(?::(\\d\\d)(?:[.,](\\d+))?)?)?"
-                     "([Zz]|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
-  const QRegularExpressionMatch m = re.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  auto num = [&m](int group) -> qint64 {
-    const QString part = m.captured(group);
-    return part.isEmpty() ? 0 : part.toLongLong();
-  };
-  const qint64 year = num(1);
-  const qint64 month = num(2);
-  const qint64 day = num(3);
-  const qint64 hour = num(4);
-  const qint64 minute = num(5);
-  const qint64 second = num(6);
-  qint64 fraction = 0;
-  if (m.capturedLength(7) > 0) {
-    const QString digits = m.captured(7).left(6).leftJustified(6, QLatin1Char('0'));
-    fraction = digits.toLongLong();
-  }
-  const QString zone = m.captured(8);
-  if (zone.isEmpty()) {
-    return fromFields(false, year, month, day, hour, minute, second, 0, fraction);
-  }
-  qint64 offsetMinutes = 0;
-  if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
-    const QString digits = zone.mid(1).remove(QLatin1Char(':'));
-    offsetMinutes =
-        digits.left(2).toLongLong() * 60 + (digits.size() > 2 ? digits.mid(2).toLongLong() : 0);
-    if (zone.startsWith(QLatin1Char('-'))) offsetMinutes = -offsetMinutes;
-  }
-  return fromFields(true, year, month, day, hour, minute - offsetMinutes, second, 0, fraction);
+  std::optional<IsoFields> f = readIsoFields(text);
+  if (!f) f = matchIsoFields(text);
+  if (!f) return std::nullopt;
+  if (!f->zoned)
+    return fromFields(false, f->year, f->month, f->day, f->hour, f->minute, f->second, 0,
+                      f->fraction);
+  return fromFields(true, f->year, f->month, f->day, f->hour, f->minute - f->offsetMinutes,
+                    f->second, 0, f->fraction);
 }
 
 DateTime DateTime::parseOrNow(const QString& text) {

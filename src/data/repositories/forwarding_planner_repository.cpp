@@ -154,6 +154,12 @@ QCoro::Task<SleepHours> ForwardingPlannerRepository::getSleepHoursForRange(DateT
   return inner_->getSleepHoursForRange(start, end);
 }
 
+QCoro::Task<TimeBlockList> ForwardingPlannerRepository::getSleepBlocksForRange(DateTime start,
+                                                                               DateTime end) {
+  VT_ASSERT_UI_THREAD();
+  return inner_->getSleepBlocksForRange(start, end);
+}
+
 QCoro::Task<> ForwardingPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
   VT_ASSERT_UI_THREAD();
   return inner_->setSleepHoursForDay(day, hours);

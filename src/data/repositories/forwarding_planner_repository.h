@@ -48,6 +48,7 @@ class ForwardingPlannerRepository : public PlannerRepositoryInterface {
   QCoro::Task<Json> getReviewData(DateTime weekStart) override;
   QCoro::Task<> saveReviewData(DateTime weekStart, Json data) override;
   QCoro::Task<SleepHours> getSleepHoursForRange(DateTime start, DateTime end) override;
+  QCoro::Task<TimeBlockList> getSleepBlocksForRange(DateTime start, DateTime end) override;
   QCoro::Task<> setSleepHoursForDay(DateTime day, double hours) override;
   QCoro::Task<Json> getUserSettings() override;
   QCoro::Task<> saveUserSettings(Json settings) override;

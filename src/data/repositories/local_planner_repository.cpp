@@ -3,6 +3,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/planner_rules.h"
+#include "core/utils/sleep_block_rules.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_search_index.h"
@@ -647,6 +648,18 @@ QCoro::Task<SleepHours> LocalPlannerRepository::getSleepHoursForRange(DateTime s
   SleepHours hours;
   for (const auto& row : rows) hours[row.id] = row.hours;
   co_return hours;
+}
+
+QCoro::Task<TimeBlockList> LocalPlannerRepository::getSleepBlocksForRange(DateTime start,
+                                                                          DateTime end) {
+  VT_ASSERT_UI_THREAD();
+  const std::vector<QString> sleepCategories{QString::fromLatin1(kSleepCategory),
+                                             QString::fromLatin1(kManagedSleepCategory),
+                                             QString::fromLatin1(kAutoSleepCategory)};
+  sql::Query q = blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch());
+  q.where(Blocks::category.isIn(sleepCategories));
+  auto pending = db_.selectConverted(db_.localTimeBlocks(), std::move(q), liveBlockFromRow);
+  co_return liveBlocks(co_await std::move(pending));
 }
 
 QCoro::Task<> LocalPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {

@@ -1,6 +1,7 @@
 #include "data/repositories/planner_repository_interface.h"
 
 #include "core/utils/search_nearness.h"
+#include "core/utils/sleep_block_rules.h"
 
 #include <utility>
 
@@ -24,6 +25,17 @@ QCoro::Task<TimeBlockList> PlannerRepositoryInterface::searchTimeBlocksNearDay(Q
     if (ranks[i] <= cut) kept.push_back(std::move(blocks[i]));
   }
   co_return kept;
+}
+
+QCoro::Task<TimeBlockList> PlannerRepositoryInterface::getSleepBlocksForRange(DateTime start,
+                                                                              DateTime end) {
+  auto read = getTimeBlocksForRange(start, end);
+  TimeBlockList blocks = co_await std::move(read);
+  std::erase_if(blocks, [](const PlannerTimeBlock& block) {
+    return !isManagedSleepCategory(block.category) &&
+           block.category != QLatin1String(kSleepCategory);
+  });
+  co_return blocks;
 }
 
 }  // namespace vt

@@ -141,6 +141,12 @@ class PlannerRepositoryInterface {
   [[nodiscard]] virtual QCoro::Task<> saveReviewData(DateTime weekStart, Json data) = 0;
   [[nodiscard]] virtual QCoro::Task<SleepHours> getSleepHoursForRange(DateTime start,
                                                                       DateTime end) = 0;
+  // The blocks of getTimeBlocksForRange(start, end), in its order, whose category is "sleep",
+  // "_managed_sleep_" or "_auto_sleep_": every block a day's sleep total reads. This
+  // implementation filters what getTimeBlocksForRange returns; a store that can select by
+  // category copies only those.
+  [[nodiscard]] virtual QCoro::Task<TimeBlockList> getSleepBlocksForRange(DateTime start,
+                                                                          DateTime end);
   // Inserts or replaces the hours of the date key of `day`.
   [[nodiscard]] virtual QCoro::Task<> setSleepHoursForDay(DateTime day, double hours) = 0;
   // The settings map, or an empty map.

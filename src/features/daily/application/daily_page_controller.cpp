@@ -359,30 +359,30 @@ QCoro::Task<> DailyPageController::loadSleepForDay() {
   const DateTime day = selectedDate_;
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
   try {
-    const SleepHours near = co_await repository->getSleepHoursForRange(day, addDays(day, 2));
-    if (!self || self->modalOpen_) co_return;
-    const SleepHours week =
-        co_await repository->getSleepHoursForRange(addDays(day, -6), addDays(day, 1));
-    const TimeBlockList blocks =
-        co_await repository->getTimeBlocksForRange(addDays(day, -6), addDays(day, 1));
-    if (!self || !(self->selectedDate_ == day)) co_return;
+    // Both reads are sent at once: the stored hours of the week and the next day, and the sleep
+    // blocks of the week (the only blocks a day's sleep total reads).
+    auto hoursRead = repository->getSleepHoursForRange(addDays(day, -6), addDays(day, 2));
+    auto blocksRead = repository->getSleepBlocksForRange(addDays(day, -6), addDays(day, 1));
+    const SleepHours storedHours = co_await std::move(hoursRead);
+    const TimeBlockList blocks = co_await std::move(blocksRead);
+    if (!self || self->modalOpen_ || !(self->selectedDate_ == day)) co_return;
     std::vector<double> series;
     double sum = 0.0;
     for (int i = -6; i <= 0; ++i) {
       const DateTime d = addDays(day, i);
-      const auto stored = week.find(PlannerDateUtils::dateKey(d));
+      const auto stored = storedHours.find(PlannerDateUtils::dateKey(d));
       const std::optional<double> hours =
-          stored == week.end() ? std::nullopt : std::optional<double>(stored->second);
+          stored == storedHours.end() ? std::nullopt : std::optional<double>(stored->second);
       const double value = totalSleepMinutesForDay(blocksForLocalDay(blocks, d), hours) / 60.0;
       series.push_back(value);
       sum += value;
     }
-    const auto today = near.find(PlannerDateUtils::dateKey(day));
-    const auto tomorrow = near.find(PlannerDateUtils::dateKey(addDays(day, 1)));
+    const auto today = storedHours.find(PlannerDateUtils::dateKey(day));
+    const auto tomorrow = storedHours.find(PlannerDateUtils::dateKey(addDays(day, 1)));
     self->sleepHoursToday_ =
-        today == near.end() ? std::nullopt : std::optional<double>(today->second);
+        today == storedHours.end() ? std::nullopt : std::optional<double>(today->second);
     self->sleepHoursTomorrow_ =
-        tomorrow == near.end() ? std::nullopt : std::optional<double>(tomorrow->second);
+        tomorrow == storedHours.end() ? std::nullopt : std::optional<double>(tomorrow->second);
     self->sleepSeries_ = std::move(series);
     self->sleepAverage_ = sum / 7.0;
     self->tomorrowFirstBlockStart_.reset();
