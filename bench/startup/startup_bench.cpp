@@ -7,6 +7,8 @@
 //   registered from the app's font folder: what a first page of text costs, the reference of the
 //   goal (the app's first complete page at most 1.5 times it);
 // - a bare Qt Widgets window.
+// VT_STARTUP_BENCH_OTHER_APP may name the executable of another build of the app (a copy of an
+// earlier build's bin folder), measured the same way in the same run ("other_app_ms").
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -156,7 +158,10 @@ void BM_StartupToFirstCompleteFrame(benchmark::State& state) {
   double firstPaint = 0;
   double bare = 0;
   double text = 0;
+  double other = 0;
+  const QString otherApp = qEnvironmentVariable("VT_STARTUP_BENCH_OTHER_APP");
   for (auto _ : state) {
+    if (!otherApp.isEmpty()) other += runOnce(otherApp, {}, home.path(), kAppCompleteFrame);
     const double a = runOnce(VT_VANTREL_EXE, {}, home.path(), kAppCompleteFrame);
     const double f = runOnce(VT_VANTREL_EXE, {}, home.path(), QStringLiteral("1"));
     const double b = runOnce(g_self, {"--bare"}, home.path());
@@ -174,6 +179,10 @@ void BM_StartupToFirstCompleteFrame(benchmark::State& state) {
   state.counters["bare_ms"] = bare / n * 1000;
   state.counters["ratio_text"] = text > 0 ? app / text : 0;
   state.counters["ratio_bare"] = bare > 0 ? app / bare : 0;
+  if (!otherApp.isEmpty()) {
+    state.counters["other_app_ms"] = other / n * 1000;
+    state.counters["other_ratio_text"] = text > 0 ? other / text : 0;
+  }
 }
 BENCHMARK(BM_StartupToFirstCompleteFrame)
     ->UseManualTime()
