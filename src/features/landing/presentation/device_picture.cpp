@@ -28,6 +28,12 @@ DevicePicture::DevicePicture(bool korean, bool dark, bool background, QWidget* p
   setMaximumWidth(620);
 }
 
+void DevicePicture::startLoading(bool dark) {
+  for (const char* name : {"weekly", "plan"}) {
+    (void)previewPicture(QString::fromLatin1(name), dark, true, nullptr);
+  }
+}
+
 bool DevicePicture::ready() const {
   auto* self = const_cast<DevicePicture*>(this);
   return weekly_.get(self).ready && plan_.get(self).ready;

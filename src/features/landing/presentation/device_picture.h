@@ -21,6 +21,9 @@ class DevicePicture : public QWidget {
   [[nodiscard]] QSize sizeHint() const override { return {520, heightForWidth(520)}; }
   [[nodiscard]] QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
 
+  // Begins the background decode of the pictures of the theme (`dark`) ahead of the widget.
+  static void startLoading(bool dark);
+
   // Whether both pictures have arrived (or failed to load): it paints them, not their frames.
   [[nodiscard]] bool ready() const;
   // Runs `then` once both pictures have arrived: at once when they have, else later on the UI

@@ -184,6 +184,8 @@ void LandingPage::build() {
   builtLocale_ = container_.read(localeProvider);
   const int scrollValue = scroll_->verticalScrollBar()->value();
 
+  // The hero's pictures decode while the top bar and the hero are built.
+  if (options_.picturesInBackground) DevicePicture::startLoading(ctx.isDark);
   buildTopBar(ctx);
   buildColumn(ctx);
   buildHero(ctx);
