@@ -293,6 +293,29 @@ class CycleReportPdfTest : public QObject {
     }
   }
 
+  // Without a reader the builder takes the shipped files from the app's asset folder: the same
+  // faces embedded, the same pages drawn, as from the files' bytes.
+  void shippedFontFilesDrawTheSameReport() {
+    const CycleAiNarrative narrative{"총평 문장", "시간 인사이트",  "수면 인사이트",
+                                     {"몰입"},    {"꾸준함"},       {"피로"},
+                                     "제안",      "다음에도 화이팅"};
+    CycleReportPdfBuilder fromFiles(Json{{"growth", "독서 공부"}});
+    const QString files =
+        writePdf("shipped-files-ko", wait(fromFiles.build(fullDigest(49), true, narrative)));
+    CycleReportPdfBuilder fromBytes(Json{{"growth", "독서 공부"}}, readFont);
+    const QString bytes =
+        writePdf("shipped-bytes-ko", wait(fromBytes.build(fullDigest(49), true, narrative)));
+    const QString fonts = run("pdffonts", {files});
+    QVERIFY2(fonts.contains("NotoSansKR-Regular") && fonts.contains("NotoSansKR-Bold"),
+             qPrintable(fonts));
+    QVERIFY(textOf(files).contains(QString::fromUtf8("사이클 성장 리포트")));
+    for (int page : {0, 2}) {
+      const QImage a = renderPage(files, page);
+      QCOMPARE(a.size(), renderPage(bytes, page).size());
+      QVERIFY2(a == renderPage(bytes, page), qPrintable(QString::number(page)));
+    }
+  }
+
   void excerptSubtitleNamesAllWhenTheyFit() {
     CycleReportPdfBuilder builder(Json::object(), readFont);
     const auto doc = wait(builder.build(fullDigest(48), false, std::nullopt));

@@ -8,8 +8,24 @@
 #include "platform/async/background.h"
 
 #include <QPointer>
+#include <QThreadPool>
 
 namespace vt {
+
+namespace {
+
+// The threads the report is drawn on, each ending as soon as its work is done: a thread keeps
+// the font faces it drew with open, their files mapped, for as long as it lives.
+QThreadPool& drawingThreads() {
+  static QThreadPool* pool = [] {
+    auto* threads = new QThreadPool;
+    threads->setExpiryTimeout(0);
+    return threads;
+  }();
+  return *pool;
+}
+
+}  // namespace
 
 CycleReportPageController::CycleReportPageController(DateTime cycleStart, Dependencies dependencies,
                                                      QObject* parent)
@@ -95,7 +111,7 @@ QCoro::Task<> CycleReportPageController::generate() {
       return builder.buildDocument(digest, korean, narrative)
           .toPdf(QStringLiteral("Oblen cycle report"));
     };
-    bytes = co_await runInBackground(std::move(draw));
+    bytes = co_await runInBackground(std::move(draw), &drawingThreads());
   } catch (const std::exception& e) {
     failure = QString::fromUtf8(e.what());
   }

@@ -39,7 +39,8 @@ class CycleReportPageController : public QObject {
     // Shows the consent dialog; true only for "Agree & generate".
     std::function<QCoro::Task<bool>()> askConsent;
     std::shared_ptr<CloudBackend> backend;
-    CycleReportPdfBuilder::AssetLoader fonts = CycleReportPdfBuilder::defaultAssetLoader();
+    // Empty: the shipped font files (see CycleReportPdfBuilder::AssetLoader).
+    CycleReportPdfBuilder::AssetLoader fonts;
   };
 
   CycleReportPageController(DateTime cycleStart, Dependencies dependencies,

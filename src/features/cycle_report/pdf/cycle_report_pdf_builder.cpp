@@ -10,7 +10,7 @@
 #include "platform/async/mutex.h"
 #include "platform/errors/error.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainterPath>
@@ -39,16 +39,33 @@ const QColor kEmptyBar(0xD7, 0xDE, 0xE8);
 constexpr double kExcerptShortLimit = 81;
 constexpr int kExcerptTarget = 48;
 
-// Registers a font file's bytes once per process; returns its family.
-QString registerFont(const QByteArray& bytes, const QString& name) {
+// Registers a font once per process, from the bytes `read` returns or, without a reader, from
+// the shipped file itself (read by the font database as glyphs are needed, never held in
+// memory whole); returns its family.
+QString registerFont(const QString& assetPath, const CycleReportPdfBuilder::AssetLoader& read) {
   static Mutex mutex;
   static QHash<QString, QString> families;
   const MutexLock lock(mutex);
-  if (auto it = families.constFind(name); it != families.constEnd()) return *it;
-  const int id = QFontDatabase::addApplicationFontFromData(bytes);
+  // A reader is asked every time, so that one that fails fails every build.
+  const QByteArray bytes = read ? read(assetPath) : QByteArray();
+  const QString key = (read ? QStringLiteral("bytes:") : QStringLiteral("file:")) + assetPath;
+  if (auto it = families.constFind(key); it != families.constEnd()) return *it;
+  int id = -1;
+  if (read) {
+    id = QFontDatabase::addApplicationFontFromData(bytes);
+  } else {
+    // "assets/fonts/<file>" ships in the app's asset folder as "fonts/<file>".
+    const QString path = AppFonts::fontFilePath(assetPath.section(QLatin1Char('/'), -1));
+    if (!QFileInfo(path).isReadable()) {
+      throw Error(QStringLiteral("The font file %1 could not be read.").arg(assetPath));
+    }
+    id = QFontDatabase::addApplicationFont(path);
+  }
   const QStringList found = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-  if (found.isEmpty()) throw Error(QStringLiteral("The font %1 could not be loaded.").arg(name));
-  families.insert(name, found.front());
+  if (found.isEmpty()) {
+    throw Error(QStringLiteral("The font %1 could not be loaded.").arg(assetPath));
+  }
+  families.insert(key, found.front());
   return found.front();
 }
 
@@ -706,17 +723,6 @@ CycleReportPdfBuilder::CycleReportPdfBuilder(Json categoryLabels, AssetLoader lo
     : labels_(categoryLabels.is_object() ? std::move(categoryLabels) : Json::object()),
       loader_(std::move(loader)) {}
 
-CycleReportPdfBuilder::AssetLoader CycleReportPdfBuilder::defaultAssetLoader() {
-  return [](const QString& assetPath) {
-    // "assets/fonts/<file>" ships in the app's asset folder as "fonts/<file>".
-    QFile file(AppFonts::fontFilePath(assetPath.section(QLatin1Char('/'), -1)));
-    if (!file.open(QIODevice::ReadOnly)) {
-      throw Error(QStringLiteral("The font file %1 could not be read.").arg(assetPath));
-    }
-    return file.readAll();
-  };
-}
-
 std::vector<int> CycleReportPdfBuilder::excerptRowSizes(
     const std::vector<CycleReflectionExcerpt>& shown) {
   std::vector<int> rows;
@@ -750,8 +756,8 @@ QCoro::Task<pdf::Document> CycleReportPdfBuilder::build(CycleReportDigest digest
 pdf::Document CycleReportPdfBuilder::buildDocument(
     const CycleReportDigest& digest, bool korean,
     const std::optional<CycleAiNarrative>& narrative) const {
-  registerFont(loader_(QString::fromLatin1(kRegularFont)), QString::fromLatin1(kRegularFont));
-  registerFont(loader_(QString::fromLatin1(kBoldFont)), QString::fromLatin1(kBoldFont));
+  registerFont(QString::fromLatin1(kRegularFont), loader_);
+  registerFont(QString::fromLatin1(kBoldFont), loader_);
 
   const Composer c(digest, korean, narrative, labels_);
   pdf::Document document;

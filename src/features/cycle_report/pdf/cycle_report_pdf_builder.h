@@ -19,14 +19,15 @@ namespace vt {
 class CycleReportPdfBuilder {
  public:
   // Reads a shipped asset ("assets/fonts/NotoSansKR-Regular.ttf") and returns its bytes; fails
-  // when it cannot be read.
+  // when it cannot be read. Without one, the builder registers the shipped files of the app's
+  // asset folder (AppFonts) by their paths, so the font database reads only what it draws.
   using AssetLoader = std::function<QByteArray(const QString& assetPath)>;
 
   static constexpr const char* kRegularFont = "assets/fonts/NotoSansKR-Regular.ttf";
   static constexpr const char* kBoldFont = "assets/fonts/NotoSansKR-Bold.ttf";
 
   // `categoryLabels`: a JSON object from category key to the user's label.
-  explicit CycleReportPdfBuilder(Json categoryLabels, AssetLoader loader = defaultAssetLoader());
+  explicit CycleReportPdfBuilder(Json categoryLabels, AssetLoader loader = {});
 
   // The document of one cycle; `narrative` adds the insights page and the AI boxes. Fails when a
   // font cannot be read or registered.
@@ -36,9 +37,6 @@ class CycleReportPdfBuilder {
   // the loader and paints only on its own PDF device).
   [[nodiscard]] pdf::Document buildDocument(const CycleReportDigest& digest, bool korean,
                                             const std::optional<CycleAiNarrative>& narrative) const;
-
-  // Reads the shipped fonts from the app's asset folder (AppFonts).
-  [[nodiscard]] static AssetLoader defaultAssetLoader();
 
   // The page titles in document order for the given inputs (what build() adds).
   enum class Page { cover, time, rhythm, wordClouds, insights, excerpts, closing };
