@@ -21,16 +21,46 @@
 #include "features/weekly/presentation/weekly_page.h"
 #include "platform/state/ref.h"
 
+#include <QThreadPool>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <chrono>
+
 namespace vt::app {
+
+namespace {
+
+// Once the stack has stayed the same for a moment, the heap's free pages go back to the system
+// on a pool thread: the C library keeps what a closed page freed resident otherwise.
+void releaseFreedPagesAfterNavigation(router::Router& router) {
+#ifdef __GLIBC__
+  auto* quiet = new QTimer(&router);
+  quiet->setSingleShot(true);
+  quiet->setInterval(std::chrono::seconds(2));
+  QObject::connect(&router, &router::Router::stackChanged, quiet, qOverload<>(&QTimer::start));
+  QObject::connect(quiet, &QTimer::timeout,
+                   [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+#else
+  (void)router;
+#endif
+}
+
+}  // namespace
 
 const Provider<std::shared_ptr<router::Router>> appRouterProvider(
     QStringLiteral("appRouterProvider"), [](Ref& ref) {
       ProviderContainer* container = &ref.container();
-      return std::make_shared<router::Router>(appRouterConfig(
+      auto router = std::make_shared<router::Router>(appRouterConfig(
           [container](const QString& name, const router::RouteState& state) {
             return buildScreen(*container, name, state);
           },
           [container] { return readRedirectInputs(*container); }));
+      releaseFreedPagesAfterNavigation(*router);
+      return router;
     });
 
 QWidget* buildScreen(ProviderContainer& container, const QString& name,
