@@ -1,5 +1,6 @@
 #include "app/app_router.h"
 
+#include "core/theme/app_fonts.h"
 #include "core/utils/state_error.h"
 #include "features/account/presentation/account_settings_page.h"
 #include "features/account/presentation/pending_deletion_screen.h"
@@ -34,16 +35,21 @@ namespace vt::app {
 
 namespace {
 
-// Once the stack has stayed the same for a moment, the heap's free pages go back to the system
-// on a pool thread: the C library keeps what a closed page freed resident otherwise.
+// Once the stack has stayed the same for a moment (the new page drawn), the heap's free pages go
+// back to the system on a pool thread: the C library keeps what a closed page freed resident
+// otherwise. So do the pages of the font files the drawn glyphs mapped.
 void releaseFreedPagesAfterNavigation(router::Router& router) {
 #ifdef __GLIBC__
   auto* quiet = new QTimer(&router);
   quiet->setSingleShot(true);
   quiet->setInterval(std::chrono::seconds(2));
   QObject::connect(&router, &router::Router::stackChanged, quiet, qOverload<>(&QTimer::start));
-  QObject::connect(quiet, &QTimer::timeout,
-                   [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+  QObject::connect(quiet, &QTimer::timeout, [] {
+    QThreadPool::globalInstance()->start([] {
+      malloc_trim(0);
+      AppFonts::releaseMappedFontPages();
+    });
+  });
 #else
   (void)router;
 #endif

@@ -15,7 +15,8 @@ namespace app {
 // The app's one router: created on first read with the route table of app_routes.h and the
 // redirect over readRedirectInputs; it watches nothing, so it lives as long as the container.
 // Two seconds after the last change of its stack, the heap's free pages (what the pages that
-// left the stack freed) go back to the system, on a pool thread.
+// left the stack freed) and the resident pages of the font files go back to the system, on a
+// pool thread.
 extern const Provider<std::shared_ptr<router::Router>> appRouterProvider;
 
 // The redirect's inputs at this moment: the backend-ready flag, the authentication client's

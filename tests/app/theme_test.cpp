@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -49,6 +52,50 @@ class FakeAppearance final : public engine::AppearanceApi {
     if (listener) listener();
   }
 };
+
+// The resident kB of this process's mappings of the shipped font files.
+int residentFontKb() {
+  QSet<QByteArray> files;
+  for (const QString& file : AppFonts::bundledFontFiles()) {
+    files.insert(QFile::encodeName(QFileInfo(AppFonts::fontFilePath(file)).canonicalFilePath()));
+  }
+  QFile smaps(QStringLiteral("/proc/self/smaps"));
+  if (!smaps.open(QIODevice::ReadOnly)) return -1;
+  int kb = 0;
+  bool font = false;
+  for (const QByteArray& line : smaps.readAll().split('\n')) {
+    if (line.isEmpty()) continue;
+    // A mapping's first line starts with its address range, its fields with "Name:".
+    if (!line.left(line.indexOf(' ')).endsWith(':')) {
+      const int slash = line.indexOf('/');
+      font = slash > 0 && files.contains(line.mid(slash));
+      continue;
+    }
+    if (font && line.startsWith("Rss:")) kb += line.mid(4).trimmed().split(' ').front().toInt();
+  }
+  return kb;
+}
+
+// A label of `text` in the bundled family at `pixelSize` and `weight`, drawn.
+QImage drawn(const QString& text, int pixelSize, QFont::Weight weight) {
+  QLabel label(text);
+  QFont font(QStringLiteral("Noto Sans KR"));
+  font.setPixelSize(pixelSize);
+  font.setWeight(weight);
+  label.setFont(font);
+  label.resize(label.sizeHint());
+  return label.grab().toImage();
+}
+
+bool hasInk(const QImage& image) {
+  const QRgb ground = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != ground) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -282,6 +329,41 @@ class ThemeTest : public QObject {
     QFont bold(QStringLiteral("Noto Sans KR"));
     bold.setWeight(QFont::Black);
     QCOMPARE(QFontInfo(bold).weight(), int(QFont::Black));
+  }
+
+  // The pages of the font files that drawn glyphs mapped go back to the system; Korean text still
+  // resolves to the bundled family and draws the same, glyphs drawn before and new ones alike.
+  void releasedFontPagesStillDrawTheBundledFont_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("regular") << "오늘의 계획과 주간 리뷰"
+                             << "수면 기록과 사이클 목표" << 400;
+    QTest::newRow("bold") << "이번 주 성장 리포트"
+                          << "Deep work 몰입 시간" << 700;
+  }
+  void releasedFontPagesStillDrawTheBundledFont() {
+    QFETCH(QString, text);
+    QFETCH(QString, later);
+    QFETCH(int, weight);
+    const int files = int(AppFonts::bundledFontFiles().size());
+    QCOMPARE(AppFonts::loadBundledFonts(), files);
+    const auto w = static_cast<QFont::Weight>(weight);
+    const QImage before = drawn(text, 23, w);
+    QVERIFY(hasInk(before));
+    QVERIFY2(residentFontKb() > 0, "the drawn face maps its file");
+    AppFonts::releaseMappedFontPages();
+    QCOMPARE(residentFontKb(), 0);
+    QFont korean(QStringLiteral("Noto Sans KR"));
+    korean.setWeight(w);
+    QCOMPARE(QFontInfo(korean).family(), QStringLiteral("Noto Sans KR"));
+    QCOMPARE(drawn(text, 23, w), before);
+    // Glyphs and a size not drawn yet read the file again.
+    const QImage fresh = drawn(later, 29, w);
+    QVERIFY(hasInk(fresh));
+    QVERIFY(residentFontKb() > 0);
+    AppFonts::releaseMappedFontPages();
+    QCOMPARE(drawn(later, 29, w), fresh);
   }
 
   void anUnanimatedChangeAppliesAtOnce() {

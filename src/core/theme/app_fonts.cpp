@@ -7,8 +7,15 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <QFile>
+#include <QSet>
+
 #include <future>
 #include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace vt {
 namespace {
@@ -103,6 +110,33 @@ void AppFonts::startLoadingBundledFonts() {
   QStringList paths = bundledFontPaths();
   paths.removeLast();
   state.pending = std::async(std::launch::async, registerFiles, std::move(paths));
+}
+
+void AppFonts::releaseMappedFontPages() {
+#ifdef Q_OS_LINUX
+  // The mappings list the files' resolved paths.
+  QSet<QByteArray> files;
+  for (const QString& path : bundledFontPaths()) {
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (!resolved.isEmpty()) files.insert(QFile::encodeName(resolved));
+  }
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (files.isEmpty() || !maps.open(QIODevice::ReadOnly)) return;
+  // "start-end perms offset device inode path"
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const int slash = line.indexOf('/');
+    if (slash < 0 || !files.contains(line.mid(slash))) continue;
+    const QList<QByteArray> fields = line.left(slash).simplified().split(' ');
+    if (fields.size() < 2 || fields[1].contains('w')) continue;
+    const QList<QByteArray> range = fields[0].split('-');
+    bool startOk = false;
+    bool endOk = false;
+    const quintptr start = range.value(0).toULongLong(&startOk, 16);
+    const quintptr end = range.value(1).toULongLong(&endOk, 16);
+    if (!startOk || !endOk || end <= start) continue;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+#endif
 }
 
 QFont AppFonts::iconFont(int pixelSize) {

@@ -38,6 +38,13 @@ class AppFonts {
   // loadBundledFonts has returned.
   static void startLoadingBundledFonts();
 
+  // Gives back the resident pages of the shipped font files that this process has mapped: a face
+  // in use maps its whole file once a few hundred of its glyphs were read (the system maps the
+  // neighbours of every page read), 4-6 MB for each Noto Sans KR weight. The files are mapped
+  // read-only, so nothing is lost: the pages stay in the system's file cache and a glyph not
+  // drawn yet reads its page again. Any thread. Nothing outside Linux.
+  static void releaseMappedFontPages();
+
   // The icon font's family, "Material Icons".
   static constexpr const char* kIconFontFamily = "Material Icons";
   // The icon font at `pixelSize` (glyphs are drawn from ligature names, e.g. "open_in_browser").
