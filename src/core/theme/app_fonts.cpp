@@ -110,6 +110,15 @@ void AppFonts::startLoadingBundledFonts() {
   QStringList paths = bundledFontPaths();
   paths.removeLast();
   state.pending = std::async(std::launch::async, registerFiles, std::move(paths));
+  // A window closed during the start ends the event loop before step 9 has waited for the
+  // thread; the font database must not be torn down under it.
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+      Registration& quitting = registration();
+      std::lock_guard quitLock(quitting.mutex);
+      if (quitting.pending.valid()) quitting.pending.wait();
+    });
+  }
 }
 
 void AppFonts::releaseMappedFontPages() {
