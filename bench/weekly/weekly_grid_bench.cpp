@@ -1,8 +1,9 @@
 // The weekly grid with 2,000 blocks in one week (overlaps, blocks across midnight, managed and
 // legacy sleep, badges): layout plus paint of one frame into an offscreen image, against the
 // baseline of painting the same tiles as opaque rectangles of their own sizes with one line of
-// text each (goal: at most twice the baseline), and the repaint of an unchanged grid (goal: well
-// under 4 ms).
+// text each (goal: at most twice the baseline), the repaint of an unchanged grid (goal: well
+// under 4 ms), and a change of one block until its frame is painted (goal: under 16 ms, the
+// frame of a display).
 
 #include "core/theme/app_fonts.h"
 #include "core/utils/clock.h"
@@ -115,6 +116,35 @@ void BM_GridRepaint(benchmark::State& state) {
   s.grid.setDropLayer(false);
 }
 
+// One block of the week changed (its title, then its place, by turns), as another device's edit
+// or the echo of an own drop delivers it: the new data, then the frame's repaint.
+void BM_GridOneBlockChanged(benchmark::State& state) {
+  Scene& s = scene();
+  const auto original = s.grid.data();
+  {
+    QPainter p(&s.image);
+    s.grid.paintFrame(p, false);
+  }
+  const long paintsBefore = s.grid.layerTilePaints();
+  int step = 0;
+  for (auto _ : state) {
+    auto data = original;
+    vt::PlannerTimeBlock& b = data.blocks[data.blocks.size() / 2];
+    if (++step % 2) {
+      b.title = QStringLiteral("Renamed %1").arg(step);
+    } else {
+      b.startAt = b.startAt.addMinutes(30);
+      b.endAt = b.endAt.addMinutes(30);
+    }
+    s.grid.setData(std::move(data));
+    QPainter p(&s.image);
+    s.grid.paintFrame(p, false);
+  }
+  state.counters["tiles_drawn"] =
+      benchmark::Counter(static_cast<double>(s.grid.layerTilePaints() - paintsBefore) / step);
+  s.grid.setData(original);
+}
+
 // Layout alone.
 void BM_GridLayout(benchmark::State& state) {
   Scene& s = scene();
@@ -169,6 +199,7 @@ void BM_PlainRectangles(benchmark::State& state) {
 
 BENCHMARK(BM_GridFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridOneBlockChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridColdFrame)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -286,9 +286,9 @@ class WeeklyEditingTest : public QObject {
   void aDialogSurvivesARebuild() {
     Rig rig;
     QVERIFY(rig.openCreate(kWednesday, 44, "Deep work"));
-    QPointer<WeeklyGridWidget> first = rig.grid();
+    QPointer<QWidget> content = rig.page->findChild<QWidget*>("weeklyContent");
     rig.root->resize(620, 900);
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY(content.isNull());
     rig.root->resize(1280, 900);
     vt::test::spin(50);
     QVERIFY(rig.dialog && rig.dialog->isVisible());

@@ -101,6 +101,9 @@ namespace {
 
 int slotOf(const DateTime& local) { return local.hour() * 4 + local.minute() / 15; }
 
+// The calendar day of the fields `t` carries, as one number (y * 10000 + m * 100 + d).
+int dayNumber(const DateTime& t) { return t.year() * 10000 + t.month() * 100 + t.day(); }
+
 // The first real block of a day's blocks (by start), or null.
 const PlannerTimeBlock* firstRealBlock(const std::vector<PlannerTimeBlock>& dayBlocks) {
   const PlannerTimeBlock* first = nullptr;
@@ -144,16 +147,12 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
   const auto& sleep = in.sleepHoursByDate ? *in.sleepHoursByDate : noSleep;
   const Json& tmpl = in.weekTemplate ? *in.weekTemplate : noTemplate;
 
-  // Blocks by the date key of their local start.
-  QHash<QString, std::vector<PlannerTimeBlock>> byDay;
-  for (const PlannerTimeBlock& b : blocks) {
-    byDay[PlannerDateUtils::dateKey(b.startAt.toLocal())].push_back(b);
-  }
-  QHash<QString, int> dayIndexByKey;
-  for (int i = 0; i < dayCount; ++i) dayIndexByKey.insert(PlannerDateUtils::dateKey(in.days[i]), i);
-  auto dayIndexOf = [&](const DateTime& day) {
-    return dayIndexByKey.value(PlannerDateUtils::dateKey(day), -1);
-  };
+  // Blocks by the calendar day of their local start.
+  QHash<int, std::vector<PlannerTimeBlock>> byDay;
+  for (const PlannerTimeBlock& b : blocks) byDay[dayNumber(b.startAt.toLocal())].push_back(b);
+  QHash<int, int> dayIndexByNumber;
+  for (int i = 0; i < dayCount; ++i) dayIndexByNumber.insert(dayNumber(in.days[i]), i);
+  auto dayIndexOf = [&](const DateTime& day) { return dayIndexByNumber.value(dayNumber(day), -1); };
   // The badge rules of a weekday, read from the template once per layout.
   struct BadgeRule {
     QString focus;
@@ -189,7 +188,7 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
   std::vector<int> segmentDay;
   for (const PlannerTimeBlock& b : blocks) {
     if (isLegacyMoonSleepBlock(b)) {
-      const auto& sameDay = byDay[PlannerDateUtils::dateKey(b.startAt.toLocal())];
+      const auto& sameDay = byDay[dayNumber(b.startAt.toLocal())];
       if (shouldHideDuplicateLegacyMoonBlock(b, sameDay)) continue;
     }
     if (b.category == QLatin1String(kAutoSleepCategory)) continue;
@@ -272,7 +271,7 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
     return it == sleep.end() ? 0.0 : it->second;
   };
   for (int i = 0; i < dayCount; ++i) {
-    const auto& dayBlocks = byDay[PlannerDateUtils::dateKey(in.days[i])];
+    const auto& dayBlocks = byDay[dayNumber(in.days[i])];
     if (hasMoonManagedSleepOnDay(dayBlocks)) continue;
     const auto night = derivedNight(dayBlocks, hoursOf(in.days[i]));
     if (!night) continue;
@@ -284,7 +283,7 @@ GridLayout layoutWeeklyGrid(const GridInput& in) {
   }
   {
     const DateTime next = PlannerDateUtils::localMidnightPlusDays(in.days.back(), 1);
-    const auto night = derivedNight(byDay[PlannerDateUtils::dateKey(next)], hoursOf(next));
+    const auto night = derivedNight(byDay[dayNumber(next)], hoursOf(next));
     if (night && night->first < 0 && night->first + 96 < ve) {
       overlay(dayCount - 1, std::max(night->first + 96, vs), ve);
     }

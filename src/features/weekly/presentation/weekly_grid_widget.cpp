@@ -182,10 +182,13 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
   // is drawn unclipped: the whole layer at once, or what reaches the missing part into a
   // scratch image of the layer's size, from which only that part is copied. At a fractional
   // scale a part's edges fall inside device pixels: the whole layer then.
+  const QImage& rows = rowsImage(dpr);
   if (missing == QRegion(rect()) || dpr != std::floor(dpr)) {
-    layer_.fill(Qt::transparent);
     QPainter lp(&layer_);
-    paintScene(lp, dark);
+    lp.setCompositionMode(QPainter::CompositionMode_Source);
+    lp.drawImage(QPointF(0, 0), rows);
+    lp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintContent(lp, dark);
     layerValid_ = QRegion(rect());
     return;
   }
@@ -194,9 +197,11 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
   {
     QPainter sp(&scratch);
     sp.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : missing) sp.fillRect(part, Qt::transparent);
+    for (const QRect& part : missing) {
+      sp.drawImage(part, rows, QRect(part.topLeft() * dpr, part.size() * dpr));
+    }
     sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    paintScene(sp, dark, &missing);
+    paintContent(sp, dark, &missing);
   }
   QPainter lp(&layer_);
   lp.setCompositionMode(QPainter::CompositionMode_Source);
@@ -206,7 +211,34 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
   layerValid_ += missing;
 }
 
-void WeeklyGridWidget::paintScene(QPainter& p, bool dark, const QRegion* area) {
+const QImage& WeeklyGridWidget::rowsImage(qreal dpr) {
+  const weekly::GridLayout& l = layout();
+  const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  const QString key = QStringLiteral("%1x%2@%3:%4:%5-%6:%7")
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .arg(dpr)
+                          .arg(layerDark_ ? 1 : 0)
+                          .arg(l.visibleStartSlot)
+                          .arg(l.visibleEndSlot)
+                          .arg(data_.days.size());
+  if (key != rowsKey_) {
+    rows_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    rows_.setDevicePixelRatio(dpr);
+    rows_.fill(Qt::transparent);
+    QPainter rp(&rows_);
+    paintRows(rp);
+    rowsKey_ = key;
+  }
+  return rows_;
+}
+
+void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
+  paintRows(p);
+  paintContent(p, dark);
+}
+
+void WeeklyGridWidget::paintRows(QPainter& p) {
   const weekly::GridLayout& l = layout();
   const AppSemanticColors& c = semanticColors(this);
   const int vs = l.visibleStartSlot;
@@ -214,10 +246,6 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark, const QRegion* area) {
   const qreal dw = l.dayWidth;
   const int days = static_cast<int>(data_.days.size());
   const qreal w = dw * days;
-  const qreal reach = TimeBlockTilePainter::glowMargin() + 1;
-  const auto reaches = [area](const QRectF& r) {
-    return !area || area->intersects(r.toAlignedRect());
-  };
 
   // Rows: fills, then borders and labels.
   for (int s = vs; s < ve; ++s) {
@@ -226,14 +254,11 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark, const QRegion* area) {
     const QColor colour = fill == weekly::RowFill::band  ? c.surfaceAlt
                           : fill == weekly::RowFill::odd ? c.backgroundBase
                                                          : c.insetSurface;
-    if (reaches(QRectF(0, y, w, weekly::kRowHeight))) {
-      p.fillRect(QRectF(0, y, w, weekly::kRowHeight), colour);
-    }
+    p.fillRect(QRectF(0, y, w, weekly::kRowHeight), colour);
   }
   p.setRenderHint(QPainter::Antialiasing, false);
   for (int s = vs; s < ve; ++s) {
     const qreal y = (s - vs) * weekly::kRowHeight;
-    if (!reaches(QRectF(0, y - 1, w, 2))) continue;
     p.setPen(s % 2 ? QPen(c.borderSubtle, 0.5) : QPen(c.borderStrong, 0.8));
     p.drawLine(QPointF(0, y), QPointF(w, y));
   }
@@ -248,10 +273,18 @@ void WeeklyGridWidget::paintScene(QPainter& p, bool dark, const QRegion* area) {
     if (text.isEmpty()) continue;
     const qreal y = (s - vs) * weekly::kRowHeight;
     for (int i = 0; i < days; ++i) {
-      if (!reaches(QRectF(i * dw, y, 20, weekly::kRowHeight))) continue;
       p.drawText(QRectF(i * dw + 2, y, 16, weekly::kRowHeight), Qt::AlignLeft | Qt::AlignTop, text);
     }
   }
+}
+
+void WeeklyGridWidget::paintContent(QPainter& p, bool dark, const QRegion* area) {
+  const weekly::GridLayout& l = layout();
+  const AppSemanticColors& c = semanticColors(this);
+  const qreal reach = TimeBlockTilePainter::glowMargin() + 1;
+  const auto reaches = [area](const QRectF& r) {
+    return !area || area->intersects(r.toAlignedRect());
+  };
   p.setRenderHint(QPainter::Antialiasing, true);
 
   // Sleep overlays.
@@ -319,6 +352,7 @@ void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
 void WeeklyGridWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    rowsKey_.clear();
     invalidateLayer();
   }
 }

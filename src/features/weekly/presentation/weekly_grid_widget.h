@@ -107,8 +107,13 @@ class WeeklyGridWidget : public QWidget {
   // Draws the parts of `needed` that the layer does not hold yet.
   void fillLayer(const QRegion& needed, bool dark, qreal dpr);
   void paintFrame(QPainter& painter, bool dark, const QRegion& exposed);
-  // The rows, overlays and the tiles that reach into `area` (all when null).
-  void paintScene(QPainter& painter, bool dark, const QRegion* area = nullptr);
+  // The rows, borders and hour labels, kept as an image until the size, theme, hours or days
+  // change.
+  [[nodiscard]] const QImage& rowsImage(qreal dpr);
+  void paintScene(QPainter& painter, bool dark);
+  void paintRows(QPainter& painter);
+  // The overlays and the tiles that reach into `area` (all when null).
+  void paintContent(QPainter& painter, bool dark, const QRegion* area = nullptr);
   void paintOverlay(QPainter& painter, bool dark);
 
   Data data_;
@@ -119,6 +124,8 @@ class WeeklyGridWidget : public QWidget {
   mutable bool dirty_ = true;
   mutable qreal layoutWidth_ = -1;
   TimeBlockTilePainter painter_;
+  QImage rows_;
+  QString rowsKey_;
   QImage layer_;
   QRegion layerValid_;  // what the layer holds, in widget coordinates
   bool layerDark_ = false;

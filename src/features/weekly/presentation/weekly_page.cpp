@@ -391,7 +391,9 @@ void WeeklyPage::rebuildStructure() {
   d_->boxes.clear();
   d_->habits = nullptr;
   d_->sleepRow = nullptr;
-  d_->grid = nullptr;
+  // The grid outlives the structure: its tile caches serve the next week as well.
+  WeeklyGridWidget* grid = std::exchange(d_->grid, nullptr);
+  if (grid) grid->setParent(nullptr);
   if (d_->content) {
     // Unsaved edits of the old fields are handed over (to their own week) as they go.
     d_->scroll->takeWidget();
@@ -497,15 +499,21 @@ void WeeklyPage::rebuildStructure() {
     d_->habits->setFixedWidth(160);
     lower->addWidget(d_->habits, 0, Qt::AlignTop);
   }
-  d_->grid = new WeeklyGridWidget(d_->content);
-  d_->editing->setGrid(d_->grid);
-  connect(d_->grid, &WeeklyGridWidget::sleepTileClicked, this,
-          [this](const DateTime& day) { spawn(openSleepEditDialog(day)); });
-  lower->addWidget(d_->grid, 1, Qt::AlignTop);
+  if (!grid) {
+    grid = new WeeklyGridWidget;
+    connect(grid, &WeeklyGridWidget::sleepTileClicked, this,
+            [this](const DateTime& day) { spawn(openSleepEditDialog(day)); });
+  }
+  d_->grid = grid;
+  lower->addWidget(grid, 1, Qt::AlignTop);
+  // A gesture on the grid of the old structure ends without writing.
+  d_->editing->setGrid(nullptr);
+  d_->editing->setGrid(grid);
   col->addLayout(lower);
   col->addStretch(1);
 
   d_->scroll->setWidget(d_->content);
+  grid->show();
 }
 
 void WeeklyPage::refreshContents() {
