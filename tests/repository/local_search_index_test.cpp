@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 using vt::AppDatabase;
@@ -118,6 +119,25 @@ struct Fixture {
       }
     }
     return found;
+  }
+
+  // What a scan gives for searchTimeBlocksNearDay: the blocks of the days ranked no farther from
+  // `today` than the day of the count-th nearest, in the scan's order.
+  TimeBlockList nearScan(const QString& query, const QDate& today, int count) {
+    const TimeBlockList scanned = plainScan(query);
+    std::vector<qint64> ranks;
+    for (const PlannerTimeBlock& b : scanned) {
+      ranks.push_back(vt::SearchNearness::rank(vt::SearchNearness::blockDay(b.startAt), today));
+    }
+    std::vector<qint64> sorted = ranks;
+    std::sort(sorted.begin(), sorted.end());
+    TimeBlockList expected;
+    for (std::size_t i = 0; i < scanned.size() && count > 0; ++i) {
+      if (sorted.size() <= std::size_t(count) || ranks[i] <= sorted[std::size_t(count) - 1]) {
+        expected.push_back(scanned[i]);
+      }
+    }
+    return expected;
   }
 
   QStringList search(const QString& query) {
@@ -425,24 +445,42 @@ class LocalSearchIndexTest : public QObject {
     Fixture& f = *near_;
     const QDate today = kFirst.toLocal().date().addDays(daysFromFirst);
     const TimeBlockList scanned = f.plainScan(query);
-    std::vector<qint64> ranks;
-    for (const PlannerTimeBlock& b : scanned) {
-      ranks.push_back(vt::SearchNearness::rank(vt::SearchNearness::blockDay(b.startAt), today));
-    }
-    std::vector<qint64> sorted = ranks;
-    std::sort(sorted.begin(), sorted.end());
-    TimeBlockList expected;
-    for (std::size_t i = 0; i < scanned.size() && count > 0; ++i) {
-      if (sorted.size() <= std::size_t(count) || ranks[i] <= sorted[std::size_t(count) - 1]) {
-        expected.push_back(scanned[i]);
-      }
-    }
+    const TimeBlockList expected = f.nearScan(query, today, count);
     const QStringList got = describe(wait(f.repo.searchTimeBlocksNearDay(query, today, count)));
     QCOMPARE(got, describe(expected));
     if (query == "me" && count == 200 && daysFromFirst == 3) {
       QVERIFY(got.size() > 200);
       QVERIFY(got.size() < int(scanned.size()));
     }
+  }
+
+  // The days blocks are ranked by are those of the zone at the time of the search, also when the
+  // zone changes after the copy was loaded.
+  void nearDaySelectionFollowsTheTimeZone_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("ahead of UTC by 14 hours") << QByteArray("Pacific/Kiritimati");
+    QTest::newRow("behind UTC") << QByteArray("America/Los_Angeles");
+    QTest::newRow("UTC again") << QByteArray("UTC");
+  }
+  void nearDaySelectionFollowsTheTimeZone() {
+    QFETCH(QByteArray, zone);
+    const QByteArray before = qgetenv("TZ");
+    const auto setZone = [](const QByteArray& name) {
+      qputenv("TZ", name);
+      tzset();
+    };
+    setZone("UTC");
+    Fixture f;
+    // Blocks every quarter hour over two days: the day of many depends on the zone.
+    f.insertMany(200, QStringLiteral("Meeting"));
+    const QDate today = kFirst.toUtc().date();
+    QCOMPARE(describe(wait(f.repo.searchTimeBlocksNearDay("me", today, 10))),
+             describe(f.nearScan("me", today, 10)));
+    setZone(zone);
+    const QStringList got = describe(wait(f.repo.searchTimeBlocksNearDay("me", today, 10)));
+    const QStringList expected = describe(f.nearScan("me", today, 10));
+    setZone(before);
+    QCOMPARE(got, expected);
   }
 
   void unparsableStartsReadAsTheTimeOfTheSearch() {

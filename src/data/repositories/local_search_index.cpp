@@ -8,6 +8,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <unordered_map>
 
@@ -71,7 +74,8 @@ TimeBlockList LocalSearchIndex::searchNear(sql::Transaction& tx, const LocalTime
                                            const QString& needle, const QDate& today,
                                            std::size_t count) {
   VT_ASSERT_WORKER_THREAD(tx);
-  std::vector<std::size_t> found = match(tx, table, needle);
+  const std::vector<std::size_t> found = match(tx, table, needle);
+  followZone();
   // Blocks whose conversion depends on the clock are converted once, so that the day they are
   // ranked by is the day of the block returned.
   std::unordered_map<std::size_t, PlannerTimeBlock> converted;
@@ -84,19 +88,15 @@ TimeBlockList LocalSearchIndex::searchNear(sql::Transaction& tx, const LocalTime
     }
     return it->second;
   };
-  // A block's rank depends on its start's local date only: ranked once per date.
-  std::unordered_map<qint64, qint64> rankOfDate;
+  // SearchNearness::rank over Julian days.
+  const qint64 todayDay = today.toJulianDay();
   std::vector<qint64> ranks;
   ranks.reserve(found.size());
   for (const std::size_t i : found) {
-    const DateTime& start = blockAt(i).startAt;
-    const qint64 date = start.toLocal().date().toJulianDay();
-    auto it = rankOfDate.find(date);
-    if (it == rankOfDate.end()) {
-      it = rankOfDate.emplace(date, SearchNearness::rank(SearchNearness::blockDay(start), today))
-               .first;
-    }
-    ranks.push_back(it->second);
+    std::int32_t day = hot_[i].day;
+    if (day == kDayAtSearch) day = dayOf(blockAt(i));
+    const qint64 days = qint64(day) - todayDay;
+    ranks.push_back(std::llabs(days) * 2 + (days > 0 ? 0 : 1));
   }
   std::vector<qint64> unordered = ranks;
   const qint64 cut = SearchNearness::cutRank(unordered, count);
@@ -111,11 +111,40 @@ TimeBlockList LocalSearchIndex::searchNear(sql::Transaction& tx, const LocalTime
   return blocks;
 }
 
+LocalSearchIndex::Zone LocalSearchIndex::zoneNow() {
+  // Loads the zone that TZ names now, as the date-time conversions do.
+  tzset();
+  Zone zone;
+  if (const char* name = std::getenv("TZ")) zone.name = name;
+  // The zone file behind one name can change: its offsets at a few instants stand for it.
+  constexpr std::array<std::time_t, 4> kInstants = {946'684'800, 962'409'600, 1'893'456'000,
+                                                    1'909'180'800};
+  for (std::size_t i = 0; i < kInstants.size(); ++i) {
+    std::tm tm{};
+    if (localtime_r(&kInstants[i], &tm)) zone.offsets[i] = tm.tm_gmtoff;
+  }
+  return zone;
+}
+
+std::int32_t LocalSearchIndex::dayOf(const PlannerTimeBlock& block) {
+  return static_cast<std::int32_t>(SearchNearness::blockDay(block.startAt).toJulianDay());
+}
+
+void LocalSearchIndex::followZone() {
+  Zone now = zoneNow();
+  if (now == zone_) return;
+  zone_ = std::move(now);
+  for (std::size_t i = 0; i < hot_.size(); ++i) {
+    if (cold_[i].block) hot_[i].day = dayOf(*cold_[i].block);
+  }
+}
+
 LocalSearchIndex::LoadStep LocalSearchIndex::loadStep(sql::Transaction& tx,
                                                       const LocalTimeBlocksTable& table,
                                                       std::int64_t rows) {
   VT_ASSERT_WORKER_THREAD(tx);
   if (loaded_ && isCurrent(tx, table)) return LoadStep::finished;
+  followZone();
   bool dropped = false;
   if (!loading_ || !isCurrent(tx, table)) {
     dropped = loading_ || loaded_;
@@ -157,6 +186,7 @@ void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTab
                                   const QString& blockId, bool wasCurrent) {
   VT_ASSERT_WORKER_THREAD(tx);
   if (!wasCurrent) return;
+  followZone();
   sql::Query byId;
   byId.where(Blocks::id == blockId);
   std::optional<LocalTimeBlock> row = tx.selectOne(table, byId);
@@ -189,6 +219,7 @@ void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& t
 
 void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
   clear(tx, table);
+  followZone();
   sql::Query live;
   live.where(Blocks::status != deletedStatus());
   std::vector<LocalTimeBlock> rows = tx.select(table, live);
@@ -221,7 +252,11 @@ void LocalSearchIndex::put(LocalTimeBlock row) {
   bool timeDependent = false;
   PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(row, timeDependent);
   Cold c{std::move(row), std::nullopt};
-  if (!timeDependent) c.block = std::move(block);
+  h.day = kDayAtSearch;
+  if (!timeDependent) {
+    h.day = dayOf(block);
+    c.block = std::move(block);
+  }
 
   const auto slot = slots_.constFind(id);
   if (slot != slots_.constEnd()) {

@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,10 @@ namespace vt {
 // local_time_blocks (moves with every write through the connection, whoever sent it). A search
 // whose readings differ reloads the whole table first. A write through the owning store brings
 // the copy along (beforeWrite / afterWrite) when the copy was current right before the write.
+//
+// Each entry also holds the local calendar day its block is listed on, so that ranking hits by
+// day costs no date conversion; the days are worked out again when the time zone changes (the TZ
+// variable or the zone's offsets).
 //
 // The copy can also be loaded ahead of the first search, a slice of rows per job (loadStep), so
 // that other statements run between the slices. A store write between two slices applies itself
@@ -79,6 +86,9 @@ class LocalSearchIndex {
   // contiguous memory: where the entry's folded title and notes lie in `text_`.
   struct Hot {
     std::int64_t startAtMs = 0;
+    // The Julian day of SearchNearness::blockDay of the block's start, in the zone of `zone_`;
+    // kDayAtSearch when the block is converted at search time.
+    std::int32_t day = 0;
     std::uint32_t titleAt = 0;
     std::uint32_t titleLength = 0;
     std::uint32_t notesAt = 0;
@@ -90,6 +100,18 @@ class LocalSearchIndex {
     LocalTimeBlock row;
     std::optional<PlannerTimeBlock> block;
   };
+
+  // The process's time zone: the TZ variable and the zone's offsets at a few instants.
+  struct Zone {
+    std::string name;
+    std::array<long, 4> offsets{};
+    bool operator==(const Zone&) const = default;
+  };
+  static constexpr std::int32_t kDayAtSearch = std::numeric_limits<std::int32_t>::min();
+  [[nodiscard]] static Zone zoneNow();
+  [[nodiscard]] static std::int32_t dayOf(const PlannerTimeBlock& block);
+  // Works the entries' days out again when the time zone is another than they were worked out in.
+  void followZone();
 
   // Whether the copy, loaded or partly loaded, still matches the readings it was taken with.
   [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const;
@@ -121,6 +143,7 @@ class LocalSearchIndex {
   QHash<QString, std::size_t> slots_;
   std::vector<char16_t> text_;
   std::size_t unusedText_ = 0;
+  Zone zone_ = zoneNow();
 };
 
 }  // namespace vt
