@@ -80,6 +80,9 @@ class WholeRecords : public vt::ForwardingPlannerRepository {
   QCoro::Task<vt::WeeklyTemplates> getWeeklyTemplatesMatching(QString) override {
     co_return co_await getAllWeeklyTemplates();
   }
+  QCoro::Task<vt::WeeklyTemplates> getWeeklyTemplatesMatchingNear(QString, QDate, int) override {
+    co_return co_await getAllWeeklyTemplates();
+  }
 };
 
 // Stored texts as the store keeps them, including ones no page writes: rows in JSON text,
@@ -282,6 +285,60 @@ class PlannerSearchServiceTest : public QObject {
     QCOMPARE(describe(wait(reduced.search(query, std::nullopt, kNow)).results), expected);
     // Served from memory the second time.
     QCOMPARE(describe(wait(reduced.search(query, std::nullopt, kNow)).results), expected);
+  }
+
+  // Hits of weekly sections and days in many weeks around today, beside the records above (a
+  // damaged record, a week key used twice): the store's nearest template hits give the results
+  // of the whole records.
+  void nearestTemplateHitsGiveTheResultsOfWholeRecords_data() {
+    QTest::addColumn<int>("firstWeek");  // weeks from the week of kNow
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<int>("rowsPerDay");
+    QTest::addColumn<int>("sectionRows");
+    QTest::newRow("fewer than the cap") << -2 << 4 << 2 << 3;
+    QTest::newRow("cap inside a day") << -30 << 60 << 1 << 2;
+    QTest::newRow("crowded week sections") << -3 << 6 << 0 << 80;
+    QTest::newRow("crowded days, the cut inside this week") << -2 << 4 << 30 << 0;
+    QTest::newRow("weeks after today only") << 1 << 40 << 2 << 1;
+    QTest::newRow("weeks before today only") << -40 << 40 << 2 << 1;
+  }
+  void nearestTemplateHitsGiveTheResultsOfWholeRecords() {
+    QFETCH(int, firstWeek);
+    QFETCH(int, weeks);
+    QFETCH(int, rowsPerDay);
+    QFETCH(int, sectionRows);
+    vt::test::SearchStore store;
+    storeRawTemplates(*store.db);
+    // A later record of the week of 2 March: it replaces the earlier one and its hits.
+    wait(store.db->insert(store.db->localWeeklyTemplates(),
+                          vt::LocalWeeklyTemplatesCompanion::insert(
+                              "2026-03-02-again", "2026-03-02", "c", "u",
+                              QStringLiteral("{\"dontForget\":[{\"text\":\"ab again\"}]}"))));
+    const DateTime monday = DateTime::local(2026, 3, 2);
+    for (int w = firstWeek; w < firstWeek + weeks; ++w) {
+      const DateTime weekStart = vt::PlannerDateUtils::localMidnightPlusDays(monday, 7 * w);
+      Json fields = Json::object();
+      for (int day = 1; day <= 7; ++day) {
+        Json rows = Json::array();
+        for (int i = 0; i < rowsPerDay; ++i) {
+          rows.push_back({{"text", QStringLiteral("ab %1 day %2").arg(w).arg(i).toStdString()}});
+        }
+        if (!rows.empty()) fields["day_" + std::to_string(day) + "_todo"] = rows;
+      }
+      Json section = Json::array();
+      for (int i = 0; i < sectionRows; ++i) {
+        section.push_back({{"text", QStringLiteral("ab %1 week %2").arg(w).arg(i).toStdString()}});
+      }
+      if (!section.empty()) fields["studyBook"] = section;
+      if (w % 3 == 0) fields["day_3_event"] = "ab focus";
+      wait(store.local->saveWeeklyTemplateFields(fields, weekStart));
+    }
+    PlannerSearchService nearest(store.local);
+    PlannerSearchService whole(std::make_shared<WholeRecords>(store.local));
+    const auto expected = wait(whole.search(QStringLiteral("ab"), 1, kNow));
+    const auto got = wait(nearest.search(QStringLiteral("ab"), 1, kNow));
+    QCOMPARE(describe(got.results), describe(expected.results));
+    QCOMPARE(got.inCurrentCycle, expected.inCurrentCycle);
   }
 
   void blockFoundByNotesListsItsTitle() {

@@ -78,6 +78,15 @@ class FixtureRepository : public ForwardingPlannerRepository {
     for (const auto& [k, v] : extraTemplates) all[k] = v;
     co_return all;
   }
+  // The store's choice, with the extra templates whole.
+  QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatchingNear(QString needle, QDate today,
+                                                              int count) override {
+    ++reads;
+    WeeklyTemplates all =
+        co_await ForwardingPlannerRepository::getWeeklyTemplatesMatchingNear(needle, today, count);
+    for (const auto& [k, v] : extraTemplates) all[k] = v;
+    co_return all;
+  }
 };
 
 struct SearchStore {

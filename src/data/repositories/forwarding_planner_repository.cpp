@@ -114,6 +114,12 @@ QCoro::Task<WeeklyTemplates> ForwardingPlannerRepository::getWeeklyTemplatesMatc
   return inner_->getWeeklyTemplatesMatching(std::move(needle));
 }
 
+QCoro::Task<WeeklyTemplates> ForwardingPlannerRepository::getWeeklyTemplatesMatchingNear(
+    QString needle, QDate today, int count) {
+  VT_ASSERT_UI_THREAD();
+  return inner_->getWeeklyTemplatesMatchingNear(std::move(needle), today, count);
+}
+
 QCoro::Task<WeeklyTemplates> ForwardingPlannerRepository::getAllWeeklyTemplatesForCycle(
     DateTime cycleStart) {
   VT_ASSERT_UI_THREAD();

@@ -39,6 +39,8 @@ class ForwardingPlannerRepository : public PlannerRepositoryInterface {
   Stream<Json> watchWeeklyTemplate(DateTime weekStart) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplates() override;
   QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) override;
+  QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatchingNear(QString needle, QDate today,
+                                                              int count) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(DateTime cycleStart) override;
   QCoro::Task<> saveWeeklyTemplateField(QString field, QString value, DateTime weekStart) override;
   QCoro::Task<> saveWeeklyTemplateFields(Json fields, DateTime weekStart) override;

@@ -538,6 +538,19 @@ QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getWeeklyTemplatesMatching(
   co_return snapshot->matching(needle);
 }
 
+QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getWeeklyTemplatesMatchingNear(QString needle,
+                                                                                    QDate today,
+                                                                                    int count) {
+  VT_ASSERT_UI_THREAD();
+  auto body = [table = db_.localWeeklyTemplates(), index = templateIndex_](sql::Transaction& tx) {
+    return index->current(tx, table);
+  };
+  auto pending = db_.run(std::move(body));
+  const std::shared_ptr<const LocalTemplateSearchIndex::Snapshot> snapshot =
+      co_await std::move(pending);
+  co_return snapshot->matchingNear(needle, today, count);
+}
+
 QCoro::Task<WeeklyTemplates> LocalPlannerRepository::getAllWeeklyTemplatesForCycle(
     DateTime cycleStart) {
   VT_ASSERT_UI_THREAD();

@@ -94,6 +94,9 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   // when `needle` holds a character the stored text escapes: a quote, a backslash, a control
   // character).
   QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) override;
+  // getWeeklyTemplatesMatching, leaving out the hits farther than the `count`-th nearest.
+  QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatchingNear(QString needle, QDate today,
+                                                              int count) override;
   QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(DateTime cycleStart) override;
   QCoro::Task<> saveWeeklyTemplateField(QString field, QString value, DateTime weekStart) override;
   QCoro::Task<> saveWeeklyTemplateFields(Json fields, DateTime weekStart) override;

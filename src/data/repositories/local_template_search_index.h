@@ -6,6 +6,7 @@
 #include "platform/json/json.h"
 #include "platform/sql/transaction.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -45,9 +46,17 @@ class LocalTemplateSearchIndex {
     // needle: a section as the list of those of its rows whose text contains it, a day Focus
     // value whole. Read by the search rules, a reduced record gives the hits of the whole one.
     [[nodiscard]] WeeklyTemplates matching(const QString& needle) const;
+    // matching(needle) without the hits farther from `today` than the `count`-th nearest of all
+    // records' hits (PlannerRepositoryInterface::getWeeklyTemplatesMatchingNear); nothing when
+    // `count` is below 1.
+    [[nodiscard]] WeeklyTemplates matchingNear(const QString& needle, const QDate& today,
+                                               int count) const;
 
    private:
     friend class LocalTemplateSearchIndex;
+    // Without `today` nothing is left out.
+    [[nodiscard]] WeeklyTemplates matchingNear(const QString& needle,
+                                               const std::optional<QDate>& today, int count) const;
     // In table order.
     std::vector<std::shared_ptr<const Record>> records_;
   };
@@ -55,8 +64,6 @@ class LocalTemplateSearchIndex {
   // The records as the table holds them now; reads the table first when the copy is stale.
   [[nodiscard]] std::shared_ptr<const Snapshot> current(sql::Transaction& tx,
                                                         const LocalWeeklyTemplatesTable& table);
-
-  // Whether a copy is held at all (false before the first search).
 
  private:
   // A row as the search gives it back, and where its folded text lies in Record::folded.
@@ -69,6 +76,7 @@ class LocalTemplateSearchIndex {
   struct Value {
     std::string key;
     bool whole = false;
+    int day = 0;  // 1 to 7 for the values of a day, 0 for a weekly section
     std::vector<Row> rows;
   };
   struct Record {

@@ -38,4 +38,10 @@ QCoro::Task<TimeBlockList> PlannerRepositoryInterface::getSleepBlocksForRange(Da
   co_return blocks;
 }
 
+QCoro::Task<WeeklyTemplates> PlannerRepositoryInterface::getWeeklyTemplatesMatchingNear(
+    QString needle, QDate /*today*/, int /*count*/) {
+  auto read = getWeeklyTemplatesMatching(std::move(needle));
+  co_return co_await std::move(read);
+}
+
 }  // namespace vt

@@ -120,6 +120,16 @@ class PlannerRepositoryInterface {
   // search reads, leaving out rows and values that cannot hold the needle, as long as the
   // search rules give the same hits for the reduced record as for the whole one.
   [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatching(QString needle) = 0;
+  // getWeeklyTemplatesMatching(needle), from which a store may also leave out the hits that
+  // cannot be among the `count` nearest of a search on `today`: the hits (rows the search rules
+  // match) whose day ranks farther from today (SearchNearness::rank) than the day of the
+  // `count`-th nearest template hit. A hit's day is that of the result the search makes of it:
+  // for a day's Actions row or Focus the week start's local midnight plus the day's number less
+  // one in 24-hour steps, for a weekly section's row the week start. Records whose key is not a
+  // week key are left whole. This implementation leaves nothing out.
+  [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getWeeklyTemplatesMatchingNear(QString needle,
+                                                                                    QDate today,
+                                                                                    int count);
   // The records of the 13 weeks starting at `cycleStart` + 7 x i calendar days; weeks without a
   // record are absent.
   [[nodiscard]] virtual QCoro::Task<WeeklyTemplates> getAllWeeklyTemplatesForCycle(

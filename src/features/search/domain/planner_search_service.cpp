@@ -228,10 +228,12 @@ QCoro::Task<PlannerSearchResponse> PlannerSearchService::search(
   // blocks. Every read is awaited; the first failure of the cycles, the blocks and the templates
   // (in this order) fails the search.
   auto cyclesRead = repository->getAllCycles();
-  auto templatesRead = repository->getWeeklyTemplatesMatching(q);
-  // Only the blocks that can be among the kept results: all blocks of the days nearest today.
-  auto blocksRead = repository->searchTimeBlocksNearDay(q, now.toLocal().date(),
-                                                        PlannerSearchResponse::kMaxResults);
+  // Only the hits that can be among the kept results: those of the days nearest today.
+  const QDate today = now.toLocal().date();
+  auto templatesRead =
+      repository->getWeeklyTemplatesMatchingNear(q, today, PlannerSearchResponse::kMaxResults);
+  auto blocksRead =
+      repository->searchTimeBlocksNearDay(q, today, PlannerSearchResponse::kMaxResults);
   std::exception_ptr cyclesFailure;
   std::exception_ptr blocksFailure;
   std::exception_ptr templatesFailure;
