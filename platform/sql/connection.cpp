@@ -119,6 +119,9 @@ void Connection::ensureOpen() {
     throw SqlError(code, message + QStringLiteral(": ") + path_);
   }
   db_ = handle;
+  // Another file may lie at the path now: what changed in between is not known.
+  for (auto& [name, log] : changeLogs_) forgetChanges(log);
+  sqlite3_update_hook(db_, &Connection::onRowChange, this);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   // Without this, a double-quoted name that matches no column is read as a text literal, so a
@@ -155,6 +158,78 @@ std::int64_t Connection::dataVersion() {
   const int rc = sqlite3_step(p.statement);
   if (rc != SQLITE_ROW) fail(rc, sql);
   return sqlite3_column_int64(p.statement, 0);
+}
+
+namespace {
+
+// Entries kept per followed table: a reader further behind reads the table again.
+constexpr std::size_t kKeptChanges = 1 << 17;
+
+}  // namespace
+
+std::uint64_t Connection::changePosition(const TableDef& table) {
+  const ChangeLog& log = changeLogs_[table.name];
+  return log.start + log.entries.size();
+}
+
+std::optional<Connection::RowChanges> Connection::changesSince(const TableDef& table,
+                                                               std::uint64_t position) const {
+  const auto it = changeLogs_.find(table.name);
+  if (it == changeLogs_.end()) return std::nullopt;
+  const ChangeLog& log = it->second;
+  if (position < log.knownFrom || position > log.start + log.entries.size()) return std::nullopt;
+  RowChanges changes;
+  for (auto e = log.entries.begin() + std::ptrdiff_t(position - log.start); e != log.entries.end();
+       ++e) {
+    if (e->removedKey) {
+      changes.removed.push_back(*e->removedKey);
+    } else {
+      changes.written.push_back(e->rowid);
+    }
+  }
+  return changes;
+}
+
+void Connection::forgetChanges(ChangeLog& log) {
+  // One position further, so that the position moves even without an entry.
+  log.start += log.entries.size() + 1;
+  log.knownFrom = log.start;
+  log.entries.clear();
+}
+
+void Connection::onRowChange(void* connection, int operation, const char* database,
+                             const char* table, long long rowid) {
+  auto* self = static_cast<Connection*>(connection);
+  if (std::strcmp(database, "main") != 0) return;
+  const auto it = self->changeLogs_.find(table);
+  if (it == self->changeLogs_.end()) return;
+  ChangeLog& log = it->second;
+  if (operation == SQLITE_DELETE) {
+    // remove() recorded the keys of its rows; any other delete loses the record.
+    if (self->removing_ == nullptr || std::strcmp(self->removing_->name, table) != 0) {
+      forgetChanges(log);
+    }
+    return;
+  }
+  log.entries.push_back({rowid, std::nullopt});
+  if (log.entries.size() > kKeptChanges) forgetChanges(log);
+}
+
+std::vector<QString> Connection::keysWhere(const TableDef& table, const Expr& where) {
+  const QString sql = QLatin1String("SELECT ") + quoteIdentifier(table.primaryKey.front()) +
+                      QLatin1String(" FROM ") + quoteIdentifier(table.name) +
+                      QLatin1String(" WHERE ") + where.sql();
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  bindAll(p.statement, where.params(), sql);
+  std::vector<QString> keys;
+  int rc = sqlite3_step(p.statement);
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(p.statement)) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(p.statement, 0));
+    keys.push_back(QString::fromUtf8(text, sqlite3_column_bytes(p.statement, 0)));
+  }
+  if (rc != SQLITE_DONE) fail(rc, sql);
+  return keys;
 }
 
 std::uint64_t Connection::writeCount(const TableDef& table) const {
@@ -581,6 +656,21 @@ std::int64_t Connection::update(const TableDef& table, const ColumnValues& value
     ensureOpen();
     return 0;
   }
+  if (const auto log = changeLogs_.find(table.name); log != changeLogs_.end()) {
+    const bool setsKey = std::any_of(values.begin(), values.end(), [&](const auto& entry) {
+      return std::strcmp(entry.first, table.primaryKey.front()) == 0;
+    });
+    if (setsKey && (!where || table.primaryKey.size() != 1)) {
+      forgetChanges(log->second);
+    } else if (setsKey) {
+      // The rows' keys before the update, to be looked at again as the keys of deleted rows are.
+      ensureOpen();
+      for (QString& key : keysWhere(table, *where)) {
+        log->second.entries.push_back({0, std::move(key)});
+      }
+      if (log->second.entries.size() > kKeptChanges) forgetChanges(log->second);
+    }
+  }
   QString sql = writeSql(static_cast<int>(WriteKind::update), table, values, [&]() {
     QString text = QLatin1String("UPDATE ") + quoteIdentifier(table.name) + QLatin1String(" SET ");
     bool first = true;
@@ -599,13 +689,33 @@ std::int64_t Connection::update(const TableDef& table, const ColumnValues& value
 }
 
 std::int64_t Connection::remove(const TableDef& table, const std::optional<Expr>& where) {
+  ensureOpen();
+  if (const auto log = changeLogs_.find(table.name); log != changeLogs_.end()) {
+    if (!where || table.primaryKey.size() != 1) {
+      // A delete of every row runs without the update hook.
+      forgetChanges(log->second);
+    } else {
+      for (QString& key : keysWhere(table, *where)) {
+        log->second.entries.push_back({0, std::move(key)});
+      }
+      if (log->second.entries.size() > kKeptChanges) forgetChanges(log->second);
+    }
+  }
   QString sql = QLatin1String("DELETE FROM ") + quoteIdentifier(table.name);
   std::vector<SqlValue> params;
   if (where) {
     sql += QLatin1String(" WHERE ") + where->sql();
     params = where->params();
   }
-  const std::int64_t changes = runWrite(sql, {}, params);
+  removing_ = &table;
+  std::int64_t changes = 0;
+  try {
+    changes = runWrite(sql, {}, params);
+  } catch (...) {
+    removing_ = nullptr;
+    throw;
+  }
+  removing_ = nullptr;
   if (changes > 0) markChanged(table);
   return changes;
 }

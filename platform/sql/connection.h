@@ -119,6 +119,24 @@ class Connection {
   // rolled-back ones included; not execute()). Grows only.
   [[nodiscard]] std::uint64_t writeCount(const TableDef& table) const;
 
+  // The changes of a followed table through this connection (see changePosition).
+  struct RowChanges {
+    // The rowids of rows inserted or updated, in the order written (repeats possible).
+    std::vector<std::int64_t> written;
+    // The key values (as text) of rows deleted by remove().
+    std::vector<QString> removed;
+  };
+  // Where the record of the changes of `table` (a table with a one-column key) through this
+  // connection stands; the record starts at the first call. Rolled-back writes stay recorded:
+  // reading the recorded rows again shows they did not change.
+  [[nodiscard]] std::uint64_t changePosition(const TableDef& table);
+  // The changes of `table` recorded after `position` (a value of changePosition), or none when
+  // they are no longer known: more changes than the record keeps, every row deleted at once, rows
+  // deleted other than by remove() with a condition, or the file reopened. An update() that sets
+  // the key records the keys the rows had before as removed. Not execute().
+  [[nodiscard]] std::optional<RowChanges> changesSince(const TableDef& table,
+                                                       std::uint64_t position) const;
+
   // Runs `watcher` once and keeps it while it goes on.
   void startWatcher(Watcher watcher);
   void removeWatcher(std::uint64_t id);
@@ -167,6 +185,23 @@ class Connection {
   std::int64_t runWrite(const QString& sql, const ColumnValues& values,
                         const std::vector<SqlValue>& extra);
 
+  struct ChangeLog {
+    struct Entry {
+      std::int64_t rowid = 0;
+      std::optional<QString> removedKey;
+    };
+    std::uint64_t start = 0;      // the position of entries.front()
+    std::uint64_t knownFrom = 0;  // the changes before this position are not known
+    std::vector<Entry> entries;
+  };
+  // Drops what `log` holds: the changes up to now are no longer known.
+  static void forgetChanges(ChangeLog& log);
+  // SQLite's update hook: records the insert or update of a followed table's row.
+  static void onRowChange(void* connection, int operation, const char* database, const char* table,
+                          long long rowid);
+  // The keys of the rows of `table` that match `where`.
+  std::vector<QString> keysWhere(const TableDef& table, const Expr& where);
+
   LazyConnection lazy_;
   Schema schema_;
   sqlite3* db_ = nullptr;
@@ -178,6 +213,9 @@ class Connection {
   QHash<QString, Prepared> cache_;
   std::vector<std::string> changed_;
   std::unordered_map<std::string, std::uint64_t> writeCounts_;
+  std::unordered_map<std::string, ChangeLog> changeLogs_;
+  // The table a remove() is deleting from (its rows' keys are recorded before).
+  const TableDef* removing_ = nullptr;
   struct WriteKey {
     int kind;
     const TableDef* table;

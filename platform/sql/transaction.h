@@ -84,6 +84,16 @@ class Transaction {
   [[nodiscard]] std::uint64_t writeCount(const T& table) const {
     return c_.writeCount(table.definition());
   }
+  // See Connection::changePosition and Connection::changesSince.
+  template <TableClass T>
+  [[nodiscard]] std::uint64_t changePosition(const T& table) {
+    return c_.changePosition(table.definition());
+  }
+  template <TableClass T>
+  [[nodiscard]] std::optional<detail::Connection::RowChanges> changesSince(
+      const T& table, std::uint64_t position) const {
+    return c_.changesSince(table.definition(), position);
+  }
 
  private:
   detail::Connection& c_;

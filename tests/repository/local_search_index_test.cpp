@@ -1,3 +1,4 @@
+#include "data/repositories/local_search_index.h"
 #include "core/utils/clock.h"
 #include "core/utils/planner_rules.h"
 #include "core/utils/search_nearness.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <stdexcept>
 
 using vt::AppDatabase;
 using vt::Clock;
@@ -396,6 +398,128 @@ class LocalSearchIndexTest : public QObject {
     }
     if (path == "reset") QCOMPARE(f.scan("me").size(), 0);
     if (path == "sync download") QCOMPARE(f.scan("cloud meeting").size(), 30);
+  }
+
+  // Writes through the same connection but not through the store (the mirror's downloads and
+  // listeners, plain statements): the copy reads again only the rows they changed, and its
+  // searches give what a copy loaded afresh gives. A delete of every row and a commit of another
+  // connection make it read the whole table again.
+  void outsideWritesAreFollowedRowByRow_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("wholeTable");
+    QTest::newRow("insert") << "insert" << false;
+    QTest::newRow("update text") << "update text" << false;
+    QTest::newRow("status deleted") << "status deleted" << false;
+    QTest::newRow("delete") << "delete" << false;
+    QTest::newRow("delete, then insert the id again") << "delete and insert" << false;
+    QTest::newRow("listener apply") << "listener apply" << false;
+    QTest::newRow("listener delete") << "listener delete" << false;
+    QTest::newRow("sync download") << "sync download" << false;
+    QTest::newRow("rolled back") << "rolled back" << false;
+    QTest::newRow("every row deleted") << "reset" << true;
+    QTest::newRow("other connection") << "other connection" << true;
+  }
+  void outsideWritesAreFollowedRowByRow() {
+    QFETCH(QString, path);
+    QFETCH(bool, wholeTable);
+    Fixture f;
+    fillTexts(f);
+    f.insertMany(1'300, QStringLiteral("Meeting"));
+    const Blocks table = f.db.localTimeBlocks();
+    const auto searchOf = [&](const std::shared_ptr<vt::LocalSearchIndex>& index,
+                              const QString& query) {
+      const QString needle = PlannerRules::searchNeedle(query).value_or(QString());
+      return describe(wait(f.db.run([index, table, needle](vt::sql::Transaction& tx) {
+        return index->search(tx, table, needle);
+      })));
+    };
+    const auto rowsRead = [&](const std::shared_ptr<vt::LocalSearchIndex>& index) {
+      return wait(f.db.run([index](vt::sql::Transaction&) { return index->rowsRead(); }));
+    };
+    auto index = std::make_shared<vt::LocalSearchIndex>();
+    QCOMPARE(searchOf(index, "me"), f.scan("me"));
+    const std::uint64_t loaded = rowsRead(index);
+
+    const QString uid = QStringLiteral("u1");
+    const DateTime start = kFirst.addCalendarDays(2);
+    const auto doc = [&](const QString& title) {
+      return vt::firestore::ValueMap{{"title", title},
+                                     {"category", "growth"},
+                                     {"priority", 2},
+                                     {"startAt", start.toIso8601String()},
+                                     {"endAt", start.addMinutes(30).toIso8601String()},
+                                     {"startAtMs", start.millisecondsSinceEpoch()},
+                                     {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
+                                     {"status", "planned"},
+                                     {"createdAt", "2026-03-01T00:00:00.000Z"},
+                                     {"updatedAt", "2026-03-01T00:00:00.000Z"}};
+    };
+    if (path == "insert") {
+      f.insertRow("outside meeting", std::nullopt);
+    } else if (path == "update text") {
+      wait(f.db.update(table, LocalTimeBlocksCompanion{.title = QStringLiteral("Renamed")},
+                       Blocks::id == QStringLiteral("bulk-100")));
+      wait(f.db.update(table, LocalTimeBlocksCompanion{.notes = QStringLiteral("outside notes")},
+                       Blocks::id == QStringLiteral("bulk-101")));
+    } else if (path == "status deleted") {
+      wait(f.db.update(table, LocalTimeBlocksCompanion{.status = QStringLiteral("deleted")},
+                       Blocks::id == QStringLiteral("bulk-102")));
+    } else if (path == "delete") {
+      (void)wait(f.db.remove(table, Blocks::id == QStringLiteral("bulk-103")));
+    } else if (path == "delete and insert") {
+      (void)wait(f.db.remove(table, Blocks::id == QStringLiteral("row-013")));  // "ab"
+      wait(f.db.insert(table, LocalTimeBlocksCompanion::insert(
+                                  "row-013", kFirst.toIso8601String(), kFirst.toIso8601String(),
+                                  kFirst.millisecondsSinceEpoch(), kFirst.millisecondsSinceEpoch(),
+                                  "t", "t", "outside again", QStringLiteral("growth"),
+                                  std::int64_t(3), QStringLiteral("planned"))));
+    } else if (path == "listener apply") {
+      (void)wait(vt::sync::upsertFromFirestore(f.db, uid, vt::sync::Collection::timeBlocks,
+                                               "bulk-104", doc("리스너 회의"), 7, "now"));
+    } else if (path == "listener delete") {
+      std::vector<vt::sync::RowUpsert> rows;
+      rows.push_back(vt::sync::planDelete(f.db, uid, vt::sync::Collection::timeBlocks, "bulk-105"));
+      (void)wait(vt::sync::runRowWrites(f.db, std::move(rows)));
+    } else if (path == "sync download") {
+      std::vector<vt::sync::RowUpsert> rows;
+      for (int i = 0; i < 30; ++i) {
+        rows.push_back(vt::sync::planUpsert(
+            f.db, uid, vt::sync::Collection::timeBlocks, QStringLiteral("cloud-%1").arg(i),
+            doc(QStringLiteral("Cloud outside %1").arg(i)), 5, "now"));
+      }
+      rows.push_back(vt::sync::planUpsert(f.db, uid, vt::sync::Collection::timeBlocks, "bulk-106",
+                                          doc("Downloaded"), 5, "now"));
+      (void)wait(vt::sync::runRowWrites(f.db, std::move(rows)));
+    } else if (path == "rolled back") {
+      const auto failing = [table](vt::sql::Transaction& tx) {
+        tx.update(table, LocalTimeBlocksCompanion{.title = QStringLiteral("never")},
+                  Blocks::id == QStringLiteral("bulk-107"));
+        tx.remove(table, Blocks::id == QStringLiteral("bulk-108"));
+        throw std::runtime_error("rolled back");
+      };
+      QVERIFY_THROWS_EXCEPTION(std::runtime_error, wait(f.db.transaction(failing)));
+    } else if (path == "reset") {
+      wait(vt::clearLocalPlannerDb(f.db));
+      f.insertRow("after the reset meeting", std::nullopt);
+    } else if (path == "other connection") {
+      AppDatabase second(AppDatabase::openConnectionAt(f.path));
+      f.insertRow(second, "second connection meeting", std::nullopt);
+      wait(second.close());
+    }
+
+    auto fresh = std::make_shared<vt::LocalSearchIndex>();
+    for (const char* query : {"me", "회의", "renamed", "outside", "ab", "never", "downloaded"}) {
+      const QStringList expected = searchOf(fresh, query);
+      QCOMPARE(expected, f.scan(query));
+      QCOMPARE(searchOf(index, query), expected);
+    }
+    const std::uint64_t read = rowsRead(index) - loaded;
+    if (wholeTable) {
+      const auto live = wait(f.db.count(table, Blocks::status != QStringLiteral("deleted")));
+      QVERIFY2(read >= std::uint64_t(live), qPrintable(QString::number(read)));
+    } else {
+      QVERIFY2(read <= 40, qPrintable(QString::number(read)));
+    }
   }
 
   // A preload that ends before the first search leaves the copy loaded and exact, and a later

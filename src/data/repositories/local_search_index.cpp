@@ -5,6 +5,7 @@
 #include "data/repositories/local_planner_repository.h"
 #include "platform/async/thread_check.h"
 
+#include <QSet>
 #include <QStringView>
 
 #include <algorithm>
@@ -30,9 +31,10 @@ constexpr std::int64_t kRestOfTable = std::numeric_limits<std::int64_t>::max();
 std::vector<std::size_t> LocalSearchIndex::match(sql::Transaction& tx,
                                                  const LocalTimeBlocksTable& table,
                                                  const QString& needle) {
-  if (loading_ && isCurrent(tx, table)) {
+  const bool current = catchUp(tx, table);
+  if (loading_ && current) {
     (void)loadStep(tx, table, kRestOfTable);
-  } else if (!loaded_ || !isCurrent(tx, table)) {
+  } else if (!loaded_ || !current) {
     reload(tx, table);
   }
   const char16_t* text = text_.data();
@@ -143,10 +145,11 @@ LocalSearchIndex::LoadStep LocalSearchIndex::loadStep(sql::Transaction& tx,
                                                       const LocalTimeBlocksTable& table,
                                                       std::int64_t rows) {
   VT_ASSERT_WORKER_THREAD(tx);
-  if (loaded_ && isCurrent(tx, table)) return LoadStep::finished;
+  const bool current = catchUp(tx, table);
+  if (loaded_ && current) return LoadStep::finished;
   followZone();
   bool dropped = false;
-  if (!loading_ || !isCurrent(tx, table)) {
+  if (!loading_ || !current) {
     dropped = loading_ || loaded_;
     clear(tx, table);
     loading_ = true;
@@ -167,6 +170,7 @@ LocalSearchIndex::LoadStep LocalSearchIndex::loadStep(sql::Transaction& tx,
   std::vector<LocalTimeBlock> found = tx.select(table, slice);
   const bool last = static_cast<std::int64_t>(found.size()) < rows;
   if (!found.empty()) loadedThrough_ = found.back().id;
+  rowsRead_ += found.size();
   for (LocalTimeBlock& row : found) put(std::move(row));
   if (last) {
     loading_ = false;
@@ -179,7 +183,7 @@ LocalSearchIndex::LoadStep LocalSearchIndex::loadStep(sql::Transaction& tx,
 
 bool LocalSearchIndex::beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
   VT_ASSERT_WORKER_THREAD(tx);
-  return isCurrent(tx, table);
+  return catchUp(tx, table);
 }
 
 void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table,
@@ -190,18 +194,82 @@ void LocalSearchIndex::afterWrite(sql::Transaction& tx, const LocalTimeBlocksTab
   sql::Query byId;
   byId.where(Blocks::id == blockId);
   std::optional<LocalTimeBlock> row = tx.selectOne(table, byId);
-  if (row && !PlannerRules::isDeleted(row->status)) {
-    put(std::move(*row));
+  if (row) {
+    ++rowsRead_;
+    apply(std::move(*row));
   } else {
     drop(blockId);
   }
   compactWhenWasteful();
-  writeCount_ = tx.writeCount(table);
+  changesAt_ = tx.changePosition(table);
 }
 
 bool LocalSearchIndex::isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const {
-  return (loaded_ || loading_) && writeCount_ == tx.writeCount(table) &&
+  return (loaded_ || loading_) && changesAt_ == tx.changePosition(table) &&
          dataVersion_ == tx.dataVersion();
+}
+
+bool LocalSearchIndex::catchUp(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  if (!(loaded_ || loading_) || dataVersion_ != tx.dataVersion()) return false;
+  const std::uint64_t now = tx.changePosition(table);
+  if (now == changesAt_) return true;
+  std::optional<sql::detail::Connection::RowChanges> changes = tx.changesSince(table, changesAt_);
+  if (!changes) return false;
+  followZone();
+  // Statements of a bounded number of parameters.
+  constexpr std::size_t kPerStatement = 500;
+  std::vector<std::int64_t> written = std::move(changes->written);
+  std::sort(written.begin(), written.end());
+  written.erase(std::unique(written.begin(), written.end()), written.end());
+  for (std::size_t from = 0; from < written.size(); from += kPerStatement) {
+    const std::size_t to = std::min(written.size(), from + kPerStatement);
+    QString sql = QStringLiteral("rowid IN (");
+    std::vector<sql::SqlValue> params;
+    for (std::size_t i = from; i < to; ++i) {
+      sql += i == from ? QLatin1String("?") : QLatin1String(", ?");
+      params.push_back(sql::toSqlValue(written[i]));
+    }
+    sql += QLatin1Char(')');
+    sql::Query byRowid;
+    byRowid.where(sql::Expr(sql, std::move(params)));
+    // A rowid no row holds now was inserted and then deleted or rolled back: the deletion, when
+    // there was one, is recorded by key.
+    std::vector<LocalTimeBlock> rows = tx.select(table, byRowid);
+    rowsRead_ += rows.size();
+    for (LocalTimeBlock& row : rows) apply(std::move(row));
+  }
+  std::vector<QString> removed = std::move(changes->removed);
+  std::sort(removed.begin(), removed.end());
+  removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+  for (std::size_t from = 0; from < removed.size(); from += kPerStatement) {
+    const std::size_t to = std::min(removed.size(), from + kPerStatement);
+    const std::vector<QString> keys(removed.begin() + std::ptrdiff_t(from),
+                                    removed.begin() + std::ptrdiff_t(to));
+    sql::Query byId;
+    byId.where(Blocks::id.isIn(keys));
+    // A key deleted and written again since, or a deletion rolled back, names a row.
+    std::vector<LocalTimeBlock> rows = tx.select(table, byId);
+    rowsRead_ += rows.size();
+    QSet<QString> present;
+    for (LocalTimeBlock& row : rows) {
+      present.insert(row.id);
+      apply(std::move(row));
+    }
+    for (const QString& key : keys) {
+      if (!present.contains(key)) drop(key);
+    }
+  }
+  compactWhenWasteful();
+  changesAt_ = now;
+  return true;
+}
+
+void LocalSearchIndex::apply(LocalTimeBlock row) {
+  if (PlannerRules::isDeleted(row.status)) {
+    drop(row.id);
+  } else {
+    put(std::move(row));
+  }
 }
 
 void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
@@ -214,7 +282,7 @@ void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& t
   text_.clear();
   unusedText_ = 0;
   dataVersion_ = tx.dataVersion();
-  writeCount_ = tx.writeCount(table);
+  changesAt_ = tx.changePosition(table);
 }
 
 void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
@@ -223,6 +291,7 @@ void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& 
   sql::Query live;
   live.where(Blocks::status != deletedStatus());
   std::vector<LocalTimeBlock> rows = tx.select(table, live);
+  rowsRead_ += rows.size();
   hot_.reserve(rows.size());
   cold_.reserve(rows.size());
   slots_.reserve(qsizetype(rows.size()));

@@ -25,10 +25,12 @@ namespace vt {
 // then id, each converted at search time as the store converts a row.
 //
 // The copy is kept exact by two readings taken while it matched the table: the file's data
-// version (moves when another connection commits) and the connection's write count of
-// local_time_blocks (moves with every write through the connection, whoever sent it). A search
-// whose readings differ reloads the whole table first. A write through the owning store brings
-// the copy along (beforeWrite / afterWrite) when the copy was current right before the write.
+// version (moves when another connection commits) and the position of the connection's record of
+// the table's changes (sql::Transaction::changePosition: every write through the connection,
+// whoever sent it). When only the position moved, the copy reads the rows the record names
+// again (catching up); when the record no longer covers the changes, or another connection
+// committed, the whole table is read again. A write through the owning store brings the copy
+// along (beforeWrite / afterWrite). Rows are told apart by their id, which no write changes.
 //
 // Each entry also holds the local calendar day its block is listed on, so that ranking hits by
 // day costs no date conversion; the days are worked out again when the time zone changes (the TZ
@@ -72,7 +74,11 @@ class LocalSearchIndex {
     return loaded_ && isCurrent(tx, table);
   }
 
-  // Whether the copy matches the table before a write: pass the result to afterWrite.
+  // How many rows the copy has read from the table so far (loads and catching up).
+  [[nodiscard]] std::uint64_t rowsRead() const { return rowsRead_; }
+
+  // Whether the copy matches the table before a write (catching up first): pass the result to
+  // afterWrite.
   [[nodiscard]] bool beforeWrite(sql::Transaction& tx, const LocalTimeBlocksTable& table);
   // After a write of the block `blockId` inside the same transaction: when `wasCurrent`, reads
   // that row again and applies it (a new or changed live row is held, a deleted or missing one
@@ -115,6 +121,12 @@ class LocalSearchIndex {
 
   // Whether the copy, loaded or partly loaded, still matches the readings it was taken with.
   [[nodiscard]] bool isCurrent(sql::Transaction& tx, const LocalTimeBlocksTable& table) const;
+  // Whether the copy, loaded or partly loaded, matches the table after reading again the rows
+  // the connection changed since its readings; false when that cannot tell (the copy is then
+  // to be read again whole).
+  [[nodiscard]] bool catchUp(sql::Transaction& tx, const LocalTimeBlocksTable& table);
+  // Holds a live row, drops a deleted one.
+  void apply(LocalTimeBlock row);
   // The entries matching `needle`, unordered; loads or reloads the copy first when needed.
   [[nodiscard]] std::vector<std::size_t> match(sql::Transaction& tx,
                                                const LocalTimeBlocksTable& table,
@@ -136,7 +148,8 @@ class LocalSearchIndex {
   bool loading_ = false;
   std::optional<QString> loadedThrough_;
   std::int64_t dataVersion_ = 0;
-  std::uint64_t writeCount_ = 0;
+  std::uint64_t changesAt_ = 0;
+  std::uint64_t rowsRead_ = 0;
   // Parallel, unordered (results are sorted after matching); `slots_` maps an id to its index.
   std::vector<Hot> hot_;
   std::vector<Cold> cold_;
