@@ -258,8 +258,13 @@ QCoro::Task<> LocalPlannerRepository::preloadSearchIndex() {
       if (done == LocalSearchIndex::LoadStep::finished) break;
       if (done == LocalSearchIndex::LoadStep::restarted && ++restarts >= kMaxRestarts) break;
     }
+    // The decoded weekly templates as well, in one job.
+    auto templates = [table = database->localWeeklyTemplates(), index = templateIndex_](
+                         sql::Transaction& tx) { (void)index->current(tx, table); };
+    auto decoded = database->run(std::move(templates));
+    co_await std::move(decoded);
   } catch (...) {
-    // A search loads the copy itself and reports the failure then.
+    // A search loads the copies itself and reports the failure then.
   }
 }
 

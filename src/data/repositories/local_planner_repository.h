@@ -68,10 +68,10 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<TimeBlockList> searchTimeBlocksNearDay(QString query, QDate today,
                                                      int count) override;
   // Loads the in-memory copy that searches match against ahead of the first search: a slice of
-  // rows per job of the database's worker, so that other statements wait at most one slice. A
-  // copy already current is kept. Stops without it when the database fails or closes, and after
-  // the table changed under the load three times; a search then loads what is missing itself.
-  // Never throws.
+  // rows per job of the database's worker, so that other statements wait at most one slice; then
+  // the decoded weekly templates in one job. A copy already current is kept. Stops without it when
+  // the database fails or closes, and after the table changed under the load three times; a search
+  // then loads what is missing itself. Never throws.
   QCoro::Task<> preloadSearchIndex();
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
