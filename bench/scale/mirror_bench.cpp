@@ -17,6 +17,7 @@
 //   ("base_mb"); "start_s" is the time from the download's start to every listener live.
 // The fixture is built once into the bench folder (see scale_bench) and copied for each run.
 
+#include "bench/scale/child_service.h"
 #include "bench/scale/scale_fixture.h"
 #include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_fonts.h"
@@ -59,11 +60,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -396,15 +395,7 @@ int serveCloud(int argc, char** argv) {
                           fs::ValueMap{{"settings", fs::Value::fromJson(*settings->settings)}});
   }
   vt::test::wait(db->close());
-  std::printf("%s\n", service.host().toUtf8().constData());
-  std::fflush(stdout);
-  std::thread([] {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-    }
-    std::_Exit(0);
-  }).detach();
-  return app.exec();
+  return vt::bench::serveUntilParentCloses(app, service.host());
 }
 
 int main(int argc, char** argv) {
