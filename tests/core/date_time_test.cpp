@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstdlib>
 #include <ctime>
 
 using vt::Clock;
@@ -58,6 +59,7 @@ std::optional<DateTime> parseByPattern(const QString& text) {
     const QString part = m.captured(group);
     return part.isEmpty() ? 0 : part.toInt();
   };
+  if (std::abs(num(1)) > DateTime::kMaxParsedYear) return std::nullopt;
   int fraction = 0;
   if (m.capturedLength(7) > 0)
     fraction = m.captured(7).left(6).leftJustified(6, QLatin1Char('0')).toInt();
@@ -234,6 +236,8 @@ class DateTimeTest : public QObject {
     QTest::newRow("one-digit month") << "2026-3-09T00:00:00Z";
     QTest::newRow("trailing garbage") << "2026-03-09T00:00:00.000Zx";
     QTest::newRow("zone without time") << "2026-03-09Z";
+    QTest::newRow("year beyond the range") << "+300000-01-01T00:00:00Z";
+    QTest::newRow("negative year beyond the range") << "-999999-12-31";
   }
   void refusesTextsThatAreNoDateTime() {
     QFETCH(QString, text);

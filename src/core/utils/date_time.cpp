@@ -330,7 +330,7 @@ QString DateTime::toIso8601String() const {
 std::optional<DateTime> DateTime::tryParse(const QString& text) {
   std::optional<IsoFields> f = readIsoFields(text);
   if (!f) f = matchIsoFields(text);
-  if (!f) return std::nullopt;
+  if (!f || f->year > kMaxParsedYear || f->year < -kMaxParsedYear) return std::nullopt;
   if (!f->zoned)
     return fromFields(false, f->year, f->month, f->day, f->hour, f->minute, f->second, 0,
                       f->fraction);

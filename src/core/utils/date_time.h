@@ -34,8 +34,10 @@ class DateTime {
   // year), optionally "T" or a blank and a time (hours, optional minutes, seconds and a fraction
   // of any length, truncated to microseconds), optionally "Z" or an offset "+hh:mm"/"-hh:mm".
   // With "Z" or an offset the result is a UTC value, without a zone designator a local value.
-  // Out-of-range fields roll over. Returns none for anything else.
+  // Out-of-range fields roll over. Returns none for anything else, and for a year beyond
+  // ±kMaxParsedYear, whose instant the microsecond count cannot hold.
   [[nodiscard]] static std::optional<DateTime> tryParse(const QString& text);
+  static constexpr qint64 kMaxParsedYear = 270000;
 
   // tryParse, or the current time (Clock::now(), a local value) when the text does not parse.
   [[nodiscard]] static DateTime parseOrNow(const QString& text);
