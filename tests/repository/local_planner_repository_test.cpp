@@ -310,8 +310,8 @@ class LocalPlannerRepositoryTest : public QObject {
     LocalFixture f;
     const DateTime first = at(2026, 3, 4);
     const DateTime end = vt::PlannerDateUtils::localMidnightPlusDays(first, 7);
-    for (const QString& spec : blocks) {
-      const QStringList p = spec.split('|');
+    for (const QString& row : blocks) {
+      const QStringList p = row.split('|');
       const QStringList hm = p[3].split(':');
       const DateTime day = vt::PlannerDateUtils::localMidnightPlusDays(first, p[2].toInt());
       const DateTime start =
