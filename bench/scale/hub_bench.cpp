@@ -37,6 +37,7 @@
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
+#include "tests/support/registrar_channels.h"
 #include "tests/support/wait.h"
 
 #include <benchmark/benchmark.h>
@@ -60,17 +61,7 @@ namespace {
 
 using vt::bench::ScaleFixture;
 
-// The channels of the installation's plug-ins, as the engine hands them to the app.
-class Channels final : public vt::engine::PluginChannels {
- public:
-  std::vector<std::unique_ptr<vt::engine::PluginRegistrar>> registrars;
-  std::shared_ptr<void> findChannel(std::string_view channel) const override {
-    for (const auto& r : registrars) {
-      if (auto found = r->findChannel(channel)) return found;
-    }
-    return nullptr;
-  }
-};
+using Channels = vt::test::RegistrarChannels;
 
 QElapsedTimer g_clock;
 

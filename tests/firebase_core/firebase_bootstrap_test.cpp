@@ -8,6 +8,7 @@
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/plugins/firebase_plugins.h"
 #include "platform/logging/log.h"
+#include "tests/support/registrar_channels.h"
 #include "tests/support/wait.h"
 
 #include <QFile>
@@ -64,17 +65,7 @@ FirebaseBootstrap::Backend scripted(std::shared_ptr<Script> script) {
   return backend;
 }
 
-// The channels of registrars, as the engine hands them to the app.
-class RegistrarChannels final : public vt::engine::PluginChannels {
- public:
-  std::vector<std::unique_ptr<vt::engine::PluginRegistrar>> registrars;
-  std::shared_ptr<void> findChannel(std::string_view channel) const override {
-    for (const auto& r : registrars) {
-      if (auto found = r->findChannel(channel)) return found;
-    }
-    return nullptr;
-  }
-};
+using vt::test::RegistrarChannels;
 
 }  // namespace
 

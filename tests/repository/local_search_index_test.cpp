@@ -32,6 +32,21 @@ namespace {
 
 const DateTime kFirst = DateTime::utc(2026, 3, 2, 8);
 
+// A cloud document of a half-hour block on the third day after kFirst.
+vt::firestore::ValueMap cloudBlockFields(const QString& title) {
+  const DateTime start = kFirst.addCalendarDays(2);
+  return vt::firestore::ValueMap{{"title", title},
+                                 {"category", "growth"},
+                                 {"priority", 2},
+                                 {"startAt", start.toIso8601String()},
+                                 {"endAt", start.addMinutes(30).toIso8601String()},
+                                 {"startAtMs", start.millisecondsSinceEpoch()},
+                                 {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
+                                 {"status", "planned"},
+                                 {"createdAt", "2026-03-01T00:00:00.000Z"},
+                                 {"updatedAt", "2026-03-01T00:00:00.000Z"}};
+}
+
 QString describe(const std::optional<QString>& text) {
   return text ? QLatin1Char('"') + *text + QLatin1Char('"') : QStringLiteral("none");
 }
@@ -323,18 +338,7 @@ class LocalSearchIndexTest : public QObject {
 
     const QString uid = QStringLiteral("u1");
     const DateTime start = kFirst.addCalendarDays(2);
-    const auto doc = [&](const QString& title) {
-      return vt::firestore::ValueMap{{"title", title},
-                                     {"category", "growth"},
-                                     {"priority", 2},
-                                     {"startAt", start.toIso8601String()},
-                                     {"endAt", start.addMinutes(30).toIso8601String()},
-                                     {"startAtMs", start.millisecondsSinceEpoch()},
-                                     {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
-                                     {"status", "planned"},
-                                     {"createdAt", "2026-03-01T00:00:00.000Z"},
-                                     {"updatedAt", "2026-03-01T00:00:00.000Z"}};
-    };
+    const auto doc = [](const QString& title) { return cloudBlockFields(title); };
     const auto write = [&]() -> QCoro::Task<> {
       if (path == "store create") {
         auto created = f.repo.createTimeBlock(
@@ -441,19 +445,7 @@ class LocalSearchIndexTest : public QObject {
     const std::uint64_t loaded = rowsRead(index);
 
     const QString uid = QStringLiteral("u1");
-    const DateTime start = kFirst.addCalendarDays(2);
-    const auto doc = [&](const QString& title) {
-      return vt::firestore::ValueMap{{"title", title},
-                                     {"category", "growth"},
-                                     {"priority", 2},
-                                     {"startAt", start.toIso8601String()},
-                                     {"endAt", start.addMinutes(30).toIso8601String()},
-                                     {"startAtMs", start.millisecondsSinceEpoch()},
-                                     {"endAtMs", start.addMinutes(30).millisecondsSinceEpoch()},
-                                     {"status", "planned"},
-                                     {"createdAt", "2026-03-01T00:00:00.000Z"},
-                                     {"updatedAt", "2026-03-01T00:00:00.000Z"}};
-    };
+    const auto doc = [](const QString& title) { return cloudBlockFields(title); };
     if (path == "insert") {
       f.insertRow("outside meeting", std::nullopt);
     } else if (path == "update text") {
