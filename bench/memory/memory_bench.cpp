@@ -17,6 +17,7 @@
 // ≤ 60 MB. With VT_MEMORY_MAPS=1 the measured process also prints its largest mappings by
 // resident size to standard error.
 
+#include "app/app_entry.h"
 #include "app/app_wiring.h"
 #include "app/vantrel_app.h"
 #include "bench/scale/scale_fixture.h"
@@ -274,6 +275,7 @@ vt::DateTime fillSmallAccount(vt::ProviderContainer& container) {
 
 int runApp(int argc, char** argv) {
   QApplication application(argc, argv);
+  vt::app::limitHeapArenas();
   QApplication::setStyle(new vt::AppStyle);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QTemporaryDir dir;

@@ -1,33 +1,41 @@
 #include "host/plugins/printing_plugin.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfDocument>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "host/plugins/printing_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
 
 #include <memory>
 
 namespace vt::host {
 namespace {
 
-// Draws every page of `document` on `printer`; false when nothing could be drawn.
-bool printPages(QPdfDocument& document, QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect target = painter.viewport();
-  for (int i = 0; i < document.pageCount(); ++i) {
-    if (i > 0) printer.newPage();
-    const QSizeF points = document.pagePointSize(i);
-    const double scale =
-        std::min(target.width() / points.width(), target.height() / points.height());
-    const QSize pixels = (points * scale).toSize();
-    const QImage image = document.render(i, pixels);
-    painter.drawImage(QRect(target.topLeft(), pixels), image);
+// The module's entry, or null with the reason in `failure`. The module stays loaded.
+PrintPdfEntry* loadEntry(const QString& moduleFolder, QString& failure) {
+  const QString name = QString::fromLatin1(kPrintingModule);
+  QStringList candidates;
+  if (!moduleFolder.isEmpty()) {
+    candidates << QDir(moduleFolder).filePath(name);
+  } else {
+    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(name);
+#ifdef VT_BUILD_RUNTIME_DIR
+    candidates << QDir(QStringLiteral(VT_BUILD_RUNTIME_DIR)).filePath(name);
+#endif
   }
-  return painter.end();
+  failure = QStringLiteral("not found");
+  for (const QString& path : candidates) {
+    if (!QFileInfo(path).isFile()) continue;
+    auto* library = new QLibrary(path);
+    library->setLoadHints(QLibrary::PreventUnloadHint);
+    auto* loaded = reinterpret_cast<PrintPdfEntry*>(library->resolve(kPrintingModuleSymbol));
+    if (loaded) return loaded;
+    failure = library->errorString();
+    delete library;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -36,25 +44,15 @@ bool PrintingPlugin::canPrint() { return true; }
 
 void PrintingPlugin::printPdf(const QByteArray& pdf, const QString& jobName,
                               std::function<void(bool printed)> done) {
-  auto buffer = std::make_shared<QBuffer>();
-  buffer->setData(pdf);
-  buffer->open(QIODevice::ReadOnly);
-  auto document = std::make_shared<QPdfDocument>();
-  document->load(buffer.get());
-  if (document->status() != QPdfDocument::Status::Ready || document->pageCount() == 0) {
+  QString failure;
+  if (!entry_) entry_ = loadEntry(moduleFolder_, failure);
+  if (!entry_) {
+    qWarning("Printing: cannot load the printing module %s: %s", kPrintingModule,
+             qPrintable(failure));
     done(false);
     return;
   }
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  printer->setDocName(jobName);
-  printer->setFullPage(true);
-  auto* dialog = new QPrintDialog(printer.get(), QApplication::activeWindow());
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::finished, dialog,
-                   [buffer, document, printer, done = std::move(done)](int result) {
-                     done(result == QDialog::Accepted && printPages(*document, *printer));
-                   });
-  dialog->open();
+  entry_(pdf, jobName, std::move(done));
 }
 
 }  // namespace vt::host

@@ -31,6 +31,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vt::app {
 namespace {
 
@@ -69,7 +73,14 @@ QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
   co_await StartAtMsMigration::runOnce(std::move(auth), std::move(firestore), std::move(prefs));
 }
 
+void limitHeapArenas() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions options) {
+  limitHeapArenas();
   // 1. The toolkit: the app's base style, and its locale. The frame supports English (United
   // States) only: the toolkit's own texts (calendars, pickers, standard buttons) never follow the
   // desktop's language; the app's own texts follow the language setting.

@@ -32,18 +32,26 @@ struct AppEntryOptions {
   QString databasePath;
 };
 
-// The app's start-up, in its fixed order: the toolkit's style and locale (English, United States,
-// whatever the desktop's language); log "App bootstrap: begin"; install the two global
-// error handlers; open the preference store ("App bootstrap: SharedPreferences ready"); start the
-// cloud client ("App bootstrap: Firebase ready=" + true/false); create the local database on a
-// lazy connection ("App bootstrap: AppDatabase ready"); start the one-time millisecond-field
-// repair without waiting; register the fonts that ship with the app (nothing is downloaded);
-// then build the state container (the preference store, the database and the plug-ins'
-// services as overrides) and the app root VantrelApp inside `context.rootView`. After the
-// root's first frame the sync controller is created (startSyncController); when the root view
-// goes, the mirror's writes are flushed (flushCloudMirrorBeforeExit) before the container.
-// With VT_EXIT_AFTER_FIRST_FRAME set, the process ends after the first frame holding the widgets
-// it names (CompleteFrameWatch::exitFromEnvironment; the start-up benchmark).
+// Limits the C library's heap to two arenas for the rest of the process. By default every thread
+// that allocates (the cloud client's, the database workers', the pool's, the report's drawing
+// threads) gets an arena of its own, up to eight per core, and what a thread freed stays resident
+// in its arena. Takes effect for the threads that allocate after it; runApp calls it first.
+// Nothing outside glibc.
+void limitHeapArenas();
+
+// The app's start-up, in its fixed order: the heap's arenas (limitHeapArenas); the toolkit's
+// style and locale (English, United States, whatever the desktop's language); log "App
+// bootstrap: begin"; install the two global error handlers; open the preference store ("App
+// bootstrap: SharedPreferences ready"); start the cloud client ("App bootstrap: Firebase ready="
+// + true/false); create the local database on a lazy connection ("App bootstrap: AppDatabase
+// ready"); start the one-time millisecond-field repair without waiting; register the fonts that
+// ship with the app (nothing is downloaded); then build the state container (the preference
+// store, the database and the plug-ins' services as overrides) and the app root VantrelApp
+// inside `context.rootView`. After the root's first frame the sync controller is created
+// (startSyncController); when the root view goes, the mirror's writes are flushed
+// (flushCloudMirrorBeforeExit) before the container. With VT_EXIT_AFTER_FIRST_FRAME set, the
+// process ends after the first frame holding the widgets it names
+// (CompleteFrameWatch::exitFromEnvironment; the start-up benchmark).
 //
 // Completes once the root has been built; a failure before that is logged and leaves the view
 // empty. The container lives as long as the root view. UI thread only.

@@ -8,6 +8,7 @@
 #include "features/auth/presentation/auth_gate_page.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/cycle/presentation/cycle_page.h"
+#include "features/cycle_report/pdf/pdf_preview_loader.h"
 #include "features/cycle_report/presentation/cycle_report_page.h"
 #include "features/daily/presentation/daily_page.h"
 #include "features/demo/presentation/demo_session_page.h"
@@ -37,7 +38,8 @@ namespace {
 
 // Once the stack has stayed the same for a moment (the new page drawn), the heap's free pages go
 // back to the system on a pool thread: the C library keeps what a closed page freed resident
-// otherwise. So do the pages of the font files the drawn glyphs mapped.
+// otherwise. So do the pages of the font files the drawn glyphs mapped, and, once no report shows
+// its preview, the pages of the PDF renderer's libraries.
 void releaseFreedPagesAfterNavigation(router::Router& router) {
 #ifdef __GLIBC__
   auto* quiet = new QTimer(&router);
@@ -48,6 +50,7 @@ void releaseFreedPagesAfterNavigation(router::Router& router) {
     QThreadPool::globalInstance()->start([] {
       malloc_trim(0);
       AppFonts::releaseMappedFontPages();
+      PdfPreviewLoader::releaseUnusedPages();
     });
   });
 #else

@@ -7,6 +7,7 @@
 #include "core/widgets/message_bar.h"
 #include "features/cycle_report/application/cycle_report_page_controller.h"
 #include "features/cycle_report/domain/cycle_report_consent_store.h"
+#include "features/cycle_report/pdf/pdf_preview_loader.h"
 #include "platform/async/task.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +141,43 @@ class CycleReportPageTest : public QObject {
     spawn(s.container->notifier(localeProvider)->setLocale(QStringLiteral("ko")));
     QVERIFY2(text->text().endsWith(QStringLiteral("중…")), qPrintable(text->text()));
     QVERIFY(s.waitForDocument());
+  }
+
+  void aPreviewModuleThatCannotLoadShowsTheReportsError_data() {
+    QTest::addColumn<QByteArray>("moduleFile");
+    QTest::newRow("no module") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("not a library");
+  }
+  // The preview's module is loaded when the first document shows. When it cannot be loaded the
+  // page shows its error with the reason and keeps the document to save; retry with the module
+  // in place shows the preview.
+  void aPreviewModuleThatCannotLoadShowsTheReportsError() {
+    QFETCH(QByteArray, moduleFile);
+    QTemporaryDir folder;
+    if (!moduleFile.isEmpty()) {
+      QFile file(folder.filePath(QString::fromLatin1(kPdfPreviewModule)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(moduleFile);
+    }
+    PdfPreviewLoader::setModuleFolder(folder.path());
+    Screen s;
+    QVERIFY(s.waitForDocument());
+    auto* error = s.page->findChild<QWidget*>(QStringLiteral("cycleReport.error"));
+    auto* errorText = s.page->findChild<QLabel*>(QStringLiteral("cycleReport.errorText"));
+    QVERIFY(error && errorText);
+    QTRY_VERIFY(error->isVisibleTo(s.page));
+    QVERIFY2(errorText->text().startsWith(
+                 QStringLiteral("cannot load the PDF preview module libvt_pdf_preview.so: ")),
+             qPrintable(errorText->text()));
+    QVERIFY(!s.page->findChild<QWidget*>(QStringLiteral("cycleReport.preview")));
+    QVERIFY(s.button("cycleReport.share")->isVisibleTo(s.page));
+
+    PdfPreviewLoader::setModuleFolder(QString());
+    s.page->findChild<QPushButton*>(QStringLiteral("cycleReport.retry"))->click();
+    QVERIFY(s.waitForDocument());
+    QTRY_VERIFY(!error->isVisibleTo(s.page));
+    auto* preview = s.page->findChild<QWidget*>(QStringLiteral("cycleReport.preview"));
+    QVERIFY(preview && preview->isVisibleTo(s.page));
   }
 
   void aPageClosedWhileBuildingEndsQuietly_data() {

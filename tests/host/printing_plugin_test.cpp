@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -39,6 +42,29 @@ class PrintingPluginTest : public QObject {
     vt::host::PrintingPlugin plugin;
     std::optional<bool> printed;
     plugin.printPdf(QByteArray("not a pdf"), QStringLiteral("job"), [&](bool ok) { printed = ok; });
+    QCOMPARE(printed, std::optional<bool>(false));
+    QVERIFY(!openPrintDialog());
+  }
+
+  void aPrintingModuleThatCannotLoadPrintsNothing_data() {
+    QTest::addColumn<QByteArray>("moduleFile");
+    QTest::newRow("no module") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("not a library");
+  }
+  void aPrintingModuleThatCannotLoadPrintsNothing() {
+    QFETCH(QByteArray, moduleFile);
+    QTemporaryDir folder;
+    if (!moduleFile.isEmpty()) {
+      QFile file(folder.filePath(QString::fromLatin1(vt::host::kPrintingModule)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(moduleFile);
+    }
+    vt::host::PrintingPlugin plugin(folder.path());
+    std::optional<bool> printed;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Printing: cannot load the printing module libvt_printing.so: ")));
+    plugin.printPdf(onePagePdf(), QStringLiteral("job"), [&](bool ok) { printed = ok; });
     QCOMPARE(printed, std::optional<bool>(false));
     QVERIFY(!openPrintDialog());
   }

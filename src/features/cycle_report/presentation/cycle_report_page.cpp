@@ -13,11 +13,11 @@
 #include "data/repositories/planner_repository_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "features/cycle_report/application/cycle_report_page_controller.h"
+#include "features/cycle_report/pdf/pdf_preview_loader.h"
 #include "platform/async/task.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_subscription.h"
 
-#include <QBuffer>
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QEvent>
@@ -25,8 +25,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,9 +52,10 @@ struct CycleReportPage::Widgets {
   QWidget* preview = nullptr;
   QToolButton* print = nullptr;
   QToolButton* save = nullptr;
-  QPdfView* view = nullptr;
-  QPdfDocument* document = nullptr;
-  QBuffer* bytes = nullptr;
+  QVBoxLayout* previewLayout = nullptr;
+  // Made with the first document shown (the preview module loads then).
+  PdfPreview* view = nullptr;
+  QString previewError;
 };
 
 namespace {
@@ -186,13 +185,7 @@ CycleReportPage::CycleReportPage(ProviderContainer& container, DateTime cycleSta
   actions->addWidget(w_->print);
   actions->addWidget(w_->save);
   previewLayout->addLayout(actions);
-  w_->document = new QPdfDocument(this);
-  w_->view = new QPdfView(w_->preview);
-  w_->view->setObjectName(QStringLiteral("cycleReport.preview"));
-  w_->view->setPageMode(QPdfView::PageMode::MultiPage);
-  w_->view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-  w_->view->setDocument(w_->document);
-  previewLayout->addWidget(w_->view, 1);
+  w_->previewLayout = previewLayout;
 
   for (QWidget* page : {w_->progress, w_->error, w_->create, w_->preview})
     w_->body->addWidget(page);
@@ -232,17 +225,31 @@ void CycleReportPage::render() {
     w_->body->setCurrentWidget(w_->error);
   } else if (!c.hasDocument()) {
     w_->body->setCurrentWidget(w_->create);
+  } else if (!ensurePreview()) {
+    // The document is there to save; only its preview cannot be shown.
+    w_->errorText->setText(w_->previewError);
+    w_->body->setCurrentWidget(w_->error);
   } else {
-    w_->document->close();
-    delete w_->bytes;
-    w_->bytes = new QBuffer(this);
-    w_->bytes->setData(c.document());
-    w_->bytes->open(QIODevice::ReadOnly);
-    w_->document->load(w_->bytes);
+    w_->view->showDocument(c.document());
     w_->body->setCurrentWidget(w_->preview);
   }
   const bool canPrint = container_.read(pdfPrinterProvider)->available();
   w_->print->setVisible(canPrint);
+}
+
+bool CycleReportPage::ensurePreview() {
+  if (w_->view) return true;
+  try {
+    w_->view = PdfPreviewLoader::create(w_->preview);
+  } catch (const std::exception& e) {
+    w_->previewError = QString::fromUtf8(e.what());
+    return false;
+  }
+  w_->previewError.clear();
+  w_->view->setObjectName(QStringLiteral("cycleReport.preview"));
+  w_->previewLayout->addWidget(w_->view, 1);
+  applyTheme();
+  return true;
 }
 
 void CycleReportPage::retranslate() {
@@ -268,10 +275,12 @@ void CycleReportPage::applyTheme() {
   secondary.setColor(QPalette::WindowText, colors.textSecondary);
   w_->errorText->setPalette(secondary);
   w_->progressText->setPalette(secondary);
-  QPalette viewPalette = w_->view->palette();
-  viewPalette.setColor(QPalette::Dark, theme.scaffold);
-  w_->view->setPalette(viewPalette);
-  w_->view->setBackgroundRole(QPalette::Dark);
+  if (w_->view) {
+    QPalette viewPalette = w_->view->palette();
+    viewPalette.setColor(QPalette::Dark, theme.scaffold);
+    w_->view->setPalette(viewPalette);
+    w_->view->setBackgroundRole(QPalette::Dark);
+  }
 }
 
 void CycleReportPage::changeEvent(QEvent* event) {

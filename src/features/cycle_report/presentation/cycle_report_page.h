@@ -42,6 +42,9 @@ class CycleReportPage : public QWidget {
  private:
   QCoro::Task<bool> askForConsent();
   void render();
+  // Makes the preview on first use; false (and the reason in the page's state) when the preview
+  // module cannot be loaded.
+  bool ensurePreview();
   void retranslate();
   void applyTheme();
   [[nodiscard]] bool korean() const;
