@@ -256,12 +256,11 @@ void BM_FirstSync(benchmark::State& state) {
   state.counters["speed_vs_node"] = node / perRun;
 }
 
-// Documents of `uid` the outbox still holds.
+// Documents of `uid` the outbox still holds (counted, not read, so that asking costs little).
 std::size_t outboxDocuments(vt::AppDatabase& database, const QString& uid) {
-  return wait(database.transaction([uid](vt::sql::Transaction& tx) {
-    return vt::SyncOutbox::documents(tx, uid).size();
-  }),
-              600000);
+  return static_cast<std::size_t>(
+      wait(database.count(database.localSyncOutbox(), vt::LocalSyncOutboxTable::ownerUid == uid),
+           600000));
 }
 
 // How long the upload may run before its rate is taken from what it has sent so far.

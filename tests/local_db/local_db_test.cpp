@@ -1,4 +1,5 @@
 #include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
 #include "platform/sql/data_type_error.h"
 #include "platform/sql/invalid_data_error.h"
 #include "platform/sql/sql_error.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using vt::AppDatabase;
 using vt::sql::Query;
@@ -23,6 +25,10 @@ using vt::test::rawExec;
 using vt::test::rawRows;
 
 namespace {
+
+// JSON compared without the order of its keys.
+nlohmann::json plain(const vt::Json& value) { return nlohmann::json::parse(value.dump()); }
+nlohmann::json plain(const char* text) { return nlohmann::json::parse(text); }
 
 QStringList tableInfo(const QString& path, const char* table) {
   return rawRows(path, QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)));
@@ -46,8 +52,8 @@ QStringList derivedObjects(const QString& path) {
 
 // The indexes every open leaves: the outbox's sequence and the block start.
 const QStringList kStartIndex = {
-    "index|local_sync_outbox_seq|local_sync_outbox|CREATE INDEX local_sync_outbox_seq ON "
-    "local_sync_outbox(seq)",
+    "index|local_sync_outbox_documents_seq|local_sync_outbox_documents|CREATE INDEX "
+    "local_sync_outbox_documents_seq ON local_sync_outbox_documents(seq)",
     "index|local_time_blocks_start_at_ms|local_time_blocks|CREATE INDEX "
     "\"local_time_blocks_start_at_ms\" ON \"local_time_blocks\" (\"start_at_ms\")"};
 
@@ -225,7 +231,7 @@ class LocalDbTest : public QObject {
           rawRows(path, QStringLiteral(
                             "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")),
           (QStringList{"local_cycles", "local_weekly_templates", "local_time_blocks", "local_sleep",
-                       "local_reviews", "local_external_sync_queue", "local_sync_outbox",
+                       "local_reviews", "local_external_sync_queue", "local_sync_outbox_documents",
                        "local_sync_versions"}));
       QCOMPARE(queued, std::int64_t{0});
       return;
@@ -235,7 +241,7 @@ class LocalDbTest : public QObject {
       QStringList versioned = tablesDump(path);
       versioned.removeIf([](const QString& line) { return line.startsWith("table|local_sync_"); });
       QCOMPARE(versioned, tablesBefore);
-      QCOMPARE(tableInfo(path, "local_sync_outbox").size(), qsizetype(7));
+      QCOMPARE(tableInfo(path, "local_sync_outbox_documents").size(), qsizetype(7));
       QCOMPARE(tableInfo(path, "local_sync_versions").size(), qsizetype(4));
     }
 
@@ -437,6 +443,73 @@ class LocalDbTest : public QObject {
                                      "ORDER BY start_at_ms ASC"));
     QVERIFY2(plan.join(' ').contains(QStringLiteral("USING INDEX local_time_blocks_start_at_ms")),
              qPrintable(plan.join('\n')));
+  }
+
+  // The outbox an older version of the app kept, a row per field, becomes one entry per
+  // document at the first opening: every waiting value with its owner and sequence number (a
+  // value that is not JSON as null, as it was read), the order of the changes and the next
+  // sequence number kept; the old table is gone and a later opening changes nothing.
+  void openingMovesTheOutboxOfRowsPerFieldIntoEntriesPerDocument() {
+    const QString path = freshPath();
+    QVERIFY(makeFixture(path, 3));
+    QVERIFY(rawExec(path, R"sql(
+CREATE TABLE local_sync_outbox (owner_uid TEXT NOT NULL, collection TEXT NOT NULL,
+  doc_id TEXT NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL, seq INTEGER NOT NULL,
+  recorded_at TEXT NOT NULL, PRIMARY KEY (owner_uid, collection, doc_id, field));
+CREATE INDEX local_sync_outbox_seq ON local_sync_outbox(seq);
+INSERT INTO local_sync_outbox VALUES
+  ('u1', 'timeBlocks', 'b1', 'title', '"Write"', 3, '2026-01-05T10:00:00.000Z'),
+  ('u1', 'timeBlocks', 'b1', 'priority', '2', 1, '2026-01-05T10:00:00.000Z'),
+  ('u1', 'timeBlocks', 'b1', 'goalTodos', '[{"text":"a"}]', 5, '2026-01-05T10:00:01.000Z'),
+  ('u1', 'timeBlocks', 'b2', 'notes', 'not json', 4, '2026-01-05T10:00:00.000Z'),
+  ('u2', 'timeBlocks', 'b1', 'title', '"Other"', 2, '2026-01-05T10:00:00.000Z'),
+  ('u1', 'users', 'u1', 'settings', '{"theme":"dark"}', 6, '2026-01-05T10:00:00.000Z');
+)sql"));
+    using Waiting = std::vector<std::pair<QString, std::int64_t>>;
+    for (int opening = 0; opening < 2; ++opening) {
+      auto db = openAt(path);
+      struct Read {
+        vt::SyncOutbox::Waiting b1, b2, other, user;
+        std::vector<vt::SyncOutbox::Document> docs;
+      };
+      const Read read = vt::test::wait(db->transaction([](vt::sql::Transaction& tx) {
+        return Read{vt::SyncOutbox::waiting(tx, "u1", "timeBlocks", "b1"),
+                    vt::SyncOutbox::waiting(tx, "u1", "timeBlocks", "b2"),
+                    vt::SyncOutbox::waiting(tx, "u2", "timeBlocks", "b1"),
+                    vt::SyncOutbox::waiting(tx, "u1", "users", "u1"),
+                    vt::SyncOutbox::documents(tx, "u1")};
+      }));
+      QVERIFY2(plain(read.b1.fields) ==
+                   plain(R"({"title":"Write","priority":2,"goalTodos":[{"text":"a"}]})"),
+               read.b1.fields.dump().c_str());
+      QCOMPARE(read.b1.sequence, (Waiting{{"priority", 1}, {"title", 3}, {"goalTodos", 5}}));
+      QVERIFY2(plain(read.b2.fields) == plain(R"({"notes":null})"), read.b2.fields.dump().c_str());
+      QCOMPARE(read.b2.sequence, (Waiting{{"notes", 4}}));
+      QVERIFY2(plain(read.other.fields) == plain(R"({"title":"Other"})"),
+               read.other.fields.dump().c_str());
+      QVERIFY2(plain(read.user.fields) == plain(R"({"settings":{"theme":"dark"}})"),
+               read.user.fields.dump().c_str());
+      QCOMPARE(read.docs, (std::vector<vt::SyncOutbox::Document>{
+                              {"timeBlocks", "b2"}, {"timeBlocks", "b1"}, {"users", "u1"}}));
+      QCOMPARE(rawRows(path, QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE "
+                                            "'local_sync_outbox%' ORDER BY name")),
+               (QStringList{"local_sync_outbox_documents", "local_sync_outbox_documents_seq"}));
+      QCOMPARE(rawRows(path, QStringLiteral("SELECT count(*) FROM local_sync_outbox_documents")),
+               QStringList{"4"});
+    }
+    // Sent fields are confirmed by their sequence numbers; a new change takes the next number.
+    auto db = openAt(path);
+    const auto after = vt::test::wait(db->transaction([](vt::sql::Transaction& tx) {
+      const int removed =
+          vt::SyncOutbox::confirm(tx, "u1", "timeBlocks", "b1", {{"title", 3}, {"priority", 9}});
+      vt::SyncOutbox::record(tx, "u1", "timeBlocks", "b3", vt::Json::parse(R"({"title":"New"})"),
+                             "2026-01-06T10:00:00.000Z");
+      return std::make_tuple(removed, vt::SyncOutbox::waiting(tx, "u1", "timeBlocks", "b1"),
+                             vt::SyncOutbox::waiting(tx, "u1", "timeBlocks", "b3"));
+    }));
+    QCOMPARE(std::get<0>(after), 1);
+    QCOMPARE(std::get<1>(after).sequence, (Waiting{{"priority", 1}, {"goalTodos", 5}}));
+    QCOMPARE(std::get<2>(after).sequence, (Waiting{{"title", 7}}));
   }
 
   void insertOfRequiredColumnsOnlyTakesTheDefaults() {

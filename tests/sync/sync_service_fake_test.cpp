@@ -4,6 +4,7 @@
 // injected (a refused commit, a dropped stream, a malformed document, a change of user mid-run).
 
 #include "core/utils/clock.h"
+#include "data/local/sync_outbox.h"
 #include "data/models/time_block_fields.h"
 #include "data/repositories/planner_repository.h"
 #include "data/services/firestore_to_local_sync_result.h"
@@ -15,6 +16,7 @@
 #include "data/services/sync_documents.h"
 #include "data/services/sync_download_exception.h"
 #include "platform/async/task.h"
+#include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/firestore/timestamp.h"
 #include "platform/logging/log.h"
 #include "tests/cloud_repository/fake_firebase_auth.h"
@@ -28,6 +30,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
@@ -912,6 +915,80 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(blockCommits, 3);
     // No document was read back one by one.
     QVERIFY(f.service.documentsRead() - readBefore < 10);
+  }
+
+  // Mended: the rows the cloud lacks are sent page by page as they are recorded, so while the
+  // service answers no commit the outbox holds only the pages on their way, not every row. An
+  // edit made meanwhile reaches the cloud over the copy the upload read, and a quit in the middle
+  // leaves what the next start sends.
+  void uploadSendsPagesAsRecordedAndLosesNothing_data() {
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("carries on") << false;
+    QTest::newRow("quits and starts again") << true;
+  }
+
+  void uploadSendsPagesAsRecordedAndLosesNothing() {
+    QFETCH(bool, quit);
+    FakeFirestore service;
+    vt::firestore::FirestoreSettings settings = service.settings();
+    // A commit the service holds fails soon, and is tried again while the mirror runs.
+    settings.callTimeout = std::chrono::milliseconds(1000);
+    std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(settings);
+    auto auth = std::make_shared<FakeFirebaseAuth>();
+    auth->signIn(kUid, QStringLiteral("u1@example.com"));
+    SyncDevice d(client, auth, quickOptions());
+    d.own(kUid);
+    constexpr int kBlocks = 4'000;
+    std::vector<std::pair<QString, DateTime>> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
+      blocks.emplace_back(wait(d.local->createTimeBlock(vt::TimeBlockFields{
+                              QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
+                              start.addMinutes(10)})),
+                          start);
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto outboxDocuments = [&d]() {
+      return wait(d.db->transaction(
+                      [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
+          .size();
+    };
+
+    service.answerNever(true);
+    d.engine->startRealtimeSync(kUid);
+    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() >= 500, 10000);
+    vt::test::spin(1500);
+    // Four commits on their way and the page waiting for them at most.
+    QVERIFY2(outboxDocuments() <= 2'500, qPrintable(QString::number(outboxDocuments())));
+    // One row among those on their way, one among those not read yet.
+    const auto& [sentId, sentStart] = blocks.front();
+    const auto& [laterId, laterStart] = blocks.back();
+    d.updateBlock(kUid, sentId, QStringLiteral("edited while on its way"), sentStart,
+                  sentStart.addMinutes(10));
+    d.updateBlock(kUid, laterId, QStringLiteral("edited before it was read"), laterStart,
+                  laterStart.addMinutes(10));
+    if (quit) {
+      d.engine->stopRealtimeSync();
+      wait(d.engine->waitForRuns());
+      d.engine = std::make_shared<SyncService>(d.db, client, auth, d.prefs, quickOptions());
+    }
+    service.answerNever(false);
+    if (quit) d.engine->startRealtimeSync(kUid);
+
+    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0, 60000);
+    wait(d.engine->waitForWrites());
+    const auto local = wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks));
+    QCOMPARE(static_cast<int>(local.size()), kBlocks);
+    for (const auto& doc : local) {
+      const auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
+      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
+      QCOMPARE(*cloud, doc.fields);
+    }
+    QCOMPARE(service.document(docPath(kUid, "timeBlocks", sentId))->at("title"),
+             Value("edited while on its way"));
+    QCOMPARE(service.document(docPath(kUid, "timeBlocks", laterId))->at("title"),
+             Value("edited before it was read"));
   }
 
   // Mended: a stream cut mid-way resumes; changes made meanwhile arrive and nothing is deleted.

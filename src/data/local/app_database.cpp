@@ -84,13 +84,30 @@ sql::Schema AppDatabase::migration() {
     sql.replace(QStringLiteral("CREATE TABLE IF NOT EXISTS "), QStringLiteral("CREATE TABLE "));
     return sql::DerivedObject{"table", table.name, sql, {}};
   };
-  schema.derived.push_back(localOnly(LocalSyncOutboxTable::definition()));
+  // The outbox once kept a row per field (local_sync_outbox): its rows move into the row per
+  // document when that table is made, values that are not JSON as null, as they were read.
+  sql::DerivedObject outbox = localOnly(LocalSyncOutboxTable::definition());
+  outbox.fill = [](sql::Migrator& m) {
+    m.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS local_sync_outbox (owner_uid TEXT NOT NULL, collection TEXT "
+        "NOT NULL, doc_id TEXT NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL, seq INTEGER "
+        "NOT NULL, recorded_at TEXT NOT NULL, PRIMARY KEY (owner_uid, collection, doc_id, "
+        "field));"
+        "INSERT INTO local_sync_outbox_documents (owner_uid, collection, doc_id, fields, seqs, "
+        "seq, recorded_at) SELECT owner_uid, collection, doc_id, json_group_object(field, CASE "
+        "WHEN json_valid(value) THEN json(value) ELSE NULL END), json_group_object(field, seq), "
+        "max(seq), max(recorded_at) FROM local_sync_outbox GROUP BY owner_uid, collection, "
+        "doc_id;"
+        "DROP TABLE local_sync_outbox;"));
+  };
+  schema.derived.push_back(std::move(outbox));
   schema.derived.push_back(localOnly(LocalSyncVersionsTable::definition()));
   // Each change takes the next sequence number: the newest is found without a scan.
   schema.derived.push_back(sql::DerivedObject{
       "index",
-      "local_sync_outbox_seq",
-      QStringLiteral("CREATE INDEX local_sync_outbox_seq ON local_sync_outbox(seq)"),
+      "local_sync_outbox_documents_seq",
+      QStringLiteral("CREATE INDEX local_sync_outbox_documents_seq ON "
+                     "local_sync_outbox_documents(seq)"),
       {}});
   return schema;
 }

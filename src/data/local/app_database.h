@@ -46,10 +46,11 @@ class AppDatabase : public sql::Database {
   // version (above 3) changes nothing. The step and the version update run in one transaction.
   // Every opening then checks that the six tables hold all their columns, and creates the index
   // on local_time_blocks.start_at_ms and the cloud mirror's two local-only tables
-  // (local_sync_outbox, local_sync_versions) when the file lacks them (a file keeps its version 3
-  // either way, and an older app goes on using it). The local-only tables' statements are fixed:
-  // a table whose stored statement differed would be created anew, so a changed layout takes a
-  // new table name.
+  // (local_sync_outbox_documents, local_sync_versions) when the file lacks them (a file keeps its
+  // version 3 either way, and an older app goes on using it). The local-only tables' statements
+  // are fixed: a table whose stored statement differed would be created anew, so a changed layout
+  // takes a new table name. The outbox of one row per field (local_sync_outbox) is moved into
+  // local_sync_outbox_documents when that is created, and removed.
   [[nodiscard]] static sql::Schema migration();
 
   // The schema's entities in order: local_cycles, local_weekly_templates, local_time_blocks,

@@ -4,8 +4,9 @@
 
 namespace vt {
 
-// One row of local_sync_outbox: a field of a cloud document changed locally and not yet
-// confirmed written, with its value as JSON text and the sequence number of the change.
+// One row of local_sync_outbox_documents: the fields of a cloud document changed locally and not
+// yet confirmed written, as JSON text (field to value, field to the sequence number of its
+// change), with the newest of those sequence numbers.
 struct LocalSyncOutboxEntry {
   VT_SQL_ROW(LocalSyncOutboxEntry, detail::LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS)
 };
@@ -16,11 +17,11 @@ struct LocalSyncOutboxCompanion {
                    VT_LOCAL_SYNC_OUTBOX_COLUMNS)
 };
 
-// The table local_sync_outbox. Key: owner_uid, collection, doc_id, field. A cheap value.
+// The table local_sync_outbox_documents. Key: owner_uid, collection, doc_id. A cheap value.
 class LocalSyncOutboxTable {
   VT_SQL_TABLE(LocalSyncOutboxTable, LocalSyncOutboxEntry, LocalSyncOutboxCompanion,
-               detail::LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS, "local_sync_outbox",
-               detail::kSyncOutboxKey, {})
+               detail::LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS,
+               "local_sync_outbox_documents", detail::kSyncOutboxKey, {})
 };
 
 }  // namespace vt

@@ -67,14 +67,16 @@
   X(lastError, "last_error", OptionalText, optional, nullptr)
 
 // Local-only tables of the cloud mirror (never mirrored, outside the schema version; created at
-// open where missing): the changes not yet confirmed by the service, per owner, document and
-// field, and the service's update time of the last document version applied per document.
+// open where missing): the changes not yet confirmed by the service, one row per owner and
+// document (its waiting fields as a JSON object of field to value, their sequence numbers as a
+// JSON object of field to number, and the newest of those numbers), and the service's update
+// time of the last document version applied per document.
 #define VT_LOCAL_SYNC_OUTBOX_COLUMNS(X)                \
   X(ownerUid, "owner_uid", Text, required, nullptr)    \
   X(collection, "collection", Text, required, nullptr) \
   X(docId, "doc_id", Text, required, nullptr)          \
-  X(field, "field", Text, required, nullptr)           \
-  X(value, "value", Text, required, nullptr)           \
+  X(fields, "fields", Text, required, nullptr)         \
+  X(seqs, "seqs", Text, required, nullptr)             \
   X(seq, "seq", Integer, required, nullptr)            \
   X(recordedAt, "recorded_at", Text, required, nullptr)
 
@@ -97,7 +99,7 @@ VT_SQL_COLUMNS(LocalSyncVersionsColumns, VT_LOCAL_SYNC_VERSIONS_COLUMNS)
 
 inline constexpr const char* kIdKey[] = {"id"};
 inline constexpr const char* kBlockIdKey[] = {"block_id"};
-inline constexpr const char* kSyncOutboxKey[] = {"owner_uid", "collection", "doc_id", "field"};
+inline constexpr const char* kSyncOutboxKey[] = {"owner_uid", "collection", "doc_id"};
 inline constexpr const char* kSyncVersionsKey[] = {"owner_uid", "collection", "doc_id"};
 
 inline constexpr const char* kLocalTimeBlocksStartColumns[] = {"start_at_ms"};

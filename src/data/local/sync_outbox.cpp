@@ -1,6 +1,7 @@
 #include "data/local/sync_outbox.h"
 
-#include <map>
+#include <algorithm>
+#include <iterator>
 
 namespace vt {
 
@@ -18,35 +19,80 @@ sql::Expr versionIs(const QString& uid, const QString& collection, const QString
          Versions::docId == docId;
 }
 
-std::int64_t nextSequence(sql::Transaction& tx, const Outbox& table) {
+std::int64_t nextSequence(sql::Transaction& tx) {
   sql::Query q;
   q.orderBy(Outbox::seq.desc()).limit(1);
-  const auto last = tx.selectOne(table, q);
+  const auto last = tx.selectOne(Outbox(), q);
   return last ? last->seq + 1 : 1;
 }
 
-Json parseValue(const QString& text) {
+Json parseObject(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-  return value.is_discarded() ? Json(nullptr) : value;
+  return value.is_object() ? value : Json::object();
 }
 
-void recordFields(sql::Transaction& tx, const QString& uid, const QString& collection,
-                  const QString& docId, const Json& fields, const QString& now, bool onlyMissing) {
-  if (!fields.is_object() || fields.empty()) return;
-  const Outbox table;
-  std::int64_t seq = nextSequence(tx, table);
-  for (auto it = fields.begin(); it != fields.end(); ++it) {
-    const QString field = QString::fromStdString(it.key());
-    if (onlyMissing) {
-      sql::Query q;
-      q.where(documentIs(uid, collection, docId) && Outbox::field == field);
-      if (tx.selectOne(table, q)) continue;
+// A document's entry as read: its waiting values and their sequence numbers.
+struct Entry {
+  Json fields = Json::object();
+  Json seqs = Json::object();
+  QString recordedAt;
+};
+
+std::optional<Entry> readEntry(sql::Transaction& tx, const QString& uid, const QString& collection,
+                               const QString& docId) {
+  sql::Query q;
+  q.where(documentIs(uid, collection, docId));
+  const auto row = tx.selectOne(Outbox(), q);
+  if (!row) return std::nullopt;
+  Entry entry{parseObject(row->fields), parseObject(row->seqs), row->recordedAt};
+  // A field without a sequence number cannot be confirmed: it is not waiting.
+  for (auto it = entry.fields.begin(); it != entry.fields.end();) {
+    const auto seq = entry.seqs.find(it.key());
+    if (seq == entry.seqs.end() || !seq->is_number_integer()) {
+      it = entry.fields.erase(it);
+    } else {
+      ++it;
     }
-    tx.insertOrUpdate(table, LocalSyncOutboxCompanion::insert(
-                                 uid, collection, docId, field,
-                                 QString::fromStdString(it.value().dump()), seq++, now));
   }
+  for (auto it = entry.seqs.begin(); it != entry.seqs.end();) {
+    it = entry.fields.contains(it.key()) ? std::next(it) : entry.seqs.erase(it);
+  }
+  return entry;
+}
+
+// Stores the entry, or removes it when nothing waits.
+void writeEntry(sql::Transaction& tx, const QString& uid, const QString& collection,
+                const QString& docId, const Entry& entry) {
+  if (entry.seqs.empty()) {
+    tx.remove(Outbox(), documentIs(uid, collection, docId));
+    return;
+  }
+  std::int64_t newest = 0;
+  for (const auto& seq : entry.seqs) newest = std::max(newest, seq.get<std::int64_t>());
+  tx.insertOrUpdate(Outbox(),
+                    LocalSyncOutboxCompanion::insert(
+                        uid, collection, docId, QString::fromStdString(entry.fields.dump()),
+                        QString::fromStdString(entry.seqs.dump()), newest, entry.recordedAt));
+}
+
+bool recordFields(sql::Transaction& tx, const QString& uid, const QString& collection,
+                  const QString& docId, const Json& fields, const QString& now, bool onlyMissing) {
+  if (!fields.is_object() || fields.empty()) return false;
+  Entry entry = readEntry(tx, uid, collection, docId).value_or(Entry{});
+  std::int64_t seq = 0;
+  bool recorded = false;
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    if (onlyMissing && entry.fields.contains(it.key())) continue;
+    if (seq == 0) seq = nextSequence(tx);
+    entry.fields[it.key()] = it.value();
+    entry.seqs[it.key()] = seq++;
+    recorded = true;
+  }
+  if (!recorded) return false;
+  entry.recordedAt = now;
+  writeEntry(tx, uid, collection, docId, entry);
+  return true;
 }
 
 }  // namespace
@@ -56,20 +102,22 @@ void SyncOutbox::record(sql::Transaction& tx, const QString& uid, const QString&
   recordFields(tx, uid, collection, docId, fields, now, false);
 }
 
-void SyncOutbox::recordMissing(sql::Transaction& tx, const QString& uid, const QString& collection,
+bool SyncOutbox::recordMissing(sql::Transaction& tx, const QString& uid, const QString& collection,
                                const QString& docId, const Json& fields, const QString& now) {
-  recordFields(tx, uid, collection, docId, fields, now, true);
+  return recordFields(tx, uid, collection, docId, fields, now, true);
 }
 
 SyncOutbox::Waiting SyncOutbox::waiting(sql::Transaction& tx, const QString& uid,
                                         const QString& collection, const QString& docId) {
-  sql::Query q;
-  q.where(documentIs(uid, collection, docId)).orderBy(Outbox::seq.asc());
   Waiting result;
-  for (const auto& row : tx.select(Outbox(), q)) {
-    result.fields[row.field.toStdString()] = parseValue(row.value);
-    result.sequence.emplace_back(row.field, row.seq);
+  auto entry = readEntry(tx, uid, collection, docId);
+  if (!entry) return result;
+  result.fields = std::move(entry->fields);
+  for (auto it = entry->seqs.begin(); it != entry->seqs.end(); ++it) {
+    result.sequence.emplace_back(QString::fromStdString(it.key()), it->get<std::int64_t>());
   }
+  std::sort(result.sequence.begin(), result.sequence.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
   return result;
 }
 
@@ -77,23 +125,52 @@ std::vector<SyncOutbox::Document> SyncOutbox::documents(sql::Transaction& tx, co
   sql::Query q;
   q.where(Outbox::ownerUid == uid).orderBy(Outbox::seq.asc());
   std::vector<Document> docs;
-  std::map<Document, bool> seen;
-  for (const auto& row : tx.select(Outbox(), q)) {
-    Document doc{row.collection, row.docId};
-    if (seen.emplace(doc, true).second) docs.push_back(std::move(doc));
-  }
+  for (const auto& row : tx.select(Outbox(), q)) docs.push_back({row.collection, row.docId});
   return docs;
+}
+
+SyncOutbox::DocumentPage SyncOutbox::documentPage(sql::Transaction& tx, const QString& uid,
+                                                  std::int64_t afterSeq, std::int64_t upToSeq,
+                                                  int limit) {
+  sql::Query q;
+  q.where(Outbox::ownerUid == uid && Outbox::seq > afterSeq && Outbox::seq <= upToSeq)
+      .orderBy(Outbox::seq.asc())
+      .limit(limit);
+  DocumentPage page;
+  for (const auto& row : tx.select(Outbox(), q)) {
+    page.docs.push_back({row.collection, row.docId});
+    page.lastSeq = row.seq;
+  }
+  return page;
+}
+
+std::int64_t SyncOutbox::lastSequence(sql::Transaction& tx) { return nextSequence(tx) - 1; }
+
+std::int64_t SyncOutbox::fieldCount(sql::Transaction& tx, const QString& uid) {
+  sql::Query q;
+  q.where(Outbox::ownerUid == uid);
+  std::int64_t count = 0;
+  for (const auto& row : tx.select(Outbox(), q)) {
+    count += static_cast<std::int64_t>(parseObject(row.seqs).size());
+  }
+  return count;
 }
 
 int SyncOutbox::confirm(sql::Transaction& tx, const QString& uid, const QString& collection,
                         const QString& docId,
                         const std::vector<std::pair<QString, std::int64_t>>& sent) {
+  auto entry = readEntry(tx, uid, collection, docId);
+  if (!entry) return 0;
   int removed = 0;
   for (const auto& [field, seq] : sent) {
-    removed +=
-        static_cast<int>(tx.remove(Outbox(), documentIs(uid, collection, docId) &&
-                                                 Outbox::field == field && Outbox::seq == seq));
+    const std::string key = field.toStdString();
+    const auto it = entry->seqs.find(key);
+    if (it == entry->seqs.end() || it->get<std::int64_t>() != seq) continue;
+    entry->seqs.erase(it);
+    entry->fields.erase(key);
+    ++removed;
   }
+  if (removed > 0) writeEntry(tx, uid, collection, docId, *entry);
   return removed;
 }
 

@@ -16,11 +16,11 @@ namespace vt {
 // The cloud mirror's local bookkeeping, run inside a transaction of the local database (on its
 // worker thread), so that it commits or rolls back together with the planner rows it concerns.
 //
-// The outbox holds, per owner (user id), cloud document (collection and id; the user document is
-// collection "users" with the user id as its id) and top-level field, the latest value written
-// locally that the service has not yet confirmed, with a sequence number that grows with every
-// change. The versions table holds the service's update time of the last version of each
-// document applied locally. Stateless; every function takes the transaction.
+// The outbox holds, per owner (user id) and cloud document (collection and id; the user document
+// is collection "users" with the user id as its id), one entry: per top-level field the latest
+// value written locally that the service has not yet confirmed, with a sequence number that grows
+// with every change. The versions table holds the service's update time of the last version of
+// each document applied locally. Stateless; every function takes the transaction.
 class SyncOutbox {
  public:
   SyncOutbox() = delete;
@@ -37,8 +37,15 @@ class SyncOutbox {
     }
   };
 
+  // Documents with waiting fields in the order of their latest change, and the sequence number
+  // of the latest change of the last one (0 when there is none).
+  struct DocumentPage {
+    std::vector<Document> docs;
+    std::int64_t lastSeq = 0;
+  };
+
   // A document's waiting fields: a JSON object of field to value, and per field the sequence
-  // number of its change.
+  // number of its change, oldest first.
   struct Waiting {
     Json fields = Json::object();
     std::vector<std::pair<QString, std::int64_t>> sequence;
@@ -49,13 +56,23 @@ class SyncOutbox {
   // sequence number, replacing a value waiting before. `now` is the recording time (UTC text).
   static void record(sql::Transaction& tx, const QString& uid, const QString& collection,
                      const QString& docId, const Json& fields, const QString& now);
-  // Records the members of `fields` whose field has nothing waiting yet.
-  static void recordMissing(sql::Transaction& tx, const QString& uid, const QString& collection,
+  // Records the members of `fields` whose field has nothing waiting yet. Returns whether it
+  // recorded any.
+  static bool recordMissing(sql::Transaction& tx, const QString& uid, const QString& collection,
                             const QString& docId, const Json& fields, const QString& now);
   [[nodiscard]] static Waiting waiting(sql::Transaction& tx, const QString& uid,
                                        const QString& collection, const QString& docId);
-  // The documents of `uid` with waiting fields, in the order of their oldest change.
+  // The documents of `uid` with waiting fields, in the order of their latest change.
   [[nodiscard]] static std::vector<Document> documents(sql::Transaction& tx, const QString& uid);
+  // Up to `limit` documents of `uid` whose latest change has a sequence number above `afterSeq`
+  // and at most `upToSeq`, in that order.
+  [[nodiscard]] static DocumentPage documentPage(sql::Transaction& tx, const QString& uid,
+                                                 std::int64_t afterSeq, std::int64_t upToSeq,
+                                                 int limit);
+  // The sequence number of the latest change recorded (0 when the outbox is empty).
+  [[nodiscard]] static std::int64_t lastSequence(sql::Transaction& tx);
+  // The number of waiting fields of `uid`.
+  [[nodiscard]] static std::int64_t fieldCount(sql::Transaction& tx, const QString& uid);
   // Removes the waiting fields whose sequence number is still the one given (a field changed
   // again meanwhile stays). Returns the number removed.
   static int confirm(sql::Transaction& tx, const QString& uid, const QString& collection,

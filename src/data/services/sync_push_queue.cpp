@@ -271,6 +271,25 @@ QCoro::Task<> SyncPushQueue::sendDocuments(QString uid,
   co_await waitForSlot(window, 0);
 }
 
+QCoro::Task<> SyncPushQueue::startBatch(std::vector<SyncPushTarget> targets) {
+  std::shared_ptr<bool> alive = context_.alive;
+  std::shared_ptr<Window> window = started_;
+  while (window->open >= kCommitsOnTheirWay) {
+    // Several callers may wait: each end opens the gate for all of them.
+    if (window->changed.isOpen()) window->changed = AsyncGate();
+    const AsyncGate changed = window->changed;
+    co_await changed.opened();
+    if (!*alive) co_return;
+  }
+  ++window->open;
+  spawn([](SyncPushQueue* self, std::vector<SyncPushTarget> batch,
+           std::shared_ptr<Window> w) -> QCoro::Task<> {
+    co_await self->sendBatch(std::move(batch));
+    --w->open;
+    w->changed.open();
+  }(this, std::move(targets), window));
+}
+
 QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets) {
   std::shared_ptr<bool> alive = context_.alive;
   std::shared_ptr<firestore::Firestore> db = context_.firestore;

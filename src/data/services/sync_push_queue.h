@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -69,6 +70,10 @@ class SyncPushQueue {
   [[nodiscard]] QCoro::Task<> sendDocuments(QString uid,
                                             std::vector<std::pair<QString, QString>> documents,
                                             std::function<bool()> wanted);
+  // Starts one batch commit of up to firestore::kMaxWritesPerBatch documents (sendBatch) once
+  // fewer than a few of the commits started so are on their way, and completes when it has
+  // started: a caller that records and sends page after page holds only the pages on their way.
+  [[nodiscard]] QCoro::Task<> startBatch(std::vector<SyncPushTarget> targets);
   // A remote version of the document arrived (its update time, in microseconds): a batch commit of
   // it on its way reads the service's copy back afterwards when that version is newer.
   void noteRemoteVersion(const QString& key, std::int64_t updateTime);
@@ -106,6 +111,12 @@ class SyncPushQueue {
   // Per document of a batch commit on its way: the newest remote version delivered meanwhile.
   std::map<QString, std::int64_t> remoteWhileInFlight_;
   WorkCounter writes_;
+  // Batch commits of startBatch on their way, and a gate opened when one ends.
+  struct Window {
+    int open = 0;
+    AsyncGate changed;
+  };
+  std::shared_ptr<Window> started_ = std::make_shared<Window>();
 };
 
 }  // namespace vt

@@ -4,8 +4,12 @@
 #include "data/local/sync_outbox.h"
 #include "data/services/sync_push_queue.h"
 #include "data/services/sync_run_context.h"
+#include "platform/firebase/firestore/firestore.h"
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace vt {
 
@@ -18,56 +22,90 @@ SyncUnsentStore::SyncUnsentStore(SyncRunContext& context, SyncPushQueue& pushes)
 
 QCoro::Task<> SyncUnsentStore::sendAll(QString uid, std::uint64_t generation) {
   std::shared_ptr<bool> alive = context_.alive;
-  std::vector<SyncOutbox::Document> docs;
-  try {
-    auto read = context_.db->transaction(
-        [uid](sql::Transaction& tx) { return SyncOutbox::documents(tx, uid); });
-    docs = co_await std::move(read);
-  } catch (...) {
-    if (*alive) {
-      log::debug(QStringLiteral("SyncService: outbox read failed for uid=") + uid +
-                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+  const int pageSize = firestore::kMaxWritesPerBatch;
+  // What is recorded after the first read is sent by whoever recorded it.
+  std::int64_t after = 0;
+  std::optional<std::int64_t> upTo;
+  std::size_t sent = 0;
+  for (;;) {
+    SyncOutbox::DocumentPage page;
+    try {
+      auto read = context_.db->transaction([uid, after, upTo, pageSize](sql::Transaction& tx) {
+        const std::int64_t last = upTo ? *upTo : SyncOutbox::lastSequence(tx);
+        SyncOutbox::DocumentPage docs = SyncOutbox::documentPage(tx, uid, after, last, pageSize);
+        return std::make_pair(last, std::move(docs));
+      });
+      auto [last, docs] = co_await std::move(read);
+      upTo = last;
+      page = std::move(docs);
+    } catch (...) {
+      if (*alive) {
+        log::debug(QStringLiteral("SyncService: outbox read failed for uid=") + uid +
+                   QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+      }
+      co_return;
     }
-    co_return;
+    if (!*alive || !context_.isCurrent(generation) || !context_.isActiveForUid(uid)) co_return;
+    if (page.docs.empty()) break;
+    after = page.lastSeq;
+    sent += page.docs.size();
+    // A change made while the mirror was off may be newer than what a write on its way read:
+    // those are sent again after it (sendSoon, sendBatch).
+    std::vector<SyncPushTarget> targets;
+    for (const SyncOutbox::Document& doc : page.docs) {
+      if (doc.collection == QLatin1String(SyncOutbox::kUserDocCollection)) {
+        pushes_.sendSoon(SyncPushTarget::userDocument(uid));
+      } else {
+        targets.push_back(SyncPushTarget::document(uid, doc.collection, doc.docId));
+      }
+    }
+    if (!targets.empty()) {
+      auto start = pushes_.startBatch(std::move(targets));
+      co_await std::move(start);
+      if (!*alive) co_return;
+    }
   }
-  if (!*alive || !context_.isCurrent(generation) || !context_.isActiveForUid(uid)) co_return;
-  if (!docs.empty()) {
-    log::debug(QStringLiteral("SyncService: sending ") + QString::number(docs.size()) +
+  if (sent > 0) {
+    log::debug(QStringLiteral("SyncService: sending ") + QString::number(sent) +
                QStringLiteral(" documents kept in the outbox for uid=") + uid);
   }
-  // A change made while the mirror was off may be newer than what a write on its way read: those
-  // are sent again after it (sendSoon, sendBatch).
-  std::vector<std::pair<QString, QString>> documents;
-  for (auto& doc : docs) {
-    if (doc.collection == QLatin1String(SyncOutbox::kUserDocCollection)) {
-      pushes_.sendSoon(SyncPushTarget::userDocument(uid));
-    } else {
-      documents.emplace_back(std::move(doc.collection), std::move(doc.docId));
-    }
-  }
-  docs.clear();
-  if (documents.empty()) co_return;
-  SyncRunContext* context = &context_;
-  auto send = pushes_.sendDocuments(uid, std::move(documents), [context, uid, generation]() {
-    return context->isCurrent(generation) && context->isActiveForUid(uid);
-  });
-  co_await std::move(send);
 }
 
 QCoro::Task<> SyncUnsentStore::recordMissing(QString uid, QString collection,
                                              std::vector<std::pair<QString, Json>> documents) {
+  std::shared_ptr<bool> alive = context_.alive;
   const QString now = SyncRunContext::nowText();
-  auto record = context_.db->transaction([uid, collection, documents, now](sql::Transaction& tx) {
-    for (const auto& [id, fields] : documents) {
-      SyncOutbox::recordMissing(tx, uid, collection, id, fields, now);
+  auto record = context_.db->transaction(
+      [uid, collection, documents = std::move(documents), now](sql::Transaction& tx) {
+        std::vector<QString> recorded;
+        for (const auto& [id, fields] : documents) {
+          if (SyncOutbox::recordMissing(tx, uid, collection, id, fields, now)) {
+            recorded.push_back(id);
+          }
+        }
+        return recorded;
+      });
+  const std::vector<QString> recorded = co_await std::move(record);
+  if (!*alive || collection == QLatin1String(SyncOutbox::kUserDocCollection)) co_return;
+  // Sent as they are recorded, while the next page is read; a caller recording page after page
+  // waits here while a few commits are on their way.
+  for (std::size_t start = 0; start < recorded.size() && context_.isActiveForUid(uid);
+       start += firestore::kMaxWritesPerBatch) {
+    const std::size_t end = std::min(recorded.size(), start + firestore::kMaxWritesPerBatch);
+    std::vector<SyncPushTarget> targets;
+    targets.reserve(end - start);
+    for (std::size_t i = start; i < end; ++i) {
+      targets.push_back(SyncPushTarget::document(uid, collection, recorded[i]));
     }
-  });
-  co_await std::move(record);
+    auto send = pushes_.startBatch(std::move(targets));
+    co_await std::move(send);
+    if (!*alive) co_return;
+  }
 }
 
 QCoro::Task<int> SyncUnsentStore::size(QString uid) {
-  auto count =
-      context_.db->count(context_.db->localSyncOutbox(), LocalSyncOutboxTable::ownerUid == uid);
+  auto count = context_.db->transaction(
+      [uid](sql::Transaction& tx) { return SyncOutbox::fieldCount(tx, uid); });
   co_return static_cast<int>(co_await std::move(count));
 }
 

@@ -30,12 +30,16 @@ class SyncUnsentStore {
   // Moves the older preference-store hand-overs of `uid` into the outbox (once); fields the
   // outbox holds already are newer and stay.
   [[nodiscard]] QCoro::Task<> importLegacy(QString uid);
-  // Sends every document the outbox of `uid` holds through the push queue (the user document
-  // soon, the others in batch commits), unless or until the mirror session `generation` has
-  // ended or does not run for `uid`. A failed read is logged.
+  // Sends every document the outbox of `uid` holds when it starts through the push queue (the
+  // user document soon, the others in batch commits, a page of them read at a time and started as
+  // it is read), unless or until the mirror session `generation` has ended or does not run for
+  // `uid`; completes when the last page has started. A failed read is logged.
   [[nodiscard]] QCoro::Task<> sendAll(QString uid, std::uint64_t generation);
   // Records local documents that the cloud lacks (per document id, all its fields) in the outbox,
-  // in one transaction, without replacing fields recorded already. A failure passes on.
+  // in one transaction, without replacing fields recorded already; a failure passes on. Then,
+  // while the mirror runs for `uid`, starts sending the documents it recorded anything for in
+  // batch commits (SyncPushQueue::startBatch), waiting while a few are on their way (the user
+  // document is left to the caller).
   [[nodiscard]] QCoro::Task<> recordMissing(QString uid, QString collection,
                                             std::vector<std::pair<QString, Json>> documents);
   // The number of outbox fields of `uid` not yet confirmed by the service.
