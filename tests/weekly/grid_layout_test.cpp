@@ -2,12 +2,17 @@
 // identity, sleep tiles and derived overlays, badges, labels and the current-time marker; the
 // widget's hit-test over the same layout.
 #include "features/weekly/application/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layouter.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
 
 #include "core/utils/planner_date_utils.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 using vt::DateTime;
 using vt::Json;
@@ -58,7 +63,118 @@ QString keyOf(const char* id, int day) {
   return QStringLiteral("block-%1@2025-1-%2").arg(id).arg(day);
 }
 
+// Every field of a layout, one line per tile and overlay, for comparing two layouts.
+QStringList describe(const GridLayout& l) {
+  const auto rect = [](const QRectF& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  QStringList lines{QStringLiteral("frame %1-%2 %3 %4 marker %5")
+                        .arg(l.visibleStartSlot)
+                        .arg(l.visibleEndSlot)
+                        .arg(l.dayWidth)
+                        .arg(l.height)
+                        .arg(l.timeMarker ? rect(*l.timeMarker) : QStringLiteral("-"))};
+  for (const GridTile& t : l.tiles) {
+    const PlannerTimeBlock& b = t.block;
+    lines << QStringLiteral("tile %1 [%2|%3|%4|%5|%6|%7|%8|%9|%10|%11] ")
+                     .arg(t.key, b.blockId, b.title, b.category, QString::number(b.priority),
+                          b.startAt.toIso8601String(), b.endAt.toIso8601String(), b.status,
+                          b.notes.value_or(QStringLiteral("-")),
+                          b.externalEventId.value_or(QStringLiteral("-")))
+                     .append(b.syncHash.value_or(QStringLiteral("-"))) +
+                 QStringLiteral(
+                     " day %1/%2 slots %3-%4 (%5) column %6/%7 %8 %9 %10 lines %11 "
+                     "badge %12")
+                     .arg(t.day.toIso8601String())
+                     .arg(t.dayIndex)
+                     .arg(t.startSlot)
+                     .arg(t.endSlot)
+                     .arg(t.visibleSlots)
+                     .arg(t.columnIndex)
+                     .arg(t.columnCount)
+                     .arg(rect(t.rect), t.color.name(QColor::HexArgb), t.title)
+                     .arg(t.maxLines)
+                     .arg(t.badge.value_or(QStringLiteral("-"))) +
+                 QStringLiteral(" flags %1%2%3%4%5%6 handle %7")
+                     .arg(int(t.managedSleep))
+                     .arg(int(t.continuesFromPreviousDay))
+                     .arg(int(t.continuesToNextDay))
+                     .arg(int(t.hasTopHandle))
+                     .arg(int(t.hasBottomHandle))
+                     .arg(int(t.draggable))
+                     .arg(t.handleHeight);
+  }
+  for (const GridOverlay& o : l.overlays) {
+    lines << QStringLiteral("overlay %1 %2-%3 %4")
+                 .arg(o.column)
+                 .arg(o.fromSlot)
+                 .arg(o.toSlot)
+                 .arg(rect(o.rect));
+  }
+  return lines;
+}
+
+// A week with something of every kind on it: overlap groups, a block across midnight and one
+// over three days, managed nights, legacy sleep blocks hidden by them and one not, derived
+// nights (one reaching into the evening before, one of the day after the week), badges.
+struct Crowded : Grid {
+  Crowded() {
+    input.now = DateTime::local(2025, 1, 8, 10, 30);
+    tmpl["day_2_event"] = Json::array({Json{{"text", "Focus"}}});
+    tmpl["day_4_todo"] = Json::array({Json{{"text", "Call"}, {"status", "important"}}});
+    blocks = {
+        block("m1", "_managed_sleep_", DateTime::local(2025, 1, 6, 0), 420, "Sleep"),
+        block("legacy1", "sleep", DateTime::local(2025, 1, 6, 4), 120, "sleep"),
+        block("a", "growth", DateTime::local(2025, 1, 6, 9), 60, "Alpha"),
+        block("b", "life", DateTime::local(2025, 1, 6, 9, 30), 60, "Beta"),
+        block("c", "dream", DateTime::local(2025, 1, 6, 10), 30, "Gamma"),
+        block("focus", "impact_direct", DateTime::local(2025, 1, 7, 7), 60, "Focus"),
+        block("late", "relationship", DateTime::local(2025, 1, 7, 22), 240, "Late"),
+        block("long", "dark_gray", DateTime::local(2025, 1, 8, 20), 2160, "Long"),
+        block("w1", "life", DateTime::local(2025, 1, 8, 8), 45, "Wed one"),
+        block("w2", "growth", DateTime::local(2025, 1, 8, 8), 90, "Wed two"),
+        block("call", "relationship", DateTime::local(2025, 1, 9, 11), 30, "Call"),
+        block("legacy2", "sleep", DateTime::local(2025, 1, 10, 2), 300, "Sleep"),
+        block("f1", "impact_indirect", DateTime::local(2025, 1, 10, 8), 60, "Fri"),
+        block("auto", "_auto_sleep_", DateTime::local(2025, 1, 11, 0), 420, "Sleep"),
+        block("s1", "brown_mocha", DateTime::local(2025, 1, 11, 6), 30, "Sat"),
+        block("m2", "_managed_sleep_", DateTime::local(2025, 1, 11, 23), 60, "Sleep"),
+        block("u1", "life", DateTime::local(2025, 1, 12, 9), 60, "Sun"),
+        block("next", "growth", DateTime::local(2025, 1, 13, 4), 60, "Monday after"),
+    };
+    sleep["2025-01-07"] = 7.5;
+    sleep["2025-01-08"] = 9;
+    sleep["2025-01-12"] = 8;
+    sleep["2025-01-13"] = 7;
+    sortByStart();
+  }
+  PlannerTimeBlock& named(const char* id) {
+    for (PlannerTimeBlock& b : blocks) {
+      if (b.blockId == QLatin1String(id)) return b;
+    }
+    qFatal("no block %s", id);
+  }
+  void moveBy(const char* id, int minutes) {
+    PlannerTimeBlock& b = named(id);
+    b.startAt = b.startAt.addMinutes(minutes);
+    b.endAt = b.endAt.addMinutes(minutes);
+  }
+  void remove(const char* id) {
+    blocks.erase(std::find_if(blocks.begin(), blocks.end(),
+                              [id](const auto& b) { return b.blockId == QLatin1String(id); }));
+  }
+  void sortByStart() {
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const auto& x, const auto& y) { return x.startAt.isBefore(y.startAt); });
+  }
+};
+
+// The changes a delivery of the week can bring, each applied to the crowded week.
+using Change = std::function<void(Crowded&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class GridLayoutTest : public QObject {
   Q_OBJECT
@@ -386,6 +502,113 @@ class GridLayoutTest : public QObject {
     const auto area = vt::weekly::changedArea(before, after, 2);
     QCOMPARE(!area.has_value(), redrawAll);
     if (area) QCOMPARE(QList<QRectF>(area->begin(), area->end()), expected);
+  }
+
+  // A layout after a change lays out again only the days the change touches, and gives exactly
+  // what laying out the changed week afresh gives.
+  void relayoutAfterAChange_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("days");  // how many days are laid out again
+    QTest::newRow("nothing") << Change([](Crowded&) {}) << 0;
+    QTest::newRow("retitle in a group")
+        << Change([](Crowded& g) { g.named("b").title = QStringLiteral("Renamed"); }) << 1;
+    QTest::newRow("status") << Change([](Crowded& g) {
+      g.named("w1").status = QStringLiteral("done");
+    }) << 1;
+    QTest::newRow("notes only") << Change([](Crowded& g) {
+      g.named("f1").notes = QStringLiteral("bring the slides");
+    }) << 1;
+    QTest::newRow("title becomes the focus (badge)") << Change([](Crowded& g) {
+      g.named("a").title = QStringLiteral("Focus");
+      g.named("a").startAt = DateTime::local(2025, 1, 7, 9).toUtc();
+      g.named("a").endAt = DateTime::local(2025, 1, 7, 10).toUtc();
+      g.sortByStart();
+    }) << 2;
+    QTest::newRow("move within its day, out of the group") << Change([](Crowded& g) {
+      g.moveBy("c", 180);
+      g.sortByStart();
+    }) << 1;
+    QTest::newRow("move to another day") << Change([](Crowded& g) {
+      g.moveBy("call", 24 * 60);
+      g.sortByStart();
+    }) << 2;
+    QTest::newRow("across midnight, longer")
+        << Change([](Crowded& g) { g.named("late").endAt = g.named("late").endAt.addMinutes(120); })
+        << 2;
+    QTest::newRow("across midnight, back onto one day") << Change([](Crowded& g) {
+      g.named("late").endAt = DateTime::local(2025, 1, 7, 23).toUtc();
+    }) << 2;
+    QTest::newRow("three days, one shorter") << Change([](Crowded& g) {
+      g.named("long").endAt = DateTime::local(2025, 1, 9, 20).toUtc();
+    }) << 3;
+    QTest::newRow("added into a group") << Change([](Crowded& g) {
+      g.blocks.push_back(block("new", "dream", DateTime::local(2025, 1, 8, 8, 30), 60, "New"));
+      g.sortByStart();
+    }) << 1;
+    QTest::newRow("removed from a group") << Change([](Crowded& g) { g.remove("w2"); }) << 1;
+    QTest::newRow("managed night removed: the legacy block under it shows")
+        << Change([](Crowded& g) { g.remove("m1"); }) << 1;
+    QTest::newRow("managed night added over a legacy block") << Change([](Crowded& g) {
+      g.blocks.push_back(
+          block("m3", "_managed_sleep_", DateTime::local(2025, 1, 10, 1), 360, "Sleep"));
+      g.sortByStart();
+    }) << 1;
+    QTest::newRow("first block earlier: the derived night reaches the evening before")
+        << Change([](Crowded& g) {
+             g.moveBy("focus", -120);
+             g.sortByStart();
+           })
+        << 1;
+    QTest::newRow("the first block of the day after the week") << Change([](Crowded& g) {
+      g.moveBy("next", -180);
+      g.sortByStart();
+    }) << 0;
+    QTest::newRow("sleep hours") << Change([](Crowded& g) {
+      g.sleep["2025-01-08"] = 5;
+      g.sleep["2025-01-10"] = 8;
+    }) << 0;
+    QTest::newRow("two blocks of one start swap places")
+        << Change([](Crowded& g) { std::swap(g.named("w1"), g.named("w2")); }) << 7;
+    QTest::newRow("a second block of the same id") << Change([](Crowded& g) {
+      PlannerTimeBlock twin = g.named("s1");
+      twin.title = QStringLiteral("Twin");
+      g.blocks.push_back(twin);
+      g.sortByStart();
+    }) << 1;
+    QTest::newRow("resize preview") << Change([](Crowded& g) {
+      g.input.resize = ResizePreview{QStringLiteral("late"), 84, 6};
+    }) << 2;
+    QTest::newRow("template") << Change([](Crowded& g) {
+      g.tmpl["day_3_event"] = Json::array({Json{{"text", "Wed one"}}});
+    }) << 7;
+    QTest::newRow("language") << Change([](Crowded& g) { g.input.korean = true; }) << 7;
+    QTest::newRow("width") << Change([](Crowded& g) { g.input.width = 7 * 150; }) << 7;
+    QTest::newRow("hours") << Change([](Crowded& g) { g.input.visibleStartHour = 3; }) << 7;
+    QTest::newRow("time") << Change([](Crowded& g) {
+      g.input.now = DateTime::local(2025, 1, 9, 14);
+    }) << 0;
+    QTest::newRow("everything") << Change([](Crowded& g) {
+      for (PlannerTimeBlock& b : g.blocks) b.title += QStringLiteral("!");
+    }) << 7;
+  }
+  void relayoutAfterAChange() {
+    QFETCH(Change, change);
+    QFETCH(int, days);
+    Crowded g;
+    GridLayouter layouter;
+    g.input.blocks = &g.blocks;
+    g.input.sleepHoursByDate = &g.sleep;
+    g.input.weekTemplate = &g.tmpl;
+    QCOMPARE(describe(layouter.layout(g.input)), describe(g.layout()));
+    QCOMPARE(layouter.daysLaidOut(), 7);
+    change(g);
+    QCOMPARE(describe(layouter.layout(g.input)), describe(g.layout()));
+    QCOMPARE(layouter.daysLaidOut(), days);
+    // And back: the kept days serve the next change as well.
+    Crowded original;
+    g.blocks = original.blocks;
+    g.sleep = original.sleep;
+    QCOMPARE(describe(layouter.layout(g.input)), describe(g.layout()));
   }
 };
 

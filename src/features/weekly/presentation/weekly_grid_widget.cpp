@@ -72,7 +72,7 @@ weekly::GridLayout WeeklyGridWidget::computeLayout() const {
   in.korean = data_.korean;
   in.now = Clock::now();
   in.resize = resize_;
-  return weekly::layoutWeeklyGrid(in);
+  return layouter_.layout(in);
 }
 
 void WeeklyGridWidget::relayout() const {

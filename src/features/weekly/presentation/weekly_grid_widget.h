@@ -2,6 +2,7 @@
 
 #include "core/widgets/time_block_tile_painter.h"
 #include "features/weekly/application/weekly_grid_layout.h"
+#include "features/weekly/application/weekly_grid_layouter.h"
 
 #include <QPointF>
 #include <QRegion>
@@ -14,7 +15,7 @@ namespace vt {
 
 // The weekly schedule grid as one custom-painted widget: rows, bands, borders and hour labels,
 // the sleep overlays, the tiles (TimeBlockTilePainter), the current-time marker and, while a
-// block is dragged, the drop layer. Geometry comes from weekly::layoutWeeklyGrid; the widget
+// block is dragged, the drop layer. Geometry comes from weekly::GridLayouter; the widget
 // only paints and routes input.
 //
 // Input hooks (for the gestures built on top): hitTest() names what lies under a point;
@@ -120,6 +121,8 @@ class WeeklyGridWidget : public QWidget {
   std::optional<weekly::ResizePreview> resize_;
   bool dropLayer_ = false;
   std::optional<std::pair<int, int>> dropHover_;
+  // Lays out again only the days a change of the data touches.
+  mutable weekly::GridLayouter layouter_;
   mutable weekly::GridLayout layout_;
   mutable bool dirty_ = true;
   mutable qreal layoutWidth_ = -1;

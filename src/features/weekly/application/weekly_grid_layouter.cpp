@@ -1,0 +1,349 @@
+#include "features/weekly/application/weekly_grid_layouter.h"
+
+#include "core/utils/day_segments.h"
+#include "core/utils/planner_date_utils.h"
+#include "core/utils/sleep_block_rules.h"
+#include "core/utils/slot_utils.h"
+#include "data/models/weekly_template_record.h"
+#include "features/common/domain/tile_handles.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vt::weekly {
+
+namespace {
+
+int slotOf(const DateTime& local) { return local.hour() * 4 + local.minute() / 15; }
+
+// The calendar day of the fields `t` carries, as one number (y * 10000 + m * 100 + d).
+int dayNumber(const DateTime& t) { return t.year() * 10000 + t.month() * 100 + t.day(); }
+
+bool sameBlock(const PlannerTimeBlock& a, const PlannerTimeBlock& b) {
+  return a.blockId == b.blockId && a.title == b.title && a.category == b.category &&
+         a.priority == b.priority && a.startAt == b.startAt && a.endAt == b.endAt &&
+         a.status == b.status && a.notes == b.notes && a.externalEventId == b.externalEventId &&
+         a.syncHash == b.syncHash;
+}
+
+bool samePreview(const std::optional<ResizePreview>& a, const std::optional<ResizePreview>& b) {
+  if (!a || !b) return !a && !b;
+  return a->blockId == b->blockId && a->startSlot == b->startSlot &&
+         a->durationSlots == b->durationSlots;
+}
+
+// The bed slot b of a day's derived night (may be negative) and its wake slot, or none: from the
+// day's first real block.
+std::optional<std::pair<int, int>> derivedNight(const PlannerTimeBlock* first, double hours) {
+  if (!(hours > 0) || !first) return std::nullopt;
+  const DateTime start = first->startAt.toLocal();
+  if (start.hour() < 1 || start.hour() > 12) return std::nullopt;
+  const int wake = slotOf(start);
+  const int length = static_cast<int>(std::lround(hours * 60.0 / 15.0));
+  return std::make_pair(wake - length, wake);
+}
+
+const Json& templateOf(const GridInput& in) {
+  static const Json noTemplate = Json::object();
+  return in.weekTemplate ? *in.weekTemplate : noTemplate;
+}
+
+}  // namespace
+
+std::array<GridLayouter::BadgeRule, 8> GridLayouter::badgeRules(const Json& weekTemplate) {
+  std::array<BadgeRule, 8> rules;
+  for (int d = 1; d <= 7; ++d) {
+    BadgeRule& rule = rules[static_cast<size_t>(d)];
+    const SectionRows focus =
+        WeeklyTemplateRecord::readSection(weekTemplate, WeeklyTemplateRecord::dayEventKey(d), 1);
+    rule.focus = QString::fromStdString(focus.front().value("text", "")).trimmed();
+    for (const SectionRow& row :
+         WeeklyTemplateRecord::readSection(weekTemplate, WeeklyTemplateRecord::dayTodoKey(d), 6)) {
+      const std::string status = row.value("status", "");
+      if (status != "important" && status != "important_done") continue;
+      rule.important.push_back(QString::fromStdString(row.value("text", "")).trimmed());
+      if (rule.important.size() == 2) break;
+    }
+  }
+  return rules;
+}
+
+std::optional<QString> GridLayouter::badgeFor(const PlannerTimeBlock& b) const {
+  const int d = std::clamp(b.startAt.toLocal().weekday(), 1, 7);
+  const BadgeRule& rule = frame_->badges[static_cast<size_t>(d)];
+  const QString title = b.title.trimmed();
+  if (!rule.focus.isEmpty() && rule.focus == title) return QStringLiteral("P1");
+  if (!rule.important.empty() && rule.important[0] == title) return QStringLiteral("P2");
+  if (rule.important.size() > 1 && rule.important[1] == title) return QStringLiteral("P3");
+  return std::nullopt;
+}
+
+GridLayouter::Entry GridLayouter::entryFor(const PlannerTimeBlock& b, const GridInput& in) const {
+  Entry e;
+  e.block = b;
+  if (in.resize && in.resize->blockId == b.blockId) e.resize = in.resize;
+  e.startDay = dayNumber(b.startAt.toLocal());
+  e.real = isRealScheduleBlock(b.category);
+  e.moonNight = hasMoonManagedSleepOnDay({b});
+  e.legacyMoon = isLegacyMoonSleepBlock(b);
+  return e;
+}
+
+void GridLayouter::placeSegments(Entry& e,
+                                 const std::vector<PlannerTimeBlock>& sameStartDay) const {
+  e.segments.clear();
+  const PlannerTimeBlock& b = e.block;
+  if (e.legacyMoon && shouldHideDuplicateLegacyMoonBlock(b, sameStartDay)) return;
+  if (b.category == QLatin1String(kAutoSleepCategory)) return;
+  std::vector<TimeBlockDaySegment> parts;
+  if (e.resize) {
+    const DateTime startDate = PlannerDateUtils::toLocalCalendarDate(b.startAt);
+    const DateTime s = startDate.addMinutes(qint64(e.resize->startSlot) * kMinutesPerSlot);
+    const DateTime end = s.addMinutes(qint64(e.resize->durationSlots) * kMinutesPerSlot);
+    parts = splitBlockByLocalDay(b, s, end);
+  } else {
+    parts = splitBlockByLocalDay(b);
+  }
+  const int vs = frame_->visibleStartSlot;
+  const int ve = frame_->visibleEndSlot;
+  for (auto& seg : parts) {
+    const auto shown = std::find(dayNumbers_.begin(), dayNumbers_.end(), dayNumber(seg.day));
+    if (shown == dayNumbers_.end()) continue;
+    const auto index = static_cast<int>(shown - dayNumbers_.begin());
+    const bool visible = std::min(ve, seg.endSlot) - std::max(seg.startSlot, vs) > 0;
+    e.segments.push_back({std::move(seg), index, visible});
+  }
+}
+
+void GridLayouter::layOutDay(int dayIndex, const GridInput& in) {
+  std::vector<TimeBlockDaySegment> segments;
+  for (const Entry& e : entries_) {
+    for (const Segment& s : e.segments) {
+      if (s.dayIndex == dayIndex) segments.push_back(s.segment);
+    }
+  }
+  // Overlap columns without the managed sleep blocks.
+  const QHash<QString, TimeBlockColumn> columns = computeSegmentColumns(
+      segments, [](const PlannerTimeBlock& b) { return isManagedSleepCategory(b.category); });
+
+  const int vs = frame_->visibleStartSlot;
+  const int ve = frame_->visibleEndSlot;
+  const qreal dayWidth = in.width / static_cast<qreal>(in.days.size());
+  std::vector<GridTile>& tiles = dayTiles_[static_cast<size_t>(dayIndex)];
+  tiles.clear();
+  for (const TimeBlockDaySegment& seg : segments) {
+    const int t = std::max(seg.startSlot, vs);
+    const int n = std::min(ve, seg.endSlot) - t;
+    if (n <= 0) continue;
+    const QString segKey = timeBlockSegmentKey(seg);
+    const TimeBlockColumn column = columns.value(segKey, TimeBlockColumn{});
+    GridTile tile;
+    tile.key = QStringLiteral("block-") + segKey;
+    tile.block = seg.block;
+    tile.day = seg.day;
+    tile.dayIndex = dayIndex;
+    tile.startSlot = seg.startSlot;
+    tile.endSlot = seg.endSlot;
+    tile.visibleSlots = n;
+    tile.columnIndex = column.columnIndex;
+    tile.columnCount = std::max(1, column.columnCount);
+    const qreal w = (dayWidth - kTileLeftInset - kTileRightInset) / tile.columnCount;
+    tile.rect = QRectF(dayWidth * tile.dayIndex + kTileLeftInset + tile.columnIndex * w,
+                       (t - vs) * kRowHeight, w, n * kRowHeight);
+    tile.color = categoryColor(seg.block.category);
+    tile.managedSleep = isManagedSleepBlock(seg.block);
+    const bool sleepTitle = tile.managedSleep || isLegacyMoonSleepBlock(seg.block);
+    tile.title = sleepTitle ? (in.korean ? QStringLiteral("수면") : QStringLiteral("Sleep"))
+                            : seg.block.title;
+    tile.maxLines = n > 2 ? 2 : 1;
+    if (!sleepTitle) tile.badge = badgeFor(seg.block);
+    tile.continuesFromPreviousDay = seg.continuesFromPreviousDay;
+    tile.continuesToNextDay = seg.continuesToNextDay;
+    tile.hasTopHandle = !seg.continuesFromPreviousDay;
+    tile.hasBottomHandle = !seg.continuesToNextDay;
+    // On a short tile the handles shrink so that a press in its middle still moves or opens it.
+    const qreal nominal = in.compact ? std::min(20.0, 0.3 * tile.rect.height()) : 6.0;
+    tile.handleHeight = tileHandleHeight(
+        nominal, tile.rect.height(), (tile.hasTopHandle ? 1 : 0) + (tile.hasBottomHandle ? 1 : 0));
+    tile.draggable = !tile.managedSleep && !seg.continuesFromPreviousDay;
+    tiles.push_back(std::move(tile));
+  }
+}
+
+GridLayout GridLayouter::layout(const GridInput& in) {
+  GridLayout out;
+  const int vs = std::clamp(in.visibleStartHour, 0, 24) * 4;
+  const int ve = std::clamp(in.visibleEndHour, 0, 24) * 4;
+  out.visibleStartSlot = vs;
+  out.visibleEndSlot = ve;
+  out.height = std::max(0, ve - vs) * kRowHeight;
+  const int dayCount = static_cast<int>(in.days.size());
+  daysLaidOut_ = 0;
+  if (dayCount == 0) {
+    frame_.reset();
+    entries_.clear();
+    dayTiles_.clear();
+    return out;
+  }
+  out.dayWidth = in.width / dayCount;
+  const qreal dayWidth = out.dayWidth;
+  static const std::vector<PlannerTimeBlock> noBlocks;
+  static const SleepHours noSleep;
+  const auto& blocks = in.blocks ? *in.blocks : noBlocks;
+  const auto& sleep = in.sleepHoursByDate ? *in.sleepHoursByDate : noSleep;
+
+  dayNumbers_.clear();
+  for (const DateTime& day : in.days) dayNumbers_.push_back(dayNumber(day));
+  Frame frame{in.days, vs, ve, in.width, in.compact, in.korean, badgeRules(templateOf(in))};
+  const bool sameFrame = frame_ && *frame_ == frame;
+  if (!sameFrame) {
+    frame_ = std::move(frame);
+    entries_.clear();
+    dayTiles_.assign(static_cast<size_t>(dayCount), {});
+  }
+
+  // The kept entries of the blocks that are still the same, in the same order; the others are
+  // worked out again and the days of their old and new segments laid out again.
+  std::vector<bool> dirtyDay(static_cast<size_t>(dayCount), !sameFrame);
+  const auto markDays = [&](const Entry& e) {
+    for (const Segment& s : e.segments) dirtyDay[static_cast<size_t>(s.dayIndex)] = true;
+  };
+  QHash<QString, int> keptIndex;
+  keptIndex.reserve(static_cast<int>(entries_.size()));
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    keptIndex.insert(entries_[i].block.blockId, static_cast<int>(i));
+  }
+  std::vector<bool> reused(entries_.size(), false);
+  std::vector<Entry> next;
+  next.reserve(blocks.size());
+  std::vector<bool> fresh;
+  fresh.reserve(blocks.size());
+  QSet<int> changedStartDays;
+  int lastReused = -1;
+  bool inOrder = true;
+  for (const PlannerTimeBlock& b : blocks) {
+    const auto it = keptIndex.constFind(b.blockId);
+    if (it != keptIndex.constEnd() && !reused[static_cast<size_t>(it.value())]) {
+      Entry& kept = entries_[static_cast<size_t>(it.value())];
+      std::optional<ResizePreview> preview;
+      if (in.resize && in.resize->blockId == b.blockId) preview = in.resize;
+      if (sameBlock(kept.block, b) && samePreview(kept.resize, preview)) {
+        if (it.value() < lastReused) inOrder = false;
+        lastReused = it.value();
+        reused[static_cast<size_t>(it.value())] = true;
+        next.push_back(std::move(kept));
+        fresh.push_back(false);
+        continue;
+      }
+    }
+    next.push_back(entryFor(b, in));
+    fresh.push_back(true);
+    changedStartDays.insert(next.back().startDay);
+  }
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (reused[i]) continue;
+    markDays(entries_[i]);
+    changedStartDays.insert(entries_[i].startDay);
+  }
+  if (!inOrder) {
+    // The kept blocks changed their order: every day's tiles may have.
+    std::fill(dirtyDay.begin(), dirtyDay.end(), true);
+  }
+  entries_ = std::move(next);
+
+  // A legacy sleep block is hidden by a managed night of its start day: where that day saw a
+  // change, it is placed again.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!fresh[i] && entries_[i].legacyMoon && changedStartDays.contains(entries_[i].startDay)) {
+      markDays(entries_[i]);
+      fresh[i] = true;
+    }
+  }
+  QHash<int, std::vector<PlannerTimeBlock>> byStartDay;  // filled when a legacy block needs it
+  static const std::vector<PlannerTimeBlock> none;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!fresh[i]) continue;
+    Entry& e = entries_[i];
+    if (e.legacyMoon && byStartDay.isEmpty()) {
+      for (const Entry& o : entries_) byStartDay[o.startDay].push_back(o.block);
+    }
+    placeSegments(e, e.legacyMoon ? byStartDay[e.startDay] : none);
+    markDays(e);
+  }
+
+  for (int d = 0; d < dayCount; ++d) {
+    if (!dirtyDay[static_cast<size_t>(d)]) continue;
+    layOutDay(d, in);
+    ++daysLaidOut_;
+  }
+
+  // The tiles in block order, each block's segments in day order.
+  std::vector<size_t> cursor(static_cast<size_t>(dayCount), 0);
+  size_t tileCount = 0;
+  for (const auto& tiles : dayTiles_) tileCount += tiles.size();
+  out.tiles.reserve(tileCount);
+  for (const Entry& e : entries_) {
+    for (const Segment& s : e.segments) {
+      if (!s.visible) continue;
+      const auto day = static_cast<size_t>(s.dayIndex);
+      out.tiles.push_back(dayTiles_[day][cursor[day]++]);
+    }
+  }
+
+  // Sleep overlays: each day's derived night from its first real block.
+  auto overlay = [&](int column, int from, int to) {
+    GridOverlay o;
+    o.column = column;
+    o.fromSlot = from;
+    o.toSlot = to;
+    o.rect = QRectF(dayWidth * column + kTileLeftInset, (from - vs) * kRowHeight,
+                    dayWidth - kTileLeftInset - kTileRightInset, (to - from) * kRowHeight);
+    out.overlays.push_back(o);
+  };
+  auto hoursOf = [&](const DateTime& day) -> double {
+    auto it = sleep.find(PlannerDateUtils::dateKey(day));
+    return it == sleep.end() ? 0.0 : it->second;
+  };
+  struct Night {
+    bool moon = false;
+    const PlannerTimeBlock* first = nullptr;
+  };
+  std::vector<Night> nights(static_cast<size_t>(dayCount) + 1);
+  QHash<int, int> nightIndex;
+  for (int i = 0; i < dayCount; ++i) nightIndex.insert(dayNumber(in.days[i]), i);
+  const DateTime after = PlannerDateUtils::localMidnightPlusDays(in.days.back(), 1);
+  nightIndex.insert(dayNumber(after), dayCount);
+  for (const Entry& e : entries_) {
+    const auto it = nightIndex.constFind(e.startDay);
+    if (it == nightIndex.constEnd()) continue;
+    Night& n = nights[static_cast<size_t>(it.value())];
+    n.moon = n.moon || e.moonNight;
+    if (e.real && (!n.first || e.block.startAt.isBefore(n.first->startAt))) n.first = &e.block;
+  }
+  for (int i = 0; i < dayCount; ++i) {
+    const Night& n = nights[static_cast<size_t>(i)];
+    if (n.moon) continue;
+    const auto night = derivedNight(n.first, hoursOf(in.days[i]));
+    if (!night) continue;
+    const auto [bed, wake] = *night;
+    const int from = std::max({bed, 0, vs});
+    const int to = std::min(wake, ve);
+    if (from < to) overlay(i, from, to);
+    if (bed < 0 && i > 0 && bed + 96 < ve) overlay(i - 1, std::max(bed + 96, vs), ve);
+  }
+  {
+    const auto night = derivedNight(nights.back().first, hoursOf(after));
+    if (night && night->first < 0 && night->first + 96 < ve) {
+      overlay(dayCount - 1, std::max(night->first + 96, vs), ve);
+    }
+  }
+
+  out.timeMarker = timeMarkerFor(in.days, vs, ve, dayWidth, in.now);
+  return out;
+}
+
+}  // namespace vt::weekly

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/utils/time_block_day_segment.h"
+#include "features/weekly/application/weekly_grid_layout.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vt::weekly {
+
+// Lays out the weekly grid and keeps what it worked out, so that the next input over the same
+// frame (days, visible hours, width, compactness, language and the template's badge texts) lays out
+// again only the days a change touches: the days of the old and new segments of every block that
+// was added, removed or changed (a legacy sleep block whose start day saw a change counts as
+// changed, since a managed night there may hide it). The other days keep their tiles; the sleep
+// overlays are worked out again from facts kept per block. Every result equals layoutWeeklyGrid's
+// on the same input. Not thread-safe; any one thread.
+class GridLayouter {
+ public:
+  [[nodiscard]] GridLayout layout(const GridInput& in);
+
+  // How many shown days the last call laid out (all of them after a change of frame).
+  [[nodiscard]] int daysLaidOut() const { return daysLaidOut_; }
+
+ private:
+  struct Segment {
+    TimeBlockDaySegment segment;
+    int dayIndex = 0;
+    bool visible = false;  // reaches into the visible hours: has a tile
+  };
+  // What the layout uses of one block.
+  struct Entry {
+    PlannerTimeBlock block;
+    std::optional<ResizePreview> resize;  // the preview applied to this block
+    int startDay = 0;                     // the calendar day of its local start, as a number
+    bool real = false;                    // a real schedule block (the derived nights)
+    bool moonNight = false;               // marks its start day as having a night
+    bool legacyMoon = false;
+    std::vector<Segment> segments;  // the drawn segments on shown days, in day order
+  };
+  // A weekday's badges: its Focus text and its first two important Actions rows, trimmed.
+  struct BadgeRule {
+    QString focus;
+    std::vector<QString> important;
+
+    friend bool operator==(const BadgeRule&, const BadgeRule&) = default;
+  };
+  struct Frame {
+    std::vector<DateTime> days;
+    int visibleStartSlot = 0;
+    int visibleEndSlot = 0;
+    qreal width = 0;
+    bool compact = false;
+    bool korean = true;
+    std::array<BadgeRule, 8> badges;  // by weekday, 1 Monday
+
+    friend bool operator==(const Frame&, const Frame&) = default;
+  };
+
+  [[nodiscard]] static std::array<BadgeRule, 8> badgeRules(const Json& weekTemplate);
+  [[nodiscard]] std::optional<QString> badgeFor(const PlannerTimeBlock& block) const;
+  [[nodiscard]] Entry entryFor(const PlannerTimeBlock& block, const GridInput& in) const;
+  // The drawn segments of `entry` on the shown days (none when it is hidden or not drawn).
+  void placeSegments(Entry& entry, const std::vector<PlannerTimeBlock>& sameStartDay) const;
+  void layOutDay(int dayIndex, const GridInput& in);
+
+  std::optional<Frame> frame_;
+  std::vector<int> dayNumbers_;  // the shown days' calendar days, as numbers
+  std::vector<Entry> entries_;
+  std::vector<std::vector<GridTile>> dayTiles_;  // per shown day, in block order
+  int daysLaidOut_ = 0;
+};
+
+}  // namespace vt::weekly
