@@ -268,6 +268,41 @@ class GridUpdateTest : public QObject {
     }
   }
 
+  // The page moves its grid into each new structure it builds: under a parent of the same look
+  // nothing is drawn again, under another theme all of it is, as on a fresh grid there.
+  void moveToAnotherParent_data() {
+    QTest::addColumn<bool>("fromDark");
+    QTest::addColumn<bool>("toDark");
+    QTest::newRow("same look") << false << false;
+    QTest::newRow("same look, dark") << true << true;
+    QTest::newRow("light to dark") << false << true;
+    QTest::newRow("dark to light") << true << false;
+  }
+  void moveToAnotherParent() {
+    QFETCH(bool, fromDark);
+    QFETCH(bool, toDark);
+    vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    Themed from(fromDark);
+    Themed to(toDark);
+    WeeklyGridWidget* grid = from.grid;
+    grid->setData(week());
+    (void)render(*grid, fromDark);
+    const long paintsBefore = grid->layerTilePaints();
+    grid->setParent(nullptr);
+    grid->setParent(to.root.get());
+    const QImage moved = render(*grid, toDark);
+    const long repainted = grid->layerTilePaints() - paintsBefore;
+    to.grid->setData(week());
+    const QImage expected = render(*to.grid, toDark);
+    QVERIFY2(moved == expected,
+             qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(moved, expected))));
+    if (fromDark == toDark) {
+      QCOMPARE(repainted, 0L);
+    } else {
+      QVERIFY(repainted > 0);
+    }
+  }
+
   // A resize preview in progress and its end draw as a fresh grid with the same preview.
   void resizePreviewDrawsAsAFreshGrid_data() {
     QTest::addColumn<int>("startSlot");

@@ -169,6 +169,13 @@ void WeeklyGridWidget::paintFrame(QPainter& p, bool dark, const QRegion& exposed
 }
 
 void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
+  const ThemeData& theme = ThemeScope::of(this);
+  if (!drawnLook_ || !(drawnLook_->theme == theme) || drawnLook_->font != font() ||
+      drawnLook_->palette != palette()) {
+    drawnLook_ = Look{theme, font(), palette()};
+    rowsKey_.clear();
+    layerValid_ = QRegion();
+  }
   const QSize pixels = (QSizeF(size()) * dpr).toSize();
   if (layerDark_ != dark || layer_.size() != pixels || layer_.devicePixelRatio() != dpr) {
     layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -351,10 +358,9 @@ void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
 
 void WeeklyGridWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-    rowsKey_.clear();
-    invalidateLayer();
-  }
+  // The next paint compares the look with the one the layer was drawn in (fillLayer): moving
+  // the grid into a new parent of the same look keeps what is drawn.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) update();
 }
 
 void WeeklyGridWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/theme/app_theme.h"
 #include "core/widgets/time_block_tile_painter.h"
 #include "features/weekly/application/weekly_grid_layout.h"
 #include "features/weekly/application/weekly_grid_layouter.h"
 
+#include <QFont>
+#include <QPalette>
 #include <QPointF>
 #include <QRegion>
 #include <QWidget>
@@ -74,7 +77,8 @@ class WeeklyGridWidget : public QWidget {
   // What paintEvent does, for the whole widget: the rows, overlays and tiles from a kept layer
   // image, then the marker (at the current time) and the drop layer. The layer keeps what it
   // holds across data changes and draws again only where the drawing changed (new data, a
-  // resize preview), and only the parts a paint needs; a size or theme change draws it anew.
+  // resize preview), and only the parts a paint needs; a change of size, theme, font or palette
+  // draws it anew.
   void paintFrame(QPainter& painter, bool dark);
 
   // How many tiles were drawn so far, into the kept layer or by paintGrid (for tests and
@@ -129,6 +133,13 @@ class WeeklyGridWidget : public QWidget {
   TimeBlockTilePainter painter_;
   QImage rows_;
   QString rowsKey_;
+  // The theme, font and palette the layer and the rows image were drawn in.
+  struct Look {
+    ThemeData theme;
+    QFont font;
+    QPalette palette;
+  };
+  std::optional<Look> drawnLook_;
   QImage layer_;
   QRegion layerValid_;  // what the layer holds, in widget coordinates
   bool layerDark_ = false;
