@@ -234,15 +234,19 @@ void BM_StartToHomeHub(benchmark::State& state) {
   }
   Installation installation;
   const QString uid = installation.signUp();
-  QProcess cloud;
-  if (qEnvironmentVariable("VT_HUB_BENCH_EMPTY_CLOUD") != QLatin1String("1")) {
-    QTemporaryDir seed;
-    installation.cloudHost = startCloud(
-        cloud, ScaleFixture::copyInto(QCoreApplication::applicationDirPath(), seed.path()), uid);
-  }
+  const bool emptyCloud = qEnvironmentVariable("VT_HUB_BENCH_EMPTY_CLOUD") == QLatin1String("1");
+  QTemporaryDir seed;
+  const QString fixture =
+      emptyCloud ? QString()
+                 : ScaleFixture::copyInto(QCoreApplication::applicationDirPath(), seed.path());
   Times total;
   int run = 0;
   for (auto _ : state) {
+    // A service of its own for each start: an app that has gone leaves its mirror's download
+    // behind in this process (a process that ends takes it along), and the next start must not
+    // queue behind that download's reads on the service.
+    QProcess cloud;
+    installation.cloudHost = emptyCloud ? QString() : startCloud(cloud, fixture, uid);
     const Times times = startToHub(installation, uid, run++);
     std::fprintf(stderr, "start %d: root %.0f ms, gate passed %.0f ms, home hub %.0f ms\n", run,
                  times.rootMs, times.gateMs, times.hubMs);
@@ -250,13 +254,16 @@ void BM_StartToHomeHub(benchmark::State& state) {
     total.rootMs += times.rootMs;
     total.gateMs += times.gateMs;
     total.hubMs += times.hubMs;
+    if (!emptyCloud) {
+      cloud.closeWriteChannel();
+      if (!cloud.waitForFinished(10'000)) cloud.kill();
+      cloud.waitForFinished(5000);
+    }
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["root_ms"] = total.rootMs / n;
   state.counters["gate_ms"] = total.gateMs / n;
   state.counters["hub_ms"] = total.hubMs / n;
-  cloud.closeWriteChannel();
-  cloud.waitForFinished(5000);
 }
 BENCHMARK(BM_StartToHomeHub)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -270,7 +277,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariable("VT_HUB_BENCH_LOG") == QLatin1String("1")) {
     vt::log::setSink([](const QString& line) {
       std::fprintf(stderr, "%8.1f %s\n", static_cast<double>(g_clock.nsecsElapsed()) / 1e6,
-                   qPrintable(line.left(300)));
+                   qPrintable(line.left(1200)));
     });
   }
   QApplication application(argc, argv);

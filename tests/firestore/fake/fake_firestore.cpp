@@ -12,6 +12,7 @@
 
 #include <grpcpp/grpcpp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -248,6 +249,28 @@ struct FakeFirestore::State {
       results.resize(static_cast<std::size_t>(*query.limitCount()));
     }
     return results;
+  }
+
+  // How many documents the query's results hold now, counted in the collection's own range of
+  // paths without copying or ordering them, as the service's count aggregation does: a count
+  // must not hold the lock (and so every other call) for as long as a full read. Locked.
+  std::size_t count(const Query& query) const {
+    const QString prefix = query.collectionPath() + QLatin1Char('/');
+    const int depth = segmentCount(query.collectionPath()) + 1;
+    const bool plain = query.filters().empty() && query.orders().empty();
+    std::size_t n = 0;
+    for (auto it = docs.lower_bound(prefix); it != docs.end() && it->first.startsWith(prefix);
+         ++it) {
+      const auto& [path, doc] = *it;
+      if (!doc.exists || segmentCount(path) != depth) continue;
+      if (!plain &&
+          !query.matches(DocumentSnapshot(path, doc.fields, doc.createTime, doc.updateTime))) {
+        continue;
+      }
+      ++n;
+    }
+    if (query.limitCount()) n = std::min(n, static_cast<std::size_t>(*query.limitCount()));
+    return n;
   }
 
   // The paths a target holds now. Locked.
@@ -658,7 +681,7 @@ class FakeFirestore::Service final
       ++state_->countsAnswered;
       auto& fields = *response.mutable_result()->mutable_aggregate_fields();
       fields[aq.aggregations(0).alias()].set_integer_value(
-          static_cast<std::int64_t>(state_->run(*query).size()));
+          static_cast<std::int64_t>(state_->count(*query)));
       *response.mutable_read_time() = proto::toProto(Timestamp::now());
     }
     writer->Write(response);

@@ -71,7 +71,9 @@ struct MigrationGateDependencies {
 //
 // When the database already is the signed-in user's imported, local-first planner, the run waits
 // for the cloud only up to cloudCheckLimit per check (the diagnostics' server counts share one such
-// limit), so a stalled service keeps nobody out of a planner whose data is on the device.
+// limit), so a stalled service keeps nobody out of a planner whose data is on the device. The
+// deletion status is read while the diagnostics are collected, so a run waits for the slower of
+// the two, not for both one after the other; its answer is taken in the run's order.
 //
 // Destroying the controller in the middle of a run (the gate left the screen) ends the run at its
 // next step without marking anything. Qt Core only; UI thread.
