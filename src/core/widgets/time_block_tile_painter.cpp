@@ -192,6 +192,12 @@ QString cacheKey(const QSizeF& size, const QColor& color, const QString& status,
 TimeBlockTilePainter::TimeBlockTilePainter() : glows_(256), bodies_(32 * 1024), titles_(8192) {}
 TimeBlockTilePainter::~TimeBlockTilePainter() = default;
 
+void TimeBlockTilePainter::clear() {
+  glows_.clear();
+  bodies_.clear();
+  titles_.clear();
+}
+
 TimeBlockTilePainter::StatusGroup TimeBlockTilePainter::statusGroup(const QString& status) {
   if (status == QLatin1String("planned") || status == QLatin1String("none")) {
     return StatusGroup::unconfirmed;

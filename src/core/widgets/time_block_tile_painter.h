@@ -30,8 +30,9 @@ namespace vt {
 // The glow is blurred once per colour, status and theme and drawn in nine slices at any size;
 // the body (fill, outline, bar, check mark, strike line) is rendered once per size, colour,
 // status and theme into a cached image. A new title alone renders neither again. The glow reaches
-// up to glowMargin() outside the rect and is not clipped. UI thread only (or one painter per
-// thread); not copyable.
+// up to glowMargin() outside the rect and is not clipped. The caches hold at most 256 glows,
+// about 32 MB of bodies and 8,192 title layouts, the least recently used going first. UI thread
+// only (or one painter per thread); not copyable.
 class TimeBlockTilePainter {
  public:
   enum class StatusGroup { unconfirmed, done, important, importantDone, muted, other };
@@ -95,6 +96,9 @@ class TimeBlockTilePainter {
   [[nodiscard]] static QFont titleFont();
   // How far the glow may reach outside the tile's rect.
   [[nodiscard]] static qreal glowMargin();
+
+  // Drops every cached glow, body and title layout (the render count stays).
+  void clear();
 
   // How many glows and bodies were rendered (cache misses), for tests and benchmarks.
   [[nodiscard]] int backgroundRenders() const { return backgroundRenders_; }

@@ -4,6 +4,7 @@
 #include "core/utils/clock.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/domain/daily_rules.h"
+#include "features/daily/presentation/kept_tile_painter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace vt {
 
@@ -47,6 +50,61 @@ bool sameInputs(const GridInputs& a, const GridInputs& b) {
          sameResize(a.resize, b.resize) && a.blocks.size() == b.blocks.size() &&
          std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), sameBlock) &&
          a.tmpl == b.tmpl;
+}
+
+// The slot rows from `start` to `end` (those `shown`), each with its top line, and the side
+// borders of a grid `width` wide and `height` high.
+void drawRows(QPainter& p, const AppSemanticColors& c, int start, int end, double width,
+              double height, const std::function<bool(int)>& shown) {
+  for (int slot = start; slot < end; ++slot) {
+    if (!shown(slot)) continue;
+    const QRectF row(0, (slot - start) * kSlotHeight, width, kSlotHeight);
+    p.fillRect(row,
+               bandSlot(slot) ? c.surfaceAlt : (slot % 2 == 0 ? c.insetSurface : c.backgroundBase));
+    p.setPen(QPen(slot % 2 == 0 ? c.borderStrong : c.borderSubtle, slot % 2 == 0 ? 0.8 : 0.5));
+    p.drawLine(row.topLeft(), row.topRight());
+  }
+  p.setPen(QPen(c.borderSubtle, 1));
+  p.drawLine(QPointF(0.5, 0), QPointF(0.5, height));
+  p.drawLine(QPointF(width - 0.5, 0), QPointF(width - 0.5, height));
+}
+
+// The rows and borders of the last grid painted, as one image: every daily grid of the process
+// shows the same rows while its size, visible slots, colours and pixel ratio are those of the
+// image. Only opaque rows at a whole pixel ratio are kept (then the image holds exactly what
+// painting them over the page gives).
+struct RowsImage {
+  QImage image;
+  QSize size;
+  int start = 0;
+  int end = 0;
+  AppSemanticColors colours;
+
+  [[nodiscard]] static bool keepable(const AppSemanticColors& c, qreal dpr) {
+    return c.surfaceAlt.alpha() == 255 && c.insetSurface.alpha() == 255 &&
+           c.backgroundBase.alpha() == 255 && dpr == std::floor(dpr);
+  }
+  // The image for these rows, drawn again when any of them differs.
+  const QImage& of(const AppSemanticColors& c, int from, int to, QSize logical, qreal dpr) {
+    if (image.isNull() || size != logical || start != from || end != to ||
+        image.devicePixelRatio() != dpr || !(colours == c)) {
+      image = QImage(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(dpr);
+      image.fill(Qt::transparent);
+      QPainter p(&image);
+      drawRows(p, c, from, to, logical.width(), logical.height(), [](int) { return true; });
+      size = logical;
+      start = from;
+      end = to;
+      colours = c;
+    }
+    return image;
+  }
+};
+
+RowsImage& keptRows() {
+  static RowsImage rows;
+  return rows;
 }
 
 }  // namespace
@@ -85,6 +143,11 @@ void DailyTimeGrid::refresh() {
   const int height = sizeHint().height();
   if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
   update();
+}
+
+void DailyTimeGrid::dropKeptPictures() {
+  KeptTilePainter::drop();
+  keptRows().image = QImage();
 }
 
 const GridTile* DailyTimeGrid::tileAt(const QPointF& point) const {
@@ -139,17 +202,12 @@ void DailyTimeGrid::paintEvent(QPaintEvent* event) {
     return rowTop(slot) < exposed.bottom() && rowTop(slot) + kSlotHeight > exposed.top();
   };
 
-  for (int slot = vs; slot < ve; ++slot) {
-    if (!rowShown(slot)) continue;
-    const QRectF row(0, rowTop(slot), w, kSlotHeight);
-    p.fillRect(row,
-               bandSlot(slot) ? c.surfaceAlt : (slot % 2 == 0 ? c.insetSurface : c.backgroundBase));
-    p.setPen(QPen(slot % 2 == 0 ? c.borderStrong : c.borderSubtle, slot % 2 == 0 ? 0.8 : 0.5));
-    p.drawLine(row.topLeft(), row.topRight());
+  const qreal dpr = devicePixelRatioF();
+  if (RowsImage::keepable(c, dpr)) {
+    p.drawImage(QPointF(0, 0), keptRows().of(c, vs, ve, size(), dpr));
+  } else {
+    drawRows(p, c, vs, ve, w, height(), rowShown);
   }
-  p.setPen(QPen(c.borderSubtle, 1));
-  p.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
-  p.drawLine(QPointF(w - 0.5, 0), QPointF(w - 0.5, height()));
 
   QFont small = font();
   small.setPixelSize(10);
@@ -175,6 +233,7 @@ void DailyTimeGrid::paintEvent(QPaintEvent* event) {
     p.drawText(r.adjusted(8, 1, -4, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Sleep"));
   }
 
+  TimeBlockTilePainter& tilePainter = KeptTilePainter::forTheme(dark);
   for (const GridTile& tile : tiles_) {
     if (!tile.rect.intersects(exposed)) continue;
     if (dragging_ && pressTile_ && pressTile_->id == tile.id) {
@@ -193,7 +252,7 @@ void DailyTimeGrid::paintEvent(QPaintEvent* event) {
                                     tile.maxLines,
                                     std::nullopt};
     if (!tile.badge.isEmpty()) look.priorityBadge = tile.badge;
-    tilePainter_.paint(p, tile.rect, look, dark);
+    tilePainter.paint(p, tile.rect, look, dark);
   }
 
   if (dragging_ && pressTile_) {
@@ -369,6 +428,10 @@ void DailyTimeGrid::resizeEvent(QResizeEvent* event) {
 void DailyTimeGrid::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) update();
+  if (event->type() == QEvent::FontChange) {
+    dropKeptPictures();
+    update();
+  }
 }
 
 }  // namespace vt

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/widgets/time_block_tile_painter.h"
 #include "features/daily/application/daily_grid_layout.h"
 
 #include <QWidget>
@@ -44,6 +43,10 @@ class DailyTimeGrid : public QWidget {
   // Lays the tiles out again from the controller (call when it changed).
   void refresh();
 
+  // The grids of the process keep the pictures of their rows and tiles across pages (bounded;
+  // drawn again when the size, colours, theme or fonts differ). Drops them all.
+  static void dropKeptPictures();
+
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
 
@@ -71,7 +74,6 @@ class DailyTimeGrid : public QWidget {
   [[nodiscard]] static bool copyModifier(Qt::KeyboardModifiers modifiers);
 
   DailyPageController& controller_;
-  TimeBlockTilePainter tilePainter_;
   std::vector<daily::GridTile> tiles_;
   std::optional<daily::GridInputs> laidOut_;  // what tiles_ were laid out from
   Press press_ = Press::none;

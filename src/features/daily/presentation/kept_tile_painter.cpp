@@ -1,0 +1,46 @@
+#include "features/daily/presentation/kept_tile_painter.h"
+
+#include <QGuiApplication>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace vt {
+namespace {
+
+struct Kept {
+  std::unique_ptr<TimeBlockTilePainter> painter;
+  std::optional<bool> dark;  // the brightness of the cached pictures
+};
+
+Kept& kept() {
+  static Kept k;
+  return k;
+}
+
+}  // namespace
+
+TimeBlockTilePainter& KeptTilePainter::forTheme(bool dark) {
+  Kept& k = kept();
+  if (!k.painter) {
+    k.painter = std::make_unique<TimeBlockTilePainter>();
+    // A title laid out in the fonts before a change would break its lines where the new fonts
+    // do not.
+    if (qGuiApp)
+      QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { drop(); });
+  }
+  if (k.dark != dark) {
+    if (k.dark) k.painter->clear();
+    k.dark = dark;
+  }
+  return *k.painter;
+}
+
+void KeptTilePainter::drop() {
+  Kept& k = kept();
+  if (k.painter) k.painter->clear();
+  k.dark.reset();
+}
+
+}  // namespace vt

@@ -1,0 +1,113 @@
+// The day's grid paints from pictures it keeps across pages: what it paints after a change of
+// theme or size is what it paints with nothing kept.
+#include "features/daily/presentation/daily_time_grid.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_scope.h"
+#include "core/utils/clock.h"
+#include "features/daily/application/daily_page_controller.h"
+#include "tests/daily/daily_fixture.h"
+#include "tests/support/wait.h"
+
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using vt::DailyPageController;
+using vt::DailyTimeGrid;
+using vt::DateTime;
+using vt::test::DailyFixture;
+
+namespace {
+
+const DateTime kWednesday = DateTime::local(2026, 3, 11);
+
+// A grid over a started controller of a day with tiles of several colours, lengths and titles,
+// in a themed window.
+struct Rig {
+  explicit Rig(bool dark, int width) {
+    f.addBlock("Deep work on the quarterly planning document", "impact_direct", kWednesday, 9, 0,
+               90);
+    f.addBlock("Run", "growth", kWednesday, 9, 30, 30);
+    f.addBlock("Lunch with the design team at the river", "relationship", kWednesday, 12, 0, 60);
+    f.addBlock("Read", "dream", kWednesday, 14, 15, 15);
+    controller = std::make_unique<DailyPageController>(kWednesday, f.deps());
+    root = std::make_unique<QWidget>();
+    scope = new vt::ThemeScope(root.get(), theme(dark));
+    auto* layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    grid = new DailyTimeGrid(*controller, root.get());
+    layout->addWidget(grid);
+    layout->addStretch(1);
+    QObject::connect(controller.get(), &DailyPageController::changed, grid,
+                     [g = grid] { g->refresh(); });
+    controller->start();
+    root->resize(width, 1000);
+    root->show();
+    if (!QTest::qWaitForWindowExposed(root.get())) qFatal("no window");
+    if (!QTest::qWaitFor([this] { return grid->tiles().size() == 4; }, 5000)) qFatal("no tiles");
+    vt::test::spin(50);
+  }
+  static const vt::ThemeData& theme(bool dark) {
+    return dark ? vt::AppTheme::darkTheme() : vt::AppTheme::lightTheme();
+  }
+
+  vt::Clock::Override clock{DateTime::local(2026, 3, 12, 8, 0)};  // no current-time line
+  DailyFixture f;
+  std::unique_ptr<DailyPageController> controller;
+  std::unique_ptr<QWidget> root;
+  vt::ThemeScope* scope = nullptr;
+  DailyTimeGrid* grid = nullptr;
+};
+
+}  // namespace
+
+class DailyTimeGridTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keptPicturesFollowThemeAndSize_data() {
+    QTest::addColumn<bool>("fromDark");
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<bool>("toDark");
+    QTest::addColumn<int>("toWidth");
+    QTest::newRow("light to dark") << false << 420 << true << 420;
+    QTest::newRow("dark to light") << true << 420 << false << 420;
+    QTest::newRow("wider") << false << 320 << false << 520;
+    QTest::newRow("narrower") << true << 520 << true << 300;
+    QTest::newRow("both") << false << 520 << true << 360;
+  }
+  void keptPicturesFollowThemeAndSize() {
+    QFETCH(bool, fromDark);
+    QFETCH(int, fromWidth);
+    QFETCH(bool, toDark);
+    QFETCH(int, toWidth);
+    DailyTimeGrid::dropKeptPictures();
+    Rig rig(fromDark, fromWidth);
+    const QImage before = rig.grid->grab().toImage();
+    rig.scope->setTheme(Rig::theme(toDark), false);
+    rig.root->resize(toWidth, 1000);
+    QTRY_COMPARE(rig.grid->width(), toWidth);
+    vt::test::spin(20);
+    const QImage shown = rig.grid->grab().toImage();
+    DailyTimeGrid::dropKeptPictures();
+    const QImage fresh = rig.grid->grab().toImage();
+    QVERIFY(shown != before);
+    QCOMPARE(shown, fresh);
+  }
+
+  // A second page paints what the first one painted, from the pictures the first one left.
+  void aNewGridPaintsAsTheFirst() {
+    DailyTimeGrid::dropKeptPictures();
+    QImage first;
+    {
+      Rig rig(true, 420);
+      first = rig.grid->grab().toImage();
+    }
+    Rig rig(true, 420);
+    QCOMPARE(rig.grid->grab().toImage(), first);
+  }
+};
+
+QTEST_MAIN(DailyTimeGridTest)
+#include "daily_time_grid_test.moc"
