@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 using vt::DateTime;
 using vt::Json;
 using vt::PlannerTimeBlock;
@@ -156,6 +158,61 @@ class DailyRulesTest : public QObject {
     QVERIFY(tiles[0].managed && !tiles[0].draggable);
     QCOMPARE(tiles[1].rect, QRectF(24, 4 * 13, 148, 4 * 13));
     QCOMPARE(tiles[2].rect, QRectF(174, 6 * 13, 148, 4 * 13));
+  }
+
+  // The day's segments, made once, place as a full layout does in another width, other visible
+  // hours or with the template's badges.
+  void segmentsPlaceAsAFullLayout_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("visibleStart");
+    QTest::addColumn<bool>("badges");
+    QTest::newRow("wider") << 520.0 << 20 << false;
+    QTest::newRow("narrower") << 200.0 << 20 << false;
+    QTest::newRow("from midnight") << 330.0 << 0 << false;
+    QTest::newRow("from nine") << 330.0 << 36 << false;
+    QTest::newRow("badges") << 330.0 << 20 << true;
+  }
+  void segmentsPlaceAsAFullLayout() {
+    QFETCH(double, width);
+    QFETCH(int, visibleStart);
+    QFETCH(bool, badges);
+    GridInputs in;
+    in.selectedDate = kWednesday;
+    in.width = 330;
+    in.blocks = {block("n", "Night shift", "growth", at(10, 22), 240),
+                 block("s", "Sleep", "_managed_sleep_", at(11, 5), 180),
+                 block("a", "Ship", "growth", at(11, 6), 60),
+                 block("b", "Plan", "life", at(11, 6, 30), 60),
+                 block("c", "Call", "dream", at(11, 6, 45), 30),
+                 block("e", "Early", "growth", at(11, 8), 120)};
+    const std::vector<DaySegment> segments = daySegments(in);
+    in.width = width;
+    in.visibleStartSlot = visibleStart;
+    if (badges) {
+      in.tmpl =
+          Json{{"day_3_event", Json::array({Json{{"text", "Ship"}}})},
+               {"day_3_todo", Json::array({Json{{"text", "Plan"}, {"status", "important"}},
+                                           Json{{"text", "Call"}, {"status", "important"}}})}};
+    }
+    const auto placed = placeTiles(segments, in);
+    const auto full = layoutTiles(in);
+    QCOMPARE(placed.size(), full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      QCOMPARE(placed[i].id, full[i].id);
+      QCOMPARE(placed[i].rect, full[i].rect);
+      QCOMPARE(placed[i].visibleSlots, full[i].visibleSlots);
+      QCOMPARE(placed[i].badge, full[i].badge);
+      QCOMPARE(placed[i].maxLines, full[i].maxLines);
+      QCOMPARE(placed[i].topHandle, full[i].topHandle);
+      QCOMPARE(placed[i].bottomHandle, full[i].bottomHandle);
+      QCOMPARE(placed[i].draggable, full[i].draggable);
+    }
+    if (badges) {
+      const auto ship = std::find_if(full.begin(), full.end(),
+                                     [](const GridTile& t) { return t.block.blockId == "a"; });
+      QVERIFY(ship != full.end());
+      QCOMPARE(ship->badge, QString("P1"));
+    }
   }
 
   void aBlockOverMidnightHasHandlesPerDay() {

@@ -36,6 +36,10 @@ QRectF GridTile::bodyRect() const {
 }
 
 std::vector<GridTile> layoutTiles(const GridInputs& in) {
+  return placeTiles(daySegments(in), in);
+}
+
+std::vector<DaySegment> daySegments(const GridInputs& in) {
   std::vector<TimeBlockDaySegment> segments;
   for (const PlannerTimeBlock& block : in.blocks) {
     // The day is looked up by the block's local start: stored starts are UTC instants, whose own
@@ -60,29 +64,43 @@ std::vector<GridTile> layoutTiles(const GridInputs& in) {
   }
   const auto columns = computeSegmentColumns(
       segments, [](const PlannerTimeBlock& b) { return isManagedSleepCategory(b.category); });
+  std::vector<DaySegment> out;
+  out.reserve(segments.size());
+  for (TimeBlockDaySegment& s : segments) {
+    DaySegment d;
+    d.key = timeBlockSegmentKey(s);
+    if (const auto it = columns.find(d.key); it != columns.end()) {
+      d.columnIndex = it.value().columnIndex;
+      d.columnCount = it.value().columnCount;
+    }
+    d.segment = std::move(s);
+    out.push_back(std::move(d));
+  }
+  return out;
+}
 
+std::vector<GridTile> placeTiles(const std::vector<DaySegment>& segments, const GridInputs& in) {
   const double area = std::max(0.0, in.width - kTileLeft - kTileRightInset);
   const int weekday = in.selectedDate.toLocal().weekday();
   const BadgeTitles badges = badgeTitles(in.tmpl, weekday);
   std::vector<GridTile> tiles;
-  for (const TimeBlockDaySegment& s : segments) {
+  for (const DaySegment& d : segments) {
+    const TimeBlockDaySegment& s = d.segment;
     const int first = std::max(s.startSlot, in.visibleStartSlot);
     const int count = std::min(in.visibleEndSlot, s.endSlot) - first;
     if (count < 1) continue;
     GridTile tile;
     tile.segment = s;
     tile.block = s.block;
-    tile.id = QStringLiteral("block-") + timeBlockSegmentKey(s);
+    tile.id = QStringLiteral("block-") + d.key;
     tile.visibleSlots = count;
     tile.managed = isManagedSleepBlock(s.block);
     tile.legacy = isLegacyMoonSleepBlock(s.block);
     double left = kTileLeft;
     double width = area;
     if (!tile.managed) {
-      const auto it = columns.find(timeBlockSegmentKey(s));
-      const TimeBlockColumn column = it == columns.end() ? TimeBlockColumn{} : it.value();
-      const double w = area / std::max(1, column.columnCount);
-      left = kTileLeft + column.columnIndex * w;
+      const double w = area / std::max(1, d.columnCount);
+      left = kTileLeft + d.columnIndex * w;
       width = w;
     }
     tile.rect = QRectF(left, (first - in.visibleStartSlot) * kSlotHeight,

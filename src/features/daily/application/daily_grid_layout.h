@@ -63,7 +63,22 @@ struct GridInputs {
 
 // The tiles in drawing order (later above earlier): hidden legacy duplicates and "_auto_sleep_"
 // blocks left out, managed sleep over the full tile width, the others in overlap columns.
+// Equal to placeTiles(daySegments(in), in).
 [[nodiscard]] std::vector<GridTile> layoutTiles(const GridInputs& in);
+
+// The segments on the selected day in drawing order with their keys and overlap columns: what
+// the tiles are made of, from the blocks, the selected date and the resize preview of `in`
+// alone (not its width, visible slots or template).
+struct DaySegment {
+  TimeBlockDaySegment segment;
+  QString key;  // timeBlockSegmentKey(segment)
+  int columnIndex = 0;
+  int columnCount = 1;
+};
+[[nodiscard]] std::vector<DaySegment> daySegments(const GridInputs& in);
+// The tiles of `segments` in the width, visible slots and template badges of `in`.
+[[nodiscard]] std::vector<GridTile> placeTiles(const std::vector<DaySegment>& segments,
+                                               const GridInputs& in);
 
 // A virtual sleep box from slot `from` to `to` (exclusive).
 struct SleepBox {

@@ -43,13 +43,17 @@ bool sameResize(const std::optional<ResizePreview>& a, const std::optional<Resiz
   return a->blockId == b->blockId && a->startSlot == b->startSlot && a->slotCount == b->slotCount;
 }
 
+// The day's segments of `a` are those of `b`.
+bool sameSegmentInputs(const GridInputs& a, const GridInputs& b) {
+  return a.selectedDate == b.selectedDate && sameResize(a.resize, b.resize) &&
+         a.blocks.size() == b.blocks.size() &&
+         std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), sameBlock);
+}
+
 // The layout of `a` is the layout of `b`.
 bool sameInputs(const GridInputs& a, const GridInputs& b) {
-  return a.selectedDate == b.selectedDate && a.visibleStartSlot == b.visibleStartSlot &&
-         a.visibleEndSlot == b.visibleEndSlot && a.width == b.width &&
-         sameResize(a.resize, b.resize) && a.blocks.size() == b.blocks.size() &&
-         std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), sameBlock) &&
-         a.tmpl == b.tmpl;
+  return sameSegmentInputs(a, b) && a.visibleStartSlot == b.visibleStartSlot &&
+         a.visibleEndSlot == b.visibleEndSlot && a.width == b.width && a.tmpl == b.tmpl;
 }
 
 // The slot rows from `start` to `end` (those `shown`), each with its top line, and the side
@@ -135,9 +139,12 @@ void DailyTimeGrid::refresh() {
   in.tmpl = controller_.weeklyTemplate();
   if (resize_) in.resize = resize_->preview();
   // Most state changes of the page (cycle, sleep, settings already applied) leave the tiles as
-  // they are: lay out again only when an input differs.
+  // they are: lay out again only when an input differs, and split the blocks into the day's
+  // segments again only when the blocks, the date or the resize preview differ (not for a new
+  // width, template or visible hours).
   if (!laidOut_ || !sameInputs(*laidOut_, in)) {
-    tiles_ = layoutTiles(in);
+    if (!laidOut_ || !sameSegmentInputs(*laidOut_, in)) segments_ = daySegments(in);
+    tiles_ = placeTiles(segments_, in);
     laidOut_ = std::move(in);
   }
   const int height = sizeHint().height();

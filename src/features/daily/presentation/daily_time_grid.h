@@ -74,8 +74,9 @@ class DailyTimeGrid : public QWidget {
   [[nodiscard]] static bool copyModifier(Qt::KeyboardModifiers modifiers);
 
   DailyPageController& controller_;
+  std::vector<daily::DaySegment> segments_;
   std::vector<daily::GridTile> tiles_;
-  std::optional<daily::GridInputs> laidOut_;  // what tiles_ were laid out from
+  std::optional<daily::GridInputs> laidOut_;  // what segments_ and tiles_ were laid out from
   Press press_ = Press::none;
   QPointF pressPoint_;
   int pressSlot_ = 0;
