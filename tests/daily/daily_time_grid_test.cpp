@@ -5,6 +5,7 @@
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
 #include "features/daily/application/daily_page_controller.h"
+#include "platform/json/json.h"
 #include "tests/daily/daily_fixture.h"
 #include "tests/support/wait.h"
 
@@ -25,7 +26,9 @@ const DateTime kWednesday = DateTime::local(2026, 3, 11);
 // A grid over a started controller of a day with tiles of several colours, lengths and titles,
 // in a themed window.
 struct Rig {
-  explicit Rig(bool dark, int width) {
+  Rig(bool dark, int width, int startHour = 5) {
+    vt::test::wait(f.local->saveUserSettings(
+        vt::Json{{"visibleStartHour", startHour}, {"visibleEndHour", 23}}));
     f.addBlock("Deep work on the quarterly planning document", "impact_direct", kWednesday, 9, 0,
                90);
     f.addBlock("Run", "growth", kWednesday, 9, 30, 30);
@@ -96,16 +99,33 @@ class DailyTimeGridTest : public QObject {
     QCOMPARE(shown, fresh);
   }
 
-  // A second page paints what the first one painted, from the pictures the first one left.
-  void aNewGridPaintsAsTheFirst() {
+  // A page opened after another paints what it paints with nothing kept.
+  void aNewPagePaintsAsWithNothingKept_data() {
+    QTest::addColumn<bool>("firstDark");
+    QTest::addColumn<int>("firstStartHour");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("startHour");
+    QTest::newRow("the same again") << true << 5 << true << 5;
+    QTest::newRow("later hours") << false << 5 << false << 8;
+    QTest::newRow("earlier hours") << false << 8 << false << 0;
+    QTest::newRow("other theme") << false << 5 << true << 5;
+  }
+  void aNewPagePaintsAsWithNothingKept() {
+    QFETCH(bool, firstDark);
+    QFETCH(int, firstStartHour);
+    QFETCH(bool, dark);
+    QFETCH(int, startHour);
     DailyTimeGrid::dropKeptPictures();
-    QImage first;
     {
-      Rig rig(true, 420);
-      first = rig.grid->grab().toImage();
+      Rig first(firstDark, 420, firstStartHour);
+      QTRY_COMPARE(first.controller->visibleStartSlot(), firstStartHour * 4);
+      (void)first.grid->grab();
     }
-    Rig rig(true, 420);
-    QCOMPARE(rig.grid->grab().toImage(), first);
+    Rig rig(dark, 420, startHour);
+    QTRY_COMPARE(rig.controller->visibleStartSlot(), startHour * 4);
+    const QImage shown = rig.grid->grab().toImage();
+    DailyTimeGrid::dropKeptPictures();
+    QCOMPARE(shown, rig.grid->grab().toImage());
   }
 };
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace vt {
 
@@ -73,10 +74,8 @@ void drawRows(QPainter& p, const AppSemanticColors& c, int start, int end, doubl
   p.drawLine(QPointF(width - 0.5, 0), QPointF(width - 0.5, height));
 }
 
-// The rows and borders of the last grid painted, as one image: every daily grid of the process
-// shows the same rows while its size, visible slots, colours and pixel ratio are those of the
-// image. Only opaque rows at a whole pixel ratio are kept (then the image holds exactly what
-// painting them over the page gives).
+// The rows and borders of a grid as one image. Only opaque rows at a whole pixel ratio are kept
+// (then the image holds exactly what painting them over the page gives).
 struct RowsImage {
   QImage image;
   QSize size;
@@ -88,26 +87,52 @@ struct RowsImage {
     return c.surfaceAlt.alpha() == 255 && c.insetSurface.alpha() == 255 &&
            c.backgroundBase.alpha() == 255 && dpr == std::floor(dpr);
   }
-  // The image for these rows, drawn again when any of them differs.
-  const QImage& of(const AppSemanticColors& c, int from, int to, QSize logical, qreal dpr) {
-    if (image.isNull() || size != logical || start != from || end != to ||
-        image.devicePixelRatio() != dpr || !(colours == c)) {
-      image = QImage(logical * dpr, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(dpr);
-      image.fill(Qt::transparent);
-      QPainter p(&image);
-      drawRows(p, c, from, to, logical.width(), logical.height(), [](int) { return true; });
-      size = logical;
-      start = from;
-      end = to;
-      colours = c;
-    }
-    return image;
+  [[nodiscard]] bool shows(const AppSemanticColors& c, int from, int to, QSize logical,
+                           qreal dpr) const {
+    return size == logical && start == from && end == to && image.devicePixelRatio() == dpr &&
+           colours == c;
   }
 };
 
-RowsImage& keptRows() {
-  static RowsImage rows;
+// The rows images of the last grids painted, shared by every daily grid of the process: a page
+// paints its rows in the default visible hours first and in the user's once the settings are
+// in, so a few sizes are kept, the least recently used going first.
+class KeptRows {
+ public:
+  static constexpr std::size_t kKept = 4;
+
+  const QImage& of(const AppSemanticColors& c, int from, int to, QSize logical, qreal dpr) {
+    const auto hit = std::find_if(images_.begin(), images_.end(), [&](const RowsImage& r) {
+      return r.shows(c, from, to, logical, dpr);
+    });
+    if (hit != images_.end()) {
+      std::rotate(images_.begin(), hit, hit + 1);
+      return images_.front().image;
+    }
+    RowsImage r;
+    r.image = QImage(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+    r.image.setDevicePixelRatio(dpr);
+    r.image.fill(Qt::transparent);
+    {
+      QPainter p(&r.image);
+      drawRows(p, c, from, to, logical.width(), logical.height(), [](int) { return true; });
+    }
+    r.size = logical;
+    r.start = from;
+    r.end = to;
+    r.colours = c;
+    if (images_.size() == kKept) images_.pop_back();
+    images_.insert(images_.begin(), std::move(r));
+    return images_.front().image;
+  }
+  void clear() { images_.clear(); }
+
+ private:
+  std::vector<RowsImage> images_;  // the most recently used first
+};
+
+KeptRows& keptRows() {
+  static KeptRows rows;
   return rows;
 }
 
@@ -154,7 +179,7 @@ void DailyTimeGrid::refresh() {
 
 void DailyTimeGrid::dropKeptPictures() {
   KeptTilePainter::drop();
-  keptRows().image = QImage();
+  keptRows().clear();
 }
 
 const GridTile* DailyTimeGrid::tileAt(const QPointF& point) const {
@@ -435,10 +460,6 @@ void DailyTimeGrid::resizeEvent(QResizeEvent* event) {
 void DailyTimeGrid::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) update();
-  if (event->type() == QEvent::FontChange) {
-    dropKeptPictures();
-    update();
-  }
 }
 
 }  // namespace vt

@@ -44,7 +44,8 @@ class DailyTimeGrid : public QWidget {
   void refresh();
 
   // The grids of the process keep the pictures of their rows and tiles across pages (bounded;
-  // drawn again when the size, colours, theme or fonts differ). Drops them all.
+  // drawn again when the size, visible hours, colours, theme or application fonts differ).
+  // Drops them all.
   static void dropKeptPictures();
 
   [[nodiscard]] QSize sizeHint() const override;

@@ -1,5 +1,6 @@
 #include "features/daily/presentation/kept_tile_painter.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QObject>
 
@@ -12,6 +13,7 @@ namespace {
 struct Kept {
   std::unique_ptr<TimeBlockTilePainter> painter;
   std::optional<bool> dark;  // the brightness of the cached pictures
+  QFont appFont;             // the application font the title font was resolved against
 };
 
 Kept& kept() {
@@ -30,9 +32,11 @@ TimeBlockTilePainter& KeptTilePainter::forTheme(bool dark) {
     if (qGuiApp)
       QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { drop(); });
   }
-  if (k.dark != dark) {
+  const QFont appFont = QGuiApplication::font();
+  if (k.dark != dark || !(k.appFont == appFont)) {
     if (k.dark) k.painter->clear();
     k.dark = dark;
+    k.appFont = appFont;
   }
   return *k.painter;
 }
