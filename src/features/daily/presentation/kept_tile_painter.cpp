@@ -17,8 +17,9 @@ struct Kept {
 };
 
 Kept& kept() {
-  static Kept k;
-  return k;
+  // Never destroyed: its fonts would otherwise be released after the application's font caches.
+  static Kept* k = new Kept;
+  return *k;
 }
 
 }  // namespace
