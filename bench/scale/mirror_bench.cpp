@@ -14,7 +14,9 @@
 //   (goal: no stall over 16 ms); "cloud_ms" is the time until the service holds the new start.
 // - BM_Memory_SyncedIdle: the process's resident set with the mirror live and the page open,
 //   idle ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
-//   ("base_mb"); "start_s" is the time from the download's start to every listener live.
+//   ("base_mb"); "start_s" is the time from the download's start to every listener live at the
+//   account's first start on this installation, "later_start_s" the same for a later start
+//   (a new engine and client over the synced tables; goal: mirror active within 3 s).
 // The fixture is built once into the bench folder (see scale_bench) and copied for each run.
 
 #include "bench/scale/child_service.h"
@@ -157,6 +159,7 @@ struct World {
   vt::WeeklyPage* page = nullptr;
   std::unique_ptr<vt::GridEditController> edit;
   double startSeconds = 0;
+  double laterStartSeconds = 0;
 
   World() {
     const QString path = ScaleFixture::copyInto(QCoreApplication::applicationDirPath(), dir.path());
@@ -177,6 +180,20 @@ struct World {
     vt::test::wait(engine->waitForRuns(), 600'000);
     vt::test::wait(engine->waitForWrites(), 600'000);
     startSeconds = static_cast<double>(started.elapsed()) / 1000;
+    // A later start of the installation: a new engine and client over the synced tables.
+    engine->stopRealtimeSync();
+    vt::test::wait(engine->waitForRuns(), 600'000);
+    vt::test::wait(engine->waitForWrites(), 600'000);
+    engine.reset();
+    engine = std::make_shared<vt::SyncService>(db, client(host), auth, prefs);
+    QElapsedTimer restarted;
+    restarted.start();
+    (void)vt::test::wait(engine->downloadFirestoreToLocal(kUid), 600'000);
+    engine->startRealtimeSync(kUid);
+    until([&] { return engine->listenersLive(); }, 600'000);
+    laterStartSeconds = static_cast<double>(restarted.elapsed()) / 1000;
+    vt::test::wait(engine->waitForRuns(), 600'000);
+    vt::test::wait(engine->waitForWrites(), 600'000);
     store = std::make_shared<vt::SyncedPlannerRepository>(local, db, engine, kUid);
 
     std::vector<vt::Override> overrides;
@@ -367,6 +384,8 @@ void BM_Memory_SyncedIdle(benchmark::State& state) {
   state.counters["base_mb"] = baseMb;
   state.counters["goal_mb"] = 250;
   state.counters["start_s"] = w.startSeconds;
+  state.counters["later_start_s"] = w.laterStartSeconds;
+  state.counters["goal_later_start_s"] = 3;
 }
 
 BENCHMARK(BM_Memory_SyncedIdle)->Iterations(1)->Unit(benchmark::kMillisecond);

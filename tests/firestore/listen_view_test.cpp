@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace vt::firestore;
 namespace v1 = google::firestore::v1;
@@ -239,6 +240,69 @@ class ListenViewTest : public QObject {
       QCOMPARE(paths(foldedDocs), paths(fullDocs));
       for (std::size_t i = 0; i < fullDocs.size(); ++i) QVERIFY(foldedDocs[i] == fullDocs[i]);
     }
+  }
+  // A changes-only view started from the resume token of an earlier listen: folded onto the
+  // copy of the state at that token, its changes give the documents, whether the service
+  // resumes (only what changed since, removals of documents this view never delivered among
+  // them, marked resumed) or sends the whole set again (a reset; not marked resumed, and
+  // documents gone meanwhile are simply not sent). Its snapshots carry the newest token.
+  void resumedViewFoldsOntoTheCopyAtItsToken_data() {
+    QTest::addColumn<bool>("serviceResumes");
+    QTest::newRow("the service resumes") << true;
+    QTest::newRow("the service sends everything again") << false;
+  }
+  void resumedViewFoldsOntoTheCopyAtItsToken() {
+    QFETCH(bool, serviceResumes);
+    std::shared_ptr<Firestore> db =
+        createGrpcFirestore(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {}));
+    const Query query = db->collection(kCollection);
+    // The copy at the token: d0..d9. Since then d1 changed, d2 was removed, d10 was added.
+    std::map<QString, std::pair<int, std::int64_t>> truth;
+    for (int i = 0; i < 10; ++i) truth[QStringLiteral("d%1").arg(i)] = {i, 1};
+    std::set<QString> folded;
+    for (const auto& [id, value] : truth) folded.insert(kCollection + QStringLiteral("/") + id);
+    truth[QStringLiteral("d1")] = {100, 2};
+    truth.erase(QStringLiteral("d2"));
+    truth[QStringLiteral("d10")] = {10, 2};
+
+    ListenView view(query, ListenView::Delivery::changesOnly, "token-1");
+    view.beginStream();
+    v1::ListenResponse added = target(v1::TargetChange::ADD, false);
+    (void)view.apply(added, kNames);
+    if (serviceResumes) {
+      (void)view.apply(change(QStringLiteral("d1"), 100, 2), kNames);
+      (void)view.apply(removal(QStringLiteral("d2")), kNames);
+      (void)view.apply(change(QStringLiteral("d10"), 10, 2), kNames);
+    } else {
+      (void)view.apply(target(v1::TargetChange::RESET, false), kNames);
+      for (const auto& [id, value] : truth)
+        (void)view.apply(change(id, value.first, value.second), kNames);
+    }
+    v1::ListenResponse current = target(v1::TargetChange::CURRENT, false);
+    current.mutable_target_change()->set_resume_token("token-2");
+    (void)view.apply(current, kNames);
+    const auto outcome = view.apply(target(v1::TargetChange::NO_CHANGE, true), kNames);
+    QVERIFY(outcome.snapshot);
+    QCOMPARE(outcome.snapshot->resumed, serviceResumes);
+    QCOMPARE(outcome.snapshot->resumeToken, std::string("token-2"));
+    if (!serviceResumes) folded.clear();
+    for (const DocumentChange& c : outcome.snapshot->changes) {
+      if (c.type == DocumentChange::Type::removed) {
+        QVERIFY(folded.erase(c.document.path()) == 1);
+      } else {
+        folded.insert(c.document.path());
+      }
+    }
+    std::set<QString> expected;
+    for (const auto& [id, value] : truth) expected.insert(kCollection + QStringLiteral("/") + id);
+    QCOMPARE(folded, expected);
+
+    // A later removal of a document of the copy is reported too.
+    (void)view.apply(removal(QStringLiteral("d5")), kNames);
+    const auto later = view.apply(target(v1::TargetChange::NO_CHANGE, true), kNames);
+    QVERIFY(later.snapshot);
+    QCOMPARE(later.snapshot->changes.size(), std::size_t(1));
+    QCOMPARE(later.snapshot->changes.front().type, DocumentChange::Type::removed);
   }
 };
 

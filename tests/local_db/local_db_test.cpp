@@ -232,7 +232,7 @@ class LocalDbTest : public QObject {
                             "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")),
           (QStringList{"local_cycles", "local_weekly_templates", "local_time_blocks", "local_sleep",
                        "local_reviews", "local_external_sync_queue", "local_sync_outbox_documents",
-                       "local_sync_versions"}));
+                       "local_sync_versions", "local_sync_resume"}));
       QCOMPARE(queued, std::int64_t{0});
       return;
     }
@@ -243,6 +243,7 @@ class LocalDbTest : public QObject {
       QCOMPARE(versioned, tablesBefore);
       QCOMPARE(tableInfo(path, "local_sync_outbox_documents").size(), qsizetype(7));
       QCOMPARE(tableInfo(path, "local_sync_versions").size(), qsizetype(4));
+      QCOMPARE(tableInfo(path, "local_sync_resume").size(), qsizetype(3));
     }
 
     // Existing rows are kept.

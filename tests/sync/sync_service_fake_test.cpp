@@ -1010,6 +1010,50 @@ class SyncServiceFakeTest : public QObject {
     QVERIFY(!d.engine->realtimeError());
   }
 
+  // A later start goes on from where the last one left the local tables: its download and its
+  // listeners bring what changed in the cloud meanwhile (a change, a new document, a removal),
+  // not the collections again, and the download still counts what the cloud holds. Once the
+  // tables are emptied for a new owner, the next download reads everything again.
+  void laterStartBringsOnlyWhatChanged() {
+    Fixture f;
+    auto& d = *f.device;
+    for (int i = 0; i < 40; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("b", "2026"));
+    }
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    f.startAndSettle();
+    d.engine->stopRealtimeSync();
+    wait(d.engine->waitForRuns());
+
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "3"), blockDoc("changed", "2027"));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "late"), blockDoc("late", "2027"));
+    f.service.deliverRemoval(docPath(kUid, "timeBlocks", "5"));
+    const int sentBefore = f.service.documentsRead() + f.service.listenDocumentsSent();
+    const FirestoreToLocalSyncResult later = wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(later.serverCounts().timeBlocks, 40);
+    QCOMPARE(d.block("3")->title, QStringLiteral("changed"));
+    QVERIFY(d.block("late"));
+    QVERIFY(!d.block("5"));
+    QCOMPARE(d.blockCount(), 40);
+    f.startAndSettle();
+    QVERIFY(d.engine->listenersLive());
+    // The two changed documents and the user document; no collection again.
+    QVERIFY2(f.service.documentsRead() + f.service.listenDocumentsSent() - sentBefore <= 3,
+             qPrintable(QString::number(f.service.documentsRead() +
+                                        f.service.listenDocumentsSent() - sentBefore)));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "7"), blockDoc("live", "2028"));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("7")->title == "live"; }, 5000));
+    d.engine->stopRealtimeSync();
+    wait(d.engine->waitForRuns());
+
+    wait(vt::clearLocalPlannerDb(*d.db));
+    const FirestoreToLocalSyncResult afresh = wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(afresh.serverCounts().timeBlocks, 40);
+    QCOMPARE(d.blockCount(), 40);
+    QCOMPARE(d.block("7")->title, QStringLiteral("live"));
+  }
+
   // Mended: a listener that ends for good shows as the engine's error; a malformed live change
   // is logged and the others still apply.
   void listenerFailureIsAnErrorMalformedChangeIsSkipped() {

@@ -12,7 +12,7 @@ DocumentReference Firestore::doc(const QString& path) {
 
 WriteBatch Firestore::batch() { return WriteBatch(shared_from_this()); }
 
-Stream<QuerySnapshot> Firestore::queryChanges(Query query) {
+Stream<QuerySnapshot> Firestore::queryChanges(Query query, std::string /*resumeToken*/) {
   return querySnapshots(std::move(query)).map([](const QuerySnapshot& snapshot) {
     QuerySnapshot changes;
     changes.changes = snapshot.changes;

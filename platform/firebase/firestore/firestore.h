@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vt::firestore {
@@ -59,9 +60,9 @@ class Firestore : public std::enable_shared_from_this<Firestore> {
   // Live document and live query; see DocumentReference::snapshots and Query::snapshots.
   [[nodiscard]] virtual Stream<DocumentSnapshot> documentSnapshots(QString path) = 0;
   [[nodiscard]] virtual Stream<QuerySnapshot> querySnapshots(Query query) = 0;
-  // Live changes of a query; see Query::changes. By default querySnapshots without the
-  // documents.
-  [[nodiscard]] virtual Stream<QuerySnapshot> queryChanges(Query query);
+  // Live changes of a query, from `resumeToken` when not empty; see Query::changes. By default
+  // querySnapshots without the documents (the token is not used: every listen starts afresh).
+  [[nodiscard]] virtual Stream<QuerySnapshot> queryChanges(Query query, std::string resumeToken);
 };
 
 }  // namespace vt::firestore

@@ -264,15 +264,16 @@ namespace {
 
 // A live query over its own Listen stream.
 Stream<QuerySnapshot> listenQuery(std::shared_ptr<GrpcConnection> connection, Query query,
-                                  ListenView::Delivery delivery) {
-  return Stream<QuerySnapshot>([connection, query, delivery](Sink<QuerySnapshot> sink) {
-    auto session = std::make_shared<ListenSession>(
-        connection, ListenView(query, delivery),
-        [sink](QuerySnapshot snapshot) { sink.add(std::move(snapshot)); },
-        [sink](std::exception_ptr error) { sink.addError(error); });
-    session->start();
-    return std::function<void()>([session]() { session->stop(); });
-  });
+                                  ListenView::Delivery delivery, std::string resumeToken = {}) {
+  return Stream<QuerySnapshot>(
+      [connection, query, delivery, resumeToken](Sink<QuerySnapshot> sink) {
+        auto session = std::make_shared<ListenSession>(
+            connection, ListenView(query, delivery, resumeToken),
+            [sink](QuerySnapshot snapshot) { sink.add(std::move(snapshot)); },
+            [sink](std::exception_ptr error) { sink.addError(error); });
+        session->start();
+        return std::function<void()>([session]() { session->stop(); });
+      });
 }
 
 }  // namespace
@@ -282,9 +283,10 @@ Stream<QuerySnapshot> GrpcFirestore::querySnapshots(Query query) {
   return listenQuery(connection_, std::move(query), ListenView::Delivery::documentsAndChanges);
 }
 
-Stream<QuerySnapshot> GrpcFirestore::queryChanges(Query query) {
+Stream<QuerySnapshot> GrpcFirestore::queryChanges(Query query, std::string resumeToken) {
   VT_ASSERT_UI_THREAD();
-  return listenQuery(connection_, std::move(query), ListenView::Delivery::changesOnly);
+  return listenQuery(connection_, std::move(query), ListenView::Delivery::changesOnly,
+                     std::move(resumeToken));
 }
 
 std::shared_ptr<Firestore> createGrpcFirestore(FirestoreSettings settings) {

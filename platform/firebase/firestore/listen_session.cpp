@@ -106,8 +106,11 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
     target_->view.beginStream();
     target_->attempt = attempt;
     target_->lastResponse = std::chrono::steady_clock::now();
+    // A first stream from a given resume token is confirmed too: a service that cannot resume
+    // sets the target up afresh.
+    const bool first = std::exchange(firstStream_, false);
     confirmPending_ = connection_->settings().listenConfirmDelay.count() > 0 &&
-                      target_->view.resumeToken().empty();
+                      (first || target_->view.resumeToken().empty());
     listen = request();
   }
   std::weak_ptr<ListenSession> weak = self;

@@ -80,9 +80,10 @@ class ListenSession : public std::enable_shared_from_this<ListenSession> {
   bool forceTokenRefresh_ = false;
   // A stall check is pending for the current attempt.
   bool stallWatched_ = false;
-  // The current stream started without a resume token and its first snapshot is to be
-  // confirmed by resuming (the settings' listenConfirmDelay).
+  // The current stream is the first or started without a resume token, and its first snapshot
+  // is to be confirmed by resuming (the settings' listenConfirmDelay).
   bool confirmPending_ = false;
+  bool firstStream_ = true;
   std::chrono::milliseconds backoff_{0};
 };
 

@@ -18,8 +18,13 @@ bool contains(const google::protobuf::RepeatedField<int32_t>& ids, int id) {
 
 }  // namespace
 
-ListenView::ListenView(Query query, Delivery delivery)
-    : query_(std::move(query)), order_(*query_), changesOnly_(delivery == Delivery::changesOnly) {}
+ListenView::ListenView(Query query, Delivery delivery, std::string resumeToken)
+    : query_(std::move(query)), order_(*query_), changesOnly_(delivery == Delivery::changesOnly) {
+  if (changesOnly_ && !resumeToken.empty()) {
+    resumeToken_ = std::move(resumeToken);
+    resumedBase_ = true;
+  }
+}
 
 ListenView::ListenView(QString documentPath) : documentPath_(std::move(documentPath)) {}
 
@@ -30,7 +35,10 @@ void ListenView::beginStream() {
   pendingResumeToken_ = resumeToken_;
   // Resuming: the service sends only what changed after the token, on top of what was
   // delivered. Otherwise it sends the whole set again.
-  if (resumeToken_.empty()) forgetDelivered();
+  if (resumeToken_.empty()) {
+    forgetDelivered();
+    resumedBase_ = false;
+  }
 }
 
 void ListenView::forgetDelivered() {
@@ -85,6 +93,7 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
           break;
         case v1::TargetChange::RESET:
           forgetDelivered();
+          resumedBase_ = false;
           current_ = false;
           awaiting_ = true;
           break;
@@ -147,8 +156,9 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
     const auto old = versions_.find(path);
     const bool was = old != versions_.end();
     if (!doc) {
-      if (!was) continue;
-      versions_.erase(old);
+      // A resumed view does not know the documents of the state it resumed from.
+      if (!was && !resumedBase_) continue;
+      if (was) versions_.erase(old);
       snapshot.changes.push_back({DocumentChange::Type::removed, DocumentSnapshot(path), -1, -1});
     } else if (!was) {
       // A text of its own, not shared with the document: the versions outlive the documents,
@@ -165,6 +175,8 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
   // Removals first; then additions and modifications.
   snapshot.changes.insert(snapshot.changes.end(), std::make_move_iterator(updates.begin()),
                           std::make_move_iterator(updates.end()));
+  snapshot.resumeToken = resumeToken_;
+  snapshot.resumed = resumedBase_;
   hasDelivered_ = true;
   return snapshot;
 }
@@ -256,6 +268,7 @@ std::optional<QuerySnapshot> ListenView::consistentPoint() {
   snapshot.changes.insert(snapshot.changes.end(), std::make_move_iterator(updates.begin()),
                           std::make_move_iterator(updates.end()));
   snapshot.docs = docs_;
+  snapshot.resumeToken = resumeToken_;
   hasDelivered_ = true;
   return snapshot;
 }

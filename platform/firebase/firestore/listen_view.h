@@ -41,8 +41,12 @@ class ListenView {
     changesOnly,
   };
 
-  // A live query (results in the query's order).
-  explicit ListenView(Query query, Delivery delivery = Delivery::documentsAndChanges);
+  // A live query (results in the query's order). A changes-only view may start from the
+  // `resumeToken` of an earlier listen of the query: until the service sends the whole set
+  // again, its snapshots are marked `resumed` and a removal is reported whether or not this view
+  // delivered the document.
+  explicit ListenView(Query query, Delivery delivery = Delivery::documentsAndChanges,
+                      std::string resumeToken = {});
   // A live document (at most one document in the set).
   explicit ListenView(QString documentPath);
 
@@ -97,6 +101,8 @@ class ListenView {
   // version, or nothing when it left the target.
   std::map<QString, std::optional<DocumentSnapshot>> changes_;
   bool hasDelivered_ = false;
+  // Started from a given resume token, and the service has not sent the whole set since.
+  bool resumedBase_ = false;
   bool current_ = false;
   bool awaiting_ = true;
   std::string resumeToken_;

@@ -99,9 +99,9 @@ Stream<QuerySnapshot> Query::snapshots() const {
   return db_->querySnapshots(*this);
 }
 
-Stream<QuerySnapshot> Query::changes() const {
+Stream<QuerySnapshot> Query::changes(std::string resumeToken) const {
   VT_ASSERT_UI_THREAD();
-  return db_->queryChanges(*this);
+  return db_->queryChanges(*this, std::move(resumeToken));
 }
 
 QString Query::parentPath() const {

@@ -64,7 +64,10 @@ class Query {
   // (oldIndex and newIndex -1; a removed document is given by its path only). The client keeps
   // one version stamp per document of the results instead of the documents, so a change costs
   // what it holds, not what the results hold. For listeners that keep their own copy.
-  [[nodiscard]] Stream<QuerySnapshot> changes() const;
+  // With `resumeToken` (a snapshot's QuerySnapshot::resumeToken, from any earlier listen of the
+  // same query) the listen starts from that state: a service that can resume sends only what
+  // changed since (the snapshots are marked `resumed`), one that cannot sends everything again.
+  [[nodiscard]] Stream<QuerySnapshot> changes(std::string resumeToken = {}) const;
 
   // The collection's path relative to the database root ("users/u1/timeBlocks").
   [[nodiscard]] const QString& collectionPath() const { return collectionPath_; }

@@ -3,6 +3,7 @@
 #include "platform/firebase/firestore/document_change.h"
 #include "platform/firebase/firestore/document_snapshot.h"
 
+#include <string>
 #include <vector>
 
 namespace vt::firestore {
@@ -13,6 +14,13 @@ namespace vt::firestore {
 struct QuerySnapshot {
   std::vector<DocumentSnapshot> docs;
   std::vector<DocumentChange> changes;
+  // Live snapshots: the token from which a new listen resumes at this state (empty when the
+  // client has none), and whether the changes are relative to the state at the resume token the
+  // listen was started from rather than to a complete first delivery: a changes-only first
+  // snapshot of a resumed listen lists only what changed since that token, removals of
+  // documents the listener never delivered included.
+  std::string resumeToken;
+  bool resumed = false;
 
   [[nodiscard]] bool empty() const { return docs.empty(); }
   [[nodiscard]] std::size_t size() const { return docs.size(); }

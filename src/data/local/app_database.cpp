@@ -102,6 +102,7 @@ sql::Schema AppDatabase::migration() {
   };
   schema.derived.push_back(std::move(outbox));
   schema.derived.push_back(localOnly(LocalSyncVersionsTable::definition()));
+  schema.derived.push_back(localOnly(LocalSyncResumeTable::definition()));
   // Each change takes the next sequence number: the newest is found without a scan.
   schema.derived.push_back(sql::DerivedObject{
       "index",

@@ -5,6 +5,7 @@
 #include "data/local/local_reviews_table.h"
 #include "data/local/local_sleep_table.h"
 #include "data/local/local_sync_outbox_table.h"
+#include "data/local/local_sync_resume_table.h"
 #include "data/local/local_sync_versions_table.h"
 #include "data/local/local_time_blocks_table.h"
 #include "data/local/local_weekly_templates_table.h"
@@ -45,12 +46,13 @@ class AppDatabase : public sql::Database {
   // local_time_blocks; from a version below 3 local_external_sync_queue is created; any other
   // version (above 3) changes nothing. The step and the version update run in one transaction.
   // Every opening then checks that the six tables hold all their columns, and creates the index
-  // on local_time_blocks.start_at_ms and the cloud mirror's two local-only tables
-  // (local_sync_outbox_documents, local_sync_versions) when the file lacks them (a file keeps its
-  // version 3 either way, and an older app goes on using it). The local-only tables' statements
-  // are fixed: a table whose stored statement differed would be created anew, so a changed layout
-  // takes a new table name. The outbox of one row per field (local_sync_outbox) is moved into
-  // local_sync_outbox_documents when that is created, and removed.
+  // on local_time_blocks.start_at_ms and the cloud mirror's local-only tables
+  // (local_sync_outbox_documents, local_sync_versions, local_sync_resume) when the file lacks
+  // them (a file keeps its version 3 either way, and an older app goes on using it). The
+  // local-only tables' statements are fixed: a table whose stored statement differed would be
+  // created anew, so a changed layout takes a new table name. The outbox of one row per field
+  // (local_sync_outbox) is moved into local_sync_outbox_documents when that is created, and
+  // removed.
   [[nodiscard]] static sql::Schema migration();
 
   // The schema's entities in order: local_cycles, local_weekly_templates, local_time_blocks,
@@ -71,6 +73,7 @@ class AppDatabase : public sql::Database {
   [[nodiscard]] const LocalSyncVersionsTable& localSyncVersions() const {
     return localSyncVersions_;
   }
+  [[nodiscard]] const LocalSyncResumeTable& localSyncResume() const { return localSyncResume_; }
 
  private:
   LocalCyclesTable localCycles_;
@@ -81,6 +84,7 @@ class AppDatabase : public sql::Database {
   LocalExternalSyncQueueTable localExternalSyncQueue_;
   LocalSyncOutboxTable localSyncOutbox_;
   LocalSyncVersionsTable localSyncVersions_;
+  LocalSyncResumeTable localSyncResume_;
 };
 
 }  // namespace vt

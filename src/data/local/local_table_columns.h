@@ -86,6 +86,11 @@
   X(docId, "doc_id", Text, required, nullptr)          \
   X(updateTime, "update_time", Integer, required, nullptr)
 
+#define VT_LOCAL_SYNC_RESUME_COLUMNS(X)                \
+  X(ownerUid, "owner_uid", Text, required, nullptr)    \
+  X(collection, "collection", Text, required, nullptr) \
+  X(resumeToken, "resume_token", Text, required, nullptr)
+
 namespace vt::detail {
 
 VT_SQL_COLUMNS(LocalCyclesColumns, VT_LOCAL_CYCLES_COLUMNS)
@@ -96,11 +101,13 @@ VT_SQL_COLUMNS(LocalReviewsColumns, VT_LOCAL_REVIEWS_COLUMNS)
 VT_SQL_COLUMNS(LocalExternalSyncQueueColumns, VT_LOCAL_EXTERNAL_SYNC_QUEUE_COLUMNS)
 VT_SQL_COLUMNS(LocalSyncOutboxColumns, VT_LOCAL_SYNC_OUTBOX_COLUMNS)
 VT_SQL_COLUMNS(LocalSyncVersionsColumns, VT_LOCAL_SYNC_VERSIONS_COLUMNS)
+VT_SQL_COLUMNS(LocalSyncResumeColumns, VT_LOCAL_SYNC_RESUME_COLUMNS)
 
 inline constexpr const char* kIdKey[] = {"id"};
 inline constexpr const char* kBlockIdKey[] = {"block_id"};
 inline constexpr const char* kSyncOutboxKey[] = {"owner_uid", "collection", "doc_id"};
 inline constexpr const char* kSyncVersionsKey[] = {"owner_uid", "collection", "doc_id"};
+inline constexpr const char* kSyncResumeKey[] = {"owner_uid", "collection"};
 
 inline constexpr const char* kLocalTimeBlocksStartColumns[] = {"start_at_ms"};
 // Range reads and their ordering go by the start: without it they read the whole table.

@@ -28,8 +28,10 @@ QCoro::Task<> clearLocalPlannerDb(AppDatabase& database) {
   co_await database.removeAll(database.localWeeklyTemplates());
   co_await database.removeAll(database.localSleep());
   co_await database.removeAll(database.localReviews());
-  // The rows are gone: versions applied to them no longer stand for anything.
+  // The rows are gone: versions applied to them and the points the listens would resume from
+  // no longer stand for anything.
   co_await database.removeAll(database.localSyncVersions());
+  co_await database.removeAll(database.localSyncResume());
 }
 
 QString localPlannerBackupPath(const QString& databasePath, const QString& owner,

@@ -1,6 +1,8 @@
 #include "data/services/sync_download.h"
 
 #include "data/local/app_database.h"
+#include "data/local/sync_resume_points.h"
+#include "data/services/async_gate.h"
 #include "data/services/planner_data_counts.h"
 #include "data/services/sync_documents.h"
 #include "data/services/sync_download_exception.h"
@@ -11,14 +13,21 @@
 #include "platform/logging/log.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vt {
 
 namespace {
 
+using firestore::DocumentChange;
 using firestore::DocumentSnapshot;
 using firestore::QuerySnapshot;
 using firestore::Value;
@@ -26,6 +35,54 @@ using sync::Collection;
 
 // Rows of a download written in one transaction (one commit).
 constexpr std::size_t kRowsPerTransaction = 500;
+
+// How long a resumed read may wait for its first snapshot before the collection is read whole.
+constexpr std::chrono::seconds kResumedReadLimit{30};
+
+// The resume tokens stored for the collections of `uid`, in sync::kAllCollections order (empty
+// where none is stored).
+QCoro::Task<std::vector<std::string>> readResumeTokens(AppDatabase& database, QString uid) {
+  auto read = [uid](sql::Transaction& tx) {
+    std::vector<std::string> tokens;
+    for (Collection collection : sync::kAllCollections) {
+      tokens.push_back(
+          SyncResumePoints::token(tx, uid, QLatin1String(sync::collectionName(collection)))
+              .value_or(std::string()));
+    }
+    return tokens;
+  };
+  auto pending = database.transaction(std::move(read));
+  co_return co_await std::move(pending);
+}
+
+// The first snapshot of a changes-only listen of `query` from `token`, or none when the listen
+// failed or brought none within `limit`.
+QCoro::Task<std::optional<QuerySnapshot>> firstChanges(firestore::Query query, std::string token,
+                                                       std::chrono::milliseconds limit) {
+  struct State {
+    AsyncGate done;
+    std::optional<QuerySnapshot> snapshot;
+  };
+  auto state = std::make_shared<State>();
+  std::weak_ptr<State> weak = state;
+  Subscription subscription = query.changes(std::move(token))
+                                  .listen(
+                                      [weak](const QuerySnapshot& snapshot) {
+                                        auto s = weak.lock();
+                                        if (!s || s->snapshot) return;
+                                        s->snapshot = snapshot;
+                                        s->done.open();
+                                      },
+                                      [weak](std::exception_ptr) {
+                                        if (auto s = weak.lock()) s->done.open();
+                                      });
+  QTimer::singleShot(limit, [weak]() {
+    if (auto s = weak.lock()) s->done.open();
+  });
+  co_await state->done.opened();
+  subscription.cancel();
+  co_return std::move(state->snapshot);
+}
 
 }  // namespace
 
@@ -53,24 +110,78 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
     log::debug(QStringLiteral("[SyncDownload] ") + abandoned.message());
     throw abandoned;
   };
-  for (Collection collection : sync::kAllCollections) {
+  std::vector<std::string> tokens;
+  try {
+    auto read = readResumeTokens(*context_.db, uid);
+    tokens = co_await std::move(read);
+  } catch (...) {
+    // Without the stored points every collection is read whole.
+  }
+  if (!*alive) co_return result;
+  tokens.resize(sync::kAllCollections.size());
+  for (std::size_t c = 0; c < sync::kAllCollections.size(); ++c) {
+    const Collection collection = sync::kAllCollections[c];
     QElapsedTimer collectionWatch;
     collectionWatch.start();
     SyncCollectionResult entry;
     entry.collection = QLatin1String(sync::collectionName(collection));
     const QString path = SyncRunContext::collectionPath(uid, collection);
-    const QuerySnapshot snapshot = co_await context_.firestore->collection(path).get();
-    entry.serverCount = static_cast<int>(snapshot.size());
-    total += entry.serverCount;
+    // From the point the local tables were left at, when one is stored and the service can
+    // resume from it: then only what changed since comes. Otherwise the whole collection.
+    std::vector<DocumentChange> items;
+    std::string resumeToken;
+    bool resumed = false;
+    std::optional<QuerySnapshot> changes;
+    std::int64_t counted = 0;
+    if (!tokens[c].empty()) {
+      // The count first: a service that cannot be reached fails the download here at once, as
+      // a failed read does, rather than leaving a listen retrying.
+      auto count = context_.firestore->collection(path).count();
+      counted = co_await std::move(count);
+      if (!*alive) co_return result;
+      auto read = firstChanges(context_.firestore->collection(path), tokens[c], kResumedReadLimit);
+      changes = co_await std::move(read);
+      if (!*alive) co_return result;
+    }
+    if (changes) {
+      resumed = changes->resumed;
+      resumeToken = std::move(changes->resumeToken);
+      items = std::move(changes->changes);
+      changes.reset();
+      if (resumed) {
+        entry.serverCount = static_cast<int>(counted);
+      } else {
+        entry.serverCount =
+            static_cast<int>(std::count_if(items.begin(), items.end(), [](const DocumentChange& i) {
+              return i.type != DocumentChange::Type::removed;
+            }));
+      }
+    } else {
+      QuerySnapshot snapshot = co_await context_.firestore->collection(path).get();
+      if (!*alive) co_return result;
+      entry.serverCount = static_cast<int>(snapshot.size());
+      items.reserve(snapshot.docs.size());
+      for (DocumentSnapshot& doc : snapshot.docs) {
+        items.push_back({DocumentChange::Type::added, std::move(doc), -1, -1});
+      }
+    }
+    total += resumed ? static_cast<int>(items.size()) : entry.serverCount;
     const QString now = SyncRunContext::nowText();
-    for (std::size_t first = 0; first < snapshot.docs.size(); first += kRowsPerTransaction) {
-      const std::size_t last = std::min(snapshot.docs.size(), first + kRowsPerTransaction);
+    for (std::size_t first = 0; first < items.size(); first += kRowsPerTransaction) {
+      const std::size_t last = std::min(items.size(), first + kRowsPerTransaction);
       // Per document: its row write, or why it has none.
       std::vector<std::optional<QString>> skippedBecause(last - first);
       std::vector<sync::RowUpsert> rows;
       std::vector<std::size_t> rowOf(last - first, SIZE_MAX);
       for (std::size_t i = first; i < last; ++i) {
-        const DocumentSnapshot& doc = snapshot.docs[i];
+        const DocumentChange& item = items[i];
+        const DocumentSnapshot& doc = item.document;
+        if (item.type == DocumentChange::Type::removed) {
+          // Removed in the cloud since the stored point: as a live removal does.
+          rows.push_back(sync::planDelete(*context_.db, uid, collection, doc.id()));
+          rowOf[i - first] = rows.size() - 1;
+          continue;
+        }
         if (!doc.exists()) {
           skippedBecause[i - first] = QStringLiteral("document has no data");
           continue;
@@ -88,7 +199,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
       auto pending = sync::runRowWrites(*context_.db, std::move(rows));
       const std::vector<sync::RowOutcome> outcomes = co_await std::move(pending);
       for (std::size_t i = first; i < last; ++i) {
-        const QString id = snapshot.docs[i].id();
+        const QString id = items[i].document.id();
         if (const auto& why = skippedBecause[i - first]) {
           entry.failures << id + QStringLiteral(": ") + *why;
         } else if (rowOf[i - first] != SIZE_MAX) {
@@ -102,6 +213,17 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
         ++done;
         if (progress) progress(done, total);
       }
+    }
+    items.clear();
+    // The next start goes on from here, unless a row could not be written (then it reads
+    // those changes again).
+    if (!resumeToken.empty() && entry.failures.isEmpty()) {
+      abandonUnlessOwner();
+      auto store = context_.db->transaction(
+          [uid, name = entry.collection, token = std::move(resumeToken)](sql::Transaction& tx) {
+            SyncResumePoints::setToken(tx, uid, name, token);
+          });
+      co_await std::move(store);
     }
     entry.duration = std::chrono::milliseconds(collectionWatch.elapsed());
     result.collections.push_back(std::move(entry));

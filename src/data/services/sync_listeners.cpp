@@ -2,6 +2,7 @@
 
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
+#include "data/local/sync_resume_points.h"
 #include "data/services/sync_download_exception.h"
 #include "data/services/sync_push_queue.h"
 #include "data/services/sync_run_context.h"
@@ -59,12 +60,45 @@ struct SyncListeners::Listener {
   bool live = false;
 };
 
+namespace {
+
+// The resume tokens stored for the collections of `uid`, in sync::kAllCollections order (empty
+// where none is stored).
+QCoro::Task<std::vector<std::string>> readResumeTokens(AppDatabase& database, QString uid) {
+  auto read = [uid](sql::Transaction& tx) {
+    std::vector<std::string> tokens;
+    for (Collection collection : sync::kAllCollections) {
+      tokens.push_back(
+          SyncResumePoints::token(tx, uid, QLatin1String(sync::collectionName(collection)))
+              .value_or(std::string()));
+    }
+    return tokens;
+  };
+  auto pending = database.transaction(std::move(read));
+  co_return co_await std::move(pending);
+}
+
+}  // namespace
+
 SyncListeners::SyncListeners(SyncRunContext& context, SyncPushQueue& pushes,
                              SyncUnsentStore& unsent, std::function<void()> stop)
     : context_(context), pushes_(pushes), unsent_(unsent), stop_(std::move(stop)) {}
 
-void SyncListeners::attach(const QString& uid) {
-  for (Collection collection : sync::kAllCollections) attach(collection, uid);
+QCoro::Task<> SyncListeners::attach(QString uid) {
+  std::shared_ptr<bool> alive = context_.alive;
+  const std::uint64_t generation = context_.generation();
+  std::vector<std::string> tokens;
+  try {
+    auto read = readResumeTokens(*context_.db, uid);
+    tokens = co_await std::move(read);
+  } catch (...) {
+    // Without the stored points every listener reads its collection afresh.
+  }
+  if (!*alive || !context_.isCurrent(generation)) co_return;
+  tokens.resize(sync::kAllCollections.size());
+  for (std::size_t i = 0; i < sync::kAllCollections.size(); ++i) {
+    attach(sync::kAllCollections[i], uid, std::move(tokens[i]));
+  }
 }
 
 void SyncListeners::cancel() {
@@ -87,7 +121,7 @@ void SyncListeners::setError(std::optional<QString> error) {
   errors_.add(error_);
 }
 
-void SyncListeners::attach(Collection collection, const QString& uid) {
+void SyncListeners::attach(Collection collection, const QString& uid, std::string resumeToken) {
   auto listener = std::make_shared<Listener>();
   listener->collection = collection;
   listener->uid = uid;
@@ -95,8 +129,10 @@ void SyncListeners::attach(Collection collection, const QString& uid) {
   listener->generation = context_.generation();
   std::weak_ptr<Listener> weak = listener;
   // Changes only: the listener keeps no copy of the collection, the local table is the copy.
+  // From the point the local tables were left at, when one is stored: then only what changed
+  // since comes.
   listener->subscription = context_.firestore->collection(listener->path)
-                               .changes()
+                               .changes(std::move(resumeToken))
                                .listen(
                                    [this, weak](const QuerySnapshot& snapshot) {
                                      if (auto l = weak.lock()) deliver(l, snapshot);
@@ -143,6 +179,8 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
   const Collection collection = listener->collection;
   const QString name = QLatin1String(sync::collectionName(collection));
   const QString uid = listener->uid;
+  // A reconcile that could not record what the cloud lacks keeps the point unstored too.
+  bool reconciled = true;
   if (listener->first) {
     listener->first = false;
     if (!context_.runMayWrite(uid)) {
@@ -150,16 +188,23 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
       stop_();
       co_return;
     }
-    // The first delivery names every document of the collection.
-    std::set<QString> remote;
-    for (const DocumentChange& change : snapshot.changes) {
-      if (change.type != DocumentChange::Type::removed && change.document.exists()) {
-        remote.insert(change.document.id());
+    // A first delivery that is not resumed names every document of the collection; a resumed
+    // one only what changed since the stored point, by which the missing ones were recorded.
+    if (!snapshot.resumed) {
+      std::set<QString> remote;
+      for (const DocumentChange& change : snapshot.changes) {
+        if (change.type != DocumentChange::Type::removed && change.document.exists()) {
+          remote.insert(change.document.id());
+        }
       }
+      auto reconciling = reconcile(listener, std::move(remote));
+      reconciled = co_await std::move(reconciling);
+      if (!*alive) co_return;
     }
-    co_await reconcile(listener, std::move(remote));
-    if (!*alive) co_return;
   }
+  // A row that could not be written keeps the stored point where it was, so the change comes
+  // again at the next start.
+  bool writeFailed = false;
   struct Op {
     QString id;
     bool removal = false;
@@ -210,6 +255,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     if (!*alive) co_return;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
       if (!outcomes[i].error) continue;
+      writeFailed = true;
       const Op& op = ops[i];
       log::debug(QStringLiteral("SyncService: realtime ") +
                  (op.removal ? QStringLiteral("delete") : QStringLiteral("upsert")) +
@@ -217,20 +263,38 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
                  *outcomes[i].error);
     }
   }
+  if (reconciled && !writeFailed && !snapshot.resumeToken.empty() &&
+      context_.isCurrent(listener->generation) && context_.runMayWrite(uid)) {
+    try {
+      auto store = context_.db->transaction(
+          [uid, name, token = std::move(snapshot.resumeToken)](sql::Transaction& tx) {
+            SyncResumePoints::setToken(tx, uid, name, token);
+          });
+      co_await std::move(store);
+    } catch (...) {
+      if (*alive) {
+        log::debug(QStringLiteral("SyncService: storing the resume point failed for ") +
+                   listener->path + QStringLiteral(": ") +
+                   SyncRunContext::errorText(std::current_exception()));
+      }
+    }
+    if (!*alive) co_return;
+  }
   const bool wasLive = live();
   listener->live = true;
   // The start's full reads are over: the memory they freed goes back to the system.
   if (!wasLive && live()) releaseFreedMemory();
 }
 
-QCoro::Task<> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
-                                       std::set<QString> remote) {
+QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
+                                           std::set<QString> remote) {
   std::shared_ptr<bool> alive = context_.alive;
   const QString uid = listener->uid;
   const QString name = QLatin1String(sync::collectionName(listener->collection));
   // The local rows are read a page at a time and the missing ones recorded per page; the
   // commits that send them go on behind the deliveries, a few at once.
   std::vector<std::pair<QString, QString>> recorded;
+  bool complete = true;
   std::optional<QString> after;
   for (;;) {
     sync::LocalDocumentPage page;
@@ -243,9 +307,10 @@ QCoro::Task<> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
         log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
                    QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
       }
+      complete = false;
       break;
     }
-    if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+    if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
     if (!page.lastId) break;
     after = page.lastId;
     std::vector<std::pair<QString, Json>> missing;
@@ -277,17 +342,19 @@ QCoro::Task<> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
         log::debug(QStringLiteral("SyncService: reconcile record failed for ") + listener->path +
                    QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
       }
+      complete = false;
       break;
     }
-    if (!*alive || !context_.isCurrent(listener->generation)) co_return;
+    if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
     for (QString& id : ids) recorded.emplace_back(name, std::move(id));
   }
-  if (recorded.empty()) co_return;
+  if (recorded.empty()) co_return complete;
   const std::uint64_t generation = listener->generation;
   SyncRunContext* context = &context_;
   spawn(pushes_.sendDocuments(uid, std::move(recorded), [context, uid, generation]() {
     return context->isCurrent(generation) && context->isActiveForUid(uid);
   }));
+  co_return complete;
 }
 
 QCoro::Task<> SyncListeners::checkSettings(QString uid, std::uint64_t generation) {

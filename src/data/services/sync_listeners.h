@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace vt {
@@ -30,6 +31,11 @@ class SyncUnsentStore;
 // - The first snapshot of each listener also records the local documents the cloud lacks into
 //   the outbox and has them sent (the reconcile); checkSettings does the same for the settings
 //   when the user document has none.
+// - After each snapshot whose rows were all written, the listen's resume token is stored for the
+//   user and collection (SyncOutbox::setResumeToken); a later attach (and the download) start
+//   from it, so a service that resumes sends only what changed since. A resumed first snapshot
+//   lists only those changes and has no reconcile: the documents missing then were recorded
+//   into the outbox by the session that stored the point.
 // - Before every local write the run checks that its user may still write
 //   (SyncRunContext::runMayWrite); otherwise it calls `stop` and writes nothing more.
 // - A listener that fails for good is logged and reported through error() until clearError().
@@ -42,8 +48,9 @@ class SyncListeners {
   SyncListeners(const SyncListeners&) = delete;
   SyncListeners& operator=(const SyncListeners&) = delete;
 
-  // Attaches a listener to every collection of `uid` for the context's current generation.
-  void attach(const QString& uid);
+  // Attaches a listener to every collection of `uid` for the context's current generation, each
+  // from the resume point stored for its collection (none when the session ends first).
+  [[nodiscard]] QCoro::Task<> attach(QString uid);
   // Cancels every listener; their queued snapshots are not applied.
   void cancel();
   // Records the local settings into the outbox and hands them over when the user document of
@@ -59,14 +66,15 @@ class SyncListeners {
  private:
   struct Listener;
 
-  void attach(sync::Collection collection, const QString& uid);
+  void attach(sync::Collection collection, const QString& uid, std::string resumeToken);
   void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
   [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
   [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,
                                             firestore::QuerySnapshot snapshot);
-  // Records and sends the local documents whose ids `remote` (the cloud's) lacks.
-  [[nodiscard]] QCoro::Task<> reconcile(std::shared_ptr<Listener> listener,
-                                        std::set<QString> remote);
+  // Records and sends the local documents whose ids `remote` (the cloud's) lacks. False when
+  // they could not all be read and recorded.
+  [[nodiscard]] QCoro::Task<bool> reconcile(std::shared_ptr<Listener> listener,
+                                            std::set<QString> remote);
   void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
   void setError(std::optional<QString> error);
 

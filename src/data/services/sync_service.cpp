@@ -100,7 +100,7 @@ void SyncService::startRealtimeSync(const QString& uid) {
   context_.activeUid = uid;
   const std::uint64_t generation = context_.advanceGeneration();
   listeners_.clearError();
-  listeners_.attach(uid);
+  spawn(listeners_.attach(uid));
   spawn([](SyncUnsentStore* unsent, QString user, std::uint64_t session,
            std::shared_ptr<bool> alive) -> QCoro::Task<> {
     co_await unsent->importLegacy(user);
