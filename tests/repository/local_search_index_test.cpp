@@ -532,6 +532,17 @@ class LocalSearchIndexTest : public QObject {
     QCOMPARE(f.scan("meeting").size(), 1'100);
   }
 
+  // The app can close while the background load is on its way: the load goes on over what it
+  // holds and must not reach back into the store that is gone (the sanitizer build reports it).
+  void preloadOutlivesTheStore() {
+    Fixture f;
+    f.insertMany(600, QStringLiteral("Meeting"));
+    auto store = std::make_unique<LocalPlannerRepository>(f.database);
+    auto preload = store->preloadSearchIndex();
+    store.reset();
+    wait(std::move(preload));
+  }
+
   // The store's choice of the blocks nearest a day equals filtering a scan of the table by the
   // same rule: the blocks of the days ranked no farther than the day of the count-th nearest.
   void nearDaySelectionEqualsFilteringTheScan_data() {

@@ -246,7 +246,9 @@ QCoro::Task<> LocalPlannerRepository::preloadSearchIndex() {
   // A few milliseconds of the worker per slice.
   constexpr std::int64_t kSliceRows = 250;
   constexpr int kMaxRestarts = 3;
+  // Everything the load touches is held here: the store can be destroyed while it runs.
   std::shared_ptr<AppDatabase> database = database_;
+  std::shared_ptr<LocalTemplateSearchIndex> templateIndex = templateIndex_;
   auto step = [table = database->localTimeBlocks(), index = searchIndex_](sql::Transaction& tx) {
     return index->loadStep(tx, table, kSliceRows);
   };
@@ -259,7 +261,7 @@ QCoro::Task<> LocalPlannerRepository::preloadSearchIndex() {
       if (done == LocalSearchIndex::LoadStep::restarted && ++restarts >= kMaxRestarts) break;
     }
     // The decoded weekly templates as well, in one job.
-    auto templates = [table = database->localWeeklyTemplates(), index = templateIndex_](
+    auto templates = [table = database->localWeeklyTemplates(), index = std::move(templateIndex)](
                          sql::Transaction& tx) { (void)index->current(tx, table); };
     auto decoded = database->run(std::move(templates));
     co_await std::move(decoded);
