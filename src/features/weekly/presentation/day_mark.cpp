@@ -21,6 +21,7 @@ void DayMark::setMarked(bool marked) {
 }
 
 void DayMark::setInitial(const QString& initial) {
+  if (initial_ == initial) return;
   initial_ = initial;
   update();
 }
