@@ -88,7 +88,8 @@ GridLayouter::Entry GridLayouter::entryFor(const PlannerTimeBlock& b, const Grid
   if (in.resize && in.resize->blockId == b.blockId) e.resize = in.resize;
   e.startDay = dayNumber(b.startAt.toLocal());
   e.real = isRealScheduleBlock(b.category);
-  e.moonNight = hasMoonManagedSleepOnDay({b});
+  // Only sleep blocks mark a night (a real block never does).
+  e.moonNight = !e.real && hasMoonManagedSleepOnDay({b});
   e.legacyMoon = isLegacyMoonSleepBlock(b);
   return e;
 }
