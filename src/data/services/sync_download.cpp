@@ -39,22 +39,6 @@ constexpr std::size_t kRowsPerTransaction = 500;
 // How long a resumed read may wait for its first snapshot before the collection is read whole.
 constexpr std::chrono::seconds kResumedReadLimit{30};
 
-// The resume tokens stored for the collections of `uid`, in sync::kAllCollections order (empty
-// where none is stored).
-QCoro::Task<std::vector<std::string>> readResumeTokens(AppDatabase& database, QString uid) {
-  auto read = [uid](sql::Transaction& tx) {
-    std::vector<std::string> tokens;
-    for (Collection collection : sync::kAllCollections) {
-      tokens.push_back(
-          SyncResumePoints::token(tx, uid, QLatin1String(sync::collectionName(collection)))
-              .value_or(std::string()));
-    }
-    return tokens;
-  };
-  auto pending = database.transaction(std::move(read));
-  co_return co_await std::move(pending);
-}
-
 // The first snapshot of a changes-only listen of `query` from `token`, or none when the listen
 // failed or brought none within `limit`.
 QCoro::Task<std::optional<QuerySnapshot>> firstChanges(firestore::Query query, std::string token,
@@ -112,7 +96,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
   };
   std::vector<std::string> tokens;
   try {
-    auto read = readResumeTokens(*context_.db, uid);
+    auto read = context_.readResumeTokens(uid);
     tokens = co_await std::move(read);
   } catch (...) {
     // Without the stored points every collection is read whole.

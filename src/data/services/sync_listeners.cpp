@@ -60,26 +60,6 @@ struct SyncListeners::Listener {
   bool live = false;
 };
 
-namespace {
-
-// The resume tokens stored for the collections of `uid`, in sync::kAllCollections order (empty
-// where none is stored).
-QCoro::Task<std::vector<std::string>> readResumeTokens(AppDatabase& database, QString uid) {
-  auto read = [uid](sql::Transaction& tx) {
-    std::vector<std::string> tokens;
-    for (Collection collection : sync::kAllCollections) {
-      tokens.push_back(
-          SyncResumePoints::token(tx, uid, QLatin1String(sync::collectionName(collection)))
-              .value_or(std::string()));
-    }
-    return tokens;
-  };
-  auto pending = database.transaction(std::move(read));
-  co_return co_await std::move(pending);
-}
-
-}  // namespace
-
 SyncListeners::SyncListeners(SyncRunContext& context, SyncPushQueue& pushes,
                              SyncUnsentStore& unsent, std::function<void()> stop)
     : context_(context), pushes_(pushes), unsent_(unsent), stop_(std::move(stop)) {}
@@ -89,7 +69,7 @@ QCoro::Task<> SyncListeners::attach(QString uid) {
   const std::uint64_t generation = context_.generation();
   std::vector<std::string> tokens;
   try {
-    auto read = readResumeTokens(*context_.db, uid);
+    auto read = context_.readResumeTokens(uid);
     tokens = co_await std::move(read);
   } catch (...) {
     // Without the stored points every listener reads its collection afresh.

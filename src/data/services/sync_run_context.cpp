@@ -1,6 +1,8 @@
 #include "data/services/sync_run_context.h"
 
 #include "core/utils/clock.h"
+#include "data/local/app_database.h"
+#include "data/local/sync_resume_points.h"
 #include "platform/errors/error.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/prefs/shared_preferences.h"
@@ -40,5 +42,19 @@ QString SyncRunContext::collectionPath(const QString& uid, sync::Collection coll
 QString SyncRunContext::nowText() { return Clock::nowUtc().toIso8601String(); }
 
 QString SyncRunContext::errorText(const std::exception_ptr& error) { return describeError(error); }
+
+QCoro::Task<std::vector<std::string>> SyncRunContext::readResumeTokens(QString uid) const {
+  auto read = [uid](sql::Transaction& tx) {
+    std::vector<std::string> tokens;
+    for (sync::Collection collection : sync::kAllCollections) {
+      tokens.push_back(
+          SyncResumePoints::token(tx, uid, QLatin1String(sync::collectionName(collection)))
+              .value_or(std::string()));
+    }
+    return tokens;
+  };
+  auto pending = db->transaction(std::move(read));
+  co_return co_await std::move(pending);
+}
 
 }  // namespace vt

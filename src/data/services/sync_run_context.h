@@ -3,12 +3,15 @@
 #include "data/services/async_gate.h"
 #include "data/services/sync_documents.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vt {
 
@@ -54,6 +57,10 @@ class SyncRunContext {
   // The current UTC time as ISO-8601 text (the change times written with remote copies).
   [[nodiscard]] static QString nowText();
   [[nodiscard]] static QString errorText(const std::exception_ptr& error);
+
+  // The resume tokens stored for the collections of `uid`, in sync::kAllCollections order (empty
+  // where none is stored).
+  [[nodiscard]] QCoro::Task<std::vector<std::string>> readResumeTokens(QString uid) const;
 
   const std::shared_ptr<AppDatabase> db;
   const std::shared_ptr<firestore::Firestore> firestore;
