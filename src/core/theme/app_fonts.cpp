@@ -1,5 +1,6 @@
 #include "core/theme/app_fonts.h"
 
+#include "core/utils/mapped_file_range.h"
 #include "platform/logging/log.h"
 
 #include <QCoreApplication>
@@ -133,17 +134,9 @@ void AppFonts::releaseMappedFontPages() {
   if (files.isEmpty() || !maps.open(QIODevice::ReadOnly)) return;
   // "start-end perms offset device inode path"
   for (const QByteArray& line : maps.readAll().split('\n')) {
-    const int slash = line.indexOf('/');
-    if (slash < 0 || !files.contains(line.mid(slash))) continue;
-    const QList<QByteArray> fields = line.left(slash).simplified().split(' ');
-    if (fields.size() < 2 || fields[1].contains('w')) continue;
-    const QList<QByteArray> range = fields[0].split('-');
-    bool startOk = false;
-    bool endOk = false;
-    const quintptr start = range.value(0).toULongLong(&startOk, 16);
-    const quintptr end = range.value(1).toULongLong(&endOk, 16);
-    if (!startOk || !endOk || end <= start) continue;
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    if (const auto mapped = readOnlyFileMapping(line, files)) {
+      madvise(reinterpret_cast<void*>(mapped->start), mapped->end - mapped->start, MADV_DONTNEED);
+    }
   }
 #endif
 }

@@ -1,5 +1,6 @@
 #include "features/cycle_report/pdf/pdf_preview_loader.h"
 
+#include "core/utils/mapped_file_range.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
 
@@ -110,12 +111,11 @@ void PdfPreviewLoader::releaseUnusedPages() {
   QFile smaps(QStringLiteral("/proc/self/smaps"));
   if (!smaps.open(QIODevice::ReadOnly)) return;
   // Each mapping: "start-end perms offset device inode path", then its "Key: value kB" lines.
-  quintptr start = 0;
-  quintptr end = 0;
+  MappedRange range;
   bool candidate = false;
   const auto release = [&] {
-    if (candidate && end > start)
-      madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    if (candidate)
+      madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_DONTNEED);
     candidate = false;
   };
   for (const QByteArray& line : smaps.readAll().split('\n')) {
@@ -129,16 +129,10 @@ void PdfPreviewLoader::releaseUnusedPages() {
       continue;
     }
     release();
-    const int slash = line.indexOf('/');
-    if (slash < 0 || !files.contains(line.mid(slash))) continue;
-    const QList<QByteArray> fields = line.left(slash).simplified().split(' ');
-    if (fields.size() < 2 || fields[1].contains('w')) continue;
-    const QList<QByteArray> range = fields[0].split('-');
-    bool startOk = false;
-    bool endOk = false;
-    start = range.value(0).toULongLong(&startOk, 16);
-    end = range.value(1).toULongLong(&endOk, 16);
-    candidate = startOk && endOk;
+    if (const auto mapped = readOnlyFileMapping(line, files)) {
+      range = *mapped;
+      candidate = true;
+    }
   }
   release();
 #endif
