@@ -36,6 +36,15 @@ bool isDamagedDatabase(const std::exception_ptr& error) {
   }
 }
 
+// Calls `fn` from a copy kept in the returned task's frame. A coroutine lambda reads its captures
+// from its closure, and a cloud check that ran into its time limit runs on after the gate's
+// dependencies (which hold the closures) are gone.
+template <typename Fn, typename... Args>
+auto callKept(Fn fn, Args... args) -> decltype(fn(std::move(args)...)) {
+  auto pending = fn(std::move(args)...);
+  co_return co_await std::move(pending);
+}
+
 // A read begun at once and awaited later: its answer or failure is kept until it is asked for.
 // The read runs to its end even when nobody asks any more.
 template <typename T>
@@ -157,7 +166,7 @@ QCoro::Task<> MigrationGateController::runInner() {
   // A demo account reads the persona's cloud data: no owner reset, no import, no flag.
   bool demo = false;
   try {
-    demo = co_await briefly(deps.isDemoAccount(), "The demo account check");
+    demo = co_await briefly(callKept(deps.isDemoAccount), "The demo account check");
   } catch (...) {
     if (!ownLocalPlanner) throw;
     log::debug(QStringLiteral("[MigrationGate] Demo check failed (non-blocking): ") +
@@ -172,7 +181,7 @@ QCoro::Task<> MigrationGateController::runInner() {
   // The deletion status is read while the diagnostics are collected: both wait on the cloud,
   // and only the status decides anything. Its answer is taken in the order below.
   const EarlyRead<std::optional<QString>> deletionStatus(
-      briefly(deps.readDeletionStatus(uid), "The deletion status read"));
+      briefly(callKept(deps.readDeletionStatus, uid), "The deletion status read"));
 
   if (ownLocalPlanner && deps.briefDiagnostics) {
     co_await deps.briefDiagnostics(QStringLiteral("migration_gate_start"),
