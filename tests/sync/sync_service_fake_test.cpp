@@ -976,7 +976,8 @@ class SyncServiceFakeTest : public QObject {
     service.answerNever(false);
     if (quit) d.engine->startRealtimeSync(kUid);
 
-    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0, 60000);
+    // A loaded machine running the whole suite in parallel needs about a minute here.
+    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0, 150000);
     wait(d.engine->waitForWrites());
     const auto local = wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks));
     QCOMPARE(static_cast<int>(local.size()), kBlocks);
