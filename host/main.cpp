@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QWindow>
 
 #include <cstdlib>
+#include <future>
 
 int main(int argc, char** argv) {
   // An exception escaping an event handler reaches the UI error handler instead of ending the
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
   // One instance per user: a second start brings the running window to the front and ends.
   vt::SingleInstance instance(QFileInfo(vt::SharedPreferences::defaultPath()).absolutePath());
   if (!instance.acquire()) return EXIT_SUCCESS;
+  // The system's font set is read on a thread of its own while the window opens and the app
+  // library loads; the app's first page waits for it otherwise (the app registers its own fonts
+  // over it). The application outlives the wait at the end of this scope.
+  std::future<void> systemFonts =
+      std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
   QObject::connect(&instance, &vt::SingleInstance::activationRequested, []() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
       if (!window->isVisible()) continue;
