@@ -275,7 +275,7 @@ vt::DateTime fillSmallAccount(vt::ProviderContainer& container) {
 
 int runApp(int argc, char** argv) {
   QApplication application(argc, argv);
-  vt::app::limitHeapArenas();
+  vt::app::limitHeapRetention();
   QApplication::setStyle(new vt::AppStyle);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QTemporaryDir dir;

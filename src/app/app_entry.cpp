@@ -73,14 +73,15 @@ QCoro::Task<> runStartAtMsMigrationOnce(const engine::PluginChannels& plugins,
   co_await StartAtMsMigration::runOnce(std::move(auth), std::move(firestore), std::move(prefs));
 }
 
-void limitHeapArenas() {
+void limitHeapRetention() {
 #ifdef __GLIBC__
   mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 
 QCoro::Task<> runApp(const engine::EngineContext& context, AppEntryOptions options) {
-  limitHeapArenas();
+  limitHeapRetention();
   // 1. The toolkit: the app's base style, and its locale. The frame supports English (United
   // States) only: the toolkit's own texts (calendars, pickers, standard buttons) never follow the
   // desktop's language; the app's own texts follow the language setting.

@@ -32,14 +32,17 @@ struct AppEntryOptions {
   QString databasePath;
 };
 
-// Limits the C library's heap to two arenas for the rest of the process. By default every thread
-// that allocates (the cloud client's, the database workers', the pool's, the report's drawing
-// threads) gets an arena of its own, up to eight per core, and what a thread freed stays resident
-// in its arena. Takes effect for the threads that allocate after it; runApp calls it first.
-// Nothing outside glibc.
-void limitHeapArenas();
+// Limits what the C library's heap keeps resident, for the rest of the process: two arenas (by
+// default every thread that allocates, the cloud client's, the database workers', the pool's,
+// the report's drawing threads, gets an arena of its own, up to eight per core, and what a
+// thread freed stays resident in its arena), and blocks of 128 KB and more (pictures, glyph
+// caches, document bytes) mapped on their own and unmapped when freed (by default the limit
+// rises with every such block freed, up to 32 MB, and later ones are carved from the arenas,
+// where they leave holes among the blocks that live on). Takes effect for the threads and blocks
+// that allocate after it; runApp calls it first. Nothing outside glibc.
+void limitHeapRetention();
 
-// The app's start-up, in its fixed order: the heap's arenas (limitHeapArenas); the toolkit's
+// The app's start-up, in its fixed order: the heap's limits (limitHeapRetention); the toolkit's
 // style and locale (English, United States, whatever the desktop's language); log "App
 // bootstrap: begin"; install the two global error handlers; open the preference store ("App
 // bootstrap: SharedPreferences ready"); start the cloud client ("App bootstrap: Firebase ready="

@@ -23,6 +23,7 @@
 #include "features/weekly/presentation/weekly_page.h"
 #include "platform/state/ref.h"
 
+#include <QPixmapCache>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -34,28 +35,30 @@
 
 namespace vt::app {
 
+void releaseWhatClosedPagesHeld() {
+  // The open page makes its font engines and the style's and icons' pictures again at its next
+  // paint, for what it draws.
+  AppFonts::releaseFontEngines();
+  QPixmapCache::clear();
+#ifdef __GLIBC__
+  QThreadPool::globalInstance()->start([] {
+    malloc_trim(0);
+    AppFonts::releaseMappedFontPages();
+    PdfPreviewLoader::releaseUnusedPages();
+  });
+#endif
+}
+
 namespace {
 
-// Once the stack has stayed the same for a moment (the new page drawn), the heap's free pages go
-// back to the system on a pool thread: the C library keeps what a closed page freed resident
-// otherwise. So do the pages of the font files the drawn glyphs mapped, and, once no report shows
-// its preview, the pages of the PDF renderer's libraries.
+// Once the stack has stayed the same for a moment (the new page drawn), what the pages that left
+// it held goes back to the system.
 void releaseFreedPagesAfterNavigation(router::Router& router) {
-#ifdef __GLIBC__
   auto* quiet = new QTimer(&router);
   quiet->setSingleShot(true);
   quiet->setInterval(std::chrono::seconds(2));
   QObject::connect(&router, &router::Router::stackChanged, quiet, qOverload<>(&QTimer::start));
-  QObject::connect(quiet, &QTimer::timeout, [] {
-    QThreadPool::globalInstance()->start([] {
-      malloc_trim(0);
-      AppFonts::releaseMappedFontPages();
-      PdfPreviewLoader::releaseUnusedPages();
-    });
-  });
-#else
-  (void)router;
-#endif
+  QObject::connect(quiet, &QTimer::timeout, [] { releaseWhatClosedPagesHeld(); });
 }
 
 }  // namespace

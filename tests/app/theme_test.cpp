@@ -1,4 +1,5 @@
 // Theme mode and language settings, the colour tables, the animated theme change.
+#include "app/app_router.h"
 #include "core/locale/locale_provider.h"
 #include "core/services/shared_prefs_provider.h"
 #include "core/theme/app_fonts.h"
@@ -85,6 +86,18 @@ QImage drawn(const QString& text, int pixelSize, QFont::Weight weight) {
   label.setFont(font);
   label.resize(label.sizeHint());
   return label.grab().toImage();
+}
+
+// Whether the process maps the shipped font file `file` at all.
+bool mapsFontFile(const QString& file) {
+  const QByteArray path =
+      QFile::encodeName(QFileInfo(AppFonts::fontFilePath(file)).canonicalFilePath());
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (line.endsWith(path)) return true;
+  }
+  return false;
 }
 
 bool hasInk(const QImage& image) {
@@ -364,6 +377,54 @@ class ThemeTest : public QObject {
     QVERIFY(residentFontKb() > 0);
     AppFonts::releaseMappedFontPages();
     QCOMPARE(drawn(later, 29, w), fresh);
+  }
+
+  // What a closed page drew with is given back after navigation: a weight no open widget draws
+  // is no longer mapped; the open widget, Hangul and Latin, draws the same as before, also text
+  // it had not drawn yet.
+  void theQuietMomentDropsTheFacesOfClosedPages_data() {
+    QTest::addColumn<int>("closedWeight");
+    QTest::addColumn<QString>("closedFile");
+    QTest::addColumn<int>("openWeight");
+    QTest::newRow("black closed, regular open") << 900 << "NotoSansKR-Black.ttf" << 400;
+    QTest::newRow("semibold closed, bold open") << 600 << "NotoSansKR-SemiBold.ttf" << 700;
+  }
+  void theQuietMomentDropsTheFacesOfClosedPages() {
+    QFETCH(int, closedWeight);
+    QFETCH(QString, closedFile);
+    QFETCH(int, openWeight);
+    const int files = int(AppFonts::bundledFontFiles().size());
+    QCOMPARE(AppFonts::loadBundledFonts(), files);
+    QWidget window;
+    QLabel open(QStringLiteral("오늘의 계획 Deep work"), &window);
+    QFont openFont(QStringLiteral("Noto Sans KR"));
+    openFont.setPixelSize(21);
+    openFont.setWeight(static_cast<QFont::Weight>(openWeight));
+    open.setFont(openFont);
+    open.resize(400, 40);
+    window.resize(400, 200);
+    window.show();
+    const QImage before = open.grab().toImage();
+    QVERIFY(hasInk(before));
+    {
+      auto* closed = new QLabel(QStringLiteral("이번 주 성장 리포트"), &window);
+      QFont closedFont(QStringLiteral("Noto Sans KR"));
+      closedFont.setPixelSize(27);
+      closedFont.setWeight(static_cast<QFont::Weight>(closedWeight));
+      closed->setFont(closedFont);
+      closed->setGeometry(0, 60, 400, 50);
+      QVERIFY(hasInk(closed->grab().toImage()));
+      delete closed;
+    }
+    QVERIFY(mapsFontFile(closedFile));
+    app::releaseWhatClosedPagesHeld();
+    QVERIFY2(!mapsFontFile(closedFile), qPrintable(closedFile));
+    QCOMPARE(open.grab().toImage(), before);
+    open.setText(QStringLiteral("수면 기록과 사이클 목표 Review notes"));
+    const QImage later = open.grab().toImage();
+    QVERIFY(hasInk(later));
+    app::releaseWhatClosedPagesHeld();
+    QCOMPARE(open.grab().toImage(), later);
   }
 
   void anUnanimatedChangeAppliesAtOnce() {

@@ -141,6 +141,12 @@ void AppFonts::releaseMappedFontPages() {
 #endif
 }
 
+void AppFonts::releaseFontEngines() {
+  // The thread's font cache goes and a fresh one takes its place; every font resolves its engine
+  // again from it.
+  QFont::cleanup();
+}
+
 QFont AppFonts::iconFont(int pixelSize) {
   QFont font(QString::fromLatin1(kIconFontFamily));
   font.setPixelSize(pixelSize);

@@ -45,6 +45,13 @@ class AppFonts {
   // drawn yet reads its page again. Any thread. Nothing outside Linux.
   static void releaseMappedFontPages();
 
+  // Drops the calling thread's font engines: their glyph caches and, with the last engine of a
+  // face, the face and its mapping of the font file. A font still in use makes its engine again
+  // when it is next drawn or measured, with the same face and the same glyphs; a weight no page
+  // uses any more stays unmapped. Other threads' engines are untouched. Call it between events,
+  // never while text is being laid out or painted.
+  static void releaseFontEngines();
+
   // The icon font's family, "Material Icons".
   static constexpr const char* kIconFontFamily = "Material Icons";
   // The icon font at `pixelSize` (glyphs are drawn from ligature names, e.g. "open_in_browser").
