@@ -186,12 +186,15 @@ struct World {
     vt::test::wait(engine->waitForWrites(), 600'000);
     engine.reset();
     engine = std::make_shared<vt::SyncService>(db, client(host), auth, prefs);
+    const bool profileLaterStart = qEnvironmentVariableIsSet("VT_PERF_LATER_START");
+    if (profileLaterStart) perfControl("enable");
     QElapsedTimer restarted;
     restarted.start();
     (void)vt::test::wait(engine->downloadFirestoreToLocal(kUid), 600'000);
     engine->startRealtimeSync(kUid);
     until([&] { return engine->listenersLive(); }, 600'000);
     laterStartSeconds = static_cast<double>(restarted.elapsed()) / 1000;
+    if (profileLaterStart) perfControl("disable");
     vt::test::wait(engine->waitForRuns(), 600'000);
     vt::test::wait(engine->waitForWrites(), 600'000);
     store = std::make_shared<vt::SyncedPlannerRepository>(local, db, engine, kUid);

@@ -233,14 +233,34 @@ struct FakeFirestore::State {
     return query;
   }
 
+  // Calls `fn(path, doc)` for each stored entry (existing or not) of the collection at
+  // `collectionPath`, in path order: the collection's own range of the ordered paths. Locked.
+  template <typename Fn>
+  void forEachIn(const QString& collectionPath, Fn fn) const {
+    const QString prefix = collectionPath + QLatin1Char('/');
+    const int depth = segmentCount(collectionPath) + 1;
+    for (auto it = docs.lower_bound(prefix); it != docs.end() && it->first.startsWith(prefix);
+         ++it) {
+      if (segmentCount(it->first) == depth) fn(it->first, it->second);
+    }
+  }
+
+  // Whether the stored document is among the query's results, leaving the limit aside. A query
+  // without filters and orderings holds every document of its collection, read without a copy
+  // of its fields. Locked.
+  static bool matches(const Query& query, const QString& path, const StoredDoc& doc) {
+    if (!doc.exists) return false;
+    if (query.filters().empty() && query.orders().empty()) return true;
+    return query.matches(DocumentSnapshot(path, doc.fields, doc.createTime, doc.updateTime));
+  }
+
   // The query's results now, in order. Locked.
   std::vector<DocumentSnapshot> run(const Query& query) const {
     std::vector<DocumentSnapshot> results;
-    for (const auto& [path, doc] : docs) {
-      if (!doc.exists || !isInCollection(path, query.collectionPath())) continue;
-      DocumentSnapshot snapshot(path, doc.fields, doc.createTime, doc.updateTime);
-      if (query.matches(snapshot)) results.push_back(std::move(snapshot));
-    }
+    forEachIn(query.collectionPath(), [&](const QString& path, const StoredDoc& doc) {
+      if (!matches(query, path, doc)) return;
+      results.emplace_back(path, doc.fields, doc.createTime, doc.updateTime);
+    });
     std::stable_sort(results.begin(), results.end(),
                      [&query](const DocumentSnapshot& a, const DocumentSnapshot& b) {
                        return query.compare(a, b) < 0;
@@ -255,20 +275,10 @@ struct FakeFirestore::State {
   // paths without copying or ordering them, as the service's count aggregation does: a count
   // must not hold the lock (and so every other call) for as long as a full read. Locked.
   std::size_t count(const Query& query) const {
-    const QString prefix = query.collectionPath() + QLatin1Char('/');
-    const int depth = segmentCount(query.collectionPath()) + 1;
-    const bool plain = query.filters().empty() && query.orders().empty();
     std::size_t n = 0;
-    for (auto it = docs.lower_bound(prefix); it != docs.end() && it->first.startsWith(prefix);
-         ++it) {
-      const auto& [path, doc] = *it;
-      if (!doc.exists || segmentCount(path) != depth) continue;
-      if (!plain &&
-          !query.matches(DocumentSnapshot(path, doc.fields, doc.createTime, doc.updateTime))) {
-        continue;
-      }
-      ++n;
-    }
+    forEachIn(query.collectionPath(), [&](const QString& path, const StoredDoc& doc) {
+      if (matches(query, path, doc)) ++n;
+    });
     if (query.limitCount()) n = std::min(n, static_cast<std::size_t>(*query.limitCount()));
     return n;
   }
@@ -276,8 +286,13 @@ struct FakeFirestore::State {
   // The paths a target holds now. Locked.
   std::set<QString> members(const Target& target) const {
     std::set<QString> out;
-    if (target.query) {
+    if (target.query && target.query->limitCount()) {
       for (const DocumentSnapshot& doc : run(*target.query)) out.insert(doc.path());
+    } else if (target.query) {
+      // Without a limit the results are every matching document; no order decides which.
+      forEachIn(target.query->collectionPath(), [&](const QString& path, const StoredDoc& doc) {
+        if (matches(*target.query, path, doc)) out.insert(out.end(), path);
+      });
     } else {
       for (const QString& path : target.documents) {
         const auto it = docs.find(path);
@@ -451,16 +466,23 @@ void FakeFirestore::State::addTarget(ListenReactor* listener, const v1::Target& 
   added.mutable_target_change()->add_target_ids(target.id);
   listener->send(std::move(added));
 
-  const std::set<QString> current = members(target);
+  std::set<QString> current = members(target);
   if (!wanted.resume_token().empty()) {
     const bool countOnly = std::exchange(existenceFilterOnResume, false);
     const std::uint64_t since = versionOf(wanted.resume_token());
-    for (const auto& [path, doc] : docs) {
-      if (doc.version <= since || !concerns(target, path)) continue;
+    const auto resend = [&](const QString& path, const StoredDoc& doc) {
+      if (doc.version <= since) return;
       if (current.contains(path)) {
         sendDocument(listener, target, path);
       } else if (!countOnly) {
         sendRemoval(listener, target, path);
+      }
+    };
+    if (target.query) {
+      forEachIn(target.query->collectionPath(), resend);
+    } else {
+      for (const QString& path : target.documents) {
+        if (const auto it = docs.find(path); it != docs.end()) resend(path, it->second);
       }
     }
     if (countOnly) {
@@ -472,7 +494,7 @@ void FakeFirestore::State::addTarget(ListenReactor* listener, const v1::Target& 
   } else {
     for (const QString& path : current) sendDocument(listener, target, path);
   }
-  target.sent = current;
+  target.sent = std::move(current);
 
   v1::ListenResponse isCurrent;
   isCurrent.mutable_target_change()->set_target_change_type(v1::TargetChange::CURRENT);
@@ -501,10 +523,7 @@ void FakeFirestore::State::notify(const std::set<QString>& changed) {
         for (const QString& path : changed) {
           if (!concerns(target, path)) continue;
           const auto it = docs.find(path);
-          const bool member =
-              it != docs.end() && it->second.exists &&
-              target.query->matches(DocumentSnapshot(path, it->second.fields,
-                                                     it->second.createTime, it->second.updateTime));
+          const bool member = it != docs.end() && matches(*target.query, path, it->second);
           if (member) {
             sendDocument(listener, target, path);
             target.sent.insert(path);
@@ -524,7 +543,7 @@ void FakeFirestore::State::notify(const std::set<QString>& changed) {
         }
         continue;
       }
-      const std::set<QString> current = members(target);
+      std::set<QString> current = members(target);
       for (const QString& path : target.sent) {
         if (!current.contains(path)) {
           sendRemoval(listener, target, path);
@@ -537,7 +556,7 @@ void FakeFirestore::State::notify(const std::set<QString>& changed) {
           touched = true;
         }
       }
-      target.sent = current;
+      target.sent = std::move(current);
       if (touched) {
         v1::ListenResponse token;
         token.mutable_target_change()->set_target_change_type(v1::TargetChange::NO_CHANGE);
