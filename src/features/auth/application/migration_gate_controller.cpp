@@ -1,12 +1,10 @@
 #include "features/auth/application/migration_gate_controller.h"
 
 #include "data/repositories/local_first.h"
-#include "data/services/async_gate.h"
 #include "data/services/local_planner_reset.h"
 #include "data/services/startup_repair.h"
 #include "data/services/task_timeout.h"
 #include "features/account/application/account_deletion_pending_provider.h"
-#include "platform/async/task.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
@@ -44,41 +42,6 @@ auto callKept(Fn fn, Args... args) -> decltype(fn(std::move(args)...)) {
   auto pending = fn(std::move(args)...);
   co_return co_await std::move(pending);
 }
-
-// A read begun at once and awaited later: its answer or failure is kept until it is asked for.
-// The read runs to its end even when nobody asks any more.
-template <typename T>
-class EarlyRead {
- public:
-  explicit EarlyRead(QCoro::Task<T> read) : state_(std::make_shared<State>()) {
-    spawn(run(std::move(read), state_));
-  }
-
-  [[nodiscard]] QCoro::Task<T> result() const {
-    const std::shared_ptr<State> state = state_;
-    co_await state->done.opened();
-    if (state->error) std::rethrow_exception(state->error);
-    co_return *state->value;
-  }
-
- private:
-  struct State {
-    AsyncGate done;
-    std::optional<T> value;
-    std::exception_ptr error;
-  };
-
-  static QCoro::Task<> run(QCoro::Task<T> read, std::shared_ptr<State> state) {
-    try {
-      state->value.emplace(co_await std::move(read));
-    } catch (...) {
-      state->error = std::current_exception();
-    }
-    state->done.open();
-  }
-
-  std::shared_ptr<State> state_;
-};
 
 }  // namespace
 
@@ -180,8 +143,11 @@ QCoro::Task<> MigrationGateController::runInner() {
 
   // The deletion status is read while the diagnostics are collected: both wait on the cloud,
   // and only the status decides anything. Its answer is taken in the order below.
-  const EarlyRead<std::optional<QString>> deletionStatus(
-      briefly(callKept(deps.readDeletionStatus, uid), "The deletion status read"));
+  const auto deletionStatus =
+      ownLocalPlanner ? StartedTask<std::optional<QString>>(
+                            callKept(deps.readDeletionStatus, uid), deps.cloudCheckLimit,
+                            QStringLiteral("The deletion status read"))
+                      : StartedTask<std::optional<QString>>(callKept(deps.readDeletionStatus, uid));
 
   if (ownLocalPlanner && deps.briefDiagnostics) {
     co_await deps.briefDiagnostics(QStringLiteral("migration_gate_start"),
