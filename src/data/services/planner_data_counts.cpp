@@ -14,13 +14,11 @@ QString plainText(const Json& value) {
   return QString::fromStdString(value.dump());
 }
 
-QCoro::Task<int> countCollection(std::shared_ptr<firestore::Firestore> db, QString path,
-                                 std::chrono::milliseconds limit) {
-  // The service counts the documents; none of them is sent.
-  auto count = db->collection(path).count();
-  const std::int64_t n =
-      co_await withTimeout(std::move(count), limit, QStringLiteral("Reading ") + path);
-  co_return static_cast<int>(n);
+// The service's count of the collection at `path`, begun at once; none of its documents is sent.
+StartedTask<std::int64_t> startCount(const std::shared_ptr<firestore::Firestore>& db,
+                                     const QString& path, std::chrono::milliseconds limit) {
+  return StartedTask<std::int64_t>(db->collection(path).count(), limit,
+                                   QStringLiteral("Reading ") + path);
 }
 
 }  // namespace
@@ -64,16 +62,19 @@ QCoro::Task<PlannerDataCounts> readFirestorePlannerCounts(
     std::shared_ptr<firestore::Firestore> firestore, QString uid,
     std::chrono::milliseconds perCollection) {
   const QString base = QStringLiteral("users/") + uid + QLatin1Char('/');
+  // The five counts go out together: the start waits for the slowest, not for their sum.
+  const auto cycles = startCount(firestore, base + QStringLiteral("cycles"), perCollection);
+  const auto templates =
+      startCount(firestore, base + QStringLiteral("weeklyTemplates"), perCollection);
+  const auto blocks = startCount(firestore, base + QStringLiteral("timeBlocks"), perCollection);
+  const auto sleep = startCount(firestore, base + QStringLiteral("sleep"), perCollection);
+  const auto reviews = startCount(firestore, base + QStringLiteral("reviews"), perCollection);
   PlannerDataCounts counts;
-  counts.cycles =
-      co_await countCollection(firestore, base + QStringLiteral("cycles"), perCollection);
-  counts.weeklyTemplates =
-      co_await countCollection(firestore, base + QStringLiteral("weeklyTemplates"), perCollection);
-  counts.timeBlocks =
-      co_await countCollection(firestore, base + QStringLiteral("timeBlocks"), perCollection);
-  counts.sleep = co_await countCollection(firestore, base + QStringLiteral("sleep"), perCollection);
-  counts.reviews =
-      co_await countCollection(firestore, base + QStringLiteral("reviews"), perCollection);
+  counts.cycles = static_cast<int>(co_await cycles.result());
+  counts.weeklyTemplates = static_cast<int>(co_await templates.result());
+  counts.timeBlocks = static_cast<int>(co_await blocks.result());
+  counts.sleep = static_cast<int>(co_await sleep.result());
+  counts.reviews = static_cast<int>(co_await reviews.result());
   co_return counts;
 }
 

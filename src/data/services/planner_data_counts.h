@@ -43,8 +43,9 @@ struct PlannerDataCounts {
 [[nodiscard]] QCoro::Task<PlannerDataCounts> readLocalPlannerCounts(AppDatabase& database);
 
 // The document counts of the user's five collections under "users/{uid}", each a count
-// aggregation of the service (no document is sent), one after the other. Fails when a read fails or
-// takes longer than `perCollection` (vt::Error with code "timeout").
+// aggregation of the service (no document is sent), all five sent at once. Fails when a read fails
+// or takes longer than `perCollection` from its start (vt::Error with code "timeout"); with several
+// failures, the first in the order above is the one reported.
 [[nodiscard]] QCoro::Task<PlannerDataCounts> readFirestorePlannerCounts(
     std::shared_ptr<firestore::Firestore> firestore, QString uid,
     std::chrono::milliseconds perCollection = std::chrono::seconds(10));

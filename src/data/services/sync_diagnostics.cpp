@@ -2,6 +2,7 @@
 
 #include "data/local/app_database.h"
 #include "data/services/local_planner_reset.h"
+#include "data/services/task_timeout.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/logging/log.h"
@@ -47,12 +48,16 @@ QCoro::Task<SyncDiagnostics> collectSyncDiagnostics(SyncDiagnosticsSources sourc
     d.uid = user->uid;
     d.email = user->email;
   }
-  if (sources.database) d.localCounts = co_await readLocalPlannerCounts(*sources.database);
+  // The server's counts are on their way while the local ones are read.
+  std::optional<StartedTask<PlannerDataCounts>> server;
   if (user && sources.firestore) {
+    server.emplace(
+        readFirestorePlannerCounts(sources.firestore, user->uid, sources.serverCountLimit));
+  }
+  if (sources.database) d.localCounts = co_await readLocalPlannerCounts(*sources.database);
+  if (server) {
     try {
-      auto counts =
-          readFirestorePlannerCounts(sources.firestore, user->uid, sources.serverCountLimit);
-      d.serverCounts = co_await std::move(counts);
+      d.serverCounts = co_await server->result();
     } catch (const std::exception& error) {
       d.serverCounts = PlannerDataCounts();
       d.serverCountError = QString::fromUtf8(error.what());

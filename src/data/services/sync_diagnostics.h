@@ -73,8 +73,8 @@ struct SyncDiagnosticsSources {
 // The build-information map of this build: {"platform": "native"}.
 [[nodiscard]] QCoro::Task<Json> readWebBuildDiagnostics();
 
-// Reads the sources one after the other. A failure of the server counts is kept as the error
-// text with zero counts; any other failure passes on.
+// Reads the sources, the server's counts while the local ones are read. A failure of the server
+// counts is kept as the error text with zero counts; any other failure passes on.
 [[nodiscard]] QCoro::Task<SyncDiagnostics> collectSyncDiagnostics(SyncDiagnosticsSources sources,
                                                                   QString reason);
 
