@@ -205,6 +205,58 @@ class SyncEmulatorTest : public QObject {
     QCOMPARE(b.sync->block(id)->title, QStringLiteral("during download"));
   }
 
+  // What B changed while A's app was closed (an edit, a new block) arrives at A's next start: a
+  // new engine and client over A's tables, going on from the points its listeners stored.
+  void changesWhileClosedArriveAtTheNextStart() {
+    Device a;
+    Device b;
+    const Account account = signUp(a, b);
+    const QString uid = account.uid;
+    a.startMirror(uid);
+    b.startMirror(uid);
+    vt::test::spin(500);
+    const QString id = a.sync->createBlock(uid, "Focus", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    QVERIFY(QTest::qWaitFor([&] { return b.sync->block(id).has_value(); }, kPropagationMs));
+    vt::test::spin(500);
+
+    // A's app closes.
+    a.sync->engine->stopRealtimeSync();
+    wait(a.sync->engine->waitForWrites());
+    wait(a.sync->engine->waitForRuns());
+    a.sync->engine.reset();
+
+    b.sync->updateBlock(uid, id, "edited while A was closed", at(2026, 3, 9, 11),
+                        at(2026, 3, 9, 12));
+    const QString added = b.sync->createBlock(uid, "added while A was closed", at(2026, 3, 10, 9),
+                                              at(2026, 3, 10, 10));
+    // B's writes are in the cloud before A starts.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          const auto edited = wait(b.db->doc(docPath(uid, "timeBlocks", id)).get());
+          const auto* title = edited.exists() ? edited.get("title") : nullptr;
+          return title && title->asString() == "edited while A was closed" &&
+                 wait(b.db->doc(docPath(uid, "timeBlocks", added)).get()).exists();
+        },
+        kPropagationMs));
+
+    // A starts again.
+    auto tokens = a.auth;
+    auto client = vt::firestore::createGrpcFirestore(vt::firestore::FirestoreSettings::forProject(
+        QStringLiteral("demo-vantrel"),
+        [tokens](bool forceRefresh) { return idTokenOf(tokens, forceRefresh); }));
+    a.sync->engine = std::make_shared<SyncService>(a.sync->db, client, a.auth, a.sync->prefs,
+                                                   SyncService::Options());
+    a.startMirror(uid);
+    QCOMPARE(a.sync->block(id)->title, QStringLiteral("edited while A was closed"));
+    QCOMPARE(a.sync->block(id)->startAtMs, at(2026, 3, 9, 11).millisecondsSinceEpoch());
+    QVERIFY(a.sync->block(added).has_value());
+    // And the mirror is live again.
+    b.sync->updateBlock(uid, id, "edited after A started", at(2026, 3, 9, 11), at(2026, 3, 9, 12));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return a.sync->block(id)->title == QLatin1String("edited after A started"); },
+        kPropagationMs));
+  }
+
   // Mended: an edit made 100 ms before signing out reaches the cloud and the other device.
   void editBeforeSignOutReachesTheCloud() {
     Device a;
