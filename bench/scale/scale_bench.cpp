@@ -3,8 +3,9 @@
 // the real pages offscreen. Each figure is wall time from the call to the first painted state
 // holding the loaded data, printed beside its goal ("ms", "goal_ms"):
 // - BM_DailyPage_Open: a new daily page of today until its day's blocks, template, cycle and
-//   sleep series are in and the window has painted them (goal 100 ms); "first_ms" is the first
-//   open of the process (the SQL worker and page cache cold).
+//   sleep series are in and the window has handled its next update request, which paints them
+//   (goal 100 ms); "first_ms" is the first open of the process (the SQL worker and page cache
+//   cold); "frames" the frames the window painted per open, that last one included.
 // - BM_WeeklyPage_SwitchWeek: the previous-week button's step on an open weekly page until the
 //   new week's blocks and template are in and painted (goal 50 ms), each step to a week not
 //   shown before.
@@ -57,6 +58,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -130,6 +132,26 @@ struct World {
   }
 };
 
+// Counts the update requests of the top-level widgets: each one paints what is dirty in its
+// window and flushes it (posted by the first update() after the last flush).
+class FrameCounter : public QObject {
+ public:
+  FrameCounter() { qApp->installEventFilter(this); }
+  ~FrameCounter() override { qApp->removeEventFilter(this); }
+  [[nodiscard]] int frames() const { return frames_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      ++frames_;
+    return false;
+  }
+
+ private:
+  int frames_ = 0;
+};
+
 World& world() {
   static World* w = new World();  // lives to the end of the process (its pages' writes)
   return *w;
@@ -145,19 +167,26 @@ void BM_DailyPage_Open(benchmark::State& state) {
   double total = 0;
   double first = -1;
   int runs = 0;
+  FrameCounter counter;
+  int frames = 0;
   for (auto _ : state) {
+    const int framesBefore = counter.frames();
     QElapsedTimer timer;
     timer.start();
     auto* page =
         new vt::DailyPage(*w.container, ScaleFixture::today(), vt::DailyNavigationSource::none);
     w.layout->addWidget(page);
     const vt::DailyPageController& c = page->controller();
-    until([&] {
-      return !c.blocks().empty() && c.sectionsEnabled() && c.cycle().has_value() &&
-             !c.sleepSeries().empty();
+    // The frames counted when the data is complete, just after the page's render of it.
+    std::optional<int> framesAtData;
+    QObject::connect(&c, &vt::DailyPageController::changed, page, [&] {
+      if (!framesAtData && !c.blocks().empty() && c.sectionsEnabled() && c.cycle().has_value() &&
+          !c.sleepSeries().empty())
+        framesAtData = counter.frames();
     });
-    w.paint();
+    until([&] { return framesAtData && counter.frames() > *framesAtData; });
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    frames += counter.frames() - framesBefore;
     state.SetIterationTime(ms / 1000);
     if (first < 0) first = ms;
     total += ms;
@@ -167,6 +196,7 @@ void BM_DailyPage_Open(benchmark::State& state) {
   }
   report(state, total, runs, 100);
   state.counters["first_ms"] = first;
+  state.counters["frames"] = static_cast<double>(frames) / runs;
 }
 
 void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
