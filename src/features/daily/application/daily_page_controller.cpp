@@ -89,6 +89,12 @@ void DailyPageController::start() {
   subscribeToCycle();
 }
 
+void DailyPageController::answered(FirstAnswer read) {
+  if (firstDataIn()) return;
+  firstAnswers_ |= read;
+  if (firstDataIn()) emit firstDataArrived();
+}
+
 DateTime DailyPageController::weekStart() const { return weekStartForDate(selectedDate_); }
 
 bool DailyPageController::isToday() const { return sameLocalDay(selectedDate_, Clock::now()); }
@@ -114,12 +120,14 @@ void DailyPageController::subscribeStreams() {
                 [this](const TimeBlockList& list) {
                   blocks_ = list;
                   emit changed();
+                  answered(kBlocksAnswered);
                 },
                 [this](std::exception_ptr error) {
                   log::debug(QStringLiteral("DailyPage: block stream error: ") +
                              describeError(error));
                   blocks_.clear();
                   emit changed();
+                  answered(kBlocksAnswered);
                 });
   }
   const DateTime week = weekStart();
@@ -134,12 +142,14 @@ void DailyPageController::subscribeStreams() {
           templateReady_ = true;
           templateError_ = false;
           emit changed();
+          answered(kTemplateAnswered);
         },
         [this](std::exception_ptr error) {
           log::debug(QStringLiteral("DailyPage: template stream error: ") + describeError(error));
           template_ = Json::object();
           templateError_ = true;
           emit changed();
+          answered(kTemplateAnswered);
         });
   }
 }
@@ -155,8 +165,10 @@ void DailyPageController::subscribeToCycle() {
         if (cycle) {
           self->cycle_ = cycle;
           emit self->changed();
+          if (self) self->answered(kCycleAnswered);
           return;
         }
+        self->answered(kCycleAnswered);
         auto ensure = [](std::shared_ptr<PlannerRepositoryInterface> repository, int i,
                          DateTime s) -> QCoro::Task<> {
           try {
@@ -168,17 +180,28 @@ void DailyPageController::subscribeToCycle() {
         };
         spawn(ensure(self->repo(), index, start));
       },
-      [](std::exception_ptr error) {
+      [self](std::exception_ptr error) {
         log::debug(QStringLiteral("DailyPage: watchCycleByIndex stream error: ") +
                    describeError(error));
+        if (self) self->answered(kCycleAnswered);
       });
 }
 
 QCoro::Task<> DailyPageController::loadSettings() {
   QPointer<DailyPageController> self(this);
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
-  const Json settings = co_await repository->getUserSettings();
-  if (!self || self->modalOpen_) co_return;
+  Json settings;
+  try {
+    settings = co_await repository->getUserSettings();
+  } catch (...) {
+    if (self) self->answered(kSettingsAnswered);
+    throw;
+  }
+  if (!self) co_return;
+  if (self->modalOpen_) {
+    self->answered(kSettingsAnswered);
+    co_return;
+  }
   const auto start = settings.find("visibleStartHour");
   if (start != settings.end() && start->is_number_integer())
     self->visibleStartSlot_ = start->get<int>() * 4;
@@ -186,6 +209,7 @@ QCoro::Task<> DailyPageController::loadSettings() {
   self->visibleEndSlot_ =
       end != settings.end() && end->is_number_integer() ? end->get<int>() * 4 : 96;
   emit self->changed();
+  if (self) self->answered(kSettingsAnswered);
 }
 
 // --- Date navigation ------------------------------------------------------------------------
@@ -365,7 +389,11 @@ QCoro::Task<> DailyPageController::loadSleepForDay() {
     auto blocksRead = repository->getSleepBlocksForRange(addDays(day, -6), addDays(day, 1));
     const SleepHours storedHours = co_await std::move(hoursRead);
     const TimeBlockList blocks = co_await std::move(blocksRead);
-    if (!self || self->modalOpen_ || !(self->selectedDate_ == day)) co_return;
+    if (!self) co_return;
+    if (self->modalOpen_ || !(self->selectedDate_ == day)) {
+      self->answered(kSleepAnswered);
+      co_return;
+    }
     std::vector<double> series;
     double sum = 0.0;
     for (int i = -6; i <= 0; ++i) {
@@ -387,11 +415,16 @@ QCoro::Task<> DailyPageController::loadSleepForDay() {
     self->sleepAverage_ = sum / 7.0;
     self->tomorrowFirstBlockStart_.reset();
     emit self->changed();
-    if (self->sleepHoursTomorrow_ && *self->sleepHoursTomorrow_ > 0)
+    if (!self) co_return;
+    if (self->sleepHoursTomorrow_ && *self->sleepHoursTomorrow_ > 0) {
       spawn(self->loadTomorrowFirstBlock(addDays(day, 1)));
+    } else {
+      self->answered(kSleepAnswered);
+    }
   } catch (...) {
     log::debug(QStringLiteral("Error loading sleep data: ") +
                describeError(std::current_exception()));
+    if (self) self->answered(kSleepAnswered);
   }
 }
 
@@ -400,14 +433,20 @@ QCoro::Task<> DailyPageController::loadTomorrowFirstBlock(DateTime day) {
   const std::shared_ptr<PlannerRepositoryInterface> repository = repo();
   try {
     const TimeBlockList blocks = co_await repository->getTimeBlocksForDay(day);
-    if (!self || self->modalOpen_ || !sameLocalDay(addDays(self->selectedDate_, 1), day)) co_return;
+    if (!self) co_return;
+    if (self->modalOpen_ || !sameLocalDay(addDays(self->selectedDate_, 1), day)) {
+      self->answered(kSleepAnswered);
+      co_return;
+    }
     const auto real = realBlocksOn(blocks, day);
     self->tomorrowFirstBlockStart_ =
         real.empty() ? std::nullopt : std::optional<DateTime>(real.front().startAt.toLocal());
     emit self->changed();
+    if (self) self->answered(kSleepAnswered);
   } catch (...) {
     log::debug(QStringLiteral("Error loading tomorrow blocks for carry-over: ") +
                describeError(std::current_exception()));
+    if (self) self->answered(kSleepAnswered);
   }
 }
 

@@ -84,6 +84,10 @@ class DailyPageController : public QObject {
   }
   [[nodiscard]] const std::vector<double>& sleepSeries() const { return sleepSeries_; }
   [[nodiscard]] double sleepAverage() const { return sleepAverage_; }
+  // Each first read since start() has answered, with data or an error (also when its answer was
+  // left unused): the day's blocks, the week's template, the settings, the cycle and the sleep
+  // values, the next day's first block included when they read it. Stays true once true.
+  [[nodiscard]] bool firstDataIn() const { return firstAnswers_ == kAllFirstAnswers; }
   [[nodiscard]] bool modalOpen() const { return modalOpen_; }
   // A dialog or menu of the page opens or closes: while open, the settings load and the sleep
   // reload leave the state unchanged.
@@ -170,6 +174,8 @@ class DailyPageController : public QObject {
  signals:
   // Any shown state changed.
   void changed();
+  // firstDataIn() has turned true (after the changed() of the last answer, if it had one).
+  void firstDataArrived();
   // The selected date is about to change: edits not yet handed over belong to the date still
   // selected and must be handed over now.
   void aboutToChangeDate();
@@ -185,6 +191,18 @@ class DailyPageController : public QObject {
     QString key;
     QString text;
   };
+
+  // The first reads, as bits of firstAnswers_.
+  enum FirstAnswer : unsigned {
+    kBlocksAnswered = 1,
+    kTemplateAnswered = 2,
+    kSettingsAnswered = 4,
+    kCycleAnswered = 8,
+    kSleepAnswered = 16,
+  };
+  static constexpr unsigned kAllFirstAnswers = 31;
+  // Records the answer of a first read; emits firstDataArrived() when it was the last one.
+  void answered(FirstAnswer read);
 
   void changeDate(const DateTime& day);
   void onDateChanged();
@@ -214,6 +232,7 @@ class DailyPageController : public QObject {
   int visibleEndSlot_ = 92;
   bool modalOpen_ = false;
   bool started_ = false;
+  unsigned firstAnswers_ = 0;
   std::optional<QString> lastWriteFailure_;
 
   TimeBlockList blocks_;

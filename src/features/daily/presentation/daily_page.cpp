@@ -198,6 +198,11 @@ void showRowText(SectionTextItem* item, const QString& text, bool fresh, bool en
   item->setReadOnly(!enabled);
 }
 
+// Setting a style sheet re-polishes the widget and its children, also for the same text.
+void setStyleSheetIfChanged(QWidget* widget, const QString& style) {
+  if (widget->styleSheet() != style) widget->setStyleSheet(style);
+}
+
 }  // namespace
 
 struct DailyPage::Widgets {
@@ -296,6 +301,11 @@ DailyPage::DailyPage(ProviderContainer& container, std::optional<DateTime> date,
   };
   controller_ = new DailyPageController(date, std::move(deps), this);
   build();
+  // A frame of the page before its data would be painted again at once (and hold up the data's
+  // later reads, which the UI thread dispatches).
+  setUpdatesEnabled(false);
+  connect(controller_, &DailyPageController::firstDataArrived, this, [this] { reveal(); });
+  QTimer::singleShot(kFirstFrameBoundMs, this, [this] { reveal(); });
   connect(controller_, &DailyPageController::changed, this, [this] { render(); });
   // An edit typed in a row belongs to the date shown while it was typed, also when the row is
   // still focused as the date moves on (the chevrons take no focus).
@@ -330,6 +340,12 @@ DailyPage::~DailyPage() {
 DailyTimeGrid& DailyPage::grid() const { return *w_->grid; }
 
 bool DailyPage::wideLayout() const { return w_->wide.value_or(false); }
+
+bool DailyPage::revealed() const { return updatesEnabled(); }
+
+void DailyPage::reveal() {
+  if (!updatesEnabled()) setUpdatesEnabled(true);
+}
 
 bool DailyPage::korean() const { return isKorean(container_.read(localeProvider)); }
 
@@ -743,24 +759,28 @@ void DailyPage::renderTask(bool fresh) {
     w_->circles[i]->setStatus(status);
     w_->circles[i]->setEnabled(enabled);
     showRowText(w_->actions[i], rowText(actions[i]), fresh, enabled);
-    w_->actionBadges[i]->hide();
     if (isImportantStatus(rowValue(actions[i], "status"))) important.push_back(i);
   }
-  if (!important.empty()) {
-    QLabel* badge = w_->actionBadges[important[0]];
-    badge->setText(QStringLiteral("P2"));
-    badge->setStyleSheet(
-        QStringLiteral("QLabel { background: #ccffc107; color: black; "
-                       "border-radius: 3px; padding: 1px 4px; }"));
-    badge->show();
-  }
-  if (important.size() > 1) {
-    QLabel* badge = w_->actionBadges[important[1]];
-    badge->setText(QStringLiteral("P3"));
-    badge->setStyleSheet(
-        QStringLiteral("QLabel { background: #cc009688; color: white; "
-                       "border-radius: 3px; padding: 1px 4px; }"));
-    badge->show();
+  // The first two important rows carry "P2" and "P3"; a badge's text, style and visibility are
+  // set only when they change (each style sheet set re-polishes the label).
+  for (int i = 0; i < 6; ++i) {
+    QLabel* badge = w_->actionBadges[i];
+    const auto at = std::find(important.begin(), important.end(), i);
+    const auto rank = at - important.begin();
+    if (at == important.end() || rank > 1) {
+      if (!badge->isHidden()) badge->hide();
+      continue;
+    }
+    const QString text = rank == 0 ? QStringLiteral("P2") : QStringLiteral("P3");
+    const QString style = rank == 0 ? QStringLiteral(
+                                          "QLabel { background: #ccffc107; color: black; "
+                                          "border-radius: 3px; padding: 1px 4px; }")
+                                    : QStringLiteral(
+                                          "QLabel { background: #cc009688; color: white; "
+                                          "border-radius: 3px; padding: 1px 4px; }");
+    if (badge->text() != text) badge->setText(text);
+    setStyleSheetIfChanged(badge, style);
+    if (badge->isHidden()) badge->show();
   }
   const bool ko = korean();
   if (focusText.isEmpty()) {
@@ -856,7 +876,7 @@ void DailyPage::renderReflection(bool fresh) {
     const QSignalBlocker blocker(input);
     input->setExternalText(controller_->reflectionText(fields[i].field), fresh);
     if (fresh) input->moveCursor(QTextCursor::End);
-    input->setReadOnly(!enabled);
+    if (input->isReadOnly() == enabled) input->setReadOnly(!enabled);
   }
 }
 
@@ -900,7 +920,8 @@ void DailyPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
   w_->sleepChip->setIcon(AppIcons::icon(QStringLiteral("bedtime"), c.sleepText, 16));
-  w_->sleepChip->setStyleSheet(
+  setStyleSheetIfChanged(
+      w_->sleepChip,
       QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
                      "border-radius: 14px; padding: 0 12px; font-weight: 600; }")
           .arg(c.sleepSurface.name(QColor::HexArgb), c.sleepText.name(QColor::HexArgb),
@@ -914,12 +935,13 @@ void DailyPage::applyTheme() {
           "border-color: %4; font-weight: 600; }")
           .arg(c.borderSubtle.name(QColor::HexArgb), c.textSecondary.name(QColor::HexArgb),
                tint.name(QColor::HexArgb), theme.primary.name(QColor::HexArgb));
-  for (QPushButton* b : w_->modes) b->setStyleSheet(modeStyle);
+  for (QPushButton* b : w_->modes) setStyleSheetIfChanged(b, modeStyle);
   const QString flat = QStringLiteral(
                            "QPushButton { color: %1; border: none; padding: 6px 10px; "
                            "font-weight: 600; }")
                            .arg(theme.primary.name(QColor::HexArgb));
-  for (QPushButton* b : {w_->today, w_->weekly, w_->exitDemo, w_->deeper}) b->setStyleSheet(flat);
+  for (QPushButton* b : {w_->today, w_->weekly, w_->exitDemo, w_->deeper})
+    setStyleSheetIfChanged(b, flat);
   applyCardColours(this);
   update();
 }

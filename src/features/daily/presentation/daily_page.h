@@ -35,6 +35,9 @@ class DailyPage : public QWidget {
  public:
   static constexpr int kWideLayoutWidth = 660;
   static constexpr int kRefreshMs = 30000;
+  // A new page paints nothing until the controller's first data is in, or at most this long
+  // after it was made: the window keeps showing what it showed before, not an empty page.
+  static constexpr int kFirstFrameBoundMs = 150;
 
   DailyPage(ProviderContainer& container, std::optional<DateTime> date, DailyNavigationSource from,
             QWidget* parent = nullptr);
@@ -44,6 +47,8 @@ class DailyPage : public QWidget {
   [[nodiscard]] DailyTimeGrid& grid() const;
   // Three columns (true) or one.
   [[nodiscard]] bool wideLayout() const;
+  // The page paints: its first data is in or kFirstFrameBoundMs have passed.
+  [[nodiscard]] bool revealed() const;
 
   // The dialogs of the grid's gestures; each completes when the dialog has closed and any write
   // has finished.
@@ -81,6 +86,7 @@ class DailyPage : public QWidget {
   void retranslate();
   void applyTheme();
   void onRefreshTick();
+  void reveal();
   [[nodiscard]] bool korean() const;
   [[nodiscard]] QCoro::Task<bool> demoGuard();
 

@@ -44,17 +44,8 @@ bool sameResize(const std::optional<ResizePreview>& a, const std::optional<Resiz
   return a->blockId == b->blockId && a->startSlot == b->startSlot && a->slotCount == b->slotCount;
 }
 
-// The day's segments of `a` are those of `b`.
-bool sameSegmentInputs(const GridInputs& a, const GridInputs& b) {
-  return a.selectedDate == b.selectedDate && sameResize(a.resize, b.resize) &&
-         a.blocks.size() == b.blocks.size() &&
-         std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), sameBlock);
-}
-
-// The layout of `a` is the layout of `b`.
-bool sameInputs(const GridInputs& a, const GridInputs& b) {
-  return sameSegmentInputs(a, b) && a.visibleStartSlot == b.visibleStartSlot &&
-         a.visibleEndSlot == b.visibleEndSlot && a.width == b.width && a.tmpl == b.tmpl;
+bool sameBlocks(const TimeBlockList& a, const TimeBlockList& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameBlock);
 }
 
 // The slot rows from `start` to `end` (those `shown`), each with its top line, and the side
@@ -155,20 +146,37 @@ QSize DailyTimeGrid::sizeHint() const {
 QSize DailyTimeGrid::minimumSizeHint() const { return {120, sizeHint().height()}; }
 
 void DailyTimeGrid::refresh() {
-  GridInputs in;
-  in.blocks = controller_.blocks();
-  in.selectedDate = controller_.selectedDate();
-  in.visibleStartSlot = controller_.visibleStartSlot();
-  in.visibleEndSlot = controller_.visibleEndSlot();
-  in.width = width();
-  in.tmpl = controller_.weeklyTemplate();
-  if (resize_) in.resize = resize_->preview();
   // Most state changes of the page (cycle, sleep, settings already applied) leave the tiles as
   // they are: lay out again only when an input differs, and split the blocks into the day's
   // segments again only when the blocks, the date or the resize preview differ (not for a new
-  // width, template or visible hours).
-  if (!laidOut_ || !sameInputs(*laidOut_, in)) {
-    if (!laidOut_ || !sameSegmentInputs(*laidOut_, in)) segments_ = daySegments(in);
+  // width, template or visible hours). The controller's inputs are compared with the kept ones
+  // before anything is copied.
+  std::optional<ResizePreview> resize;
+  if (resize_) resize = resize_->preview();
+  const bool sameSegments = laidOut_ && laidOut_->selectedDate == controller_.selectedDate() &&
+                            sameResize(laidOut_->resize, resize) &&
+                            sameBlocks(laidOut_->blocks, controller_.blocks());
+  const bool sameTemplate = laidOut_ && laidOut_->tmpl == controller_.weeklyTemplate();
+  if (!sameSegments || !sameTemplate ||
+      laidOut_->visibleStartSlot != controller_.visibleStartSlot() ||
+      laidOut_->visibleEndSlot != controller_.visibleEndSlot() || laidOut_->width != width()) {
+    GridInputs in;
+    if (sameSegments) {
+      in.blocks = std::move(laidOut_->blocks);
+    } else {
+      in.blocks = controller_.blocks();
+    }
+    in.selectedDate = controller_.selectedDate();
+    in.visibleStartSlot = controller_.visibleStartSlot();
+    in.visibleEndSlot = controller_.visibleEndSlot();
+    in.width = width();
+    if (sameTemplate) {
+      in.tmpl = std::move(laidOut_->tmpl);
+    } else {
+      in.tmpl = controller_.weeklyTemplate();
+    }
+    in.resize = std::move(resize);
+    if (!sameSegments) segments_ = daySegments(in);
     tiles_ = placeTiles(segments_, in);
     laidOut_ = std::move(in);
   }
