@@ -11,10 +11,10 @@
 //
 // BM_Upload: the 100,000-block local planner of bench/scale (cycles, templates, reviews, sleep and
 // settings besides) under a new account whose cloud copy is empty; one start of the mirror
-// (startRealtimeSync) until the outbox is empty and no write is on its way, or until
-// VT_UPLOAD_SECONDS (1,800) have passed, when the rate is that of the documents sent so far.
-// "docs_per_second" (goal ≥ 2,000) and the resident set's growth during the upload
-// ("rss_growth_mb", goal: flat).
+// (startRealtimeSync) until the outbox is empty, no write is on its way and the cloud counts every
+// document, or until VT_UPLOAD_SECONDS (1,800) have passed, when the rate is that of the
+// documents sent so far. "docs_per_second" (goal ≥ 2,000), the resident set's growth until every
+// listener is live again ("rss_growth_mb", goal: flat) and that time ("live_s").
 
 #include "bench/scale/scale_fixture.h"
 #include "core/utils/date_time.h"
@@ -263,6 +263,18 @@ std::size_t outboxDocuments(vt::AppDatabase& database, const QString& uid) {
            600000));
 }
 
+// The documents the cloud holds in the user's five collections (count aggregations).
+int cloudDocuments(vt::firestore::Firestore& cloud, const QString& uid) {
+  std::int64_t total = 0;
+  for (const char* name : {"cycles", "weeklyTemplates", "timeBlocks", "sleep", "reviews"}) {
+    total += wait(cloud.collection(QStringLiteral("users/") + uid + QLatin1Char('/') +
+                                   QLatin1String(name))
+                      .count(),
+                  600000);
+  }
+  return static_cast<int>(total);
+}
+
 // How long the upload may run before its rate is taken from what it has sent so far.
 double uploadLimitSeconds() {
   bool ok = false;
@@ -293,21 +305,31 @@ void BM_Upload(benchmark::State& state) {
     engine.startRealtimeSync(uid);
     std::size_t remaining = 0;
     bool done = false;
-    while (!done && secondsSince(begin) < uploadLimitSeconds()) {
+    double sentSeconds = 0;
+    bool live = false;
+    while (!live && secondsSince(begin) < uploadLimitSeconds()) {
       QTest::qWait(250);
-      if (!engine.listenersLive()) continue;
-      remaining = outboxDocuments(*device.database, uid);
-      done = remaining == 0 && engine.pendingPushCount() == 0;
+      if (!done) {
+        remaining = outboxDocuments(*device.database, uid);
+        if (remaining != 0 || engine.pendingPushCount() != 0) continue;
+        wait(engine.waitForWrites(), 600000);
+        // Before the first snapshots the outbox is empty too: done once the cloud has them all
+        // (the settings row is the user document's).
+        if (cloudDocuments(*device.db, uid) < local - 1) continue;
+        done = true;
+        sentSeconds = secondsSince(begin);
+      }
+      live = engine.listenersLive();
     }
-    if (done) wait(engine.waitForWrites(), 600000);
-    const double run = secondsSince(begin);
+    const double run = done ? sentSeconds : secondsSince(begin);
     state.PauseTiming();
     state.SetIterationTime(run);
-    // The settings row is the user document's, not a review: one document all the same.
     const double sent = done ? local : static_cast<double>(local) - static_cast<double>(remaining);
     state.counters["documents"] = local;
     state.counters["finished"] = done ? 1 : 0;
     state.counters["docs_per_second"] = sent / run;
+    // Until every listener is back and has applied its first snapshot after the upload.
+    state.counters["live_s"] = live ? secondsSince(begin) : 0;
     state.counters["rss_growth_mb"] = statusMb("VmHWM") - rssBefore;
     engine.stopRealtimeSync();
     wait(engine.waitForRuns(), 600000);

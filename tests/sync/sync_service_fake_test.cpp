@@ -992,6 +992,81 @@ class SyncServiceFakeTest : public QObject {
              Value("edited before it was read"));
   }
 
+  // Mended: while the start sends more than one commit's worth of rows the cloud lacks, the
+  // listener of that collection is away (a service's commits slow down under a listener of the
+  // growing collection); a small upload keeps it. Either way another device's changes made
+  // during the upload arrive, an edit made here meanwhile wins in the cloud, and every row ends
+  // in the cloud as it is here.
+  void uploadWithoutTheCollectionsListener_data() {
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("one commit's worth, listener stays") << 20 << false;
+    QTest::newRow("more, listener away until sent") << 1'100 << true;
+  }
+
+  void uploadWithoutTheCollectionsListener() {
+    QFETCH(int, blocks);
+    QFETCH(bool, held);
+    FakeFirestore service;
+    vt::firestore::FirestoreSettings settings = service.settings();
+    // A commit the service holds fails soon, and is tried again while the mirror runs.
+    settings.callTimeout = std::chrono::milliseconds(1000);
+    std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(settings);
+    auto auth = std::make_shared<FakeFirebaseAuth>();
+    auth->signIn(kUid, QStringLiteral("u1@example.com"));
+    SyncDevice d(client, auth, quickOptions());
+    d.own(kUid);
+    service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("shared", "2026"));
+    (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+    std::vector<std::pair<QString, DateTime>> local;
+    for (int i = 0; i < blocks; ++i) {
+      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
+      local.emplace_back(wait(d.local->createTimeBlock(vt::TimeBlockFields{
+                             QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
+                             start.addMinutes(10)})),
+                         start);
+    }
+    const auto outboxDocuments = [&d]() {
+      return wait(d.db->transaction(
+                      [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
+          .size();
+    };
+
+    service.answerNever(true);
+    d.engine->startRealtimeSync(kUid);
+    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() >= static_cast<std::size_t>(std::min(blocks, 500)),
+                             10000);
+    vt::test::spin(500);
+    QCOMPARE(service.openListenStreams(), held ? 4 : 5);
+    QCOMPARE(d.engine->listenersLive(), !held);
+    // Another device, while the upload waits for the service.
+    service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("remote edit", "2027"));
+    service.deliverChange(docPath(kUid, "timeBlocks", "remote"), blockDoc("remote new", "2027"));
+    // And this device.
+    const auto& [editedId, editedStart] = local.back();
+    d.updateBlock(kUid, editedId, QStringLiteral("edited during the upload"), editedStart,
+                  editedStart.addMinutes(10));
+    service.answerNever(false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
+    wait(d.engine->waitForWrites());
+    QTRY_COMPARE_WITH_TIMEOUT(d.block("shared")->title, QStringLiteral("remote edit"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(d.block("remote").has_value(), 10000);
+    QCOMPARE(service.openListenStreams(), 5);
+    QCOMPARE(service.document(docPath(kUid, "timeBlocks", editedId))->at("title"),
+             Value("edited during the upload"));
+    for (const auto& doc :
+         wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks))) {
+      if (doc.id == QLatin1String("shared") || doc.id == QLatin1String("remote")) continue;
+      const auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
+      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
+      QCOMPARE(*cloud, doc.fields);
+    }
+    // Later changes arrive live.
+    service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("live", "2028"));
+    QTRY_COMPARE_WITH_TIMEOUT(d.block("shared")->title, QStringLiteral("live"), 5000);
+  }
+
   // Mended: a stream cut mid-way resumes; changes made meanwhile arrive and nothing is deleted.
   void droppedStreamResumesWithoutLoss() {
     Fixture f;
@@ -1053,6 +1128,64 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(afresh.serverCounts().timeBlocks, 40);
     QCOMPARE(d.blockCount(), 40);
     QCOMPARE(d.block("7")->title, QStringLiteral("live"));
+  }
+
+  // A snapshot's resume point is stored in the database file with its rows, and only when they
+  // were all written: a refused row or a refused point leaves the collection without a point
+  // (the rows that were written stay), so the next start reads that collection whole again.
+  void resumePointStoredOnlyWithItsRows_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("rowRefused");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("every row written") << QString() << false << true;
+    QTest::newRow("a row refused")
+        << "CREATE TRIGGER refuse BEFORE INSERT ON local_sleep WHEN NEW.id = '2026-03-02' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+        << true << false;
+    QTest::newRow("the point refused")
+        << "CREATE TRIGGER refuse BEFORE INSERT ON local_sync_resume WHEN NEW.collection = "
+           "'sleep' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+        << false << false;
+  }
+
+  void resumePointStoredOnlyWithItsRows() {
+    QFETCH(QString, trigger);
+    QFETCH(bool, rowRefused);
+    QFETCH(bool, stored);
+    Fixture f;
+    auto& d = *f.device;
+    (void)wait(vt::readLocalPlannerCounts(*d.db));  // creates the schema
+    if (!trigger.isEmpty()) QVERIFY(vt::test::rawExec(d.dbPath, trigger.toUtf8().constData()));
+    for (const char* id : {"2026-03-01", "2026-03-02", "2026-03-03"}) {
+      f.service.deliverChange(docPath(kUid, "sleep", id), ValueMap{{"hours", 7}});
+    }
+    const auto points = [&d](const char* where) {
+      return vt::test::rawRows(
+                 d.dbPath,
+                 QStringLiteral("SELECT collection FROM local_sync_resume WHERE owner_uid = 'u1' "
+                                "AND ") +
+                     QLatin1String(where))
+          .size();
+    };
+    f.startAndSettle();
+    QVERIFY(d.engine->listenersLive());
+    QCOMPARE(points("collection = 'sleep'"), stored ? 1 : 0);
+    QCOMPARE(points("collection <> 'sleep'"), 4);
+    QVERIFY(d.sleepHours(at(2026, 3, 1)).has_value());
+    QVERIFY(d.sleepHours(at(2026, 3, 3)).has_value());
+    QCOMPARE(d.sleepHours(at(2026, 3, 2)).has_value(), !rowRefused);
+
+    d.engine->stopRealtimeSync();
+    wait(d.engine->waitForRuns());
+    const std::size_t before = f.service.receivedResumeTokens().size();
+    d.engine = std::make_shared<SyncService>(d.db, f.client, f.auth, d.prefs, quickOptions());
+    f.startAndSettle();
+    const auto tokens = f.service.receivedResumeTokens();
+    QCOMPARE(tokens.size(), before + 5);
+    QCOMPARE(std::count_if(tokens.begin() + static_cast<std::ptrdiff_t>(before), tokens.end(),
+                           [](const std::string& token) { return token.empty(); }),
+             stored ? 0 : 1);
+    QVERIFY(d.sleepHours(at(2026, 3, 1)).has_value());
   }
 
   // Mended: a listener that ends for good shows as the engine's error; a malformed live change

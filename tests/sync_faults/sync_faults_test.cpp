@@ -29,6 +29,7 @@
 #include "tests/firestore/fake/fake_firestore.h"
 #include "tests/firestore/firestore_emulator_process.h"
 #include "tests/firestore/tcp_relay.h"
+#include "tests/support/raw_sqlite.h"
 #include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
 
@@ -654,6 +655,63 @@ class SyncFaultsTest : public QObject {
     const View cloud = cloudView(*adminClient(), account.uid);
     QVERIFY(!describe(cloud).contains(QStringLiteral("A after the deletion request")));
     QVERIFY(!a.engine()->activeUid());
+  }
+
+  // A planner of 3,000 blocks the cloud lacks goes up in one start while the listener of its
+  // collection is away. Another device's changes made during the upload (its connection cut
+  // meanwhile, so the upload cannot end first) and an edit made here meanwhile end up in both
+  // databases and the cloud, and the device mirrors live again afterwards.
+  void largeUploadWhileAnotherDeviceEdits() {
+    const QString emulator = qEnvironmentVariable("FIRESTORE_EMULATOR_HOST");
+    vt::test::TcpRelay relayA(emulator);
+    const QString hostA = relayA.host();
+    AppDevice a({[this, hostA](FirestoreSettings s) { return quickRetries(std::move(s), hostA); }});
+    a.start();
+    const Account account = newAccount(a, "upload");
+    seedCloudBlocks(account.uid, QStringLiteral("seed-"), 2);
+    startMirror(a);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(a, "seed- block 1"); }, kCloudMs));
+    QVERIFY(a.quit());
+    // Rows the cloud lacks and no point to listen from, as a planner from before the mirror.
+    QVERIFY(vt::test::rawExec(
+        a.dbPath,
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+        "INSERT INTO local_time_blocks (id, title, category, priority, start_at, end_at, "
+        "start_at_ms, end_at_ms, status, created_at, updated_at) SELECT printf('old-%04d', i), "
+        "printf('Old block %d', i), 'growth', 1, '2026-02-01T06:00:00.000Z', "
+        "'2026-02-01T07:00:00.000Z', 1769925600000 + i * 3600000, 1769929200000 + i * 3600000, "
+        "'planned', '2026-01-01T00:00:00.000Z', '2026-01-01T00:00:00.000Z' FROM n; "
+        "DELETE FROM local_sync_resume;"));
+    AppDevice b;
+    b.start();
+    b.signIn(account.email, kPassword);
+    startMirror(b);
+
+    vt::log::Capture log;
+    a.start();
+    a.passGate();
+    const QString held = QStringLiteral("holding the listener of users/") + account.uid +
+                         QStringLiteral("/timeBlocks");
+    QVERIFY(QTest::qWaitFor([&] { return log.contains(held); }, kCloudMs));
+    relayA.setOpen(false);
+    QVERIFY(!a.engine()->listenersLive());
+    renameBlock(b, QStringLiteral("seed-0"), "B renamed during A's upload", 13, 9);
+    createBlock(b, "B new during A's upload", 13, 11);
+    settle(b);
+    renameBlock(a, QStringLiteral("old-0010"), "A renamed during its upload", 12, 9);
+    vt::test::spin(1000);
+    relayA.setOpen(true);
+    QVERIFY(QTest::qWaitFor([&] { return live(a); }, 120000));
+    expectInStep(*adminClient(), account.uid, {&a, &b});
+    const View cloud = cloudView(*adminClient(), account.uid);
+    QCOMPARE(cloud.at(QStringLiteral("timeBlocks")).size(), std::size_t(3003));
+    for (const char* title : {"B renamed during A's upload|", "B new during A's upload|",
+                              "A renamed during its upload|"}) {
+      QVERIFY2(describe(cloud).contains(QLatin1String(title)), title);
+    }
+    // Live again: a change of the other device arrives.
+    createBlock(b, "B after A's upload", 14, 9);
+    QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(a, "B after A's upload"); }, kCloudMs));
   }
 
   // One malformed document among 1,000 good ones: the import and the download skip it and count

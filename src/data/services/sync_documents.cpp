@@ -417,15 +417,25 @@ std::int64_t updateTimeMicros(const firestore::Timestamp& time) {
 
 QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
                                                   std::vector<RowUpsert> rows) {
-  auto body = [rows = std::move(rows)](sql::Transaction& tx) {
+  auto pending = runRowWrites(database, std::move(rows), {});
+  co_return co_await std::move(pending);
+}
+
+QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
+                                                  std::vector<RowUpsert> rows,
+                                                  std::function<void(sql::Transaction&)> afterAll) {
+  auto body = [rows = std::move(rows), afterAll = std::move(afterAll)](sql::Transaction& tx) {
     std::vector<RowOutcome> outcomes(rows.size());
+    bool allWritten = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       try {
         outcomes[i].written = rows[i](tx);
       } catch (const std::exception& error) {
         outcomes[i].error = QString::fromUtf8(error.what());
+        allWritten = false;
       }
     }
+    if (allWritten && afterAll) afterAll(tx);
     return outcomes;
   };
   auto pending = database.transaction(std::move(body));

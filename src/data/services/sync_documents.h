@@ -77,6 +77,11 @@ struct RowOutcome {
 // queries, for the whole list). Fails as a whole only when the transaction itself fails.
 [[nodiscard]] QCoro::Task<std::vector<RowOutcome>> runRowWrites(AppDatabase& database,
                                                                 std::vector<RowUpsert> rows);
+// As runRowWrites, then `afterAll` in the same transaction when every row wrote without an
+// error (with no rows: a transaction of `afterAll` alone).
+[[nodiscard]] QCoro::Task<std::vector<RowOutcome>> runRowWrites(
+    AppDatabase& database, std::vector<RowUpsert> rows,
+    std::function<void(sql::Transaction&)> afterAll);
 
 // planUpsert run in a transaction of its own. Returns true when it wrote the row.
 [[nodiscard]] QCoro::Task<bool> upsertFromFirestore(AppDatabase& database, QString uid,

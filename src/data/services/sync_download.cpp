@@ -1,7 +1,6 @@
 #include "data/services/sync_download.h"
 
 #include "data/local/app_database.h"
-#include "data/local/sync_resume_points.h"
 #include "data/services/async_gate.h"
 #include "data/services/planner_data_counts.h"
 #include "data/services/sync_documents.h"
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,7 +151,10 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
     }
     total += resumed ? static_cast<int>(items.size()) : entry.serverCount;
     const QString now = SyncRunContext::nowText();
-    for (std::size_t first = 0; first < items.size(); first += kRowsPerTransaction) {
+    // The next start goes on from the point stored with the last slice's rows, unless a row
+    // could not be written (then it reads those changes again).
+    std::size_t first = 0;
+    do {
       const std::size_t last = std::min(items.size(), first + kRowsPerTransaction);
       // Per document: its row write, or why it has none.
       std::vector<std::optional<QString>> skippedBecause(last - first);
@@ -179,9 +182,21 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
                      QStringLiteral(": ") + error.message());
         }
       }
-      abandonUnlessOwner();
-      auto pending = sync::runRowWrites(*context_.db, std::move(rows));
-      const std::vector<sync::RowOutcome> outcomes = co_await std::move(pending);
+      std::function<void(sql::Transaction&)> storePoint;
+      const bool skipped = std::any_of(skippedBecause.begin(), skippedBecause.end(),
+                                       [](const auto& why) { return why.has_value(); });
+      if (last == items.size() && !resumeToken.empty() && entry.failures.isEmpty() && !skipped) {
+        storePoint = [uid, name = entry.collection,
+                      token = std::move(resumeToken)](sql::Transaction& tx) {
+          SyncRunContext::storeResumeToken(tx, uid, name, token);
+        };
+      }
+      std::vector<sync::RowOutcome> outcomes;
+      if (!rows.empty() || storePoint) {
+        abandonUnlessOwner();
+        auto pending = sync::runRowWrites(*context_.db, std::move(rows), std::move(storePoint));
+        outcomes = co_await std::move(pending);
+      }
       for (std::size_t i = first; i < last; ++i) {
         const QString id = items[i].document.id();
         if (const auto& why = skippedBecause[i - first]) {
@@ -197,18 +212,9 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
         ++done;
         if (progress) progress(done, total);
       }
-    }
+      first = last;
+    } while (first < items.size());
     items.clear();
-    // The next start goes on from here, unless a row could not be written (then it reads
-    // those changes again).
-    if (!resumeToken.empty() && entry.failures.isEmpty()) {
-      abandonUnlessOwner();
-      auto store = context_.db->transaction(
-          [uid, name = entry.collection, token = std::move(resumeToken)](sql::Transaction& tx) {
-            SyncResumePoints::setToken(tx, uid, name, token);
-          });
-      co_await std::move(store);
-    }
     entry.duration = std::chrono::milliseconds(collectionWatch.elapsed());
     result.collections.push_back(std::move(entry));
   }

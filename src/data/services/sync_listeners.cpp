@@ -2,7 +2,7 @@
 
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
-#include "data/local/sync_resume_points.h"
+#include "data/services/async_gate.h"
 #include "data/services/sync_download_exception.h"
 #include "data/services/sync_push_queue.h"
 #include "data/services/sync_run_context.h"
@@ -14,8 +14,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -33,6 +38,11 @@ using sync::Collection;
 
 // Rows of a live snapshot written in one transaction (one commit).
 constexpr std::size_t kRowsPerTransaction = 500;
+
+// Above this many documents recorded by a reconcile, its collection's listener is detached until
+// they have been sent: a service slows its commits into a collection that is listened to as the
+// collection grows. Up to one commit's worth goes out with the listener attached.
+constexpr std::size_t kHoldListenerAbove = firestore::kMaxWritesPerBatch;
 
 // Returns the heap's free pages to the system, on a pool thread, once the deliveries being
 // applied now have been released. The C library keeps the pages that a large transient read
@@ -58,6 +68,15 @@ struct SyncListeners::Listener {
   bool first = true;
   // The first snapshot has been applied.
   bool live = false;
+  // Opened once the first snapshot has been applied or given up.
+  AsyncGate firstApplied;
+  // The listen was cancelled while the start sends what the cloud lacked (held), then attached
+  // again and its first snapshot not yet applied (catching up).
+  bool held = false;
+  bool catchingUp = false;
+  // The point to listen from when attached again: the one it was attached with, then the last
+  // one stored.
+  std::string token;
 };
 
 SyncListeners::SyncListeners(SyncRunContext& context, SyncPushQueue& pushes,
@@ -90,7 +109,9 @@ void SyncListeners::cancel() {
 bool SyncListeners::live() const {
   return !listeners_.empty() &&
          std::all_of(listeners_.begin(), listeners_.end(),
-                     [](const std::shared_ptr<Listener>& listener) { return listener->live; });
+                     [](const std::shared_ptr<Listener>& listener) {
+                       return listener->live && !listener->held && !listener->catchingUp;
+                     });
 }
 
 Stream<std::optional<QString>> SyncListeners::errorChanges() const { return errors_.stream(); }
@@ -107,12 +128,18 @@ void SyncListeners::attach(Collection collection, const QString& uid, std::strin
   listener->uid = uid;
   listener->path = SyncRunContext::collectionPath(uid, collection);
   listener->generation = context_.generation();
+  listener->token = std::move(resumeToken);
+  listen(listener);
+  listeners_.push_back(std::move(listener));
+}
+
+void SyncListeners::listen(const std::shared_ptr<Listener>& listener) {
   std::weak_ptr<Listener> weak = listener;
   // Changes only: the listener keeps no copy of the collection, the local table is the copy.
   // From the point the local tables were left at, when one is stored: then only what changed
   // since comes.
   listener->subscription = context_.firestore->collection(listener->path)
-                               .changes(std::move(resumeToken))
+                               .changes(listener->token)
                                .listen(
                                    [this, weak](const QuerySnapshot& snapshot) {
                                      if (auto l = weak.lock()) deliver(l, snapshot);
@@ -120,7 +147,32 @@ void SyncListeners::attach(Collection collection, const QString& uid, std::strin
                                    [this, weak](std::exception_ptr error) {
                                      if (auto l = weak.lock()) listenerFailed(l, error);
                                    });
-  listeners_.push_back(std::move(listener));
+}
+
+QCoro::Task<> SyncListeners::sendThenListen(std::shared_ptr<Listener> listener,
+                                            std::vector<std::pair<QString, QString>> documents) {
+  std::shared_ptr<bool> alive = context_.alive;
+  const QString uid = listener->uid;
+  const std::uint64_t generation = listener->generation;
+  SyncRunContext* context = &context_;
+  auto send = pushes_.sendDocuments(uid, std::move(documents), [context, uid, generation]() {
+    return context->isCurrent(generation) && context->isActiveForUid(uid);
+  });
+  co_await std::move(send);
+  if (!*alive) co_return;
+  // The pages the reconcile started are among the writes on their way.
+  co_await pushes_.idle();
+  if (!*alive) co_return;
+  const AsyncGate applied = listener->firstApplied;
+  co_await applied.opened();
+  if (!*alive || !context_.isCurrent(generation)) co_return;
+  // From the point stored with the first snapshot: what changed while the listener was away
+  // (this device's uploads among it) comes with the first snapshot of the new listen.
+  log::debug(QStringLiteral("SyncService: listening to ") + listener->path +
+             QStringLiteral(" again after the upload"));
+  listener->held = false;
+  listener->catchingUp = true;
+  listen(listener);
 }
 
 void SyncListeners::listenerFailed(const std::shared_ptr<Listener>& listener,
@@ -159,6 +211,14 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
   const Collection collection = listener->collection;
   const QString name = QLatin1String(sync::collectionName(collection));
   const QString uid = listener->uid;
+  // Opens firstApplied however this first snapshot ends.
+  struct FirstApplied {
+    std::shared_ptr<Listener> listener;
+    bool first;
+    ~FirstApplied() {
+      if (first) listener->firstApplied.open();
+    }
+  } firstApplied{listener, listener->first};
   // A reconcile that could not record what the cloud lacks keeps the point unstored too.
   bool reconciled = true;
   if (listener->first) {
@@ -191,9 +251,12 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
   };
   const QString now = SyncRunContext::nowText();
   // The changes are planned and written in slices, each in one transaction, so a large delivery
-  // (the first) never holds a planned row for every document at once.
+  // (the first) never holds a planned row for every document at once. The snapshot's resume
+  // point is stored in the transaction of the last slice, when every row was written.
+  auto stored = std::make_shared<std::atomic<bool>>(false);
   const std::vector<DocumentChange>& changes = snapshot.changes;
-  for (std::size_t first = 0; first < changes.size(); first += kRowsPerTransaction) {
+  std::size_t first = 0;
+  do {
     if (!*alive || !context_.isCurrent(listener->generation)) co_return;
     if (!context_.runMayWrite(uid)) {
       log::debug(SyncRunAbandoned(uid).message());
@@ -223,11 +286,18 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
                    QStringLiteral(": ") + QString::fromUtf8(error.what()));
       }
     }
-    if (rows.empty()) continue;
+    first = last;
+    std::function<void(sql::Transaction&)> storePoint;
+    if (first == changes.size() && reconciled && !writeFailed && !snapshot.resumeToken.empty()) {
+      storePoint = [uid, name, token = snapshot.resumeToken, stored](sql::Transaction& tx) {
+        if (SyncRunContext::storeResumeToken(tx, uid, name, token)) *stored = true;
+      };
+    }
+    if (rows.empty() && !storePoint) continue;
     const std::size_t count = rows.size();
     std::vector<sync::RowOutcome> outcomes;
     try {
-      auto pending = sync::runRowWrites(*context_.db, std::move(rows));
+      auto pending = sync::runRowWrites(*context_.db, std::move(rows), std::move(storePoint));
       outcomes = co_await std::move(pending);
     } catch (const std::exception& error) {
       outcomes.assign(count, sync::RowOutcome{false, QString::fromUtf8(error.what())});
@@ -242,26 +312,11 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
                  QStringLiteral(" failed for ") + op.id + QStringLiteral(": ") +
                  *outcomes[i].error);
     }
-  }
-  if (reconciled && !writeFailed && !snapshot.resumeToken.empty() &&
-      context_.isCurrent(listener->generation) && context_.runMayWrite(uid)) {
-    try {
-      auto store = context_.db->transaction(
-          [uid, name, token = std::move(snapshot.resumeToken)](sql::Transaction& tx) {
-            SyncResumePoints::setToken(tx, uid, name, token);
-          });
-      co_await std::move(store);
-    } catch (...) {
-      if (*alive) {
-        log::debug(QStringLiteral("SyncService: storing the resume point failed for ") +
-                   listener->path + QStringLiteral(": ") +
-                   SyncRunContext::errorText(std::current_exception()));
-      }
-    }
-    if (!*alive) co_return;
-  }
+  } while (first < changes.size());
+  if (*stored) listener->token = std::move(snapshot.resumeToken);
   const bool wasLive = live();
   listener->live = true;
+  listener->catchingUp = false;
   // The start's full reads are over: the memory they freed goes back to the system.
   if (!wasLive && live()) releaseFreedMemory();
 }
@@ -307,6 +362,13 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
     }
     page.docs.clear();
     if (missing.empty()) continue;
+    if (!listener->held && recorded.size() + missing.size() > kHoldListenerAbove) {
+      // The first snapshot is in hand; what arrives meanwhile comes when it listens again.
+      log::debug(QStringLiteral("SyncService: holding the listener of ") + listener->path +
+                 QStringLiteral(" while the start sends what it lacks"));
+      listener->held = true;
+      listener->subscription.cancel();
+    }
     log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
                QStringLiteral(" local documents that ") + listener->path +
                QStringLiteral(" lacks"));
@@ -327,6 +389,10 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
     }
     if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
     for (QString& id : ids) recorded.emplace_back(name, std::move(id));
+  }
+  if (listener->held) {
+    spawn(sendThenListen(listener, std::move(recorded)));
+    co_return complete;
   }
   if (recorded.empty()) co_return complete;
   const std::uint64_t generation = listener->generation;

@@ -31,11 +31,18 @@ class SyncUnsentStore;
 // - The first snapshot of each listener also records the local documents the cloud lacks into
 //   the outbox and has them sent (the reconcile); checkSettings does the same for the settings
 //   when the user document has none.
-// - After each snapshot whose rows were all written, the listen's resume token is stored for the
-//   user and collection (SyncOutbox::setResumeToken); a later attach (and the download) start
+// - With each snapshot whose rows were all written, in the transaction of its last rows, the
+//   listen's resume token is stored for the user and collection
+//   (SyncRunContext::storeResumeToken); a later attach (and the download) start
 //   from it, so a service that resumes sends only what changed since. A resumed first snapshot
 //   lists only those changes and has no reconcile: the documents missing then were recorded
 //   into the outbox by the session that stored the point.
+// - When a reconcile records more than one commit's worth of documents, the listener of that
+//   collection is cancelled until they have been sent (a service's commits into a listened
+//   collection slow down as it grows), then attached again from the point stored with its first
+//   snapshot, so what changed meanwhile (another device's changes, this device's uploads) comes
+//   with its next first snapshot. Local changes made meanwhile go out through the outbox as ever.
+//   Until then the listeners are not live().
 // - Before every local write the run checks that its user may still write
 //   (SyncRunContext::runMayWrite); otherwise it calls `stop` and writes nothing more.
 // - A listener that fails for good is logged and reported through error() until clearError().
@@ -67,6 +74,13 @@ class SyncListeners {
   struct Listener;
 
   void attach(sync::Collection collection, const QString& uid, std::string resumeToken);
+  // Starts the listener's listen from its token.
+  void listen(const std::shared_ptr<Listener>& listener);
+  // Sends the documents a reconcile recorded while the listener was held, waits until no write
+  // is on its way and the first snapshot has been applied, then listens again from the point
+  // stored last (unless the session ended).
+  [[nodiscard]] QCoro::Task<> sendThenListen(std::shared_ptr<Listener> listener,
+                                             std::vector<std::pair<QString, QString>> documents);
   void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
   [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
   [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,

@@ -5,6 +5,7 @@
 #include "data/local/sync_resume_points.h"
 #include "platform/errors/error.h"
 #include "platform/firebase/auth/firebase_auth.h"
+#include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
 
 namespace vt {
@@ -55,6 +56,19 @@ QCoro::Task<std::vector<std::string>> SyncRunContext::readResumeTokens(QString u
   };
   auto pending = db->transaction(std::move(read));
   co_return co_await std::move(pending);
+}
+
+bool SyncRunContext::storeResumeToken(sql::Transaction& tx, const QString& uid,
+                                      const QString& collection, const std::string& token) {
+  try {
+    SyncResumePoints::setToken(tx, uid, collection, token);
+    return true;
+  } catch (const std::exception& error) {
+    log::debug(QStringLiteral("SyncService: storing the resume point failed for ") +
+               userPath(uid) + QLatin1Char('/') + collection + QStringLiteral(": ") +
+               QString::fromUtf8(error.what()));
+    return false;
+  }
 }
 
 }  // namespace vt

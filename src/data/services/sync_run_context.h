@@ -61,6 +61,12 @@ class SyncRunContext {
   // The resume tokens stored for the collections of `uid`, in sync::kAllCollections order (empty
   // where none is stored).
   [[nodiscard]] QCoro::Task<std::vector<std::string>> readResumeTokens(QString uid) const;
+  // Stores `token` as the resume point of `collection` of `uid` in `tx`, the transaction that
+  // writes the last rows of the delivery it ends (so a point is never stored without its rows).
+  // A store that fails is logged and leaves the earlier point; the transaction goes on. Returns
+  // true when it stored the point. Database thread.
+  static bool storeResumeToken(sql::Transaction& tx, const QString& uid, const QString& collection,
+                               const std::string& token);
 
   const std::shared_ptr<AppDatabase> db;
   const std::shared_ptr<firestore::Firestore> firestore;

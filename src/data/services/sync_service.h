@@ -52,7 +52,8 @@ class FirebaseAuth;
 //   to reach the service. "updatedAt" is still written for the other clients and read into the
 //   rows' change times, but decides nothing.
 // - The first delivery of each listener also records the local documents the cloud lacks into
-//   the outbox and sends them.
+//   the outbox and sends them; while more than one commit's worth of a collection is sent, that
+//   collection's listener is away and then listens again from where it was (see SyncListeners).
 // - Hand-overs kept by an older version of the app in the preference store
 //   ("sync_unsent_writes_" + uid) are moved into the outbox once, the first time the user's
 //   download or mirror runs, and the preference is removed.
