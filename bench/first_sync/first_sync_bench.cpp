@@ -14,7 +14,8 @@
 // (startRealtimeSync) until the outbox is empty, no write is on its way and the cloud counts every
 // document, or until VT_UPLOAD_SECONDS (1,800) have passed, when the rate is that of the
 // documents sent so far. "docs_per_second" (goal ≥ 2,000), the resident set's growth until every
-// listener is live again ("rss_growth_mb", goal: flat) and that time ("live_s").
+// document was sent ("rss_growth_sent_mb", goal: flat) and until every listener is live again
+// ("rss_growth_mb"), and that time ("live_s").
 
 #include "bench/scale/scale_fixture.h"
 #include "core/utils/date_time.h"
@@ -306,6 +307,7 @@ void BM_Upload(benchmark::State& state) {
     std::size_t remaining = 0;
     bool done = false;
     double sentSeconds = 0;
+    double sentPeakMb = 0;
     bool live = false;
     while (!live && secondsSince(begin) < uploadLimitSeconds()) {
       QTest::qWait(250);
@@ -318,6 +320,7 @@ void BM_Upload(benchmark::State& state) {
         if (cloudDocuments(*device.db, uid) < local - 1) continue;
         done = true;
         sentSeconds = secondsSince(begin);
+        sentPeakMb = statusMb("VmHWM");
       }
       live = engine.listenersLive();
     }
@@ -331,6 +334,8 @@ void BM_Upload(benchmark::State& state) {
     // Until every listener is back and has applied its first snapshot after the upload.
     state.counters["live_s"] = live ? secondsSince(begin) : 0;
     state.counters["rss_growth_mb"] = statusMb("VmHWM") - rssBefore;
+    // The same until every document was sent.
+    state.counters["rss_growth_sent_mb"] = done ? sentPeakMb - rssBefore : 0;
     engine.stopRealtimeSync();
     wait(engine.waitForRuns(), 600000);
     wait(engine.waitForWrites(), 600000);
