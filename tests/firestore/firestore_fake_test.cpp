@@ -352,12 +352,32 @@ class FirestoreFakeTest : public QObject {
     QVERIFY(!recorder.values[2].exists());
   }
 
+  // While the stream was down: b changed, c was removed, d was added with 6 hours, e (in another
+  // collection) changed. The resumed stream brings only what changed in the query's results.
+  void droppedStreamResumesWithOnlyTheChanges_data() {
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<int>("documentsSent");
+    QTest::newRow("whole collection") << false << QStringList{"a", "b", "d"}
+                                      << QStringList{"added:d", "modified:b", "removed:c"} << 2;
+    // d never matches; a leaves the results with 5 hours.
+    QTest::newRow("at least 7 hours")
+        << true << QStringList{"b"} << QStringList{"modified:b", "removed:a", "removed:c"} << 1;
+  }
   void droppedStreamResumesWithOnlyTheChanges() {
+    QFETCH(bool, filtered);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, changed);
+    QFETCH(int, documentsSent);
     for (const char* id : {"a", "b", "c"}) {
       fake_->deliverChange(QStringLiteral("users/u1/sleep/") + id, ValueMap{{"hours", 7}});
     }
+    fake_->deliverChange("users/u1/reviews/e", ValueMap{{"hours", 7}});
+    Query query = db_->collection("users/u1/sleep");
+    if (filtered) query = query.where("hours", Query::Op::greaterThanOrEqual, 7);
     Recorder<QuerySnapshot> recorder;
-    recorder.listen(db_->collection("users/u1/sleep").snapshots());
+    recorder.listen(query.snapshots());
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
     QCOMPARE(recorder.values[0].size(), std::size_t(3));
     const int sentBefore = fake_->listenDocumentsSent();
@@ -366,17 +386,18 @@ class FirestoreFakeTest : public QObject {
     fake_->deliverChange("users/u1/sleep/b", ValueMap{{"hours", 8.5}});
     fake_->deliverRemoval("users/u1/sleep/c");
     fake_->deliverChange("users/u1/sleep/d", ValueMap{{"hours", 6}});
+    fake_->deliverChange("users/u1/reviews/e", ValueMap{{"hours", 8}});
+    if (filtered) fake_->deliverChange("users/u1/sleep/a", ValueMap{{"hours", 5}});
 
-    QVERIFY(QTest::qWaitFor([&] {
-      return !recorder.values.empty() && ids(recorder.values.back()) == QStringList{"a", "b", "d"};
-    }));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !recorder.values.empty() && ids(recorder.values.back()) == after; }));
     QStringList all;
     for (std::size_t i = 1; i < recorder.values.size(); ++i) all << changes(recorder.values[i]);
     all.sort();
-    QCOMPARE(all, (QStringList{"added:d", "modified:b", "removed:c"}));
+    QCOMPARE(all, changed);
     QCOMPARE(fake_->listenStreamsOpened(), 2);
     QVERIFY(!fake_->receivedResumeTokens().back().empty());
-    QCOMPARE(fake_->listenDocumentsSent() - sentBefore, 2);
+    QCOMPARE(fake_->listenDocumentsSent() - sentBefore, documentsSent);
     QVERIFY(recorder.errorCodes.empty());
   }
 

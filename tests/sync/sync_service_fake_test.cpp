@@ -15,6 +15,7 @@
 #include "data/services/sync_diagnostics.h"
 #include "data/services/sync_documents.h"
 #include "data/services/sync_download_exception.h"
+#include "data/services/task_timeout.h"
 #include "platform/async/task.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/firestore/timestamp.h"
@@ -28,9 +29,12 @@
 #include "tests/sync/sync_device.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTimer>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
@@ -186,6 +190,48 @@ class SyncServiceFakeTest : public QObject {
     } catch (const vt::Error& e) {
       QCOMPARE(e.code(), std::string("timeout"));
     }
+  }
+
+  // A task begun early keeps its answer or failure until it is asked for; a limit counts from
+  // the start and fixes the outcome at whichever comes first (a later answer is dropped).
+  void startedTaskKeepsTheFirstOfAnswerAndLimit_data() {
+    QTest::addColumn<int>("answerMs");  // negative: fails after that many ms
+    QTest::addColumn<int>("limitMs");   // 0: none
+    QTest::addColumn<int>("askMs");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("answer kept until asked") << 20 << 0 << 400 << "7";
+    QTest::newRow("failure kept until asked") << -20 << 0 << 400 << "refused";
+    QTest::newRow("answer within the limit, asked after it") << 20 << 600 << 900 << "7";
+    QTest::newRow("failure within the limit, asked after it") << -20 << 600 << 900 << "refused";
+    QTest::newRow("answer after the limit, asked at once") << 900 << 100 << 0 << "timeout";
+    QTest::newRow("answer after the limit, asked after the answer")
+        << 300 << 100 << 900 << "timeout";
+  }
+  void startedTaskKeepsTheFirstOfAnswerAndLimit() {
+    QFETCH(int, answerMs);
+    QFETCH(int, limitMs);
+    QFETCH(int, askMs);
+    QFETCH(QString, outcome);
+    auto answer = [](int ms) -> QCoro::Task<int> {
+      co_await QCoro::sleepFor(std::chrono::milliseconds(std::abs(ms)));
+      if (ms < 0) throw vt::Error(std::string("refused"));
+      co_return 7;
+    };
+    const auto started =
+        limitMs > 0 ? vt::StartedTask<int>(answer(answerMs), std::chrono::milliseconds(limitMs),
+                                           QStringLiteral("The answer"))
+                    : vt::StartedTask<int>(answer(answerMs));
+    vt::test::spin(askMs);
+    QString got;
+    try {
+      got = QString::number(wait(started.result()));
+    } catch (const vt::Error& error) {
+      got = error.code() == "timeout" ? QStringLiteral("timeout") : error.message();
+      if (error.code() == "timeout") {
+        QCOMPARE(error.message(), QStringLiteral("The answer timed out after %1 ms").arg(limitMs));
+      }
+    }
+    QCOMPARE(got, outcome);
   }
 
   // ---- Diagnostics ----
