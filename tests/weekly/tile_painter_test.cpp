@@ -1,7 +1,9 @@
 // The time-block tile: status groups, colours, geometry of bar, check mark and badge, and the
 // background cache.
+#include "core/theme/app_fonts.h"
 #include "core/widgets/time_block_tile_painter.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -22,12 +24,107 @@ QImage render(TimeBlockTilePainter& painter, const TimeBlockTilePainter::Tile& t
   return image;
 }
 
+// The tile's title drawn as text, line by line, at the baselines the painter uses (a title that
+// is not struck out).
+void drawTitleAsText(QPainter& p, TimeBlockTilePainter& painter, const QRectF& rect,
+                     const TimeBlockTilePainter::Tile& tile) {
+  const bool badge = TimeBlockTilePainter::badgeColor(tile.priorityBadge).has_value();
+  const QRectF box = TimeBlockTilePainter::titleRect(rect.size(), badge).translated(rect.topLeft());
+  const QFont font = TimeBlockTilePainter::titleFont();
+  const QFontMetricsF metrics(font);
+  p.setFont(font);
+  p.setPen(TimeBlockTilePainter::titleColor(tile.textColor, tile.status));
+  qreal y = box.top();
+  for (const QString& line : painter.titleLines(tile.title, box.width(), tile.maxLines)) {
+    const qreal baseline = y + (10.5 * 1.2 - metrics.height()) / 2 + metrics.ascent();
+    p.drawText(QPointF(box.left(), baseline), line);
+    y += 10.5 * 1.2;
+  }
+}
+
 }  // namespace
 
 class TilePainterTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QVERIFY(vt::AppFonts::loadBundledFonts() > 0); }
+
+  // The title is drawn exactly as text drawn line by line would be: Latin and Hangul, wrapped,
+  // broken and cut lines, a badge, at fractional places and at a device pixel ratio of 2, painted
+  // twice (the second time from the kept layout). The reference draws the tile untitled, then
+  // the text.
+  void titlesDrawLikeText_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<qreal>("dpr");
+    const QRectF whole(30, 30, 90, 40);
+    const QRectF fractional(30.3, 31.71, 87.43, 38.6);
+    QTest::newRow("latin") << "Deep work"
+                           << "planned" << 1 << "" << whole << 1.0;
+    QTest::newRow("latin fractional") << "Deep work"
+                                      << "done" << 1 << "" << fractional << 1.0;
+    QTest::newRow("hangul") << "팀 회의 준비"
+                            << "important" << 2 << "" << fractional << 1.0;
+    QTest::newRow("mixed wrapped") << "Plan 리뷰 and the quarterly board"
+                                   << "planned" << 3 << "" << fractional << 1.0;
+    QTest::newRow("cut with ellipsis") << "Sketch the new board layout again"
+                                       << "none" << 1 << "" << fractional << 1.0;
+    QTest::newRow("long word broken")
+        << "Supercalifragilisticexpialidocious"
+        << "planned" << 2 << "" << QRectF(10.5, 10.25, 48.6, 40) << 1.0;
+    QTest::newRow("badge") << "Call mom"
+                           << "important_done" << 2 << "P1" << fractional << 1.0;
+    QTest::newRow("deferred") << "Run 5 km"
+                              << "deferred" << 2 << "" << fractional << 1.0;
+    QTest::newRow("leading space") << "  Lunch break"
+                                   << "planned" << 1 << "" << whole << 1.0;
+    QTest::newRow("dpr 2") << "독서 Read"
+                           << "done" << 2 << "P2" << fractional << 2.0;
+    QTest::newRow("dpr 2 wrapped") << "Email the team about it"
+                                   << "planned" << 2 << "" << fractional << 2.0;
+    QTest::newRow("narrow") << "Read"
+                            << "planned" << 1 << "" << QRectF(12.2, 9.9, 9.4, 30) << 1.0;
+  }
+  void titlesDrawLikeText() {
+    QFETCH(QString, title);
+    QFETCH(QString, status);
+    QFETCH(int, maxLines);
+    QFETCH(QString, badge);
+    QFETCH(QRectF, rect);
+    QFETCH(qreal, dpr);
+    const std::optional<QString> shownBadge =
+        badge.isEmpty() ? std::nullopt : std::optional<QString>(badge);
+    const TimeBlockTilePainter::Tile tile{kBlue,    status,    title, QColor(0x20, 0x20, 0x30),
+                                          maxLines, shownBadge};
+    auto canvas = [dpr] {
+      QImage image(QSize(160, 110) * dpr, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(dpr);
+      image.fill(Qt::white);
+      return image;
+    };
+    TimeBlockTilePainter painter;
+    QImage expected = canvas();
+    {
+      QPainter p(&expected);
+      TimeBlockTilePainter::Tile untitled = tile;
+      untitled.title.clear();
+      painter.paint(p, rect, untitled, false);
+      drawTitleAsText(p, painter, rect, tile);
+    }
+    for (int round = 0; round < 2; ++round) {
+      QImage drawn = canvas();
+      {
+        QPainter p(&drawn);
+        painter.paint(p, rect, tile, false);
+      }
+      QVERIFY2(drawn == expected, qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+  }
+
   void statusGroups_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("group");

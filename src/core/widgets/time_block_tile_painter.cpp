@@ -399,16 +399,57 @@ const QImage& TimeBlockTilePainter::body(const QSizeF& size, const QColor& color
   return *bodies_.object(key);
 }
 
-const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QString& title,
-                                                                           qreal width,
-                                                                           int maxLines) {
-  const QString key = QString::number(width) + QLatin1Char('|') + QString::number(maxLines) +
-                      QLatin1Char('|') + title;
+namespace {
+
+// Text that drawing as text lays out as one left-to-right run of its own characters: no line or
+// paragraph breaks, no control characters, no right-to-left base direction.
+bool drawnAsPlainRun(const QString& text) {
+  if (text.isRightToLeft()) return false;
+  return std::none_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+  });
+}
+
+// The glyphs of a laid-out line, moved so that the baseline is at y = 0.
+QList<QGlyphRun> baselineGlyphs(const QTextLine& line) {
+  QList<QGlyphRun> runs = line.glyphRuns();
+  const qreal shift = line.y() + line.ascent();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& point : positions) point.ry() -= shift;
+    run.setPositions(positions);
+  }
+  return runs;
+}
+
+// `text` shaped as one unwrapped line in `font` on `device`.
+QList<QGlyphRun> shapedLine(const QString& text, const QFont& font, const QPaintDevice* device) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {};
+  return baselineGlyphs(line);
+}
+
+}  // namespace
+
+TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QString& title,
+                                                                     qreal width, int maxLines,
+                                                                     const QPaintDevice* device) {
+  const int dpi = device ? device->logicalDpiY() : 0;
+  const QString key = QString::number(dpi) + QLatin1Char('|') + QString::number(width) +
+                      QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + title;
   if (TitleLayout* hit = titles_.object(key)) return *hit;
   auto* layout = new TitleLayout;
   const QFont font = titleFont();
-  const QFontMetricsF metrics(font);
-  QTextLayout text(title, font);
+  const QFontMetricsF metrics(font, device);
+  QTextLayout text(title, font, device);
   // A word wider than the line is broken across lines; only the last line ends in an ellipsis.
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -433,6 +474,18 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const
     }
   }
   text.endLayout();
+  const bool plain = std::all_of(layout->lines.begin(), layout->lines.end(), drawnAsPlainRun);
+  if (device && plain) {
+    // Each line is shaped on its own, as text drawn line by line is; a title drawn whole on one
+    // line has its glyphs from the wrapping already.
+    if (layout->lines.size() == 1 && layout->lines.front() == title && text.lineCount() > 0) {
+      layout->glyphs.push_back(baselineGlyphs(text.lineAt(0)));
+    } else {
+      for (const QString& line : layout->lines) {
+        layout->glyphs.push_back(shapedLine(line, font, device));
+      }
+    }
+  }
   titles_.insert(key, layout);
   return *titles_.object(key);
 }
@@ -448,7 +501,7 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
 
   const std::optional<QColor> badge = badgeColor(tile.priorityBadge);
   const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());
-  const TitleLayout& layout = titleLayout(tile.title, titleBox.width(), tile.maxLines);
+  TitleLayout& layout = titleLayout(tile.title, titleBox.width(), tile.maxLines, painter.device());
   const QFont font = titleFont();
   const QFontMetricsF metrics(font);
   const qreal lineHeight = 10.5 * 1.2;
@@ -457,15 +510,25 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
   painter.setPen(titleColour);
   qreal y = titleBox.top();
   const bool strike = tile.status == QLatin1String("canceled");
-  for (const QString& line : layout.lines) {
+  // The glyphs are those of a left-to-right line, as text draws without a right-to-left base.
+  const bool fromGlyphs = layout.glyphs.size() == static_cast<size_t>(layout.lines.size()) &&
+                          painter.layoutDirection() != Qt::RightToLeft;
+  for (qsizetype i = 0; i < layout.lines.size(); ++i) {
     const qreal baseline = y + (lineHeight - metrics.height()) / 2 + metrics.ascent();
-    painter.drawText(QPointF(titleBox.left(), baseline), line);
+    const QPointF origin(titleBox.left(), baseline);
+    if (fromGlyphs) {
+      for (const QGlyphRun& run : layout.glyphs[static_cast<size_t>(i)]) {
+        painter.drawGlyphRun(origin, run);
+      }
+    } else {
+      painter.drawText(origin, layout.lines[i]);
+    }
     if (strike) {
       painter.save();
       painter.setPen(QPen(withAlpha(tile.textColor, 0.3), 1.0));
       const qreal sy = baseline - metrics.strikeOutPos();
       painter.drawLine(QPointF(titleBox.left(), sy),
-                       QPointF(titleBox.left() + metrics.horizontalAdvance(line), sy));
+                       QPointF(titleBox.left() + metrics.horizontalAdvance(layout.lines[i]), sy));
       painter.restore();
     }
     y += lineHeight;

@@ -3,13 +3,16 @@
 #include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -29,7 +32,9 @@ namespace vt {
 //
 // The glow is blurred once per colour, status and theme and drawn in nine slices at any size;
 // the body (fill, outline, bar, check mark, strike line) is rendered once per size, colour,
-// status and theme into a cached image. A new title alone renders neither again. The glow reaches
+// status and theme into a cached image. A new title alone renders neither again; a title's lines
+// are shaped once and drawn from their kept glyphs (as text drawn line by line would draw them,
+// pixel for pixel). The glow reaches
 // up to glowMargin() outside the rect and is not clipped. The caches hold at most 256 glows,
 // about 32 MB of bodies and 8,192 title layouts, the least recently used going first. UI thread
 // only (or one painter per thread); not copyable.
@@ -69,7 +74,7 @@ class TimeBlockTilePainter {
   // The title's lines in a title box `width` wide: words wrap, a word wider than the line breaks
   // across lines, and only the last of `maxLines` lines ends in an ellipsis when text is left.
   [[nodiscard]] QStringList titleLines(const QString& title, qreal width, int maxLines) {
-    return titleLayout(title, width, maxLines).lines;
+    return titleLayout(title, width, maxLines, nullptr).lines;
   }
   // Paints the tile into `rect` (background beneath, then title and badge).
   void paint(QPainter& painter, const QRectF& rect, const Tile& tile, bool isDark);
@@ -106,6 +111,10 @@ class TimeBlockTilePainter {
  private:
   struct TitleLayout {
     QStringList lines;
+    // Each line's glyphs with the baseline at y = 0, for the device the layout was made for (a
+    // one-line title drawn whole keeps the glyphs of its wrapping); empty when the title is not
+    // drawn from glyphs (no device, or text that drawing as text treats apart).
+    std::vector<QList<QGlyphRun>> glyphs;
   };
   // The blurred glow of a look, rendered once and drawn in nine slices at any tile size.
   const QImage& glow(const QColor& color, qreal sigma, qreal grow, qreal dpr);
@@ -113,7 +122,10 @@ class TimeBlockTilePainter {
   // Fill, outline, bar and marks of one size, colour, status and theme.
   const QImage& body(const QSizeF& size, const QColor& color, const QString& status, bool isDark,
                      qreal dpr);
-  const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines);
+  // The title's lines wrapped in the title font on `device` (none: the default resolution), with
+  // their glyphs when a device is given.
+  TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
+                           const QPaintDevice* device);
 
   QCache<QString, QImage> glows_;
   QCache<QString, QImage> bodies_;
