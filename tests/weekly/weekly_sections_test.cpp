@@ -1,6 +1,7 @@
 // The weekly page's section fields over a local database in a temporary folder, driven with mouse
 // and key events: an edit typed into a field that keeps the focus while the week moves on is
-// stored for the week it was typed in.
+// stored for the week it was typed in; each week shows its own rows, also those the other week
+// lacks.
 #include "features/weekly/presentation/weekly_page.h"
 
 #include "core/services/shared_prefs_provider.h"
@@ -8,11 +9,13 @@
 #include "data/local/app_database.h"
 #include "data/models/weekly_template_record.h"
 #include "data/repositories/local_planner_repository.h"
+#include "features/weekly/presentation/status_circle.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -99,6 +102,73 @@ class WeeklySectionsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Rows 1 and 2 of this week (texts, statuses) are missing in the next week: moving there shows
+  // them empty and unmarked, with the next week's row 0 and day labels, and moving back shows
+  // this week's rows again. Nothing is written meanwhile.
+  void eachWeekShowsItsOwnRows_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("circles");
+    QTest::newRow("action rows") << "day_3_todo" << 3 << true;
+    QTest::newRow("key meetings") << "weeklyMeeting" << 3 << true;
+    QTest::newRow("work goals") << "businessObjectiveFirstHalf" << 3 << true;
+    QTest::newRow("focus line") << "day_3_event" << 1 << false;
+    QTest::newRow("ONE THING") << "dontForget" << 1 << false;
+  }
+  void eachWeekShowsItsOwnRows() {
+    QFETCH(QString, key);
+    QFETCH(int, rows);
+    QFETCH(bool, circles);
+    Rig rig;
+    vt::SectionRows mine{vt::Json{{"text", "Mine 0"}, {"status", "important"}}};
+    for (int i = 1; i < rows; ++i) {
+      mine.push_back(vt::Json{{"text", "Mine " + std::to_string(i)}, {"status", "done"}});
+    }
+    wait(rig.repo->saveWeeklyTemplateSection(mine, key, kThisWeek));
+    wait(rig.repo->saveWeeklyTemplateSection(
+        vt::SectionRows{vt::Json{{"text", "Theirs 0"}, {"status", "none"}}}, key, kNextWeek));
+    rig.open();
+    auto field = [&](int row) {
+      return editorText(rig.page->findChild<QWidget*>(
+          QStringLiteral("weekly.section.%1.%2.editor").arg(key).arg(row)));
+    };
+    auto circle = [&](int row) {
+      auto* c = rig.page->findChild<vt::weekly::StatusCircle*>(
+          QStringLiteral("weekly.status.%1.%2").arg(key).arg(row));
+      return c ? c->status() : QString();
+    };
+    auto hasLabel = [&](const QString& text) {
+      const auto labels = rig.page->findChildren<QLabel*>();
+      return std::any_of(labels.begin(), labels.end(),
+                         [&](QLabel* l) { return l->isVisible() && l->text() == text; });
+    };
+    auto showsThisWeek = [&] {
+      for (int i = 0; i < rows; ++i) {
+        if (field(i) != QStringLiteral("Mine %1").arg(i)) return false;
+        if (circles && circle(i) != (i == 0 ? "important" : "done")) return false;
+      }
+      return hasLabel("Wed 1/8");
+    };
+    QTRY_VERIFY(showsThisWeek());
+
+    QTest::mouseClick(rig.page->findChild<QToolButton*>("weekly.next"), Qt::LeftButton);
+    QCOMPARE(rig.page->controller().weekStart(), kNextWeek);
+    QTRY_COMPARE(field(0), QString("Theirs 0"));
+    for (int i = 1; i < rows; ++i) {
+      QCOMPARE(field(i), QString());
+      if (circles) QCOMPARE(circle(i), QString("none"));
+    }
+    if (circles) QCOMPARE(circle(0), QString("none"));
+    QVERIFY(hasLabel("Wed 1/15"));
+    QVERIFY(!hasLabel("Wed 1/8"));
+
+    QTest::mouseClick(rig.page->findChild<QToolButton*>("weekly.previous"), Qt::LeftButton);
+    QTRY_VERIFY(showsThisWeek());
+    vt::test::spin(700);  // past the section delay
+    QCOMPARE(rig.storedRow(kNextWeek, key), QString("Theirs 0"));
+    QCOMPARE(rig.storedRow(kThisWeek, key), QString("Mine 0"));
+  }
+
   void anEditTypedBeforeTheNextWeekStaysInItsWeek_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("focus line") << "day_3_event";

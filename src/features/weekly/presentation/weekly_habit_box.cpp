@@ -8,17 +8,22 @@
 #include "features/weekly/presentation/weekly_section_look.h"
 #include "platform/async/task.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 
 namespace vt::weekly {
 
 WeeklyHabitBox::WeeklyHabitBox(WeeklyPage* page, int count, DateTime weekStart, QWidget* parent)
-    : QFrame(parent), page_(page), count_(count) {
+    : QFrame(parent),
+      page_(page),
+      count_(count),
+      weekStart_(std::make_shared<DateTime>(weekStart)) {
   setObjectName(QStringLiteral("weekly.section.checkHabit"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
@@ -39,8 +44,8 @@ WeeklyHabitBox::WeeklyHabitBox(WeeklyPage* page, int count, DateTime weekStart, 
     line->addWidget(circle, 0, Qt::AlignVCenter);
     auto* field = new SectionTextItem(
         QString(),
-        [guard, weekStart, i](const QString& text) {
-          if (!guard || !(guard->controller().weekStart() == weekStart)) return;
+        [guard, week = weekStart_, i](const QString& text) {
+          if (!guard || !(guard->controller().weekStart() == *week)) return;
           spawn(guard->controller().renameHabit(i, text));
         },
         {}, this);
@@ -73,9 +78,17 @@ WeeklyHabitBox::WeeklyHabitBox(WeeklyPage* page, int count, DateTime weekStart, 
 void WeeklyHabitBox::setRows(const SectionRows& rows, bool korean) {
   static const char* ko[] = {"월", "화", "수", "목", "금", "토", "일"};
   static const char* en[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  for (int i = 0; i < count_ && i < static_cast<int>(rows.size()); ++i) {
-    const Json& row = rows[static_cast<size_t>(i)];
-    fields_[static_cast<size_t>(i)]->setText(rowString(row, "text"));
+  const bool reset = std::exchange(resetOnRows_, false);
+  const Json none = Json::object();
+  for (int i = 0; i < count_; ++i) {
+    const bool given = i < static_cast<int>(rows.size());
+    if (!given && !reset) break;
+    const Json& row = given ? rows[static_cast<size_t>(i)] : none;
+    if (reset) {
+      fields_[static_cast<size_t>(i)]->resetText(rowString(row, "text"));
+    } else {
+      fields_[static_cast<size_t>(i)]->setText(rowString(row, "text"));
+    }
     circles_[static_cast<size_t>(i)]->setStatus(
         WeeklyTemplateRecord::effectiveRowStatus(rowString(row, "status")));
     for (int d = 0; d < 7; ++d) {
@@ -84,6 +97,16 @@ void WeeklyHabitBox::setRows(const SectionRows& rows, bool korean) {
       mark->setMarked(rowString(row, ("d" + std::to_string(d + 1)).c_str()) == QLatin1String("x"));
     }
   }
+}
+
+void WeeklyHabitBox::setWeekStart(DateTime weekStart) {
+  if (*weekStart_ == weekStart) return;
+  for (SectionTextItem* field : fields_) {
+    field->commitEdit();
+    if (field->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
+  }
+  *weekStart_ = weekStart;
+  resetOnRows_ = true;
 }
 
 void WeeklyHabitBox::paintEvent(QPaintEvent*) { paintSectionBox(this, 8); }

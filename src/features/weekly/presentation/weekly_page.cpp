@@ -74,6 +74,8 @@ struct WeeklyPage::Private {
   QWidget* content = nullptr;
   std::vector<WeeklySectionBox*> boxes;
   WeeklyHabitBox* habits = nullptr;
+  // The day columns' labels, in the order of the shown days.
+  std::vector<QLabel*> dayLabels;
   SleepRow* sleepRow = nullptr;
   WeeklyGridWidget* grid = nullptr;
   // The grid's gestures and dialogs; outlives the grids that rebuilds replace.
@@ -357,10 +359,9 @@ void WeeklyPage::applyTheme() {
 }
 
 QString WeeklyPage::structureKey() const {
-  return QStringLiteral("%1|%2|%3|%4")
+  return QStringLiteral("%1|%2|%3")
       .arg(WeeklyPageController::modeName(controller_->mode()))
       .arg(compact() ? 1 : 0)
-      .arg(controller_->weekStart().toIso8601String())
       .arg(controller_->habitRowCount());
 }
 
@@ -380,8 +381,21 @@ void WeeklyPage::render() {
   if (key != d_->structure) {
     d_->structure = key;
     rebuildStructure();
+  } else {
+    showWeek();
   }
   refreshContents();
+}
+
+void WeeklyPage::showWeek() {
+  auto& c = *controller_;
+  const DateTime ws = c.weekStart();
+  for (WeeklySectionBox* b : d_->boxes) b->setWeekStart(ws);
+  if (d_->habits) d_->habits->setWeekStart(ws);
+  const auto days = c.shownDays();
+  for (size_t i = 0; i < d_->dayLabels.size() && i < days.size(); ++i) {
+    d_->dayLabels[i]->setText(weekly::dayLabel(days[i]));
+  }
 }
 
 void WeeklyPage::rebuildStructure() {
@@ -389,6 +403,7 @@ void WeeklyPage::rebuildStructure() {
   const bool isCompact = compact();
   const DateTime ws = c.weekStart();
   d_->boxes.clear();
+  d_->dayLabels.clear();
   d_->habits = nullptr;
   d_->sleepRow = nullptr;
   // The grid outlives the structure: its tile caches serve the next week as well.
@@ -462,6 +477,7 @@ void WeeklyPage::rebuildStructure() {
     dayLayout->setSpacing(4);
     auto* label = new QLabel(weekly::dayLabel(day), column);
     label->setFont(pxFont(11, QFont::Bold));
+    d_->dayLabels.push_back(label);
     dayLayout->addWidget(label);
     const int d = day.weekday();
     auto* focus = new WeeklySectionBox(this, WeeklySectionBox::Kind::focus,

@@ -19,7 +19,8 @@ class WeeklyGridWidget;
 // sections, the board of day columns, the sleep row, the habit tracker and the schedule grid.
 // The state and rules live in WeeklyPageController; this widget builds, paints and routes input.
 // Sections are updated in place when data arrives (a focused field keeps its caret); their
-// structure is built again only when the week, the mode, the layout or the habit count changes.
+// structure is built again only when the mode, the layout or the habit count changes, and is
+// handed the new week when the week changes (its fields show the new week's rows at once).
 //
 // Reads plannerRepositoryProvider (at each operation), localeProvider, demoModeProvider,
 // firebaseAuthProvider (the signed-in user of the write path). Object names: "weekly.today",
@@ -70,6 +71,8 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
 
   void render();
   void rebuildStructure();
+  // Hands the kept structure the shown week: its boxes and day labels.
+  void showWeek();
   void refreshContents();
   void applyTheme();
   [[nodiscard]] QString structureKey() const;

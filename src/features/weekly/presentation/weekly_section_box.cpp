@@ -7,12 +7,15 @@
 #include "features/weekly/presentation/weekly_section_look.h"
 #include "platform/async/task.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vt::weekly {
 
@@ -53,7 +56,7 @@ WeeklySectionBox::WeeklySectionBox(WeeklyPage* page, Kind kind, QString key, int
       kind_(kind),
       key_(std::move(key)),
       count_(count),
-      weekStart_(weekStart) {
+      weekStart_(std::make_shared<DateTime>(weekStart)) {
   setObjectName(QStringLiteral("weekly.section.") + key_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kind == Kind::focus ? QMargins(4, 2, 4, 2) : QMargins(8, 8, 8, 8));
@@ -80,14 +83,13 @@ WeeklySectionBox::WeeklySectionBox(WeeklyPage* page, Kind kind, QString key, int
       options.maxLines = 2;
       options.minLines = 1;
     }
-    const DateTime ws = weekStart_;
     const QString sectionKey = key_;
     const int rowCount = count_;
     auto* field = new SectionTextItem(
         QString(),
-        [guard, ws, sectionKey, rowCount, i](const QString& text) {
+        [guard, week = weekStart_, sectionKey, rowCount, i](const QString& text) {
           if (!guard) return;
-          spawn(guard->controller().editRowTextInWeek(ws, sectionKey, rowCount, i, text));
+          spawn(guard->controller().editRowTextInWeek(*week, sectionKey, rowCount, i, text));
         },
         options, this);
     field->setObjectName(QStringLiteral("weekly.section.%1.%2").arg(key_).arg(i));
@@ -99,13 +101,33 @@ WeeklySectionBox::WeeklySectionBox(WeeklyPage* page, Kind kind, QString key, int
 }
 
 void WeeklySectionBox::setRows(const SectionRows& rows) {
-  for (int i = 0; i < count_ && i < static_cast<int>(rows.size()); ++i) {
-    fields_[static_cast<size_t>(i)]->setText(rowString(rows[static_cast<size_t>(i)], "text"));
+  const bool reset = std::exchange(resetOnRows_, false);
+  for (int i = 0; i < count_; ++i) {
+    const auto row = static_cast<size_t>(i);
+    const bool given = row < rows.size();
+    if (!given && !reset) break;
+    const QString text = given ? rowString(rows[row], "text") : QString();
+    if (reset) {
+      fields_[row]->resetText(text);
+    } else {
+      fields_[row]->setText(text);
+    }
     if (!circles_.empty()) {
-      circles_[static_cast<size_t>(i)]->setStatus(WeeklyTemplateRecord::effectiveRowStatus(
-          rowString(rows[static_cast<size_t>(i)], "status")));
+      circles_[row]->setStatus(
+          given ? WeeklyTemplateRecord::effectiveRowStatus(rowString(rows[row], "status"))
+                : QStringLiteral("none"));
     }
   }
+}
+
+void WeeklySectionBox::setWeekStart(DateTime weekStart) {
+  if (*weekStart_ == weekStart) return;
+  for (SectionTextItem* field : fields_) {
+    field->commitEdit();
+    if (field->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
+  }
+  *weekStart_ = weekStart;
+  resetOnRows_ = true;
 }
 
 void WeeklySectionBox::paintEvent(QPaintEvent*) { paintSectionBox(this, 8); }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -23,9 +24,9 @@ class StatusCircle;
 // status circle and a text field per row (`rows`), one larger field (`oneThing`, "ONE THING"),
 // or the day's compact focus line without circles (`focus`). An edit writes its row to the week
 // of `weekStart` through the page's controller, also when the page has moved on; a circle opens
-// the status picker. Object names "weekly.section.<key>", row fields
-// "weekly.section.<key>.<row>", circles "weekly.status.<key>.<row>". UI thread only; the page
-// must outlive the box.
+// the status picker. The box can be handed another week (setWeekStart). Object names
+// "weekly.section.<key>", row fields "weekly.section.<key>.<row>", circles
+// "weekly.status.<key>.<row>". UI thread only; the page must outlive the box.
 class WeeklySectionBox : public QFrame {
  public:
   enum class Kind { rows, oneThing, focus };
@@ -33,8 +34,12 @@ class WeeklySectionBox : public QFrame {
   WeeklySectionBox(WeeklyPage* page, Kind kind, QString key, int count, QString title,
                    DateTime weekStart, QWidget* parent);
 
-  // Shows the rows' texts and statuses (a focused field keeps its caret).
+  // Shows the rows' texts and statuses (a focused field keeps its caret). After setWeekStart the
+  // first call shows the new week's rows at once, in every field (rows missing: empty, "none").
   void setRows(const SectionRows& rows);
+  // The box now stands for the week of `weekStart`: an unfinished edit is handed over to the old
+  // week first, and a focused field loses the focus. Nothing changes for the same week.
+  void setWeekStart(DateTime weekStart);
   [[nodiscard]] const QString& key() const { return key_; }
   [[nodiscard]] int count() const { return count_; }
   [[nodiscard]] Kind kind() const { return kind_; }
@@ -49,7 +54,9 @@ class WeeklySectionBox : public QFrame {
   Kind kind_;
   QString key_;
   int count_;
-  DateTime weekStart_;
+  // Shared with the fields' save handlers, which may run as the box is destroyed.
+  std::shared_ptr<DateTime> weekStart_;
+  bool resetOnRows_ = false;
   QLabel* title_;
   std::vector<StatusCircle*> circles_;
   std::vector<SectionTextItem*> fields_;
