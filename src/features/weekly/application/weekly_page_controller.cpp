@@ -78,6 +78,12 @@ QString newHabitId() {
   return QStringLiteral("[#") + hex.left(5).toLower() + QLatin1Char(']');
 }
 
+// The empty block list, shared.
+std::shared_ptr<const TimeBlockList> noBlocks() {
+  static const auto empty = std::make_shared<const TimeBlockList>();
+  return empty;
+}
+
 }  // namespace
 
 WeeklyPageController::WeeklyPageController(Deps deps, RouteInput route, QObject* parent)
@@ -221,19 +227,19 @@ void WeeklyPageController::openStreams() {
   const auto range = blockRange();
   if (!blocksFor_ || !(blocksFor_->first == range.first) || !(blocksFor_->second == range.second)) {
     blocksFor_ = range;
-    blocks_.clear();
+    blocks_ = noBlocks();
     blocksArrived_ = false;
     blocksSub_ = r->watchTimeBlocksForRange(range.first, range.second)
                      .listen(
                          [self](const TimeBlockList& value) {
                            if (!self) return;
-                           self->blocks_ = value;
+                           self->blocks_ = std::make_shared<const TimeBlockList>(value);
                            self->blocksArrived_ = true;
                            emit self->changed();
                          },
                          [self](std::exception_ptr) {
                            if (!self) return;
-                           self->blocks_.clear();
+                           self->blocks_ = noBlocks();
                            self->blocksArrived_ = true;
                            emit self->changed();
                          });

@@ -94,7 +94,11 @@ class WeeklyPageController : public QObject {
 
   // Data.
   [[nodiscard]] const Json& weekTemplate() const { return template_; }
-  [[nodiscard]] const std::vector<PlannerTimeBlock>& blocks() const { return blocks_; }
+  [[nodiscard]] const std::vector<PlannerTimeBlock>& blocks() const { return *blocks_; }
+  // The same list, shared: it never changes (a delivery replaces it).
+  [[nodiscard]] std::shared_ptr<const std::vector<PlannerTimeBlock>> sharedBlocks() const {
+    return blocks_;
+  }
   [[nodiscard]] bool waitingForData() const { return !templateArrived_ || !blocksArrived_; }
   [[nodiscard]] const std::optional<PlannerCycle>& cycle() const { return cycle_; }
   [[nodiscard]] int visibleStartHour() const { return visibleStartHour_; }
@@ -230,7 +234,8 @@ class WeeklyPageController : public QObject {
   bool started_ = false;
 
   Json template_ = Json::object();
-  std::vector<PlannerTimeBlock> blocks_;
+  std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks_ =
+      std::make_shared<const std::vector<PlannerTimeBlock>>();
   bool templateArrived_ = false;
   bool blocksArrived_ = false;
   Subscription templateSub_;

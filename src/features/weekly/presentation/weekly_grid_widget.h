@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ class WeeklyGridWidget : public QWidget {
 
   struct Data {
     std::vector<PlannerTimeBlock> blocks;
+    // When set, the blocks shown instead of `blocks`: a list shared with its owner that nobody
+    // changes (a new list comes with new data).
+    std::shared_ptr<const std::vector<PlannerTimeBlock>> sharedBlocks;
     std::vector<DateTime> days;
     int visibleStartHour = 5;
     int visibleEndHour = 23;

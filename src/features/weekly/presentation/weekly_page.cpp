@@ -555,7 +555,7 @@ void WeeklyPage::refreshContents() {
   }
   if (d_->grid) {
     WeeklyGridWidget::Data data;
-    data.blocks = c.blocks();
+    data.sharedBlocks = c.sharedBlocks();
     data.days = c.shownDays();
     data.visibleStartHour = c.visibleStartHour();
     data.visibleEndHour = c.visibleEndHour();
