@@ -120,8 +120,11 @@ void DailyFixture::fillTheDisk(int rowLength) {
 }
 
 DailyFixture::AnotherProgram::AnotherProgram(const QString& file) {
+  // The app's own connection may be ending a write of its own (a page's first save, a settings
+  // write): the lock is taken once that write is over.
   if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
           SQLITE_OK ||
+      sqlite3_busy_timeout(db_, 10000) != SQLITE_OK ||
       sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
     qFatal("the second connection could not take the write lock");
 }
