@@ -114,6 +114,16 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
       const v1::DocumentChange& change = response.document_change();
       const QString path = names.relative(change.document().name());
       if (contains(change.target_ids(), kTargetId)) {
+        if (changesOnly_) {
+          // The version delivered already, sent again (a reset resends the whole set): nothing
+          // changed, and its fields are neither converted nor kept until the consistent point.
+          const auto delivered = versions_.constFind(path);
+          if (delivered != versions_.constEnd() &&
+              *delivered == proto::fromProto(change.document().update_time())) {
+            changes_.erase(path);
+            break;
+          }
+        }
         changes_.insert_or_assign(path, proto::snapshotFromProto(change.document(), names));
       } else if (contains(change.removed_target_ids(), kTargetId)) {
         changes_.insert_or_assign(path, std::nullopt);
