@@ -37,6 +37,12 @@ bool retryable(const std::exception_ptr& error) {
 // Batch commits of sendDocuments on their way at once.
 constexpr int kCommitsOnTheirWay = 4;
 
+// A batch commit's writes, and per write its target's index and the outbox sequence it sends.
+struct Outgoing {
+  std::vector<firestore::Write> writes;
+  std::vector<std::pair<std::size_t, std::vector<std::pair<QString, std::int64_t>>>> sent;
+};
+
 }  // namespace
 
 SyncPushQueue::SyncPushQueue(SyncRunContext& context, Options options)
@@ -313,37 +319,34 @@ QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets) {
   for (int attempts = 0;;) {
     std::exception_ptr failure;
     try {
+      // The writes are built on the database's thread: the UI thread only sends them.
       auto read = local->transaction([targets](sql::Transaction& tx) {
-        std::vector<SyncOutbox::Waiting> all;
-        all.reserve(targets.size());
-        for (const SyncPushTarget& t : targets) {
-          all.push_back(SyncOutbox::waiting(tx, t.uid, t.collection, t.docId));
+        Outgoing out;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+          const SyncPushTarget& t = targets[i];
+          SyncOutbox::Waiting waiting = SyncOutbox::waiting(tx, t.uid, t.collection, t.docId);
+          if (waiting.empty()) continue;
+          out.writes.push_back({t.path, Value::mapFromJson(waiting.fields), SetMode::merge});
+          out.sent.push_back({i, std::move(waiting.sequence)});
         }
-        return all;
+        return out;
       });
-      std::vector<SyncOutbox::Waiting> waiting = co_await std::move(read);
+      Outgoing out = co_await std::move(read);
       if (!*alive) {
         ended.open();
         co_return;
       }
-      std::vector<firestore::Write> writes;
-      std::vector<std::size_t> sent;
-      for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (waiting[i].empty()) continue;
-        writes.push_back({targets[i].path, Value::mapFromJson(waiting[i].fields), SetMode::merge});
-        sent.push_back(i);
-      }
-      if (writes.empty()) break;
-      auto commit = db->commitAt(std::move(writes));
+      if (out.writes.empty()) break;
+      auto commit = db->commitAt(std::move(out.writes));
       const std::optional<firestore::Timestamp> committed = co_await std::move(commit);
       if (!*alive) {
         ended.open();
         co_return;
       }
-      auto confirm = local->transaction([targets, waiting, sent](sql::Transaction& tx) {
-        for (std::size_t i : sent) {
+      auto confirm = local->transaction([targets, sent = out.sent](sql::Transaction& tx) {
+        for (const auto& [i, sequence] : sent) {
           SyncOutbox::confirm(tx, targets[i].uid, targets[i].collection, targets[i].docId,
-                              waiting[i].sequence);
+                              sequence);
         }
       });
       co_await std::move(confirm);
@@ -353,7 +356,7 @@ QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets) {
       }
       // A newer version laid under the fields while they were on their way must apply now.
       const std::int64_t at = committed ? sync::updateTimeMicros(*committed) : 0;
-      for (std::size_t i : sent) {
+      for (const auto& [i, sequence] : out.sent) {
         const auto newer = remoteWhileInFlight_.find(targets[i].key);
         if (!committed || (newer != remoteWhileInFlight_.end() && newer->second > at)) {
           readBack.push_back(targets[i]);
