@@ -17,6 +17,7 @@
 // document was sent ("rss_growth_sent_mb", goal: flat) and until every listener is live again
 // ("rss_growth_mb"), and that time ("live_s").
 
+#include "app/app_entry.h"
 #include "bench/scale/scale_fixture.h"
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
@@ -327,7 +328,8 @@ void BM_Upload(benchmark::State& state) {
     const double run = done ? sentSeconds : secondsSince(begin);
     state.PauseTiming();
     state.SetIterationTime(run);
-    const double sent = done ? local : static_cast<double>(local) - static_cast<double>(remaining);
+    // Rows not yet read are in no outbox: an unfinished run counts what reached the cloud.
+    const double sent = done ? local : static_cast<double>(cloudDocuments(*device.db, uid));
     state.counters["documents"] = local;
     state.counters["finished"] = done ? 1 : 0;
     state.counters["docs_per_second"] = sent / run;
@@ -352,6 +354,8 @@ int main(int argc, char** argv) {
   // The scale fixture's local times and its cached file go with one fixed zone.
   qputenv("TZ", "Asia/Seoul");
   tzset();
+  // The heap as the app has it: without the limits every gRPC thread keeps an arena of its own.
+  vt::app::limitHeapRetention();
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
