@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -64,16 +63,11 @@ class PaintLog : public QObject {
   }
   ~PaintLog() override { qApp->removeEventFilter(this); }
   std::vector<Paint> paints;
-  // The frame (the window's update requests counted) of each paint of the page itself.
-  std::vector<int> pageFrames;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::UpdateRequest && widget->isWindow()) ++frame_;
-    if (event->type() != QEvent::Paint) return false;
-    if (widget == page_) pageFrames.push_back(frame_);
     if (widget == page_ || page_->isAncestorOf(widget))
       paints.push_back({clock_.elapsed(), page_->controller().firstDataIn()});
     return false;
@@ -82,7 +76,6 @@ class PaintLog : public QObject {
  private:
   DailyPage* page_;
   const QElapsedTimer& clock_;
-  int frame_ = 0;
 };
 
 // A window that shows an opaque widget of kPrevious, as the page before would, and then a new
@@ -186,12 +179,6 @@ class DailyPageFrameTest : public QObject {
     // The data that comes later is painted too.
     QTRY_VERIFY(rig.page->controller().firstDataIn());
     QTRY_VERIFY(rig.paints->paints.back().dataIn);
-    // With all its data in, the first frame paints the page once, not once alone and again
-    // under its widgets.
-    if (paintsWithData) {
-      const std::vector<int>& frames = rig.paints->pageFrames;
-      QCOMPARE(std::count(frames.begin(), frames.end(), frames.front()), 1);
-    }
   }
 };
 

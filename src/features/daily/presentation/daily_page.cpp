@@ -344,16 +344,7 @@ bool DailyPage::wideLayout() const { return w_->wide.value_or(false); }
 bool DailyPage::revealed() const { return updatesEnabled(); }
 
 void DailyPage::reveal() {
-  if (updatesEnabled()) return;
-  setUpdatesEnabled(true);
-  // Enabling updates asks each widget of the page to paint itself; the repaint manager would
-  // then paint the (opaque) page once alone and once more under its children. Hiding and showing
-  // it again in the same turn leaves one paint of its whole area instead. A page holding the
-  // focus keeps it.
-  if (isVisible() && !isAncestorOf(QApplication::focusWidget())) {
-    hide();
-    show();
-  }
+  if (!updatesEnabled()) setUpdatesEnabled(true);
 }
 
 bool DailyPage::korean() const { return isKorean(container_.read(localeProvider)); }
