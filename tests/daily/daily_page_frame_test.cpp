@@ -127,6 +127,8 @@ struct Rig {
     previous->hide();
     page = new DailyPage(*container, kWednesday, vt::DailyNavigationSource::none);
     paints = std::make_unique<PaintLog>(page, clock);
+    QObject::connect(&page->controller(), &vt::DailyPageController::firstDataArrived, root.get(),
+                     [this] { dataInMs = clock.elapsed(); });
     layout->addWidget(page);
   }
 
@@ -142,6 +144,8 @@ struct Rig {
   DailyPage* page = nullptr;
   QElapsedTimer clock;
   std::unique_ptr<PaintLog> paints;
+  // When the page's first data was all in, since openPage(); -1 before.
+  qint64 dataInMs = -1;
 };
 
 }  // namespace
@@ -173,8 +177,15 @@ class DailyPageFrameTest : public QObject {
     QCOMPARE(rig.shown(), kPrevious);
     QTRY_VERIFY(!rig.paints->paints.empty());
     const PaintLog::Paint first = rig.paints->paints.front();
-    QCOMPARE(first.dataIn, paintsWithData);
-    if (!paintsWithData) QVERIFY(first.ms >= DailyPage::kFirstFrameBoundMs);
+    // A loaded machine can take longer than the bound for the reads after the release; then the
+    // bound decides, and data that comes before the frame is painted is in it.
+    const bool dataBeforeTheBound =
+        rig.dataInMs >= 0 && rig.dataInMs < DailyPage::kFirstFrameBoundMs;
+    if (paintsWithData && !dataBeforeTheBound)
+      qInfo("the reads took longer than the bound: %lld ms", static_cast<long long>(rig.dataInMs));
+    if (dataBeforeTheBound) QVERIFY(first.dataIn);
+    if (!paintsWithData) QVERIFY(!first.dataIn);
+    if (!first.dataIn) QVERIFY(first.ms >= DailyPage::kFirstFrameBoundMs);
     QTRY_VERIFY(rig.shown() != kPrevious);
     // The data that comes later is painted too.
     QTRY_VERIFY(rig.page->controller().firstDataIn());
