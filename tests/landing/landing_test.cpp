@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -656,6 +657,62 @@ class LandingPageTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(s.find<QWidget>(QStringLiteral("landing.footer")), 3000);
     QTRY_VERIFY(first.bar->maximum() > 0);
     QVERIFY(first.bar->isVisible());
+  }
+
+  void theHeroPaintsInTheFirstFrameOnceItsPicturesAreReady_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("width");
+    QTest::newRow("en light wide") << "en" << false << 1280;
+    QTest::newRow("ko dark wide") << "ko" << true << 1280;
+    QTest::newRow("en dark narrow") << "en" << true << 480;
+    QTest::newRow("ko light narrow") << "ko" << false << 480;
+  }
+
+  void theHeroPaintsInTheFirstFrameOnceItsPicturesAreReady() {
+    QFETCH(QString, locale);
+    QFETCH(bool, dark);
+    QFETCH(int, width);
+    // The start as the app has it: animated, staged, pictures decoded in the background.
+    Screen s(locale, dark, QSize(width, 720), true, true, false);
+    auto* content = s.find<QWidget>(QStringLiteral("landing.content"));
+    auto* hero = s.find<QWidget>(QStringLiteral("landing.section.hero"));
+    auto* headline = s.find<QWidget>(QStringLiteral("landing.headline"));
+    auto* picture = s.find<DevicePicture>(QStringLiteral("landing.devicePicture"));
+    QVERIFY(content && hero && headline && picture);
+    // Counts the frames that paint the hero's place once the pictures are there, and notes
+    // the frame in which the headline and the picture first paint.
+    struct Frames : QObject {
+      QWidget* content = nullptr;
+      QWidget* hero = nullptr;
+      QObject* headline = nullptr;
+      DevicePicture* picture = nullptr;
+      int frames = 0, headlineFrame = 0, pictureFrame = 0;
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !picture->ready()) return false;
+        if (watched == content) {
+          if (static_cast<QPaintEvent*>(event)->region().intersects(hero->geometry())) ++frames;
+        } else if (watched == headline && !headlineFrame) {
+          headlineFrame = frames;
+        } else if (watched == picture && !pictureFrame) {
+          pictureFrame = frames;
+        }
+        return false;
+      }
+    } seen;
+    seen.content = content;
+    seen.hero = hero;
+    seen.headline = headline;
+    seen.picture = picture;
+    content->installEventFilter(&seen);
+    headline->installEventFilter(&seen);
+    picture->installEventFilter(&seen);
+    QTRY_VERIFY(seen.headlineFrame > 0 && seen.pictureFrame > 0);
+    QCOMPARE(seen.headlineFrame, 1);
+    QCOMPARE(seen.pictureFrame, 1);
+    // The fade still runs to the end, and the page follows it.
+    QTRY_VERIFY_WITH_TIMEOUT(s.page()->sectionShown(0), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.find<QWidget>(QStringLiteral("landing.footer")), 3000);
   }
 
   void aRebuildBeforeTheFirstPaintBuildsThePageOnce() {

@@ -103,6 +103,8 @@ using TextAdvance = std::function<double(const QString& text, int pixelSize)>;
 [[nodiscard]] bool revealDue(double sectionTop, double screenHeight);
 inline constexpr double kRevealShift = 0.04;  // of the section's own height
 inline constexpr int kRevealMs = 420;
+// Where a reveal's fade begins: one frame in (16 ms), its first visible step.
+inline constexpr int kRevealFirstStepMs = 16;
 
 // The hero button's gradient at animation value v (0..1): from (1.4 v - 1.7, -1) to
 // (1.4 v + 0.3, 1) in alignment space (-1..1 on both axes).

@@ -6,7 +6,6 @@
 #include <QEasingCurve>
 #include <QGraphicsEffect>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -64,20 +63,27 @@ void RevealSection::check() {
     finish();
     return;
   }
-  QPointer<RevealSection> self(this);
-  QTimer::singleShot(delayMs_, this, [this] {
-    auto* animation = new QVariantAnimation(this);
-    animation->setDuration(kRevealMs);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-      const double t = v.toDouble();
-      if (effect_) effect_->set(t, (1 - t) * kRevealShift * height());
-    });
-    connect(animation, &QVariantAnimation::finished, this, [this] { finish(); });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+  if (delayMs_ <= 0) {
+    begin();
+  } else {
+    QTimer::singleShot(delayMs_, this, [this] { begin(); });
+  }
+}
+
+void RevealSection::begin() {
+  auto* animation = new QVariantAnimation(this);
+  animation->setDuration(kRevealMs);
+  animation->setStartValue(0.0);
+  animation->setEndValue(1.0);
+  animation->setEasingCurve(QEasingCurve::OutCubic);
+  connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    const double t = v.toDouble();
+    if (effect_) effect_->set(t, (1 - t) * kRevealShift * height());
   });
+  connect(animation, &QVariantAnimation::finished, this, [this] { finish(); });
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  // The fade's first frame is its first visible step, not the empty one at opacity 0.
+  animation->setCurrentTime(kRevealFirstStepMs);
 }
 
 void RevealSection::setHeld(bool held) {

@@ -12,10 +12,11 @@ class RevealEffect;
 
 // A section of the landing page that reveals itself (fades in and slides up, `delayMs` after
 // it is due) once its top is above 92 % of the window height; `check` tests that, and the page
-// calls it on scrolls and resizes (a held section waits until it is released). A section built
-// `shown` is there at once; without
-// `animate` it appears at once when due. `onShown` runs when the reveal ends. Its children go
-// into `body()`. Object name `name`. UI thread only.
+// calls it on scrolls and resizes (a held section waits until it is released). The fade's first
+// frame already shows the section (its first step), and with no delay it begins within `check`,
+// so a section due and released paints in the next frame. A section built `shown` is there at
+// once; without `animate` it appears at once when due. `onShown` runs when the reveal ends. Its
+// children go into `body()`. Object name `name`. UI thread only.
 class RevealSection : public QWidget {
  public:
   RevealSection(const char* name, int delayMs, bool shown, bool animate,
@@ -28,6 +29,7 @@ class RevealSection : public QWidget {
   void setHeld(bool held);
 
  private:
+  void begin();
   void finish();
 
   int delayMs_;
