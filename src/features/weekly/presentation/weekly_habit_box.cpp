@@ -8,7 +8,6 @@
 #include "features/weekly/presentation/weekly_section_look.h"
 #include "platform/async/task.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -101,10 +100,7 @@ void WeeklyHabitBox::setRows(const SectionRows& rows, bool korean) {
 
 void WeeklyHabitBox::setWeekStart(DateTime weekStart) {
   if (*weekStart_ == weekStart) return;
-  for (SectionTextItem* field : fields_) {
-    field->commitEdit();
-    if (field->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
-  }
+  commitEditsAndReleaseFocus(fields_);
   *weekStart_ = weekStart;
   resetOnRows_ = true;
 }

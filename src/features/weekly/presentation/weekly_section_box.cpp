@@ -7,7 +7,6 @@
 #include "features/weekly/presentation/weekly_section_look.h"
 #include "platform/async/task.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -122,10 +121,7 @@ void WeeklySectionBox::setRows(const SectionRows& rows) {
 
 void WeeklySectionBox::setWeekStart(DateTime weekStart) {
   if (*weekStart_ == weekStart) return;
-  for (SectionTextItem* field : fields_) {
-    field->commitEdit();
-    if (field->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
-  }
+  commitEditsAndReleaseFocus(fields_);
   *weekStart_ = weekStart;
   resetOnRows_ = true;
 }

@@ -2,7 +2,9 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/section_text_item.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -48,6 +50,13 @@ void paintSectionBox(QWidget* w, qreal radius) {
   p.setPen(QPen(c.borderSubtle, 1));
   p.setBrush(radius > 0 ? QBrush(c.cardSurface) : QBrush(Qt::NoBrush));
   p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void commitEditsAndReleaseFocus(const std::vector<SectionTextItem*>& fields) {
+  for (SectionTextItem* field : fields) {
+    field->commitEdit();
+    if (field->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
+  }
 }
 
 }  // namespace vt::weekly

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace vt {
+class SectionTextItem;
+}
+
 namespace vt::weekly {
 
 // The shared look of the weekly page's section widgets. UI thread only.
@@ -37,5 +41,9 @@ struct RowStatusLook {
 // Paints the card look of the section boxes on `w`: a cardSurface fill (none when `radius` is
 // 0) and a borderSubtle hairline with corners of `radius`.
 void paintSectionBox(QWidget* w, qreal radius);
+
+// Before a section box shows another week: each field's edit in progress is saved to the week it
+// was made in, and a field holding the focus gives it up.
+void commitEditsAndReleaseFocus(const std::vector<SectionTextItem*>& fields);
 
 }  // namespace vt::weekly
