@@ -157,6 +157,15 @@ World& world() {
   return *w;
 }
 
+// With VT_PERF_CTL naming the control fifo of `perf record --control fifo:...`, the profile
+// covers only the measured steps of the week switch.
+void perfControl(const char* command) {
+  const QByteArray path = qgetenv("VT_PERF_CTL");
+  if (path.isEmpty()) return;
+  QFile fifo(QString::fromLocal8Bit(path));
+  if (fifo.open(QIODevice::WriteOnly)) fifo.write(QByteArray(command) + '\n');
+}
+
 void report(benchmark::State& state, double totalMs, int runs, double goalMs) {
   state.counters["ms"] = totalMs / runs;
   state.counters["goal_ms"] = goalMs;
@@ -214,6 +223,7 @@ void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
   w.paint();
   double total = 0;
   int runs = 0;
+  perfControl("enable");
   for (auto _ : state) {
     const DateTime before = c.weekStart();
     QElapsedTimer timer;
@@ -228,6 +238,7 @@ void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
     total += ms;
     ++runs;
   }
+  perfControl("disable");
   report(state, total, runs, 50);
   delete page;
   vt::test::spin(20);

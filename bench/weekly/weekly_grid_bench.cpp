@@ -28,6 +28,7 @@ const char* kStatuses[] = {"planned",  "done",     "important", "important_done"
 
 vt::WeeklyGridWidget::Data week() {
   vt::WeeklyGridWidget::Data data;
+  std::vector<vt::PlannerTimeBlock> blocks;
   for (int i = 0; i < 7; ++i) data.days.push_back(DateTime::local(2026, 3, 2 + i));
   QRandomGenerator random(7);
   int id = 0;
@@ -40,7 +41,7 @@ vt::WeeklyGridWidget::Data week() {
     b.status = QString::fromLatin1(status);
     b.startAt = start.toUtc();
     b.endAt = start.addMinutes(minutes).toUtc();
-    data.blocks.push_back(b);
+    blocks.push_back(b);
   };
   static const char* titles[] = {
       "Deep work", "Email", "Run", "Read", "Call mom", "Plan review", "Sketch the new board layout",
@@ -51,15 +52,15 @@ vt::WeeklyGridWidget::Data week() {
     add("Sleep", "_managed_sleep_", "planned", DateTime::local(2026, 3, 2 + day, 0), 420);
     add("sleep", "sleep", "planned", DateTime::local(2026, 3, 2 + day, 13), 30);
   }
-  while (data.blocks.size() < 2000) {
+  while (blocks.size() < 2000) {
     const int day = random.bounded(7);
     const int slot = 20 + random.bounded(72);
     // Every 25th block runs across midnight.
-    const int minutes = data.blocks.size() % 25 == 0 ? 360 : 15 * (1 + random.bounded(8));
+    const int minutes = blocks.size() % 25 == 0 ? 360 : 15 * (1 + random.bounded(8));
     add(titles[random.bounded(8)], kCategories[random.bounded(8)], kStatuses[random.bounded(8)],
         DateTime::local(2026, 3, 2 + day, slot / 4, (slot % 4) * 15), minutes);
   }
-  std::sort(data.blocks.begin(), data.blocks.end(),
+  std::sort(blocks.begin(), blocks.end(),
             [](const auto& a, const auto& b) { return a.startAt.isBefore(b.startAt); });
   data.sleepHoursByDate["2026-03-04"] = 8;
   data.weekTemplate = vt::Json::object();
@@ -68,6 +69,7 @@ vt::WeeklyGridWidget::Data week() {
       vt::Json::array({vt::Json{{"text", "Run"}, {"status", "important"}},
                        vt::Json{{"text", "Read"}, {"status", "important_done"}}});
   data.korean = false;
+  data.blocks = std::make_shared<const std::vector<vt::PlannerTimeBlock>>(std::move(blocks));
   return data;
 }
 
@@ -129,13 +131,15 @@ void BM_GridOneBlockChanged(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     auto data = original;
-    vt::PlannerTimeBlock& b = data.blocks[data.blocks.size() / 2];
+    auto blocks = std::make_shared<std::vector<vt::PlannerTimeBlock>>(*original.blocks);
+    vt::PlannerTimeBlock& b = (*blocks)[blocks->size() / 2];
     if (++step % 2) {
       b.title = QStringLiteral("Renamed %1").arg(step);
     } else {
       b.startAt = b.startAt.addMinutes(30);
       b.endAt = b.endAt.addMinutes(30);
     }
+    data.blocks = std::move(blocks);
     s.grid.setData(std::move(data));
     QPainter p(&s.image);
     s.grid.paintFrame(p, false);
@@ -151,7 +155,7 @@ void BM_GridLayout(benchmark::State& state) {
   const auto& data = s.grid.data();
   for (auto _ : state) {
     vt::weekly::GridInput in;
-    in.blocks = &data.blocks;
+    in.blocks = data.blocks.get();
     in.days = data.days;
     in.sleepHoursByDate = &data.sleepHoursByDate;
     in.weekTemplate = &data.weekTemplate;

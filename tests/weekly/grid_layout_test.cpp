@@ -429,8 +429,9 @@ class GridLayoutTest : public QObject {
     vt::WeeklyGridWidget::Data data;
     data.days = week();
     data.korean = false;
-    data.blocks = {block("a", "life", DateTime::local(2025, 1, 7, 9), 60),
-                   block("m", "_managed_sleep_", DateTime::local(2025, 1, 8, 5), 60)};
+    data.blocks = std::make_shared<const std::vector<PlannerTimeBlock>>(
+        std::vector{block("a", "life", DateTime::local(2025, 1, 7, 9), 60),
+                    block("m", "_managed_sleep_", DateTime::local(2025, 1, 8, 5), 60)});
     grid.setData(data);
     using Kind = vt::WeeklyGridWidget::Hit::Kind;
     const QRectF a = grid.tile(keyOf("a", 7))->rect;

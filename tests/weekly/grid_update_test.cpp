@@ -45,9 +45,20 @@ void sortByStart(std::vector<PlannerTimeBlock>& blocks) {
 // Monday 2 .. Sunday 8 March 2026: a crowded week (overlap groups in every column, blocks across
 // midnight, managed nights, a legacy sleep block, badges, a derived night) and a few named
 // blocks the changes act on.
-WeeklyGridWidget::Data week() {
-  WeeklyGridWidget::Data data;
-  for (int i = 0; i < 7; ++i) data.days.push_back(DateTime::local(2026, 3, 2 + i));
+// The grid's data with its block list open to changes; the grid gets a shared copy of it.
+struct Week {
+  std::vector<PlannerTimeBlock> blocks;
+  WeeklyGridWidget::Data rest;
+  operator WeeklyGridWidget::Data() const {
+    WeeklyGridWidget::Data data = rest;
+    data.blocks = std::make_shared<const std::vector<PlannerTimeBlock>>(blocks);
+    return data;
+  }
+};
+
+Week week() {
+  Week data;
+  for (int i = 0; i < 7; ++i) data.rest.days.push_back(DateTime::local(2026, 3, 2 + i));
   const char* categories[] = {"impact_direct", "impact_indirect", "growth",   "life",
                               "relationship",  "dream",           "dark_gray"};
   const char* statuses[] = {"planned",  "done",     "important", "important_done",
@@ -89,16 +100,16 @@ WeeklyGridWidget::Data week() {
   data.blocks.push_back(block(QStringLiteral("twin2"), "dream", "done",
                               DateTime::local(2026, 3, 8, 5, 0), 60, QStringLiteral("Twin")));
   sortByStart(data.blocks);
-  data.sleepHoursByDate["2026-03-04"] = 8;
-  data.weekTemplate = vt::Json::object();
-  data.weekTemplate["day_3_event"] = vt::Json::array({vt::Json{{"text", "Deep work"}}});
-  data.weekTemplate["day_2_todo"] =
+  data.rest.sleepHoursByDate["2026-03-04"] = 8;
+  data.rest.weekTemplate = vt::Json::object();
+  data.rest.weekTemplate["day_3_event"] = vt::Json::array({vt::Json{{"text", "Deep work"}}});
+  data.rest.weekTemplate["day_2_todo"] =
       vt::Json::array({vt::Json{{"text", "Beta"}, {"status", "important"}}});
-  data.korean = false;
+  data.rest.korean = false;
   return data;
 }
 
-PlannerTimeBlock& find(WeeklyGridWidget::Data& data, const char* id) {
+PlannerTimeBlock& find(Week& data, const char* id) {
   for (PlannerTimeBlock& b : data.blocks) {
     if (b.blockId == QLatin1String(id)) return b;
   }
@@ -110,7 +121,7 @@ void shift(PlannerTimeBlock& b, int startMinutes, int endMinutes) {
   b.endAt = b.endAt.addMinutes(endMinutes);
 }
 
-using Change = std::function<void(WeeklyGridWidget::Data&)>;
+using Change = std::function<void(Week&)>;
 
 // The changes by name, applied to week().
 const std::map<QString, Change>& changes() {
@@ -153,10 +164,10 @@ const std::map<QString, Change>& changes() {
          shift(find(d, "first"), 60, 60);
          sortByStart(d.blocks);
        }},
-      {QStringLiteral("sleep hours"), [](auto& d) { d.sleepHoursByDate["2026-03-02"] = 6.5; }},
+      {QStringLiteral("sleep hours"), [](auto& d) { d.rest.sleepHoursByDate["2026-03-02"] = 6.5; }},
       {QStringLiteral("badge from the template"),
        [](auto& d) {
-         d.weekTemplate["day_2_todo"] =
+         d.rest.weekTemplate["day_2_todo"] =
              vt::Json::array({vt::Json{{"text", "Gamma"}, {"status", "important"}}});
        }},
       {QStringLiteral("managed night"), [](auto& d) { shift(find(d, "m2"), 0, -60); }},
@@ -229,7 +240,7 @@ class GridUpdateTest : public QObject {
     QFETCH(bool, dark);
     vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
     auto dataOf = [](const QString& name) {
-      WeeklyGridWidget::Data d = week();
+      Week d = week();
       if (!name.isEmpty()) changes().at(name)(d);
       return d;
     };

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 
 using vt::TimeBlockTilePainter;
 using Group = TimeBlockTilePainter::StatusGroup;
@@ -40,6 +41,35 @@ void drawTitleAsText(QPainter& p, TimeBlockTilePainter& painter, const QRectF& r
     p.drawText(QPointF(box.left(), baseline), line);
     y += 10.5 * 1.2;
   }
+}
+
+// The title's lines as shaping the text for every line and cutting the rest with
+// QFontMetricsF::elidedText gives them.
+QStringList linesByElidedText(const QString& title, qreal width, int maxLines) {
+  const QFont font = TimeBlockTilePainter::titleFont();
+  const QFontMetricsF metrics(font);
+  QTextLayout text(title, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text.setTextOption(option);
+  text.beginLayout();
+  QStringList lines;
+  for (int i = 0; i < maxLines; ++i) {
+    QTextLine line = text.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    const int start = line.textStart();
+    if (i == maxLines - 1 && start + line.textLength() < title.size()) {
+      lines << metrics.elidedText(title.mid(start), Qt::ElideRight, width);
+    } else {
+      const QString piece = title.mid(start, line.textLength()).trimmed();
+      lines << (metrics.horizontalAdvance(piece) > width
+                    ? metrics.elidedText(piece, Qt::ElideRight, width)
+                    : piece);
+    }
+  }
+  text.endLayout();
+  return lines;
 }
 
 }  // namespace
@@ -277,6 +307,40 @@ class TilePainterTest : public QObject {
       }
     }
     QCOMPARE(first, startX);
+  }
+
+  // A cut line is the rest of the title cut as QFontMetricsF::elidedText cuts it, at any width
+  // and number of lines: Latin with kerning and ligature pairs, combining accents, Hangul
+  // syllables and jamo, digits, emoji with joiners, text that ends in spaces.
+  void cutLinesAreThoseOfElidedText_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("latin") << "Sketch the new board layout again #1234";
+    QTest::newRow("kerning and ligatures") << "AV To WAVE office fifty flight Typeface";
+    QTest::newRow("combining accents")
+        << QString::fromUtf8("Cafe\u0301 re\u0301sume\u0301 na\u0308ive");
+    QTest::newRow("hangul") << "팀 회의 준비와 분기 보고서 검토 #58213";
+    QTest::newRow("jamo") << QString::fromUtf8(
+        "\u1112\u1161\u11AB\u1100\u1173\u11AF \u110B\u1175\u11AF\u1100\u1175");
+    QTest::newRow("mixed") << "Plan 리뷰 and the quarterly board 발표";
+    QTest::newRow("long word") << "Supercalifragilisticexpialidocious";
+    QTest::newRow("emoji and joiner")
+        << QString::fromUtf8("Run \U0001F3C3\u200D\u2640\uFE0F 5 km today");
+    QTest::newRow("trailing spaces") << "Deep work block   ";
+    QTest::newRow("one letter") << "W";
+  }
+  void cutLinesAreThoseOfElidedText() {
+    QFETCH(QString, title);
+    TimeBlockTilePainter painter;
+    for (int maxLines = 1; maxLines <= 3; ++maxLines) {
+      for (qreal width = 4; width < 140; width += 0.83) {
+        const QStringList expected = linesByElidedText(title, width, maxLines);
+        const QStringList lines = painter.titleLines(title, width, maxLines);
+        QVERIFY2(lines == expected, qPrintable(QStringLiteral("width %1, %2 lines: %3 | %4")
+                                                   .arg(width)
+                                                   .arg(maxLines)
+                                                   .arg(lines.join(u'/'), expected.join(u'/'))));
+      }
+    }
   }
 
   // A word wider than the title box is broken across the lines, not shown as "…"; only the last

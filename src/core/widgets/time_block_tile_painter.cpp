@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace vt {
@@ -437,11 +438,74 @@ QList<QGlyphRun> shapedLine(const QString& text, const QFont& font, const QPaint
   return baselineGlyphs(line);
 }
 
+// A length in the 1/64 units text layouts measure in (the measures read back are exact).
+qint64 inUnits(qreal x) { return std::llround(x * 64); }
+
+// Text that cursor positions measure as Qt's eliding measures it. Eliding gives a ligature's
+// whole advance to its first grapheme where a cursor position inside it is interpolated, so
+// only scripts without ligatures across graphemes are taken (Latin, Hangul, Han and the common
+// and inherited characters), and no "f" before a letter (the title font's f-ligatures). No
+// format or control characters either (bidi marks, joiners and soft hyphens keep rules of
+// their own there), and no trailing white space (the end of a line measures it apart).
+bool measuredAsElided(const QString& text) {
+  if (text.isEmpty() || text.back().isSpace()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const QChar::Category category = c.category();
+    if (category == QChar::Other_Control || category == QChar::Other_Format) return false;
+    if (c == u'f' && i + 1 < text.size() && text[i + 1].isLetter()) return false;
+    char32_t code = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(c, text[++i]);
+    }
+    switch (QChar::script(code)) {
+      case QChar::Script_Common:
+      case QChar::Script_Inherited:
+      case QChar::Script_Latin:
+      case QChar::Script_Hangul:
+      case QChar::Script_Han:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+// The text of `layout` from `from` on cut at the right to `width` with an ellipsis, as
+// QFontMetricsF::elidedText cuts it (whole graphemes while their advances stay below the width
+// less the ellipsis; the whole text when its advances fit), measured on the glyphs `line` was
+// shaped with. `line`, the layout's last line, starts at `from` and is laid out again over the
+// rest of the text. None when that cannot be measured so.
+std::optional<QString> elidedFromLayout(const QTextLayout& layout, QTextLine& line, int from,
+                                        qreal width, const QFontMetricsF& metrics) {
+  const QString& text = layout.text();
+  const QString rest = text.mid(from);
+  if (line.textStart() != from || !measuredAsElided(rest) || !metrics.inFont(QChar(0x2026))) {
+    return std::nullopt;
+  }
+  line.setLineWidth(1e9);
+  if (line.textStart() + line.textLength() != text.size()) return std::nullopt;
+  const qreal origin = line.cursorToX(from);
+  auto advance = [&](int to) { return inUnits(line.cursorToX(to) - origin); };
+  // The width as a 26.6 fixed-point number, truncated as Qt converts it.
+  const qint64 whole = static_cast<qint64>(width * 64);
+  if (advance(static_cast<int>(text.size())) <= whole || rest.size() <= 1) return rest;
+  const qint64 available = whole - inUnits(metrics.horizontalAdvance(QChar(0x2026)));
+  if (available < 0) return QString();
+  int pos = from;
+  int next = from;
+  do {
+    pos = next;
+    next = layout.nextCursorPosition(pos);
+  } while (next < text.size() && advance(next) < available);
+  return text.mid(from, pos - from) + QChar(0x2026);
+}
+
 }  // namespace
 
-TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QString& title,
-                                                                     qreal width, int maxLines,
-                                                                     const QPaintDevice* device) {
+const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
+    const QString& title, qreal width, int maxLines, const QPaintDevice* device) {
   const int dpi = device ? device->logicalDpiY() : 0;
   const QString key = QString::number(dpi) + QLatin1Char('|') + QString::number(width) +
                       QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + title;
@@ -464,7 +528,10 @@ TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QStri
     const int length = l.textLength();
     const bool last = line == std::max(1, maxLines) - 1;
     if (last && start + length < title.size()) {
-      layout->lines << metrics.elidedText(title.mid(start), Qt::ElideRight, width);
+      // Cut from the wrapping's own glyphs; the text is shaped again only where those cannot
+      // give the same cut.
+      const std::optional<QString> cut = elidedFromLayout(text, l, start, width, metrics);
+      layout->lines << (cut ? *cut : metrics.elidedText(title.mid(start), Qt::ElideRight, width));
     } else {
       const QString piece = title.mid(start, length).trimmed();
       // A glyph wider than the line is cut too, so no text runs past the tile.
@@ -501,7 +568,8 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
 
   const std::optional<QColor> badge = badgeColor(tile.priorityBadge);
   const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());
-  TitleLayout& layout = titleLayout(tile.title, titleBox.width(), tile.maxLines, painter.device());
+  const TitleLayout& layout =
+      titleLayout(tile.title, titleBox.width(), tile.maxLines, painter.device());
   const QFont font = titleFont();
   const QFontMetricsF metrics(font);
   const qreal lineHeight = 10.5 * 1.2;

@@ -124,8 +124,8 @@ class TimeBlockTilePainter {
                      qreal dpr);
   // The title's lines wrapped in the title font on `device` (none: the default resolution), with
   // their glyphs when a device is given.
-  TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
-                           const QPaintDevice* device);
+  const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
+                                 const QPaintDevice* device);
 
   QCache<QString, QImage> glows_;
   QCache<QString, QImage> bodies_;

@@ -61,7 +61,8 @@ void WeeklyGridWidget::setDropLayer(bool shown, std::optional<std::pair<int, int
 
 weekly::GridLayout WeeklyGridWidget::computeLayout() const {
   weekly::GridInput in;
-  in.blocks = data_.sharedBlocks ? data_.sharedBlocks.get() : &data_.blocks;
+  static const std::vector<PlannerTimeBlock> kNone;
+  in.blocks = data_.blocks ? data_.blocks.get() : &kNone;
   in.days = data_.days;
   in.visibleStartHour = data_.visibleStartHour;
   in.visibleEndHour = data_.visibleEndHour;

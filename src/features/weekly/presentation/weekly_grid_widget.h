@@ -40,10 +40,9 @@ class WeeklyGridWidget : public QWidget {
   };
 
   struct Data {
-    std::vector<PlannerTimeBlock> blocks;
-    // When set, the blocks shown instead of `blocks`: a list shared with its owner that nobody
-    // changes (a new list comes with new data).
-    std::shared_ptr<const std::vector<PlannerTimeBlock>> sharedBlocks;
+    // The blocks shown (none: no blocks), a list shared with its owner that nobody changes (a
+    // new list comes with new data).
+    std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks;
     std::vector<DateTime> days;
     int visibleStartHour = 5;
     int visibleEndHour = 23;

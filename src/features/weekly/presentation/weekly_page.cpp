@@ -555,7 +555,7 @@ void WeeklyPage::refreshContents() {
   }
   if (d_->grid) {
     WeeklyGridWidget::Data data;
-    data.sharedBlocks = c.sharedBlocks();
+    data.blocks = c.sharedBlocks();
     data.days = c.shownDays();
     data.visibleStartHour = c.visibleStartHour();
     data.visibleEndHour = c.visibleEndHour();
