@@ -15,7 +15,8 @@
 // "anon_mb" and "file_mb", the proportional set "pss_mb" split the same way, and "heap_mb" what
 // the C library's heap holds in use. Goal: the app's resident set after every page, idle,
 // ≤ 60 MB. With VT_MEMORY_MAPS=1 the measured process also prints its largest mappings by
-// resident size to standard error.
+// resident size to standard error, and with VT_MEMORY_AFTER_CHANGE=1 the figures after one more
+// block written through the mirror (the database client's code it runs again).
 
 #include "app/app_entry.h"
 #include "app/app_wiring.h"
@@ -367,7 +368,23 @@ int runApp(int argc, char** argv) {
   router.go(QStringLiteral("/home"));
   runFor(5000);
   trace("home, idle");
-  printResident(readResident());
+  const Resident idle = readResident();
+  if (!qEnvironmentVariableIsEmpty("VT_MEMORY_AFTER_CHANGE")) {
+    // What one change through the mirror brings back: a block written, pushed and its echo
+    // received, then idle again (no navigation, so nothing is given back).
+    auto repository = container->read(vt::plannerRepositoryProvider);
+    vt::TimeBlockFields fields;
+    fields.title = QStringLiteral("Walk");
+    fields.category = QStringLiteral("life");
+    fields.startAt = vt::Clock::now();
+    fields.endAt = fields.startAt.addMinutes(30);
+    (void)vt::test::wait(repository->createTimeBlock(fields));
+    runFor(5000);
+    const Resident changed = readResident();
+    std::fprintf(stderr, "memory: after one change rss %6.2f anon %6.2f file %6.2f heap %6.2f\n",
+                 changed.rss, changed.anon, changed.file, changed.heap);
+  }
+  printResident(idle);
   std::fflush(stderr);
   cloud.closeWriteChannel();
   cloud.waitForFinished(5000);

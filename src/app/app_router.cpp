@@ -1,5 +1,6 @@
 #include "app/app_router.h"
 
+#include "app/module_code_pages.h"
 #include "core/theme/app_fonts.h"
 #include "core/utils/state_error.h"
 #include "features/account/presentation/account_settings_page.h"
@@ -21,6 +22,7 @@
 #include "features/stats/presentation/stats_page.h"
 #include "features/twelve_plan/presentation/twelve_plan_page.h"
 #include "features/weekly/presentation/weekly_page.h"
+#include "platform/firebase/firestore/grpc_firestore_module.h"
 #include "platform/state/ref.h"
 
 #include <QPixmapCache>
@@ -45,6 +47,9 @@ void releaseWhatClosedPagesHeld() {
     malloc_trim(0);
     AppFonts::releaseMappedFontPages();
     PdfPreviewLoader::releaseUnusedPages();
+    // A live listener that waits for changes runs little of the database client's code (its
+    // keepalive pings); the rest is read again with the next change.
+    releaseReadOnlyPages(librariesOnlyNeededBy(firestore::kGrpcFirestoreModule));
   });
 #endif
 }

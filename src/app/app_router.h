@@ -27,8 +27,10 @@ extern const Provider<std::shared_ptr<router::Router>> appRouterProvider;
 // Gives back what the pages that left the router's stack held: the UI thread's font engines
 // (glyph caches and faces: a weight no open page draws is no longer mapped) and the cached
 // pictures of the style and the icons, which the open page makes again at its next paint; then,
-// on a pool thread, the heap's free pages, the resident pages of the font files and, once no report
-// shows its preview, those of the PDF renderer's libraries. UI thread.
+// on a pool thread, the heap's free pages, the resident pages of the font files, the code pages
+// of the database client module and the libraries only it needs (a live listener waiting for
+// changes runs little of them) and, once no report shows its preview, those of the PDF renderer's
+// libraries. UI thread.
 void releaseWhatClosedPagesHeld();
 
 // The screen of a route of app_routes.h (each has one); throws StateError for any other name.
