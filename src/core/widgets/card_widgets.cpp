@@ -9,6 +9,8 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace vt::cards {
 
@@ -20,6 +22,89 @@ constexpr const char* kDividerProperty = "vtDivider";
 QColor alpha(QColor c, double a) {
   c.setAlphaF(static_cast<float>(c.alphaF() * a));
   return c;
+}
+
+// How a rounded box is drawn: its fill, then its outline.
+struct BoxLook {
+  QColor fill;
+  QColor outline;
+  qreal outlineWidth = 1;
+  qreal radius = 0;
+  bool operator==(const BoxLook&) const = default;
+};
+
+void drawBox(QPainter& p, const QRectF& r, const BoxLook& look, bool fill, bool outline) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(outline ? QPen(look.outline, look.outlineWidth) : QPen(Qt::NoPen));
+  p.setBrush(fill ? QBrush(look.fill) : QBrush(Qt::NoBrush));
+  p.drawRoundedRect(r, look.radius, look.radius);
+}
+
+// The fill of a box of a look at a whole pixel ratio, rendered once at the least size that holds
+// its corners and one pixel of its straight sides. The fill of any larger box is that picture in
+// nine slices: the corners as they are, the middle row and column stretched (a rounded
+// rectangle's fill is the same along its straight sides, and blending a pixel of it over a
+// background gives what filling the shape there gives).
+struct BoxFill {
+  BoxLook look;
+  qreal dpr = 1;
+  QImage image;
+};
+
+// The logical size of a corner slice of a look's fill.
+int cornerSize(const BoxLook& look) { return static_cast<int>(std::ceil(look.radius)) + 2; }
+
+const QImage& boxFill(const BoxLook& look, qreal dpr) {
+  // The few looks of the theme's boxes in both brightnesses and a pixel ratio or two.
+  static constexpr std::size_t kKept = 16;
+  static auto* kept = new std::vector<BoxFill>;  // the most recently used first
+  const auto hit = std::find_if(kept->begin(), kept->end(),
+                                [&](const BoxFill& b) { return b.look == look && b.dpr == dpr; });
+  if (hit != kept->end()) {
+    std::rotate(kept->begin(), hit, hit + 1);
+    return kept->front().image;
+  }
+  BoxFill b;
+  b.look = look;
+  b.dpr = dpr;
+  const int side = 2 * cornerSize(look) + 1;
+  b.image = QImage(QSize(side, side) * static_cast<int>(dpr), QImage::Format_ARGB32_Premultiplied);
+  b.image.setDevicePixelRatio(dpr);
+  b.image.fill(Qt::transparent);
+  {
+    QPainter p(&b.image);
+    drawBox(p, QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), look, true, false);
+  }
+  if (kept->size() == kKept) kept->pop_back();
+  kept->insert(kept->begin(), std::move(b));
+  return kept->front().image;
+}
+
+// Draws the box of `look` filling `size` (its outline centred half a pixel inside), as drawing
+// the rounded rectangle with its pen and brush does: the fill, then the outline.
+void paintBox(QPainter& p, const QSize& size, const BoxLook& look, qreal dpr) {
+  const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+  const int k = cornerSize(look);
+  if (dpr != std::floor(dpr) || size.width() < 2 * k + 1 || size.height() < 2 * k + 1) {
+    drawBox(p, r, look, true, true);
+    return;
+  }
+  const QImage& fill = boxFill(look, dpr);
+  const int w = size.width();
+  const int h = size.height();
+  // Target columns and rows (logical) and the matching ones of the picture.
+  const int xs[] = {0, k, w - k, w};
+  const int ys[] = {0, k, h - k, h};
+  const int ss[] = {0, k, k + 1, 2 * k + 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const QRect target(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
+      const QRectF source(ss[col] * dpr, ss[row] * dpr, (ss[col + 1] - ss[col]) * dpr,
+                          (ss[row + 1] - ss[row]) * dpr);
+      p.drawImage(QRectF(target), fill, source);
+    }
+  }
+  drawBox(p, r, look, false, true);
 }
 
 }  // namespace
@@ -93,31 +178,23 @@ RoundedBox::RoundedBox(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind
 
 void RoundedBox::paintEvent(QPaintEvent*) {
   const AppSemanticColors& c = semanticColors(this);
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  BoxLook look;
   switch (kind_) {
     case Kind::card:
-      p.setPen(QPen(c.borderSubtle, 1));
-      p.setBrush(c.cardSurface);
-      p.drawRoundedRect(r, 12, 12);
+      look = {c.cardSurface, c.borderSubtle, 1, 12};
       break;
     case Kind::inset:
-      p.setPen(QPen(c.borderSubtle, 1));
-      p.setBrush(alpha(c.insetSurface, 0.5));
-      p.drawRoundedRect(r, 8, 8);
+      look = {alpha(c.insetSurface, 0.5), c.borderSubtle, 1, 8};
       break;
     case Kind::sleep:
-      p.setPen(QPen(alpha(c.sleepAccent, 0.5), 1));
-      p.setBrush(alpha(c.sleepSurface, 0.3));
-      p.drawRoundedRect(r, 8, 8);
+      look = {alpha(c.sleepSurface, 0.3), alpha(c.sleepAccent, 0.5), 1, 8};
       break;
     case Kind::chip:
-      p.setPen(QPen(c.sleepAccent, 0.8));
-      p.setBrush(c.sleepSurface);
-      p.drawRoundedRect(r, 14, 14);
+      look = {c.sleepSurface, c.sleepAccent, 0.8, 14};
       break;
   }
+  QPainter p(this);
+  paintBox(p, size(), look, devicePixelRatioF());
 }
 
 StatusCircle::StatusCircle(QWidget* parent) : QAbstractButton(parent) {

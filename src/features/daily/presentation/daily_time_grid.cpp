@@ -7,10 +7,13 @@
 #include "features/daily/presentation/kept_tile_painter.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +130,25 @@ KeptRows& keptRows() {
   return rows;
 }
 
+// The format of the image `p` paints into (a widget's backing store, an image or a pixmap), when
+// it is one that a kept picture may take.
+std::optional<QImage::Format> targetFormat(QPainter& p) {
+  const QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device) return std::nullopt;
+  QImage::Format format = QImage::Format_Invalid;
+  if (device->devType() == QInternal::Image) {
+    format = static_cast<const QImage*>(device)->format();
+  } else if (device->devType() == QInternal::Pixmap) {
+    format = static_cast<const QPixmap*>(device)->hasAlphaChannel()
+                 ? QImage::Format_ARGB32_Premultiplied
+                 : QImage::Format_RGB32;
+  }
+  if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+      format == QImage::Format_ARGB32_Premultiplied)
+    return format;
+  return std::nullopt;
+}
+
 }  // namespace
 
 DailyTimeGrid::DailyTimeGrid(DailyPageController& controller, QWidget* parent)
@@ -186,9 +208,12 @@ void DailyTimeGrid::refresh() {
 }
 
 void DailyTimeGrid::dropKeptPictures() {
+  KeptGridPicture::drop();
   KeptTilePainter::drop();
   keptRows().clear();
 }
+
+int DailyTimeGrid::pictureDraws() { return KeptGridPicture::draws(); }
 
 const GridTile* DailyTimeGrid::tileAt(const QPointF& point) const {
   for (auto it = tiles_.rbegin(); it != tiles_.rend(); ++it) {
@@ -225,24 +250,34 @@ bool DailyTimeGrid::copyModifier(Qt::KeyboardModifiers modifiers) {
   return modifiers & (Qt::AltModifier | Qt::MetaModifier);
 }
 
-void DailyTimeGrid::paintEvent(QPaintEvent* event) {
+std::vector<KeptGridPicture::TileLook> DailyTimeGrid::tileLooks() const {
+  const bool korean = controller_.korean();
+  std::vector<KeptGridPicture::TileLook> looks;
+  looks.reserve(tiles_.size());
+  for (const GridTile& tile : tiles_) {
+    looks.push_back({tile.rect, categoryColor(tile.block.category), tile.block.status,
+                     tile.managed || tile.legacy
+                         ? (korean ? QStringLiteral("수면") : QStringLiteral("Sleep"))
+                         : tile.block.title,
+                     tile.maxLines, tile.badge});
+  }
+  return looks;
+}
+
+void DailyTimeGrid::paintStill(QPainter& p, const QRectF& exposed,
+                               const std::vector<SleepBox>& sleep,
+                               const std::vector<KeptGridPicture::TileLook>& looks) {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
   const bool dark = theme.brightness == Brightness::dark;
-  const bool korean = controller_.korean();
   const int vs = controller_.visibleStartSlot();
   const int ve = controller_.visibleEndSlot();
   const double w = width();
-  QPainter p(this);
-  // Only what the exposed area shows is drawn: in a scroll area that is a few hours of a day
-  // that can hold hundreds of tiles. A tile's glow reaches kCullMargin beyond its rectangle.
-  constexpr double kCullMargin = 32;
-  const QRectF exposed = QRectF(event->rect()).adjusted(0, -kCullMargin, 0, kCullMargin);
   const auto rowShown = [&](int slot) {
     return rowTop(slot) < exposed.bottom() && rowTop(slot) + kSlotHeight > exposed.top();
   };
 
-  const qreal dpr = devicePixelRatioF();
+  const qreal dpr = p.device()->devicePixelRatioF();
   if (RowsImage::keepable(c, dpr)) {
     p.drawImage(QPointF(0, 0), keptRows().of(c, vs, ve, size(), dpr));
   } else {
@@ -261,9 +296,7 @@ void DailyTimeGrid::paintEvent(QPaintEvent* event) {
   }
 
   p.setRenderHint(QPainter::Antialiasing);
-  for (const SleepBox& box : sleepBoxes(controller_.dayBlocks(), controller_.sleepHoursToday(),
-                                        controller_.sleepHoursTomorrow(),
-                                        controller_.tomorrowFirstBlockStart(), vs, ve)) {
+  for (const SleepBox& box : sleep) {
     const QRectF r(kTileLeft, rowTop(box.from), w - kTileLeft - kTileRightInset,
                    (box.to - box.from) * kSlotHeight);
     p.setPen(QPen(c.sleepAccent, 0.8));
@@ -274,7 +307,8 @@ void DailyTimeGrid::paintEvent(QPaintEvent* event) {
   }
 
   TimeBlockTilePainter& tilePainter = KeptTilePainter::forTheme(dark);
-  for (const GridTile& tile : tiles_) {
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    const GridTile& tile = tiles_[i];
     if (!tile.rect.intersects(exposed)) continue;
     if (dragging_ && pressTile_ && pressTile_->id == tile.id) {
       p.setPen(QPen(categoryColor(tile.block.category), 1, Qt::DashLine));
@@ -282,18 +316,56 @@ void DailyTimeGrid::paintEvent(QPaintEvent* event) {
       p.drawRoundedRect(tile.rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
       continue;
     }
-    const QString title = tile.managed || tile.legacy
-                              ? (korean ? QStringLiteral("수면") : QStringLiteral("Sleep"))
-                              : tile.block.title;
-    TimeBlockTilePainter::Tile look{categoryColor(tile.block.category),
-                                    tile.block.status,
-                                    title,
-                                    c.blockText,
-                                    tile.maxLines,
-                                    std::nullopt};
-    if (!tile.badge.isEmpty()) look.priorityBadge = tile.badge;
-    tilePainter.paint(p, tile.rect, look, dark);
+    const KeptGridPicture::TileLook& look = looks[i];
+    TimeBlockTilePainter::Tile shown{look.color,  look.status,   look.title,
+                                     c.blockText, look.maxLines, std::nullopt};
+    if (!look.badge.isEmpty()) shown.priorityBadge = look.badge;
+    tilePainter.paint(p, tile.rect, shown, dark);
   }
+}
+
+void DailyTimeGrid::paintEvent(QPaintEvent* event) {
+  const ThemeData& theme = ThemeScope::of(this);
+  const AppSemanticColors& c = theme.colors();
+  const bool dark = theme.brightness == Brightness::dark;
+  const bool korean = controller_.korean();
+  const int vs = controller_.visibleStartSlot();
+  const int ve = controller_.visibleEndSlot();
+  const double w = width();
+  QPainter p(this);
+  std::vector<SleepBox> sleep =
+      sleepBoxes(controller_.dayBlocks(), controller_.sleepHoursToday(),
+                 controller_.sleepHoursTomorrow(), controller_.tomorrowFirstBlockStart(), vs, ve);
+  std::vector<KeptGridPicture::TileLook> looks = tileLooks();
+  const qreal dpr = devicePixelRatioF();
+  const std::optional<QImage::Format> format = targetFormat(p);
+  if (!dragging_ && format && RowsImage::keepable(c, dpr)) {
+    // Opaque rows: the picture holds exactly what painting over the page gives.
+    KeptGridPicture::Key key{size(),
+                             dpr,
+                             *format,
+                             p.device()->logicalDpiX(),
+                             p.device()->logicalDpiY(),
+                             c,
+                             dark,
+                             font(),
+                             QGuiApplication::font(),
+                             vs,
+                             ve,
+                             std::move(sleep),
+                             std::move(looks)};
+    const QImage& picture = KeptGridPicture::of(
+        std::move(key), [this](QPainter& still, const KeptGridPicture::Key& drawn) {
+          paintStill(still, rect(), drawn.sleepBoxes, drawn.tiles);
+        });
+    p.drawImage(QPointF(0, 0), picture);
+  } else {
+    // Only what the exposed area shows is drawn: in a scroll area that is a few hours of a day
+    // that can hold hundreds of tiles. A tile's glow reaches kCullMargin beyond its rectangle.
+    constexpr double kCullMargin = 32;
+    paintStill(p, QRectF(event->rect()).adjusted(0, -kCullMargin, 0, kCullMargin), sleep, looks);
+  }
+  p.setRenderHint(QPainter::Antialiasing);
 
   if (dragging_ && pressTile_) {
     // The row where the block will land; none outside the rows.

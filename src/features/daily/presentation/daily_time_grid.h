@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/daily/application/daily_grid_layout.h"
+#include "features/daily/presentation/kept_grid_picture.h"
 
 #include <QWidget>
 
@@ -43,10 +44,12 @@ class DailyTimeGrid : public QWidget {
   // Lays the tiles out again from the controller (call when it changed).
   void refresh();
 
-  // The grids of the process keep the pictures of their rows and tiles across pages (bounded;
-  // drawn again when the size, visible hours, colours, theme or application fonts differ).
-  // Drops them all.
+  // The grids of the process keep the pictures of their rows and tiles across pages, and the
+  // whole still picture of the last grids (KeptGridPicture; bounded, drawn again when what it
+  // shows, the size, visible hours, colours, theme or fonts differ). Drops them all.
   static void dropKeptPictures();
+  // How many whole grid pictures the grids of the process drew (for tests).
+  [[nodiscard]] static int pictureDraws();
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -70,6 +73,12 @@ class DailyTimeGrid : public QWidget {
  private:
   enum class Press { none, row, tile, topHandle, bottomHandle };
   void cancelGestures();
+  // What each tile shows, in the order of tiles().
+  [[nodiscard]] std::vector<KeptGridPicture::TileLook> tileLooks() const;
+  // The rows and borders, hour labels, sleep boxes and tiles reaching `exposed` (`looks` in the
+  // order of tiles()); the dragged tile as its dashed outline.
+  void paintStill(QPainter& p, const QRectF& exposed, const std::vector<daily::SleepBox>& sleep,
+                  const std::vector<KeptGridPicture::TileLook>& looks);
   // A tap on the tile of `block`: the edit dialog, or the sleep dialog for managed sleep.
   void tapped(const PlannerTimeBlock& block, bool managed);
   [[nodiscard]] static bool copyModifier(Qt::KeyboardModifiers modifiers);
