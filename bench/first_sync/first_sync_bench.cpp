@@ -227,8 +227,14 @@ void BM_FirstSync(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     Device device(c.uid);
-    vt::MigrationService migration(device.database, device.prefs, device.db, device.auth);
     vt::SyncService engine(device.database, device.db, device.auth, device.prefs);
+    // As the app's provider wires it: the import reads through the engine's start read.
+    vt::MigrationService::Options options;
+    options.readCollections = [&engine](QString uid) {
+      return engine.readCollectionsForStart(std::move(uid));
+    };
+    vt::MigrationService migration(device.database, device.prefs, device.db, device.auth,
+                                   std::move(options));
     const auto begin = std::chrono::steady_clock::now();
     wait(vt::logSyncDiagnostics(device.sources(), QStringLiteral("sign_in")), 600000);
     const auto imported = wait(migration.migrateIfNeededWithResult(c.uid), 600000);

@@ -98,11 +98,16 @@ struct Fixture {
 
   std::size_t commitCount() const { return service.commits().size(); }
 
-  // Starts the listeners and waits until every collection delivered its first snapshot.
+  // Starts the listeners and waits until every collection delivered its first snapshot (the
+  // listeners of a download's read are taken over, not attached again).
   void startAndSettle() {
     const int before = service.listenStreamsOpened();
     device->engine->startRealtimeSync(kUid);
-    QVERIFY(QTest::qWaitFor([&] { return service.listenStreamsOpened() >= before + 5; }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return service.listenStreamsOpened() >= before + 5 || device->engine->listenersLive();
+        },
+        5000));
     vt::test::spin(300);
     wait(device->engine->waitForRuns());
   }
@@ -1174,6 +1179,112 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(afresh.serverCounts().timeBlocks, 40);
     QCOMPARE(d.blockCount(), 40);
     QCOMPARE(d.block("7")->title, QStringLiteral("live"));
+  }
+
+  // A new installation's first sync (the one-time import, the download, the mirror's start)
+  // reads each document once: the import and the download take the first snapshots of the
+  // listeners that the start then goes on with. A cloud change between the steps still arrives
+  // and a local edit made before the start is still sent.
+  void firstSyncReadsEachDocumentOnce() {
+    Fixture f;
+    auto& d = *f.device;
+    f.service.deliverChange(QStringLiteral("users/") + kUid, ValueMap{{"uid", kUid}});
+    f.service.deliverChange(docPath(kUid, "cycles", "c1"),
+                            ValueMap{{"title", "Q1"}, {"updatedAt", "2026"}});
+    for (int i = 0; i < 30; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("cloud", "2026"));
+    }
+    vt::MigrationService::Options options;
+    options.readCollections = [&d](QString uid) {
+      return d.engine->readCollectionsForStart(std::move(uid));
+    };
+    vt::MigrationService migration(d.db, d.prefs, f.client, f.auth, std::move(options));
+    const FirestoreToLocalSyncResult imported = wait(migration.migrateIfNeededWithResult(kUid));
+    QCOMPARE(imported.operation, QStringLiteral("migration"));
+    QCOMPARE(imported.serverCounts().timeBlocks, 30);
+    QCOMPARE(imported.serverCounts().cycles, 1);
+    QCOMPARE(d.blockCount(), 30);
+
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "3"), blockDoc("after the import", "2027"));
+    const FirestoreToLocalSyncResult downloaded = wait(d.engine->downloadFirestoreToLocal(kUid));
+    QCOMPARE(downloaded.serverCounts().timeBlocks, 30);
+    QCOMPARE(downloaded.serverCounts().cycles, 1);
+    QVERIFY(!downloaded.hasFailures());
+
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "4"), blockDoc("before the start", "2027"));
+    const QString local = d.createBlock(kUid, QStringLiteral("made before the start"),
+                                        at(2026, 3, 10, 9), at(2026, 3, 10, 10));
+    d.engine->startRealtimeSync(kUid);
+    QVERIFY(QTest::qWaitFor([&] { return d.engine->listenersLive(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("3")->title == "after the import"; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("4")->title == "before the start"; }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.service.document(docPath(kUid, "timeBlocks", local)).has_value(); },
+        5000));
+    QCOMPARE(d.blockCount(), 31);
+    // Only the user document was read by requests (the import, the download, the settings
+    // check); the 31 collection documents came once, through the listens, with the two changes
+    // and the echo of the local block at most.
+    QVERIFY2(f.service.documentsRead() <= 3, qPrintable(QString::number(f.service.documentsRead())));
+    QVERIFY2(f.service.listenDocumentsSent() <= 31 + 3,
+             qPrintable(QString::number(f.service.listenDocumentsSent())));
+    QCOMPARE(f.service.openListenStreams(), 5);
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "7"), blockDoc("live", "2028"));
+    QVERIFY(QTest::qWaitFor([&] { return d.block("7")->title == "live"; }, 5000));
+  }
+
+  // The start's held listeners end with a sign-out (the stop) and with a read that fails; the
+  // download overtaken writes nothing, and the next user's start mirrors that user only.
+  void startReadDroppedBySignOutOrFailure_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("another user signs in") << "switch";
+    QTest::newRow("the read fails") << "failure";
+  }
+  void startReadDroppedBySignOutOrFailure() {
+    QFETCH(QString, how);
+    Fixture f;
+    auto& d = *f.device;
+    for (int i = 0; i < 3; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("first", "2026"));
+      f.service.deliverChange(docPath(kOther, "timeBlocks", QStringLiteral("o%1").arg(i)),
+                              blockDoc("other", "2026"));
+    }
+    QString next = kUid;
+    if (how == "switch") {
+      f.service.delayNext(600);
+      auto download = d.engine->downloadFirestoreToLocal(kUid);
+      QVERIFY(QTest::qWaitFor([&] { return f.service.openListenStreams() == 5; }, 5000));
+      f.auth->signIn(kOther);
+      d.engine->stopRealtimeSync();
+      QVERIFY(QTest::qWaitFor([&] { return f.service.openListenStreams() == 0; }, 5000));
+      try {
+        (void)wait(std::move(download));
+        QFAIL("the download went on for the old user");
+      } catch (const vt::SyncRunAbandoned&) {
+      }
+      QCOMPARE(d.blockCount(), 0);
+      d.own(kOther);
+      next = kOther;
+    } else {
+      f.service.failNextRead();
+      try {
+        (void)wait(d.engine->downloadFirestoreToLocal(kUid));
+        QFAIL("the download did not fail");
+      } catch (const std::exception&) {
+      }
+      QVERIFY(QTest::qWaitFor([&] { return f.service.openListenStreams() == 0; }, 5000));
+    }
+    (void)wait(d.engine->downloadFirestoreToLocal(next));
+    d.engine->startRealtimeSync(next);
+    QVERIFY(QTest::qWaitFor([&] { return d.engine->listenersLive(); }, 5000));
+    QCOMPARE(f.service.openListenStreams(), 5);
+    QCOMPARE(d.blockCount(), 3);
+    const QString live = next == kUid ? QStringLiteral("1") : QStringLiteral("o1");
+    f.service.deliverChange(docPath(next, "timeBlocks", live), blockDoc("live", "2028"));
+    QVERIFY(QTest::qWaitFor([&] { return d.block(live)->title == "live"; }, 5000));
+    QVERIFY(!d.block(next == kUid ? QStringLiteral("o1") : QStringLiteral("1")));
   }
 
   // A snapshot's resume point is stored in the database file with its rows, and only when they

@@ -12,6 +12,8 @@
 #include "data/services/cloud_client_providers.h"
 #include "data/services/local_planner_reset.h"
 #include "data/services/sync_documents.h"
+#include "data/services/sync_service.h"
+#include "data/services/sync_service_provider.h"
 #include "data/services/task_timeout.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore.h"
@@ -31,6 +33,7 @@ namespace vt {
 
 namespace {
 
+using firestore::DocumentChange;
 using firestore::DocumentSnapshot;
 using firestore::QuerySnapshot;
 using firestore::Value;
@@ -312,6 +315,13 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
     // Read and convert every collection before the database is touched.
     std::vector<PendingRow> rows;
     result.collections.reserve(kCollections.size());
+    std::optional<std::vector<QuerySnapshot>> whole;
+    if (options_.readCollections) {
+      auto read = options_.readCollections(uid);
+      whole = co_await withTimeout(std::move(read), options_.readLimit,
+                                   QStringLiteral("Reading the collections of ") + userPath);
+      if (whole && whole->size() != kCollections.size()) whole.reset();
+    }
     int step = 0;
     for (std::size_t c = 0; c < kCollections.size(); ++c) {
       const CollectionInfo& info = kCollections[c];
@@ -320,9 +330,18 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
       SyncCollectionResult entry;
       entry.collection = QLatin1String(info.name);
       const QString path = userPath + QLatin1Char('/') + QLatin1String(info.name);
-      const QuerySnapshot snapshot =
-          co_await withTimeout(firestore_->collection(path).get(), options_.readLimit,
-                               QStringLiteral("Reading ") + path);
+      QuerySnapshot snapshot;
+      if (whole) {
+        for (DocumentChange& change : (*whole)[c].changes) {
+          if (change.type != DocumentChange::Type::removed) {
+            snapshot.docs.push_back(std::move(change.document));
+          }
+        }
+        (*whole)[c] = QuerySnapshot();
+      } else {
+        snapshot = co_await withTimeout(firestore_->collection(path).get(), options_.readLimit,
+                                        QStringLiteral("Reading ") + path);
+      }
       const QString now = Clock::nowUtc().toIso8601String();
       entry.serverCount = static_cast<int>(snapshot.size());
       for (const DocumentSnapshot& doc : snapshot.docs) {
@@ -438,9 +457,20 @@ QCoro::Task<> markMigrationIncompleteForUser(SharedPreferences& prefs, QString u
 
 const Provider<std::shared_ptr<MigrationService>> migrationServiceProvider(
     QStringLiteral("migrationServiceProvider"), [](Ref& ref) {
+      // The collections are read through the mirror engine's start read, which the mirror's
+      // start after the gate goes on with.
+      std::weak_ptr<SyncService> engine = ref.read(syncServiceProvider);
+      MigrationService::Options options;
+      options.readCollections =
+          [engine](QString uid) -> QCoro::Task<std::optional<std::vector<QuerySnapshot>>> {
+        const std::shared_ptr<SyncService> service = engine.lock();
+        if (!service) co_return std::nullopt;
+        auto read = service->readCollectionsForStart(std::move(uid));
+        co_return co_await std::move(read);
+      };
       return std::make_shared<MigrationService>(
           ref.watch(appDatabaseProvider), ref.watch(sharedPrefsProvider),
-          ref.watch(firestoreProvider), ref.watch(firebaseAuthProvider));
+          ref.watch(firestoreProvider), ref.watch(firebaseAuthProvider), std::move(options));
     });
 
 }  // namespace vt

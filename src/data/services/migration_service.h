@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vt {
@@ -22,6 +23,7 @@ class FirebaseAuth;
 }
 namespace firestore {
 class Firestore;
+struct QuerySnapshot;
 }
 
 // The older device-wide migration flag: read only when the per-user flag is unset, never written.
@@ -66,7 +68,8 @@ class MigrationAbandoned : public Error {
 
 // The one-time import of a user's five cloud collections into the local planner tables.
 //
-// The collections are read first, one after the other, each within `readLimit`; documents that
+// The collections are read first, one after the other, each within `readLimit` (or all at once
+// through Options::readCollections); documents that
 // cannot be read as their record (a field of another kind, an unreadable start or end time, a
 // value without a JSON form) are logged and skipped and counted in the result's skippedCount.
 // Then, after checking that the user is still the signed-in user and the database's owner
@@ -79,8 +82,17 @@ class MigrationAbandoned : public Error {
 // Non-copyable.
 class MigrationService {
  public:
+  // The first snapshots of the five collections of a user in the order cycles, weeklyTemplates,
+  // timeBlocks, sleep, reviews, each listing every document as added; none when they cannot be
+  // read this way.
+  using CollectionsReader =
+      std::function<QCoro::Task<std::optional<std::vector<firestore::QuerySnapshot>>>(QString uid)>;
   struct Options {
     std::chrono::milliseconds readLimit{15000};  // the user document and each collection
+    // Reads the five collections at once, within readLimit (the app's: the mirror engine's
+    // start read, which the mirror's start then goes on with). Unset, or when it answers none,
+    // each collection is read with a query of its own, one after the other.
+    CollectionsReader readCollections;
   };
   using ProgressCallback = std::function<void(const MigrationProgress&)>;
 

@@ -5,6 +5,7 @@
 #include "data/services/planner_data_counts.h"
 #include "data/services/sync_documents.h"
 #include "data/services/sync_download_exception.h"
+#include "data/services/sync_listeners.h"
 #include "data/services/sync_run_context.h"
 #include "data/services/sync_unsent_store.h"
 #include "platform/async/thread_check.h"
@@ -70,8 +71,9 @@ QCoro::Task<std::optional<QuerySnapshot>> firstChanges(firestore::Query query, s
 
 }  // namespace
 
-SyncDownload::SyncDownload(SyncRunContext& context, SyncUnsentStore& unsent)
-    : context_(context), unsent_(unsent) {}
+SyncDownload::SyncDownload(SyncRunContext& context, SyncUnsentStore& unsent,
+                           SyncListeners& listeners)
+    : context_(context), unsent_(unsent), listeners_(listeners) {}
 
 QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress progress) {
   VT_ASSERT_UI_THREAD();
@@ -94,14 +96,45 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
     log::debug(QStringLiteral("[SyncDownload] ") + abandoned.message());
     throw abandoned;
   };
-  std::vector<std::string> tokens;
-  try {
-    auto read = context_.readResumeTokens(uid);
-    tokens = co_await std::move(read);
-  } catch (...) {
-    // Without the stored points every collection is read whole.
+  // The start's read: the listeners the mirror's start takes over. A download that does not
+  // end with every row written drops them again.
+  std::optional<SyncListeners::StartRead> start;
+  struct DropUnlessWritten {
+    SyncListeners* listeners = nullptr;
+    std::shared_ptr<bool> alive;
+    std::uint64_t ticket = 0;
+    bool written = false;
+    ~DropUnlessWritten() {
+      if (!listeners || !*alive) return;
+      if (written) {
+        listeners->markWritten(ticket);
+      } else {
+        listeners->drop(ticket);
+      }
+    }
+  } held;
+  if (!context_.active && context_.runMayWrite(uid)) {
+    auto read = listeners_.readForStart(uid, true);
+    start = co_await std::move(read);
+    if (!*alive) co_return result;
+    if (start) {
+      held.listeners = &listeners_;
+      held.alive = alive;
+      held.ticket = start->ticket;
+    }
+    // Otherwise dropped by a stop (a sign-out) or another user's read: each collection is read
+    // on its own, and the first write finds whether the user may still write.
   }
-  if (!*alive) co_return result;
+  std::vector<std::string> tokens;
+  if (!start) {
+    try {
+      auto read = context_.readResumeTokens(uid);
+      tokens = co_await std::move(read);
+    } catch (...) {
+      // Without the stored points every collection is read whole.
+    }
+    if (!*alive) co_return result;
+  }
   tokens.resize(sync::kAllCollections.size());
   for (std::size_t c = 0; c < sync::kAllCollections.size(); ++c) {
     const Collection collection = sync::kAllCollections[c];
@@ -117,7 +150,14 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
     bool resumed = false;
     std::optional<QuerySnapshot> changes;
     std::int64_t counted = 0;
-    if (!tokens[c].empty()) {
+    if (start) {
+      changes = std::move(start->snapshots[c]);
+      counted = start->counts[c];
+      // Stored again below only where the listen went on from a stored point: a whole first
+      // snapshot's point is stored by the listener once its reconcile has recorded what the
+      // cloud lacks.
+      if (!start->fromStoredPoint[c]) changes->resumeToken.clear();
+    } else if (!tokens[c].empty()) {
       // The count first: a service that cannot be reached fails the download here at once, as
       // a failed read does, rather than leaving a listen retrying.
       auto count = context_.firestore->collection(path).count();
@@ -239,6 +279,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
   result.duration = std::chrono::milliseconds(watch.elapsed());
   log::debug(QStringLiteral("[SyncDownload] ") + result.toLogLine());
   if (result.hasFailures()) throw SyncDownloadException(result);
+  held.written = true;
   co_return result;
 }
 

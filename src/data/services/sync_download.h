@@ -9,6 +9,7 @@
 
 namespace vt {
 
+class SyncListeners;
 class SyncRunContext;
 class SyncUnsentStore;
 
@@ -18,12 +19,16 @@ class SyncUnsentStore;
 // into the outbox first. Before each write it checks that its user may still write
 // (SyncRunContext::runMayWrite) and otherwise throws SyncRunAbandoned.
 //
+// While the mirror does not run, the collections are read at once through the listeners the
+// mirror's start then takes over (SyncListeners::readForStart): their first snapshots are the
+// download, so the start reads nothing again. While it runs, each collection is read on its own.
+//
 // Thread: UI thread only. Lifetime: a part of SyncService, living as long as its context.
 class SyncDownload {
  public:
   using Progress = std::function<void(int done, int total)>;
 
-  SyncDownload(SyncRunContext& context, SyncUnsentStore& unsent);
+  SyncDownload(SyncRunContext& context, SyncUnsentStore& unsent, SyncListeners& listeners);
   SyncDownload(const SyncDownload&) = delete;
   SyncDownload& operator=(const SyncDownload&) = delete;
 
@@ -33,6 +38,7 @@ class SyncDownload {
  private:
   SyncRunContext& context_;
   SyncUnsentStore& unsent_;
+  SyncListeners& listeners_;
 };
 
 }  // namespace vt

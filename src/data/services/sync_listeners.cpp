@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -43,6 +44,10 @@ constexpr std::size_t kRowsPerTransaction = 500;
 // they have been sent: a service slows its commits into a collection that is listened to as the
 // collection grows. Up to one commit's worth goes out with the listener attached.
 constexpr std::size_t kHoldListenerAbove = firestore::kMaxWritesPerBatch;
+
+// How long a start's held listeners wait for their taker (the download, then the start) before
+// they are dropped.
+constexpr std::chrono::seconds kHeldLimit{60};
 
 // Returns the heap's free pages to the system, on a pool thread, once the deliveries being
 // applied now have been released. The C library keeps the pages that a large transient read
@@ -77,6 +82,35 @@ struct SyncListeners::Listener {
   // The point to listen from when attached again: the one it was attached with, then the last
   // one stored.
   std::string token;
+  // Attached for a start's read: the first snapshot is kept in `startFirst` and the later ones
+  // queued, none applied, until the start takes the listener over.
+  std::weak_ptr<Held> holder;
+  bool forStart = false;
+  std::optional<QuerySnapshot> startFirst;
+  // The queued first snapshot's rows were written by the download: only its reconcile and
+  // resume point remain.
+  bool firstRowsWritten = false;
+};
+
+// A start's read: the held listeners of one user and what they brought.
+struct SyncListeners::Held {
+  QString uid;
+  std::uint64_t ticket = 0;
+  bool fromStoredPoints = false;
+  // Attached (and, for the read, in sync::kAllCollections order) once the points were read.
+  std::vector<std::shared_ptr<Listener>> listeners;
+  bool attached = false;
+  std::vector<std::int64_t> counts;
+  std::vector<bool> fromStoredPoint;
+  int firstsMissing = static_cast<int>(sync::kAllCollections.size());
+  bool counted = false;
+  std::exception_ptr error;
+  bool dropped = false;
+  bool written = false;
+  // Opened when every collection has its first snapshot and its count, or on failure or drop.
+  AsyncGate ready;
+  // Advanced whenever the time limit for a taker starts again.
+  std::uint64_t limitStage = 0;
 };
 
 SyncListeners::SyncListeners(SyncRunContext& context, SyncPushQueue& pushes,
@@ -104,6 +138,159 @@ void SyncListeners::cancel() {
   auto listeners = std::move(listeners_);
   listeners_.clear();
   for (auto& listener : listeners) listener->subscription.cancel();
+  dropHeld();
+}
+
+// ---- A start's read ----
+
+QCoro::Task<std::optional<SyncListeners::StartRead>> SyncListeners::readForStart(
+    QString uid, bool fromStoredPoints) {
+  std::shared_ptr<bool> alive = context_.alive;
+  // A read a download has written is behind what its listeners queued since: a new read.
+  if (held_ && (held_->uid != uid || held_->error || held_->dropped || held_->written)) {
+    dropHeld();
+  }
+  if (held_ && held_->fromStoredPoints && !fromStoredPoints) co_return std::nullopt;
+  std::shared_ptr<Held> held = held_;
+  if (!held) {
+    held = std::make_shared<Held>();
+    held->uid = uid;
+    held->ticket = ++nextTicket_;
+    held->fromStoredPoints = fromStoredPoints;
+    held_ = held;
+    spawn(openHeld(held));
+  }
+  const AsyncGate ready = held->ready;
+  co_await ready.opened();
+  if (!*alive || held->dropped) co_return std::nullopt;
+  if (held->error) std::rethrow_exception(held->error);
+  StartRead read;
+  read.ticket = held->ticket;
+  read.counts = held->counts;
+  read.fromStoredPoint = held->fromStoredPoint;
+  for (const auto& listener : held->listeners) read.snapshots.push_back(*listener->startFirst);
+  co_return read;
+}
+
+QCoro::Task<> SyncListeners::openHeld(std::shared_ptr<Held> held) {
+  std::shared_ptr<bool> alive = context_.alive;
+  std::vector<std::string> tokens;
+  if (held->fromStoredPoints) {
+    try {
+      auto read = context_.readResumeTokens(held->uid);
+      tokens = co_await std::move(read);
+    } catch (...) {
+      // Without the stored points every collection is read whole.
+    }
+    if (!*alive || held->dropped) co_return;
+  }
+  tokens.resize(sync::kAllCollections.size());
+  std::vector<QCoro::Task<std::int64_t>> counts;
+  for (std::size_t i = 0; i < sync::kAllCollections.size(); ++i) {
+    auto listener = std::make_shared<Listener>();
+    listener->collection = sync::kAllCollections[i];
+    listener->uid = held->uid;
+    listener->path = SyncRunContext::collectionPath(held->uid, listener->collection);
+    listener->generation = context_.generation();
+    listener->forStart = true;
+    listener->holder = held;
+    held->fromStoredPoint.push_back(!tokens[i].empty());
+    listener->token = std::move(tokens[i]);
+    held->listeners.push_back(listener);
+  }
+  held->attached = true;
+  for (const auto& listener : held->listeners) {
+    listen(listener);
+    counts.push_back(context_.firestore->collection(listener->path).count());
+  }
+  try {
+    for (auto& count : counts) {
+      const std::int64_t n = co_await std::move(count);
+      if (!*alive) co_return;
+      held->counts.push_back(n);
+    }
+  } catch (...) {
+    if (!*alive) co_return;
+    heldFailed(held, std::current_exception());
+    co_return;
+  }
+  held->counted = true;
+  if (held->firstsMissing == 0 && !held->error && !held->dropped) {
+    held->ready.open();
+    armHeldLimit(held);
+  }
+}
+
+void SyncListeners::heldFailed(const std::shared_ptr<Held>& held, std::exception_ptr error) {
+  if (held->error || held->dropped) return;
+  held->error = std::move(error);
+  for (const auto& listener : held->listeners) listener->subscription.cancel();
+  if (held_ == held) held_.reset();
+  held->ready.open();
+}
+
+void SyncListeners::dropHeld() {
+  std::shared_ptr<Held> held = std::move(held_);
+  held_.reset();
+  if (!held) return;
+  held->dropped = true;
+  for (const auto& listener : held->listeners) listener->subscription.cancel();
+  held->ready.open();
+}
+
+void SyncListeners::armHeldLimit(const std::shared_ptr<Held>& held) {
+  const std::uint64_t stage = ++held->limitStage;
+  std::weak_ptr<Held> weak = held;
+  std::weak_ptr<bool> alive = context_.alive;
+  QTimer::singleShot(kHeldLimit, [this, weak, alive, stage]() {
+    const auto engine = alive.lock();
+    const auto h = weak.lock();
+    if (!engine || !*engine || !h || h->limitStage != stage || held_ != h) return;
+    log::debug(QStringLiteral("SyncService: dropping the start's listeners of uid=") + h->uid +
+               QStringLiteral(", not taken over"));
+    dropHeld();
+  });
+}
+
+void SyncListeners::markWritten(std::uint64_t ticket) {
+  if (!held_ || held_->ticket != ticket) return;
+  held_->written = true;
+  armHeldLimit(held_);
+}
+
+void SyncListeners::drop(std::uint64_t ticket) {
+  if (held_ && held_->ticket == ticket) dropHeld();
+}
+
+bool SyncListeners::adoptHeld(const QString& uid) {
+  std::shared_ptr<Held> held = std::move(held_);
+  held_.reset();
+  if (!held) return false;
+  if (held->uid != uid || held->error || held->dropped || !held->attached) {
+    held_ = std::move(held);
+    dropHeld();
+    return false;
+  }
+  // The counts still on their way end with nobody waiting for them.
+  held->dropped = true;
+  held->ready.open();
+  for (const auto& listener : held->listeners) {
+    listener->forStart = false;
+    listener->holder.reset();
+    listener->generation = context_.generation();
+    if (listener->startFirst) {
+      listener->queue.insert(listener->queue.begin(), std::move(*listener->startFirst));
+      listener->startFirst.reset();
+      listener->firstRowsWritten = held->written;
+    }
+    listeners_.push_back(listener);
+  }
+  for (const auto& listener : listeners_) {
+    if (listener->queue.empty() || listener->draining) continue;
+    listener->draining = true;
+    spawn(drain(listener));
+  }
+  return true;
 }
 
 bool SyncListeners::live() const {
@@ -177,6 +364,14 @@ QCoro::Task<> SyncListeners::sendThenListen(std::shared_ptr<Listener> listener,
 
 void SyncListeners::listenerFailed(const std::shared_ptr<Listener>& listener,
                                    std::exception_ptr error) {
+  if (listener->forStart) {
+    if (auto held = listener->holder.lock()) {
+      log::debug(QStringLiteral("SyncService: listener error on ") + listener->path +
+                 QStringLiteral(": ") + SyncRunContext::errorText(error));
+      heldFailed(held, std::move(error));
+    }
+    return;
+  }
   if (!context_.isCurrent(listener->generation)) return;
   const QString text = SyncRunContext::errorText(error);
   log::debug(QStringLiteral("SyncService: listener error on ") + listener->path +
@@ -187,6 +382,20 @@ void SyncListeners::listenerFailed(const std::shared_ptr<Listener>& listener,
 
 void SyncListeners::deliver(const std::shared_ptr<Listener>& listener,
                             const QuerySnapshot& snapshot) {
+  if (listener->forStart) {
+    auto held = listener->holder.lock();
+    if (!held || held->dropped || held->error) return;
+    if (listener->startFirst) {
+      listener->queue.push_back(snapshot);
+      return;
+    }
+    listener->startFirst = snapshot;
+    if (--held->firstsMissing == 0 && held->counted) {
+      held->ready.open();
+      armHeldLimit(held);
+    }
+    return;
+  }
   if (!context_.isCurrent(listener->generation)) return;
   listener->queue.push_back(snapshot);
   if (listener->draining) return;
@@ -219,6 +428,10 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
       if (first) listener->firstApplied.open();
     }
   } firstApplied{listener, listener->first};
+  // The first snapshot of a start's read that the download has written: only its reconcile and
+  // resume point remain.
+  const bool rowsWritten = listener->first && listener->firstRowsWritten;
+  listener->firstRowsWritten = false;
   // A reconcile that could not record what the cloud lacks keeps the point unstored too.
   bool reconciled = true;
   if (listener->first) {
@@ -270,6 +483,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
       const DocumentChange& change = changes[i];
       const QString id = change.document.id();
       if (change.type == DocumentChange::Type::removed) {
+        if (rowsWritten) continue;
         ops.push_back({id, true});
         rows.push_back(sync::planDelete(*context_.db, uid, collection, id));
         continue;
@@ -277,6 +491,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
       if (!change.document.exists()) continue;
       const std::int64_t version = sync::updateTimeMicros(change.document.updateTime());
       pushes_.noteRemoteVersion(SyncPushTarget::document(uid, name, id).key, version);
+      if (rowsWritten) continue;
       try {
         rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
                                         version, now));

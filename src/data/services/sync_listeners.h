@@ -43,6 +43,11 @@ class SyncUnsentStore;
 //   snapshot, so what changed meanwhile (another device's changes, this device's uploads) comes
 //   with its next first snapshot. Local changes made meanwhile go out through the outbox as ever.
 //   Until then the listeners are not live().
+// - A start's read (readForStart) attaches the listeners before the mirror runs and holds them:
+//   each keeps its first snapshot and queues the later ones, applying nothing, so the one-time
+//   import and the download read the documents through the listens the mirror then goes on
+//   with. startRealtimeSync takes the held listeners over (adoptHeld) and applies what they
+//   hold; a stop, a read or start for another user, or kHeldLimit without a taker drops them.
 // - Before every local write the run checks that its user may still write
 //   (SyncRunContext::runMayWrite); otherwise it calls `stop` and writes nothing more.
 // - A listener that fails for good is logged and reported through error() until clearError().
@@ -58,8 +63,37 @@ class SyncListeners {
   // Attaches a listener to every collection of `uid` for the context's current generation, each
   // from the resume point stored for its collection (none when the session ends first).
   [[nodiscard]] QCoro::Task<> attach(QString uid);
-  // Cancels every listener; their queued snapshots are not applied.
+  // Cancels every listener; their queued snapshots are not applied. Held listeners are dropped.
   void cancel();
+
+  // What a start's read brought, per collection in sync::kAllCollections order.
+  struct StartRead {
+    // Identifies the held listeners that read it (markWritten, drop).
+    std::uint64_t ticket = 0;
+    std::vector<firestore::QuerySnapshot> snapshots;
+    // The service's count of the collection's documents (a count aggregation).
+    std::vector<std::int64_t> counts;
+    // The listen went on from a stored resume point.
+    std::vector<bool> fromStoredPoint;
+  };
+  // The first snapshot of every collection of `uid`, all five listened to at once by listeners
+  // that are then held for the mirror's start. From the stored resume points when
+  // `fromStoredPoints`, otherwise every collection whole. A held read of `uid` on its way or
+  // done is shared, unless a download has written it; one of another user is dropped first. None when the read was dropped
+  // before it ended, or when the held read of `uid` is from stored points and a whole one is
+  // asked for. Fails with the error of a listen or of a count (a service that cannot be reached
+  // fails the read at once rather than leaving the listens retrying); the held listeners are
+  // dropped then.
+  [[nodiscard]] QCoro::Task<std::optional<StartRead>> readForStart(QString uid,
+                                                                   bool fromStoredPoints);
+  // The first snapshots of the held read `ticket` have been written into the local tables: the
+  // start that takes them over applies only their reconcile and resume points.
+  void markWritten(std::uint64_t ticket);
+  // Drops the held read `ticket` (nothing when another one is held).
+  void drop(std::uint64_t ticket);
+  // Takes the held listeners of `uid` over for the context's current generation and applies what
+  // they hold. False (and any held listeners dropped) when there are none for `uid`.
+  [[nodiscard]] bool adoptHeld(const QString& uid);
   // Records the local settings into the outbox and hands them over when the user document of
   // `uid` has no settings map. Ends early when the session `generation` ends.
   [[nodiscard]] QCoro::Task<> checkSettings(QString uid, std::uint64_t generation);
@@ -72,6 +106,14 @@ class SyncListeners {
 
  private:
   struct Listener;
+  struct Held;
+
+  // Reads the resume points when asked, attaches the held listeners and counts the collections.
+  [[nodiscard]] QCoro::Task<> openHeld(std::shared_ptr<Held> held);
+  void heldFailed(const std::shared_ptr<Held>& held, std::exception_ptr error);
+  void dropHeld();
+  // Drops `held` unless it is taken over within kHeldLimit.
+  void armHeldLimit(const std::shared_ptr<Held>& held);
 
   void attach(sync::Collection collection, const QString& uid, std::string resumeToken);
   // Starts the listener's listen from its token.
@@ -97,6 +139,8 @@ class SyncListeners {
   SyncUnsentStore& unsent_;
   std::function<void()> stop_;
   std::vector<std::shared_ptr<Listener>> listeners_;
+  std::shared_ptr<Held> held_;
+  std::uint64_t nextTicket_ = 0;
   std::optional<QString> error_;
   mutable BroadcastController<std::optional<QString>> errors_{true};
 };

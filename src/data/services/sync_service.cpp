@@ -20,7 +20,7 @@ SyncService::SyncService(std::shared_ptr<AppDatabase> database,
                                                options.retryMaxDelay}),
       unsent_(context_, pushes_),
       listeners_(context_, pushes_, unsent_, [this]() { stopRealtimeSync(); }),
-      download_(context_, unsent_),
+      download_(context_, unsent_, listeners_),
       upload_(context_) {
   if (auto* app = QCoreApplication::instance()) {
     std::weak_ptr<bool> alive = context_.alive;
@@ -100,7 +100,8 @@ void SyncService::startRealtimeSync(const QString& uid) {
   context_.activeUid = uid;
   const std::uint64_t generation = context_.advanceGeneration();
   listeners_.clearError();
-  spawn(listeners_.attach(uid));
+  // The listeners of the start's read, when it held them for this user; otherwise new ones.
+  if (!listeners_.adoptHeld(uid)) spawn(listeners_.attach(uid));
   spawn([](SyncUnsentStore* unsent, QString user, std::uint64_t session,
            std::shared_ptr<bool> alive) -> QCoro::Task<> {
     co_await unsent->importLegacy(user);
@@ -125,6 +126,17 @@ void SyncService::stopRealtimeSync() {
 }
 
 // ---- Download and upload ----
+
+QCoro::Task<std::optional<std::vector<firestore::QuerySnapshot>>>
+SyncService::readCollectionsForStart(QString uid) {
+  VT_ASSERT_UI_THREAD();
+  if (context_.active) co_return std::nullopt;
+  std::shared_ptr<bool> alive = context_.alive;
+  auto read = listeners_.readForStart(std::move(uid), false);
+  std::optional<SyncListeners::StartRead> start = co_await std::move(read);
+  if (!*alive || !start) co_return std::nullopt;
+  co_return std::move(start->snapshots);
+}
 
 QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QString uid,
                                                                               Progress progress) {

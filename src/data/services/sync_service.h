@@ -105,7 +105,17 @@ class SyncService final : public SyncServiceInterface {
   [[nodiscard]] QCoro::Task<FirestoreToLocalSyncResult> downloadFirestoreToLocal(
       QString uid, Progress progress = {});
 
-  // Attaches the listeners for `uid` and sends its outbox; nothing when already active for it
+  // The first snapshots of the five collections of `uid` (sync::kAllCollections order, every
+  // document listed as added), all read at once through listeners that the next
+  // startRealtimeSync for `uid` takes over, so the start reads nothing again (the next
+  // download uses the same read). None while the mirror runs, when the read was dropped (a stop,
+  // another user's read) or when the held read goes on from stored points. Fails with the
+  // read's error.
+  [[nodiscard]] QCoro::Task<std::optional<std::vector<firestore::QuerySnapshot>>>
+  readCollectionsForStart(QString uid);
+
+  // Attaches the listeners for `uid` (those of a start's read held for it, when there are) and
+  // sends its outbox; nothing when already active for it
   // with every listener running; stops first when active for another user or when a listener
   // failed for good.
   void startRealtimeSync(const QString& uid);
