@@ -199,15 +199,28 @@ QCoro::Task<> SyncListeners::openHeld(std::shared_ptr<Held> held) {
     held->listeners.push_back(listener);
   }
   held->attached = true;
-  for (const auto& listener : held->listeners) {
-    listen(listener);
-    counts.push_back(context_.firestore->collection(listener->path).count());
+  for (std::size_t i = 0; i < held->listeners.size(); ++i) {
+    listen(held->listeners[i]);
+    // A resumed listen lists only the changes: the service counts the collection. A whole one
+    // counts itself.
+    if (held->fromStoredPoint[i]) {
+      counts.push_back(context_.firestore->collection(held->listeners[i]->path).count());
+    }
   }
+  held->counts.assign(held->listeners.size(), 0);
   try {
-    for (auto& count : counts) {
-      const std::int64_t n = co_await std::move(count);
+    // A service that cannot be reached fails a request at once, where the listens would retry.
+    if (counts.empty()) {
+      auto reach = context_.firestore->doc(SyncRunContext::userPath(held->uid)).get();
+      (void)co_await std::move(reach);
       if (!*alive) co_return;
-      held->counts.push_back(n);
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < held->listeners.size(); ++i) {
+      if (!held->fromStoredPoint[i]) continue;
+      const std::int64_t n = co_await std::move(counts[next++]);
+      if (!*alive) co_return;
+      held->counts[i] = n;
     }
   } catch (...) {
     if (!*alive) co_return;

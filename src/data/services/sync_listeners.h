@@ -71,7 +71,8 @@ class SyncListeners {
     // Identifies the held listeners that read it (markWritten, drop).
     std::uint64_t ticket = 0;
     std::vector<firestore::QuerySnapshot> snapshots;
-    // The service's count of the collection's documents (a count aggregation).
+    // The service's count of the collection's documents (a count aggregation) where the listen
+    // went on from a stored point; 0 elsewhere.
     std::vector<std::int64_t> counts;
     // The listen went on from a stored resume point.
     std::vector<bool> fromStoredPoint;
@@ -81,9 +82,9 @@ class SyncListeners {
   // `fromStoredPoints`, otherwise every collection whole. A held read of `uid` on its way or
   // done is shared, unless a download has written it; one of another user is dropped first. None when the read was dropped
   // before it ended, or when the held read of `uid` is from stored points and a whole one is
-  // asked for. Fails with the error of a listen or of a count (a service that cannot be reached
-  // fails the read at once rather than leaving the listens retrying); the held listeners are
-  // dropped then.
+  // asked for. Fails with the error of a listen, of a count or of the user document's read
+  // (made when nothing is counted, so that a service that cannot be reached fails the read at
+  // once rather than leaving the listens retrying); the held listeners are dropped then.
   [[nodiscard]] QCoro::Task<std::optional<StartRead>> readForStart(QString uid,
                                                                    bool fromStoredPoints);
   // The first snapshots of the held read `ticket` have been written into the local tables: the
@@ -108,7 +109,8 @@ class SyncListeners {
   struct Listener;
   struct Held;
 
-  // Reads the resume points when asked, attaches the held listeners and counts the collections.
+  // Reads the resume points when asked, attaches the held listeners and counts the collections
+  // they resume.
   [[nodiscard]] QCoro::Task<> openHeld(std::shared_ptr<Held> held);
   void heldFailed(const std::shared_ptr<Held>& held, std::exception_ptr error);
   void dropHeld();
