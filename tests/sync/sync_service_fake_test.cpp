@@ -1183,18 +1183,24 @@ class SyncServiceFakeTest : public QObject {
 
   // A new installation's first sync (the one-time import, the download, the mirror's start)
   // reads each document once: the import and the download take the first snapshots of the
-  // listeners that the start then goes on with. A cloud change between the steps still arrives
-  // and a local edit made before the start is still sent.
+  // listeners that the start then goes on with, and the download writes only what the import
+  // left out. A cloud change between the steps still arrives and a local edit made before the
+  // start is still sent.
   void firstSyncReadsEachDocumentOnce() {
     Fixture f;
     auto& d = *f.device;
     f.service.deliverChange(QStringLiteral("users/") + kUid, ValueMap{{"uid", kUid}});
     f.service.deliverChange(docPath(kUid, "cycles", "c1"),
                             ValueMap{{"title", "Q1"}, {"updatedAt", "2026"}});
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 29; ++i) {
       f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
                               blockDoc("cloud", "2026"));
     }
+    // The import leaves a block whose start does not parse out; the download keeps it (with
+    // its millisecond start).
+    ValueMap oddStart = blockDoc("odd start", "2026");
+    oddStart["startAt"] = Value("next tuesday");
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "odd"), oddStart);
     vt::MigrationService::Options options;
     options.readCollections = [&d](QString uid) {
       return d.engine->readCollectionsForStart(std::move(uid));
@@ -1204,13 +1210,18 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(imported.operation, QStringLiteral("migration"));
     QCOMPARE(imported.serverCounts().timeBlocks, 30);
     QCOMPARE(imported.serverCounts().cycles, 1);
-    QCOMPARE(d.blockCount(), 30);
+    QCOMPARE(d.blockCount(), 29);
 
     f.service.deliverChange(docPath(kUid, "timeBlocks", "3"), blockDoc("after the import", "2027"));
     const FirestoreToLocalSyncResult downloaded = wait(d.engine->downloadFirestoreToLocal(kUid));
     QCOMPARE(downloaded.serverCounts().timeBlocks, 30);
     QCOMPARE(downloaded.serverCounts().cycles, 1);
     QVERIFY(!downloaded.hasFailures());
+    // The odd block, and block 3 when its change reached the listeners before the download.
+    QVERIFY2(downloaded.totalLocalWrittenCount() == 1 || downloaded.totalLocalWrittenCount() == 2,
+             qPrintable(QString::number(downloaded.totalLocalWrittenCount())));
+    QCOMPARE(d.block("odd")->title, QStringLiteral("odd start"));
+    QCOMPARE(d.blockCount(), 30);
 
     f.service.deliverChange(docPath(kUid, "timeBlocks", "4"), blockDoc("before the start", "2027"));
     const QString local = d.createBlock(kUid, QStringLiteral("made before the start"),
@@ -1220,13 +1231,13 @@ class SyncServiceFakeTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return d.block("3")->title == "after the import"; }, 5000));
     QVERIFY(QTest::qWaitFor([&] { return d.block("4")->title == "before the start"; }, 5000));
     QVERIFY(QTest::qWaitFor(
-        [&] { return f.service.document(docPath(kUid, "timeBlocks", local)).has_value(); },
-        5000));
+        [&] { return f.service.document(docPath(kUid, "timeBlocks", local)).has_value(); }, 5000));
     QCOMPARE(d.blockCount(), 31);
-    // Only the user document was read by requests (the import, the download, the settings
-    // check); the 31 collection documents came once, through the listens, with the two changes
-    // and the echo of the local block at most.
-    QVERIFY2(f.service.documentsRead() <= 3, qPrintable(QString::number(f.service.documentsRead())));
+    // Only the user document was read by requests (the import, the start read's check of the
+    // service, the download, the settings check); the 31 collection documents came once,
+    // through the listens, with the two changes and the echo of the local block at most.
+    QVERIFY2(f.service.documentsRead() <= 4,
+             qPrintable(QString::number(f.service.documentsRead())));
     QVERIFY2(f.service.listenDocumentsSent() <= 31 + 3,
              qPrintable(QString::number(f.service.listenDocumentsSent())));
     QCOMPARE(f.service.openListenStreams(), 5);

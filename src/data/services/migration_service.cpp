@@ -316,11 +316,17 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
     std::vector<PendingRow> rows;
     result.collections.reserve(kCollections.size());
     std::optional<std::vector<QuerySnapshot>> whole;
+    std::function<void(std::set<QString>)> imported;
+    std::set<QString> skippedDocuments;
     if (options_.readCollections) {
       auto read = options_.readCollections(uid);
-      whole = co_await withTimeout(std::move(read), options_.readLimit,
-                                   QStringLiteral("Reading the collections of ") + userPath);
-      if (whole && whole->size() != kCollections.size()) whole.reset();
+      std::optional<MigrationCollectionsRead> together =
+          co_await withTimeout(std::move(read), options_.readLimit,
+                               QStringLiteral("Reading the collections of ") + userPath);
+      if (together && together->snapshots.size() == kCollections.size()) {
+        whole = std::move(together->snapshots);
+        imported = std::move(together->imported);
+      }
     }
     int step = 0;
     for (std::size_t c = 0; c < kCollections.size(); ++c) {
@@ -351,6 +357,7 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
                                     sync::updateTimeMicros(doc.updateTime()), now});
         } catch (const Malformed& error) {
           ++entry.skippedCount;
+          skippedDocuments.insert(entry.collection + QLatin1Char('/') + id);
           log::debug(QStringLiteral("Migration skipped malformed ") + QLatin1String(info.kind) +
                      QLatin1Char(' ') + id + QStringLiteral(": ") +
                      QString::fromUtf8(error.what()));
@@ -439,6 +446,7 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
     }
 
     co_await prefs_->setBool(migrationCompleteKeyForUid(uid), true);
+    if (imported) imported(std::move(skippedDocuments));
     result.operation = QStringLiteral("migration");
     result.skipped = false;
     result.localAfter = co_await readLocalPlannerCounts(*db_);
@@ -462,7 +470,7 @@ const Provider<std::shared_ptr<MigrationService>> migrationServiceProvider(
       std::weak_ptr<SyncService> engine = ref.read(syncServiceProvider);
       MigrationService::Options options;
       options.readCollections =
-          [engine](QString uid) -> QCoro::Task<std::optional<std::vector<QuerySnapshot>>> {
+          [engine](QString uid) -> QCoro::Task<std::optional<MigrationCollectionsRead>> {
         const std::shared_ptr<SyncService> service = engine.lock();
         if (!service) co_return std::nullopt;
         auto read = service->readCollectionsForStart(std::move(uid));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vt {
@@ -24,7 +25,7 @@ class FirebaseAuth;
 namespace firestore {
 class Firestore;
 struct QuerySnapshot;
-}
+}  // namespace firestore
 
 // The older device-wide migration flag: read only when the per-user flag is unset, never written.
 inline constexpr const char* kLegacyMigrationCompleteKey = "firestore_to_local_migration_complete";
@@ -66,6 +67,16 @@ class MigrationAbandoned : public Error {
   explicit MigrationAbandoned(const QString& uid);
 };
 
+// The five collections of a user read at once for the one-time import.
+struct MigrationCollectionsRead {
+  // Their first snapshots in the order cycles, weeklyTemplates, timeBlocks, sleep, reviews, each
+  // listing every document as added.
+  std::vector<firestore::QuerySnapshot> snapshots;
+  // Called once the import committed them, with the documents it left out as malformed
+  // ("collection/id"). May be unset.
+  std::function<void(std::set<QString> skipped)> imported;
+};
+
 // The one-time import of a user's five cloud collections into the local planner tables.
 //
 // The collections are read first, one after the other, each within `readLimit` (or all at once
@@ -82,11 +93,9 @@ class MigrationAbandoned : public Error {
 // Non-copyable.
 class MigrationService {
  public:
-  // The first snapshots of the five collections of a user in the order cycles, weeklyTemplates,
-  // timeBlocks, sleep, reviews, each listing every document as added; none when they cannot be
-  // read this way.
+  // The five collections of a user read at once; none when they cannot be read this way.
   using CollectionsReader =
-      std::function<QCoro::Task<std::optional<std::vector<firestore::QuerySnapshot>>>(QString uid)>;
+      std::function<QCoro::Task<std::optional<MigrationCollectionsRead>>(QString uid)>;
   struct Options {
     std::chrono::milliseconds readLimit{15000};  // the user document and each collection
     // Reads the five collections at once, within readLimit (the app's: the mirror engine's

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,11 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
     bool resumed = false;
     std::optional<QuerySnapshot> changes;
     std::int64_t counted = 0;
+    // The start's read: its first snapshot's documents, then the changes since.
+    std::size_t firstCount = SIZE_MAX;
+    std::vector<DocumentChange> later;
     if (start) {
+      later = std::move(start->later[c]);
       changes = std::move(start->snapshots[c]);
       counted = start->counts[c];
       // Stored again below only where the listen went on from a stored point: a whole first
@@ -175,11 +180,23 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
       if (resumed) {
         entry.serverCount = static_cast<int>(counted);
       } else {
-        entry.serverCount =
-            static_cast<int>(std::count_if(items.begin(), items.end(), [](const DocumentChange& i) {
-              return i.type != DocumentChange::Type::removed;
-            }));
+        std::set<QString> present;
+        for (const DocumentChange& i : items) {
+          if (i.type != DocumentChange::Type::removed) present.insert(i.document.id());
+        }
+        for (const DocumentChange& i : later) {
+          if (i.type == DocumentChange::Type::removed) {
+            present.erase(i.document.id());
+          } else {
+            present.insert(i.document.id());
+          }
+        }
+        entry.serverCount = static_cast<int>(present.size());
       }
+      firstCount = items.size();
+      items.insert(items.end(), std::make_move_iterator(later.begin()),
+                   std::make_move_iterator(later.end()));
+      later.clear();
     } else {
       QuerySnapshot snapshot = co_await context_.firestore->collection(path).get();
       if (!*alive) co_return result;
@@ -190,6 +207,7 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
       }
     }
     total += resumed ? static_cast<int>(items.size()) : entry.serverCount;
+    const bool importedWhole = start && start->imported && !resumed;
     const QString now = SyncRunContext::nowText();
     // The next start goes on from the point stored with the last slice's rows, unless a row
     // could not be written (then it reads those changes again).
@@ -211,6 +229,11 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
         }
         if (!doc.exists()) {
           skippedBecause[i - first] = QStringLiteral("document has no data");
+          continue;
+        }
+        // Committed by the one-time import with this very version: its upsert would skip it.
+        if (importedWhole && i < firstCount &&
+            !start->importSkipped.count(entry.collection + QLatin1Char('/') + doc.id())) {
           continue;
         }
         try {

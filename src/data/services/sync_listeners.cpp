@@ -107,6 +107,8 @@ struct SyncListeners::Held {
   std::exception_ptr error;
   bool dropped = false;
   bool written = false;
+  bool imported = false;
+  std::set<QString> importSkipped;
   // Opened when every collection has its first snapshot and its count, or on failure or drop.
   AsyncGate ready;
   // Advanced whenever the time limit for a taker starts again.
@@ -168,7 +170,15 @@ QCoro::Task<std::optional<SyncListeners::StartRead>> SyncListeners::readForStart
   read.ticket = held->ticket;
   read.counts = held->counts;
   read.fromStoredPoint = held->fromStoredPoint;
-  for (const auto& listener : held->listeners) read.snapshots.push_back(*listener->startFirst);
+  read.imported = held->imported;
+  read.importSkipped = held->importSkipped;
+  for (const auto& listener : held->listeners) {
+    read.snapshots.push_back(*listener->startFirst);
+    std::vector<DocumentChange>& later = read.later.emplace_back();
+    for (const QuerySnapshot& snapshot : listener->queue) {
+      later.insert(later.end(), snapshot.changes.begin(), snapshot.changes.end());
+    }
+  }
   co_return read;
 }
 
@@ -269,6 +279,12 @@ void SyncListeners::markWritten(std::uint64_t ticket) {
   if (!held_ || held_->ticket != ticket) return;
   held_->written = true;
   armHeldLimit(held_);
+}
+
+void SyncListeners::markImported(std::uint64_t ticket, std::set<QString> skipped) {
+  if (!held_ || held_->ticket != ticket || held_->written || held_->fromStoredPoints) return;
+  held_->imported = true;
+  held_->importSkipped = std::move(skipped);
 }
 
 void SyncListeners::drop(std::uint64_t ticket) {

@@ -71,20 +71,27 @@ class SyncListeners {
     // Identifies the held listeners that read it (markWritten, drop).
     std::uint64_t ticket = 0;
     std::vector<firestore::QuerySnapshot> snapshots;
+    // The changes the listeners received after their first snapshots until now, in order.
+    std::vector<std::vector<firestore::DocumentChange>> later;
     // The service's count of the collection's documents (a count aggregation) where the listen
     // went on from a stored point; 0 elsewhere.
     std::vector<std::int64_t> counts;
     // The listen went on from a stored resume point.
     std::vector<bool> fromStoredPoint;
+    // The one-time import committed these snapshots, all but the documents in importSkipped
+    // ("collection/id"), with their versions.
+    bool imported = false;
+    std::set<QString> importSkipped;
   };
-  // The first snapshot of every collection of `uid`, all five listened to at once by listeners
-  // that are then held for the mirror's start. From the stored resume points when
-  // `fromStoredPoints`, otherwise every collection whole. A held read of `uid` on its way or
-  // done is shared, unless a download has written it; one of another user is dropped first. None when the read was dropped
-  // before it ended, or when the held read of `uid` is from stored points and a whole one is
-  // asked for. Fails with the error of a listen, of a count or of the user document's read
-  // (made when nothing is counted, so that a service that cannot be reached fails the read at
-  // once rather than leaving the listens retrying); the held listeners are dropped then.
+  // The first snapshot of every collection of `uid` and the changes received since, all five
+  // listened to at once by listeners that are then held for the mirror's start. From the stored
+  // resume points when `fromStoredPoints`, otherwise every collection whole. A held read of `uid`
+  // on its way or done is shared, unless a download has written it; one of another user is dropped
+  // first. None when the read was dropped before it ended, or when the held read of `uid` is from
+  // stored points and a whole one is asked for. Fails with the error of a listen, of a count or of
+  // the user document's read (made when nothing is counted, so that a service that cannot be
+  // reached fails the read at once rather than leaving the listens retrying); the held listeners
+  // are dropped then.
   [[nodiscard]] QCoro::Task<std::optional<StartRead>> readForStart(QString uid,
                                                                    bool fromStoredPoints);
   // The first snapshots of the held read `ticket` have been written into the local tables: the
@@ -92,6 +99,8 @@ class SyncListeners {
   void markWritten(std::uint64_t ticket);
   // Drops the held read `ticket` (nothing when another one is held).
   void drop(std::uint64_t ticket);
+  // The one-time import committed the held read `ticket` but for `skipped` ("collection/id").
+  void markImported(std::uint64_t ticket, std::set<QString> skipped);
   // Takes the held listeners of `uid` over for the context's current generation and applies what
   // they hold. False (and any held listeners dropped) when there are none for `uid`.
   [[nodiscard]] bool adoptHeld(const QString& uid);

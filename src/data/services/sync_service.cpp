@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <map>
+
 namespace vt {
 
 SyncService::SyncService(std::shared_ptr<AppDatabase> database,
@@ -127,15 +129,44 @@ void SyncService::stopRealtimeSync() {
 
 // ---- Download and upload ----
 
-QCoro::Task<std::optional<std::vector<firestore::QuerySnapshot>>>
-SyncService::readCollectionsForStart(QString uid) {
+QCoro::Task<std::optional<MigrationCollectionsRead>> SyncService::readCollectionsForStart(
+    QString uid) {
   VT_ASSERT_UI_THREAD();
   if (context_.active) co_return std::nullopt;
   std::shared_ptr<bool> alive = context_.alive;
   auto read = listeners_.readForStart(std::move(uid), false);
   std::optional<SyncListeners::StartRead> start = co_await std::move(read);
   if (!*alive || !start) co_return std::nullopt;
-  co_return std::move(start->snapshots);
+  MigrationCollectionsRead whole;
+  // Each collection as it stands now: the first snapshot with the changes since laid over it.
+  for (std::size_t c = 0; c < start->snapshots.size(); ++c) {
+    firestore::QuerySnapshot& snapshot = start->snapshots[c];
+    if (!start->later[c].empty()) {
+      std::map<QString, firestore::DocumentChange> documents;
+      for (firestore::DocumentChange& change : snapshot.changes) {
+        const QString id = change.document.id();
+        documents[id] = std::move(change);
+      }
+      for (firestore::DocumentChange& change : start->later[c]) {
+        const QString id = change.document.id();
+        if (change.type == firestore::DocumentChange::Type::removed) {
+          documents.erase(id);
+        } else {
+          change.type = firestore::DocumentChange::Type::added;
+          documents[id] = std::move(change);
+        }
+      }
+      snapshot.changes.clear();
+      for (auto& [id, change] : documents) snapshot.changes.push_back(std::move(change));
+    }
+    whole.snapshots.push_back(std::move(snapshot));
+  }
+  std::weak_ptr<bool> engine = alive;
+  whole.imported = [this, engine, ticket = start->ticket](std::set<QString> skipped) {
+    const auto living = engine.lock();
+    if (living && *living) listeners_.markImported(ticket, std::move(skipped));
+  };
+  co_return whole;
 }
 
 QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QString uid,

@@ -2,6 +2,7 @@
 
 #include "data/services/async_gate.h"
 #include "data/services/firestore_to_local_sync_result.h"
+#include "data/services/migration_service.h"
 #include "data/services/sync_documents.h"
 #include "data/services/sync_download.h"
 #include "data/services/sync_listeners.h"
@@ -108,11 +109,12 @@ class SyncService final : public SyncServiceInterface {
   // The first snapshots of the five collections of `uid` (sync::kAllCollections order, every
   // document listed as added), all read at once through listeners that the next
   // startRealtimeSync for `uid` takes over, so the start reads nothing again (the next
-  // download uses the same read). None while the mirror runs, when the read was dropped (a stop,
-  // another user's read) or when the held read goes on from stored points. Fails with the
-  // read's error.
-  [[nodiscard]] QCoro::Task<std::optional<std::vector<firestore::QuerySnapshot>>>
-  readCollectionsForStart(QString uid);
+  // download uses the same read). Its `imported` tells the engine that the one-time import
+  // committed them: the download then writes only the documents the import left out. None while
+  // the mirror runs, when the read was dropped (a stop, another user's read) or when the held
+  // read goes on from stored points. Fails with the read's error.
+  [[nodiscard]] QCoro::Task<std::optional<MigrationCollectionsRead>> readCollectionsForStart(
+      QString uid);
 
   // Attaches the listeners for `uid` (those of a start's read held for it, when there are) and
   // sends its outbox; nothing when already active for it
