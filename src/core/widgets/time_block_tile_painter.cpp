@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -177,15 +179,24 @@ void drawBody(QPainter& p, const QSizeF& size, const TimeBlockTilePainter::Colou
   (void)status;
 }
 
+// A cache key of the exact bits of `numbers` followed by `text`: equal for equal inputs only.
+QString bitsKey(std::initializer_list<double> numbers, QStringView text = {}) {
+  QString key;
+  key.reserve(static_cast<qsizetype>(numbers.size()) * 4 + text.size());
+  for (const double number : numbers) {
+    quint64 bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    for (int i = 0; i < 4; ++i) key.append(QChar(static_cast<char16_t>(bits >> (16 * i))));
+  }
+  key.append(text);
+  return key;
+}
+
 QString cacheKey(const QSizeF& size, const QColor& color, const QString& status, bool isDark,
                  qreal dpr) {
-  return QStringLiteral("%1x%2|%3|%4|%5|%6")
-      .arg(size.width())
-      .arg(size.height())
-      .arg(color.rgba(), 0, 16)
-      .arg(status)
-      .arg(isDark ? 1 : 0)
-      .arg(dpr);
+  return bitsKey(
+      {size.width(), size.height(), static_cast<double>(color.rgba()), isDark ? 1.0 : 0.0, dpr},
+      status);
 }
 
 }  // namespace
@@ -341,8 +352,7 @@ void TimeBlockTilePainter::paintBackground(QPainter& painter, const QSizeF& size
 }
 
 const QImage& TimeBlockTilePainter::glow(const QColor& color, qreal sigma, qreal grow, qreal dpr) {
-  const QString key =
-      QStringLiteral("%1|%2|%3|%4").arg(color.rgba(), 0, 16).arg(sigma).arg(grow).arg(dpr);
+  const QString key = bitsKey({static_cast<double>(color.rgba()), sigma, grow, dpr});
   if (QImage* hit = glows_.object(key)) return *hit;
   ++backgroundRenders_;
   // A square just large enough for the rounded corners: drawn in nine slices at any size.
@@ -507,8 +517,8 @@ std::optional<QString> elidedFromLayout(const QTextLayout& layout, QTextLine& li
 const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
     const QString& title, qreal width, int maxLines, const QPaintDevice* device) {
   const int dpi = device ? device->logicalDpiY() : 0;
-  const QString key = QString::number(dpi) + QLatin1Char('|') + QString::number(width) +
-                      QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + title;
+  const QString key =
+      bitsKey({static_cast<double>(dpi), width, static_cast<double>(maxLines)}, title);
   if (TitleLayout* hit = titles_.object(key)) return *hit;
   auto* layout = new TitleLayout;
   const QFont font = titleFont();
