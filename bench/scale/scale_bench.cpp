@@ -8,7 +8,8 @@
 //   cold); "frames" the frames the window painted per open, that last one included.
 // - BM_WeeklyPage_SwitchWeek: the previous-week button's step on an open weekly page until the
 //   new week's blocks and template are in and painted (goal 50 ms), each step to a week not
-//   shown before.
+//   shown before; BM_WeeklyPage_SwitchWeekPaused: the same with 400 ms between a step's frame
+//   and the next click, as a user pauses (the page prepares the next weeks meanwhile).
 // - BM_Search_First: the first search of a session ("me", about 96,000 hits) through the search
 //   service on a new connection, after the store's background load of its search copy (goal
 //   50 ms), with that load's time and the worst wait of other statements meanwhile;
@@ -208,7 +209,9 @@ void BM_DailyPage_Open(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames) / runs;
 }
 
-void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
+// The week switch, each step `pauseMs` after the frame of the one before (a user looking at the
+// week before the next click; the page works ahead in that time).
+void switchWeeks(benchmark::State& state, int pauseMs) {
   World& w = world();
   vt::WeeklyPage::Options options;
   options.deps.repository = [s = w.store] { return s; };
@@ -225,6 +228,11 @@ void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
   int runs = 0;
   perfControl("enable");
   for (auto _ : state) {
+    if (pauseMs > 0) {
+      perfControl("disable");
+      vt::test::spin(pauseMs);
+      perfControl("enable");
+    }
     const DateTime before = c.weekStart();
     QElapsedTimer timer;
     timer.start();
@@ -243,6 +251,9 @@ void BM_WeeklyPage_SwitchWeek(benchmark::State& state) {
   delete page;
   vt::test::spin(20);
 }
+
+void BM_WeeklyPage_SwitchWeek(benchmark::State& state) { switchWeeks(state, 0); }
+void BM_WeeklyPage_SwitchWeekPaused(benchmark::State& state) { switchWeeks(state, 400); }
 
 const QString kBroadQuery = QStringLiteral("me");
 
@@ -367,6 +378,10 @@ void BM_Memory_AfterPages(benchmark::State& state) {
 
 BENCHMARK(BM_DailyPage_Open)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeeklyPage_SwitchWeek)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeeklyPage_SwitchWeekPaused)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_First)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_FirstWithoutPreload)
     ->UseManualTime()

@@ -279,6 +279,46 @@ class GridUpdateTest : public QObject {
     }
   }
 
+  // Titles laid out ahead for the next week leave every picture as it is: that week, shown
+  // after one of its blocks was renamed (another device's edit after the preparation) and
+  // under the same or the other theme, draws as a fresh grid draws it.
+  void preparedWeekDrawsAsAFreshGrid_data() {
+    QTest::addColumn<bool>("fromDark");
+    QTest::addColumn<bool>("toDark");
+    QTest::newRow("same look") << false << false;
+    QTest::newRow("light to dark") << false << true;
+    QTest::newRow("dark to light") << true << false;
+  }
+  void preparedWeekDrawsAsAFreshGrid() {
+    QFETCH(bool, fromDark);
+    QFETCH(bool, toDark);
+    vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    Week next = week();
+    for (PlannerTimeBlock& b : next.blocks) b.title += QStringLiteral(" next");
+    Themed from(fromDark);
+    WeeklyGridWidget* grid = from.grid;
+    grid->setData(week());
+    (void)render(*grid, fromDark);
+    grid->prepareTitles(
+        {{std::make_shared<const std::vector<PlannerTimeBlock>>(next.blocks), next.rest.days}});
+    QVERIFY(grid->titlesToPrepare() > 0);
+    QTRY_COMPARE(grid->titlesToPrepare(), 0);
+
+    find(next, "c").title = QStringLiteral("Renamed on another device");
+    Themed to(toDark);
+    if (fromDark != toDark) {
+      grid->setParent(nullptr);
+      grid->setParent(to.root.get());
+    }
+    grid->setData(next);
+    const QImage shown = render(*grid, toDark);
+    Themed fresh(toDark);
+    fresh.grid->setData(next);
+    const QImage expected = render(*fresh.grid, toDark);
+    QVERIFY2(shown == expected,
+             qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(shown, expected))));
+  }
+
   // The page moves its grid into each new structure it builds: under a parent of the same look
   // nothing is drawn again, under another theme all of it is, as on a fresh grid there.
   void moveToAnotherParent_data() {

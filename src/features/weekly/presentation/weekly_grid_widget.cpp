@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt {
@@ -22,6 +24,53 @@ WeeklyGridWidget::WeeklyGridWidget(QWidget* parent) : QWidget(parent) {
 }
 
 WeeklyGridWidget::~WeeklyGridWidget() = default;
+
+void WeeklyGridWidget::prepareTitles(const std::vector<Week>& weeks) {
+  pendingTitles_.clear();
+  if (layer_.isNull()) return;
+  const QRect visible = isVisible() ? visibleRegion().boundingRect() : rect();
+  const AppSemanticColors& colours = semanticColors(this);
+  for (const Week& week : weeks) {
+    if (!week.blocks || week.days.empty()) continue;
+    weekly::GridInput in;
+    in.blocks = week.blocks.get();
+    in.days = week.days;
+    in.visibleStartHour = data_.visibleStartHour;
+    in.visibleEndHour = data_.visibleEndHour;
+    in.width = width();
+    in.compact = data_.compact;
+    in.korean = data_.korean;
+    in.now = Clock::now();
+    const weekly::GridLayout next = weekly::layoutWeeklyGrid(in);
+    for (const weekly::GridTile& t : next.tiles) {
+      if (!visible.intersects(t.rect.toAlignedRect())) continue;
+      pendingTitles_.push_back(
+          {t.rect.size(),
+           {t.color, t.block.status, t.title, colours.blockText, t.maxLines, t.badge}});
+    }
+  }
+  // The first tiles in view are laid out first.
+  std::reverse(pendingTitles_.begin(), pendingTitles_.end());
+  if (pendingTitles_.empty()) return;
+  if (!prepareTimer_) {
+    prepareTimer_ = new QTimer(this);
+    prepareTimer_->setInterval(0);
+    connect(prepareTimer_, &QTimer::timeout, this, [this] {
+      // A few titles per turn, so that input and paints are never kept waiting for long.
+      constexpr int kPerTurn = 24;
+      for (int i = 0; i < kPerTurn && !pendingTitles_.empty() && !layer_.isNull(); ++i) {
+        const PendingTitle& next = pendingTitles_.back();
+        painter_.prepareTitle(next.size, next.tile, &layer_);
+        pendingTitles_.pop_back();
+      }
+      if (pendingTitles_.empty() || layer_.isNull()) {
+        pendingTitles_.clear();
+        prepareTimer_->stop();
+      }
+    });
+  }
+  prepareTimer_->start();
+}
 
 void WeeklyGridWidget::setData(Data data) {
   // The same frame (days, hours, width and texts of the layer's rows): the layer keeps what is

@@ -9,11 +9,14 @@
 #include <QPalette>
 #include <QPointF>
 #include <QRegion>
+#include <QSizeF>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QTimer;
 
 namespace vt {
 
@@ -84,6 +87,21 @@ class WeeklyGridWidget : public QWidget {
   // draws it anew.
   void paintFrame(QPainter& painter, bool dark);
 
+  // Another week the grid may show next: its blocks (by start) over its days.
+  struct Week {
+    std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks;
+    std::vector<DateTime> days;
+  };
+  // Lays out ahead, a few tiles per turn of the event loop, the titles of those weeks' tiles
+  // that would show in the part of the grid visible now (all of it when the grid is not shown),
+  // laid out with the current hours, width and settings and without badges, so that showing one
+  // of the weeks finds its titles kept. Nothing the grid shows changes (the painter keeps the
+  // titles by text, width and lines). A call replaces the titles left from an earlier one; none
+  // are laid out before the grid's first paint.
+  void prepareTitles(const std::vector<Week>& weeks);
+  // How many titles are still to be laid out ahead.
+  [[nodiscard]] int titlesToPrepare() const { return static_cast<int>(pendingTitles_.size()); }
+
   // How many tiles were drawn so far, into the kept layer or by paintGrid (for tests and
   // benchmarks).
   [[nodiscard]] long layerTilePaints() const { return layerTilePaints_; }
@@ -147,6 +165,12 @@ class WeeklyGridWidget : public QWidget {
   QRegion layerValid_;  // what the layer holds, in widget coordinates
   bool layerDark_ = false;
   long layerTilePaints_ = 0;
+  struct PendingTitle {
+    QSizeF size;
+    TimeBlockTilePainter::Tile tile;
+  };
+  std::vector<PendingTitle> pendingTitles_;  // laid out from the back
+  QTimer* prepareTimer_ = nullptr;
   std::optional<Hit> press_;
   QPointF pressPos_;
   bool dragging_ = false;

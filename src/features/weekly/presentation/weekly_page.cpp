@@ -41,7 +41,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace vt {
@@ -88,6 +90,9 @@ struct WeeklyPage::Private {
   // The open panel sheet's boxes (refreshed while it is open).
   std::vector<WeeklySectionBox*> sheetBoxes;
   WeeklyHabitBox* sheetHabits = nullptr;
+  // The week whose neighbours' titles were last asked for, and the pause before that.
+  std::optional<DateTime> neighboursOf;
+  QTimer* neighbourTimer = nullptr;
 };
 
 WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* parent)
@@ -385,6 +390,56 @@ void WeeklyPage::render() {
     showWeek();
   }
   refreshContents();
+  scheduleNeighbourTitles();
+}
+
+void WeeklyPage::scheduleNeighbourTitles() {
+  auto& c = *controller_;
+  if (!d_->grid || c.waitingForData()) return;
+  const DateTime week = c.weekStart();
+  if (d_->neighboursOf && d_->neighboursOf->isAtSameMomentAs(week)) return;
+  d_->neighboursOf = week;
+  if (!d_->neighbourTimer) {
+    d_->neighbourTimer = new QTimer(this);
+    d_->neighbourTimer->setSingleShot(true);
+    connect(d_->neighbourTimer, &QTimer::timeout, this, [this] {
+      if (d_->neighboursOf) spawn(prepareNeighbourTitles(*d_->neighboursOf));
+    });
+  }
+  // After the week's first frames, when the user looks at it.
+  d_->neighbourTimer->start(kNeighbourPauseMs);
+}
+
+QCoro::Task<> WeeklyPage::prepareNeighbourTitles(DateTime weekStart) {
+  QPointer<WeeklyPage> self(this);
+  const std::vector<DateTime> days = controller_->shownDays();
+  const std::shared_ptr<PlannerRepositoryInterface> repository = controller_->repository();
+  if (days.empty() || !repository) co_return;
+  std::vector<WeeklyGridWidget::Week> weeks;
+  for (const int step : {-7, 7}) {
+    WeeklyGridWidget::Week week;
+    for (const DateTime& day : days) week.days.push_back(day.addCalendarDays(step));
+    // From the evening before (a block across midnight shows on the first day).
+    const DateTime start = week.days.front().addCalendarDays(-1);
+    const DateTime end = week.days.back().addCalendarDays(1);
+    TimeBlockList blocks;
+    try {
+      blocks = co_await repository->getTimeBlocksForRange(start, end);
+    } catch (const std::exception&) {
+      co_return;  // nothing laid out ahead; the week shows as it would anyway
+    }
+    if (!self) co_return;
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const auto& a, const auto& b) { return a.startAt.isBefore(b.startAt); });
+    week.blocks = std::make_shared<const TimeBlockList>(std::move(blocks));
+    weeks.push_back(std::move(week));
+  }
+  // Still the week and the days the titles were read for.
+  if (!d_->grid || !controller_->weekStart().isAtSameMomentAs(weekStart) ||
+      controller_->shownDays() != days) {
+    co_return;
+  }
+  d_->grid->prepareTitles(weeks);
 }
 
 void WeeklyPage::showWeek() {

@@ -40,6 +40,10 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
     WeeklyPageController::Deps deps;
   };
 
+  // The pause after a week's data is in before the titles of the weeks next to it are laid out
+  // ahead (see WeeklyGridWidget::prepareTitles).
+  static constexpr int kNeighbourPauseMs = 250;
+
   WeeklyPage(ProviderContainer& container, Options options, QWidget* parent = nullptr);
   ~WeeklyPage() override;
 
@@ -76,6 +80,10 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
   void refreshContents();
   void applyTheme();
   [[nodiscard]] QString structureKey() const;
+  // Once a week's data is in, the grid lays out ahead, in idle time, the titles of the weeks
+  // before and after it (read from the store), the steps the week buttons take.
+  void scheduleNeighbourTitles();
+  QCoro::Task<> prepareNeighbourTitles(DateTime weekStart);
 
   ProviderContainer& container_;
   WeeklyPageController* controller_ = nullptr;
