@@ -39,8 +39,7 @@ int collect(dl_phdr_info* info, size_t, void* data) {
       dynamic = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
     }
   }
-  // The kernel's virtual object has no file.
-  if (!dynamic || !object.path.startsWith('/')) return 0;
+  if (!dynamic) return 0;
   ElfW(Addr) strings = 0;
   std::vector<ElfW(Xword)> neededAt;
   ElfW(Xword) sonameAt = 0;
