@@ -5,7 +5,8 @@
 // - BM_DailyPage_Open: a new daily page of today until its day's blocks, template, cycle and
 //   sleep series are in and the window has handled its next update request, which paints them
 //   (goal 100 ms); "first_ms" is the first open of the process (the SQL worker and page cache
-//   cold); "frames" the frames the window painted per open, that last one included.
+//   cold); "frames" the frames the window painted per open, that last one included;
+//   "grid_pictures" the whole grid pictures drawn in all opens (the later opens show the kept one).
 // - BM_WeeklyPage_SwitchWeek: the previous-week button's step on an open weekly page until the
 //   new week's blocks and template are in and painted (goal 50 ms), each step to a week not
 //   shown before; BM_WeeklyPage_SwitchWeekPaused: the same with 400 ms between a step's frame
@@ -34,6 +35,7 @@
 #include "data/services/cloud_client_providers.h"
 #include "features/daily/application/daily_page_controller.h"
 #include "features/daily/presentation/daily_page.h"
+#include "features/daily/presentation/daily_time_grid.h"
 #include "features/search/domain/planner_search_service.h"
 #include "features/weekly/application/weekly_page_controller.h"
 #include "features/weekly/presentation/weekly_page.h"
@@ -179,6 +181,7 @@ void BM_DailyPage_Open(benchmark::State& state) {
   int runs = 0;
   FrameCounter counter;
   int frames = 0;
+  const int picturesBefore = vt::DailyTimeGrid::pictureDraws();
   for (auto _ : state) {
     const int framesBefore = counter.frames();
     QElapsedTimer timer;
@@ -207,6 +210,7 @@ void BM_DailyPage_Open(benchmark::State& state) {
   report(state, total, runs, 100);
   state.counters["first_ms"] = first;
   state.counters["frames"] = static_cast<double>(frames) / runs;
+  state.counters["grid_pictures"] = vt::DailyTimeGrid::pictureDraws() - picturesBefore;
 }
 
 // The week switch, each step `pauseMs` after the frame of the one before (a user looking at the
