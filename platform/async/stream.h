@@ -108,7 +108,15 @@ class Subscription {
 template <typename T>
 class Sink {
  public:
-  void add(T value) const {
+  using Shared = std::shared_ptr<const T>;
+
+  // Delivers `value`; it is moved into one shared, immutable object (on the calling thread),
+  // which every handler gets by reference and a shared listener keeps without a copy.
+  void add(T value) const { addShared(std::make_shared<const T>(std::move(value))); }
+
+  // Delivers the object `value` points to, unchanged and uncopied. `value` must not be null,
+  // and nothing may change the object afterwards.
+  void addShared(Shared value) const {
     enqueue([value = std::move(value)](State& s) {
       if (s.onData) s.onData(value);
     });
@@ -145,7 +153,7 @@ class Sink {
   friend class Stream;
 
   struct State {
-    std::function<void(const T&)> onData;
+    std::function<void(const Shared&)> onData;
     std::function<void(std::exception_ptr)> onError;
     std::function<void()> onDone;
     std::weak_ptr<detail::SubscriptionCore> core;
@@ -213,6 +221,7 @@ template <typename T>
 class Stream {
  public:
   using value_type = T;
+  using Shared = std::shared_ptr<const T>;
   // Starts a source for one listener and returns the function that stops it (may be empty). The
   // stop function runs once: when the listener cancels, or on a later turn after the stream
   // delivered done or an error.
@@ -227,6 +236,17 @@ class Stream {
   [[nodiscard]] Subscription listen(std::function<void(const T&)> onData,
                                     std::function<void(std::exception_ptr)> onError = {},
                                     std::function<void()> onDone = {}) const {
+    std::function<void(const Shared&)> onShared;
+    if (onData) onShared = [onData = std::move(onData)](const Shared& value) { onData(*value); };
+    return listenShared(std::move(onShared), std::move(onError), std::move(onDone));
+  }
+
+  // As listen(), but each value comes as the shared, immutable object the source delivered:
+  // every listener of that delivery gets the same object, and keeping it copies nothing. The
+  // pointer is never null.
+  [[nodiscard]] Subscription listenShared(std::function<void(const Shared&)> onData,
+                                          std::function<void(std::exception_ptr)> onError = {},
+                                          std::function<void()> onDone = {}) const {
     auto core = std::make_shared<detail::SubscriptionCore>();
     auto state = std::make_shared<typename Sink<T>::State>();
     state->onData = std::move(onData);
@@ -306,14 +326,15 @@ class Stream {
               out.addError(std::current_exception());
               return;
             }
-            s->inner = next.listen([out](const U& v) { out.add(v); },
-                                   [out](std::exception_ptr e) { out.addError(e); },
-                                   [out, weak, gen]() {
-                                     auto s2 = weak.lock();
-                                     if (!s2 || s2->generation != gen) return;
-                                     s2->innerDone = true;
-                                     if (s2->outerDone) out.close();
-                                   });
+            s->inner =
+                next.listenShared([out](const std::shared_ptr<const U>& v) { out.addShared(v); },
+                                  [out](std::exception_ptr e) { out.addError(e); },
+                                  [out, weak, gen]() {
+                                    auto s2 = weak.lock();
+                                    if (!s2 || s2->generation != gen) return;
+                                    s2->innerDone = true;
+                                    if (s2->outerDone) out.close();
+                                  });
           },
           [out](std::exception_ptr e) { out.addError(e); },
           [out, weak]() {
@@ -331,8 +352,8 @@ class Stream {
 
   // One value, then done.
   static Stream<T> value(T v) {
-    return Stream<T>([v](Sink<T> sink) {
-      sink.add(v);
+    return Stream<T>([shared = std::make_shared<const T>(std::move(v))](Sink<T> sink) {
+      sink.addShared(shared);
       sink.close();
       return std::function<void()>();
     });
@@ -383,11 +404,15 @@ class BroadcastController {
   }
   ~BroadcastController() { endListenersLater(); }
 
-  void add(const T& value) {
+  // Sends `value` to every listener as one shared object (see Sink::add).
+  void add(T value) { addShared(std::make_shared<const T>(std::move(value))); }
+
+  // Sends the object `value` points to, uncopied (see Sink::addShared).
+  void addShared(std::shared_ptr<const T> value) {
     if (!state_ || state_->closed) return;
-    fire(state_, [value](State& s) {
+    fire(state_, [value = std::move(value)](State& s) {
       if (s.replayLatest) s.current = value;
-      for (const auto& entry : std::vector(s.sinks)) entry.second.add(value);
+      for (const auto& entry : std::vector(s.sinks)) entry.second.addShared(value);
     });
   }
 
@@ -421,7 +446,7 @@ class BroadcastController {
       }
       const int id = s->nextId++;
       s->sinks.emplace_back(id, sink);
-      if (s->current) sink.add(*s->current);
+      if (s->current) sink.addShared(s->current);
       if (s->sinks.size() == 1 && s->onFirstListen) s->onFirstListen();
       return [weak, id]() {
         auto s2 = weak.lock();
@@ -434,9 +459,9 @@ class BroadcastController {
   }
 
   [[nodiscard]] bool hasListener() const { return state_ && !state_->sinks.empty(); }
-  [[nodiscard]] const std::optional<T>& current() const {
-    static const std::optional<T> none;
-    return state_ ? state_->current : none;
+  // The latest value delivered with `replayLatest`, or null.
+  [[nodiscard]] std::shared_ptr<const T> current() const {
+    return state_ ? state_->current : nullptr;
   }
 
   // Called when the first listener arrives and when the last one leaves (to start and stop an
@@ -447,7 +472,7 @@ class BroadcastController {
  private:
   struct State {
     std::vector<std::pair<int, Sink<T>>> sinks;
-    std::optional<T> current;
+    std::shared_ptr<const T> current;
     bool replayLatest = false;
     bool closed = false;
     int nextId = 0;

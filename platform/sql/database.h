@@ -189,6 +189,22 @@ class Database {
     });
   }
 
+  // A live select delivering collect(converted rows), where the rows are converted as by
+  // watchConverted() and `collect` (copyable, like `convert`) builds the delivered value from
+  // them on the worker too: the listeners get that value as it was built (see
+  // Stream::listenShared), so nothing of it is built or copied on the UI thread.
+  template <TableClass T, typename F, typename C>
+  [[nodiscard]] auto watchCollected(const T& table, Query query, F convert, C collect) const
+      -> Stream<std::invoke_result_t<
+          const C&, std::vector<std::invoke_result_t<const F&, const typename T::Row&>>&&>> {
+    using Converted = std::vector<std::invoke_result_t<const F&, const typename T::Row&>>;
+    using Out = std::invoke_result_t<const C&, Converted&&>;
+    return watchWith<Out>(table.definition().name,
+                          [table, query, convert, collect](detail::Connection& c) {
+                            return collect(detail::selectConverted(c, table, query, convert));
+                          });
+  }
+
   // Inserts one row; returns its rowid. Absent entries take their column's default.
   template <TableClass T>
   QCoro::Task<std::int64_t> insert(const T& table, typename T::Companion values) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using vt::BroadcastController;
 using vt::Sink;
@@ -75,6 +76,23 @@ struct UncaughtErrors {
         [this](std::exception_ptr e) { texts.append(vt::describeError(e)); });
   }
   ~UncaughtErrors() { vt::setUncaughtAsyncErrorHandler({}); }
+};
+
+// A value that counts the copies made of any value of its kind.
+struct Counted {
+  static inline int copies = 0;
+  int payload = 0;
+  Counted() = default;
+  explicit Counted(int p) : payload(p) {}
+  Counted(const Counted& other) : payload(other.payload) { ++copies; }
+  Counted(Counted&&) noexcept = default;
+  Counted& operator=(const Counted& other) {
+    payload = other.payload;
+    ++copies;
+    return *this;
+  }
+  Counted& operator=(Counted&&) noexcept = default;
+  ~Counted() = default;
 };
 
 QCoro::Task<int> answerLater(int value) {
@@ -361,6 +379,69 @@ class StreamTest : public QObject {
     controller.reset();
     QVERIFY(!done);
     QTRY_VERIFY(done);
+  }
+
+  // However a value travels (from another thread, to several listeners, replayed, through
+  // switchMap or a constant stream), every listener of a delivery reads the one object the
+  // source handed over, and no copy of it is made.
+  void valuesReachEveryListenerUncopied_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("a sink on another thread") << QStringLiteral("thread");
+    QTest::newRow("a broadcast to two listeners") << QStringLiteral("broadcast");
+    QTest::newRow("a broadcast's latest value to a late listener") << QStringLiteral("replay");
+    QTest::newRow("switchMap's inner values") << QStringLiteral("switchMap");
+    QTest::newRow("a constant stream listened to twice") << QStringLiteral("value");
+  }
+
+  void valuesReachEveryListenerUncopied() {
+    QFETCH(QString, route);
+    Counted::copies = 0;
+    std::vector<const Counted*> seen;
+    std::vector<int> payloads;
+    auto onData = [&](const Counted& v) {
+      seen.push_back(&v);
+      payloads.push_back(v.payload);
+    };
+    std::vector<vt::Subscription> subs;
+    BroadcastController<Counted> broadcast(route == QLatin1String("replay"));
+    BroadcastController<int> outer;
+    int expected = 2;
+    if (route == QLatin1String("thread")) {
+      std::optional<Sink<Counted>> held;
+      Stream<Counted> stream([&held](Sink<Counted> sink) {
+        held = sink;
+        return std::function<void()>();
+      });
+      subs.push_back(stream.listen(onData));
+      const std::unique_ptr<QThread> worker(
+          QThread::create([sink = *held]() { sink.add(Counted(7)); }));
+      worker->start();
+      worker->wait();
+      expected = 1;
+    } else if (route == QLatin1String("broadcast")) {
+      subs.push_back(broadcast.stream().listen(onData));
+      subs.push_back(broadcast.stream().listen(onData));
+      broadcast.add(Counted(7));
+    } else if (route == QLatin1String("replay")) {
+      subs.push_back(broadcast.stream().listen(onData));
+      broadcast.add(Counted(7));
+      subs.push_back(broadcast.stream().listen(onData));
+    } else if (route == QLatin1String("switchMap")) {
+      subs.push_back(broadcast.stream().listen(onData));
+      subs.push_back(outer.stream()
+                         .switchMap([&broadcast](const int&) { return broadcast.stream(); })
+                         .listen(onData));
+      outer.add(0);
+      broadcast.add(Counted(7));
+    } else {
+      const auto stream = Stream<Counted>::value(Counted(7));
+      subs.push_back(stream.listen(onData));
+      subs.push_back(stream.listen(onData));
+    }
+    QTRY_COMPARE(seen.size(), std::size_t(expected));
+    QCOMPARE(payloads, std::vector<int>(std::size_t(expected), 7));
+    QCOMPARE(std::count(seen.begin(), seen.end(), seen.front()), expected);
+    QCOMPARE(Counted::copies, 0);
   }
 
   void errorsWithoutHandlerAndThrowingHandlersReachUncaughtHandler() {

@@ -5,6 +5,7 @@
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_seed_repository.h"
+#include "platform/async/task.h"
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
 #include "tests/repository/planner_repository_contract.h"
@@ -343,6 +344,81 @@ class LocalPlannerRepositoryTest : public QObject {
           it == hours.end() ? std::nullopt : std::optional<double>(it->second);
       QCOMPARE(vt::totalSleepMinutesForDay(vt::blocksForLocalDay(sleep, day), stored),
                vt::totalSleepMinutesForDay(vt::blocksForLocalDay(all, day), stored));
+    }
+  }
+
+  // The range's live list follows the writes in their order: two writes sent one after the
+  // other without waiting, a write made from inside a delivery, and a listener that cancels
+  // inside its delivery (it gets nothing more; the other listener gets every change). Each list
+  // delivered is the range as a prefix of the writes left it, later lists never show fewer of
+  // them, and the last one is what a fresh read gives.
+  void liveRangeFollowsEveryWriteInOrder_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("two quick changes") << QStringLiteral("quick");
+    QTest::newRow("a change during a delivery") << QStringLiteral("inside");
+    QTest::newRow("a listener removed during a delivery") << QStringLiteral("removed");
+  }
+
+  void liveRangeFollowsEveryWriteInOrder() {
+    QFETCH(QString, scenario);
+    LocalFixture f;
+    const DateTime day = at(2026, 3, 9);
+    auto create = [&f, &day](int n) {
+      const DateTime start = day.addMinutes(60 * (8 + n));
+      return f.repo.createTimeBlock(vt::TimeBlockFields{QStringLiteral("T%1").arg(n), "growth", 1,
+                                                        start, start.addMinutes(30)});
+    };
+    const int writes = 3;
+    QList<QStringList> prefixes;
+    for (int n = 0; n <= writes; ++n) {
+      QStringList p;
+      for (int i = 0; i < n; ++i) p << QStringLiteral("T%1").arg(i);
+      prefixes << p;
+    }
+    QList<QStringList> kept;
+    QList<QStringList> removed;
+    vt::Subscription removedSub;
+    auto keptSub = f.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1))
+                       .listen([&](const vt::TimeBlockList& blocks) {
+                         kept << titles(blocks);
+                         if (scenario == QLatin1String("inside") && blocks.size() == 1) {
+                           vt::spawn(create(1));
+                         }
+                       });
+    if (scenario == QLatin1String("removed")) {
+      removedSub = f.repo.watchTimeBlocksForRange(day, day.addCalendarDays(1))
+                       .listen([&](const vt::TimeBlockList& blocks) {
+                         removed << titles(blocks);
+                         if (!blocks.empty()) removedSub.cancel();
+                       });
+    }
+    QTRY_COMPARE(kept.size(), 1);
+    if (scenario == QLatin1String("quick")) {
+      auto first = create(0);
+      auto second = create(1);
+      auto third = create(2);
+      wait(std::move(first));
+      wait(std::move(second));
+      wait(std::move(third));
+    } else {
+      wait(create(0));
+      if (scenario == QLatin1String("inside")) QTRY_COMPARE(kept.last(), prefixes[2]);
+      wait(create(scenario == QLatin1String("inside") ? 2 : 1));
+      if (scenario == QLatin1String("removed")) wait(create(2));
+    }
+    QTRY_COMPARE(kept.last(), prefixes[writes]);
+    vt::test::spin(50);
+    QCOMPARE(kept.last(), titles(wait(f.repo.getTimeBlocksForRange(day, day.addCalendarDays(1)))));
+    qsizetype previous = -1;
+    for (const QStringList& list : kept) {
+      const qsizetype index = prefixes.indexOf(list);
+      QVERIFY2(index >= 0, qPrintable(list.join(u',')));
+      QVERIFY2(index >= previous, qPrintable(list.join(u',')));
+      previous = index;
+    }
+    if (scenario == QLatin1String("removed")) {
+      QCOMPARE(removed.last(), prefixes[1]);
+      QVERIFY(!removedSub.active());
     }
   }
 

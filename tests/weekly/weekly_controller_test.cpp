@@ -97,6 +97,15 @@ vt::PlannerCycle cycleRecord(int index, DateTime start, Json habits = Json::arra
 
 const DateTime kThursday = DateTime::local(2025, 1, 2, 10, 0);
 
+// The in-memory store whose block stream is one broadcast the test sends to.
+class BroadcastBlocksRepository : public FakePlannerRepository {
+ public:
+  vt::Stream<vt::TimeBlockList> watchTimeBlocksForRange(DateTime, DateTime) override {
+    return blocks.stream();
+  }
+  vt::BroadcastController<vt::TimeBlockList> blocks;
+};
+
 }  // namespace
 
 class WeeklyControllerTest : public QObject {
@@ -292,6 +301,26 @@ class WeeklyControllerTest : public QObject {
     c.moveWeek(1);
     QCOMPARE(page.repo->count("watchWeeklyTemplate"), 2);
     QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 3);
+  }
+
+  // The page keeps the list the store delivered, the same object every other listener of that
+  // delivery reads: a delivery of the week's blocks copies none of them.
+  void keepsTheDeliveredBlocksUncopied() {
+    Page page(kThursday, {}, false);
+    auto repo = std::make_shared<BroadcastBlocksRepository>();
+    page.repo = repo;
+    page.make({});
+    std::vector<const vt::TimeBlockList*> seen;
+    auto other =
+        repo->blocks.stream().listen([&seen](const vt::TimeBlockList& v) { seen.push_back(&v); });
+    for (int i = 0; i < 2; ++i) {
+      repo->blocks.add(vt::TimeBlockList{
+          block(QStringLiteral("Run %1").arg(i), "life", DateTime::local(2025, 1, 2, 9 + i), 60)});
+      page.settle();
+      QCOMPARE(seen.size(), std::size_t(i + 1));
+      QCOMPARE(&page.controller->blocks(), seen.back());
+      QCOMPARE(page.controller->blocks().at(0).title, QStringLiteral("Run %1").arg(i));
+    }
   }
 
   void settingsLoad() {

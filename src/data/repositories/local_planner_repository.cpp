@@ -207,12 +207,12 @@ QCoro::Task<TimeBlockList> LocalPlannerRepository::getTimeBlocksForRange(DateTim
 Stream<TimeBlockList> LocalPlannerRepository::watchTimeBlocksForRange(DateTime start,
                                                                       DateTime end) {
   VT_ASSERT_UI_THREAD();
-  return db_
-      .watchConverted(db_.localTimeBlocks(),
-                      blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch()),
-                      liveBlockFromRow)
-      .map([](const std::vector<std::optional<PlannerTimeBlock>>& converted) {
-        return liveBlocks(converted);
+  // The list is built on the worker and handed to the listeners as it is (shared).
+  return db_.watchCollected(
+      db_.localTimeBlocks(),
+      blockRangeQuery(start.millisecondsSinceEpoch(), end.millisecondsSinceEpoch()),
+      liveBlockFromRow, [](std::vector<std::optional<PlannerTimeBlock>>&& converted) {
+        return liveBlocks(std::move(converted));
       });
 }
 

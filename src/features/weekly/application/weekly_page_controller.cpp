@@ -229,11 +229,12 @@ void WeeklyPageController::openStreams() {
     blocksFor_ = range;
     blocks_ = noBlocks();
     blocksArrived_ = false;
+    // The store's list is kept as it was delivered (shared), never copied.
     blocksSub_ = r->watchTimeBlocksForRange(range.first, range.second)
-                     .listen(
-                         [self](const TimeBlockList& value) {
+                     .listenShared(
+                         [self](const std::shared_ptr<const TimeBlockList>& value) {
                            if (!self) return;
-                           self->blocks_ = std::make_shared<const TimeBlockList>(value);
+                           self->blocks_ = value;
                            self->blocksArrived_ = true;
                            emit self->changed();
                          },
