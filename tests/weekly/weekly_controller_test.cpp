@@ -97,13 +97,15 @@ vt::PlannerCycle cycleRecord(int index, DateTime start, Json habits = Json::arra
 
 const DateTime kThursday = DateTime::local(2025, 1, 2, 10, 0);
 
-// The in-memory store whose block stream is one broadcast the test sends to.
-class BroadcastBlocksRepository : public FakePlannerRepository {
+// The in-memory store whose block and template streams are broadcasts the test sends to.
+class BroadcastStreamsRepository : public FakePlannerRepository {
  public:
   vt::Stream<vt::TimeBlockList> watchTimeBlocksForRange(DateTime, DateTime) override {
     return blocks.stream();
   }
+  vt::Stream<Json> watchWeeklyTemplate(DateTime) override { return templates.stream(); }
   vt::BroadcastController<vt::TimeBlockList> blocks;
+  vt::BroadcastController<Json> templates;
 };
 
 }  // namespace
@@ -303,23 +305,45 @@ class WeeklyControllerTest : public QObject {
     QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 3);
   }
 
-  // The page keeps the list the store delivered, the same object every other listener of that
-  // delivery reads: a delivery of the week's blocks copies none of them.
-  void keepsTheDeliveredBlocksUncopied() {
+  // The page keeps what the store delivered, the same object every other listener of that
+  // delivery reads: a delivery of the week's blocks or of its template copies nothing.
+  void keepsTheDeliveredValuesUncopied_data() {
+    QTest::addColumn<bool>("blocks");
+    QTest::newRow("the week's blocks") << true;
+    QTest::newRow("the week's template") << false;
+  }
+
+  void keepsTheDeliveredValuesUncopied() {
+    QFETCH(bool, blocks);
     Page page(kThursday, {}, false);
-    auto repo = std::make_shared<BroadcastBlocksRepository>();
+    auto repo = std::make_shared<BroadcastStreamsRepository>();
     page.repo = repo;
     page.make({});
-    std::vector<const vt::TimeBlockList*> seen;
-    auto other =
+    std::vector<const void*> seen;
+    auto otherBlocks =
         repo->blocks.stream().listen([&seen](const vt::TimeBlockList& v) { seen.push_back(&v); });
+    auto otherTemplates =
+        repo->templates.stream().listen([&seen](const Json& v) { seen.push_back(&v); });
     for (int i = 0; i < 2; ++i) {
-      repo->blocks.add(vt::TimeBlockList{
-          block(QStringLiteral("Run %1").arg(i), "life", DateTime::local(2025, 1, 2, 9 + i), 60)});
+      const QString title = QStringLiteral("Run %1").arg(i);
+      if (blocks) {
+        repo->blocks.add(
+            vt::TimeBlockList{block(title, "life", DateTime::local(2025, 1, 2, 9 + i), 60)});
+      } else {
+        repo->templates.add(
+            Json::object({{"dontForget", Json::array({{{"text", title.toStdString()}}})}}));
+      }
       page.settle();
       QCOMPARE(seen.size(), std::size_t(i + 1));
-      QCOMPARE(&page.controller->blocks(), seen.back());
-      QCOMPARE(page.controller->blocks().at(0).title, QStringLiteral("Run %1").arg(i));
+      const auto& c = *page.controller;
+      if (blocks) {
+        QCOMPARE(static_cast<const void*>(&c.blocks()), seen.back());
+        QCOMPARE(c.blocks().at(0).title, title);
+      } else {
+        QCOMPARE(static_cast<const void*>(&c.weekTemplate()), seen.back());
+        const Json row = c.sectionItems(QStringLiteral("dontForget"), 1).at(0);
+        QCOMPARE(QString::fromStdString(row.value("text", std::string())), title);
+      }
     }
   }
 

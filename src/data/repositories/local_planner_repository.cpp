@@ -498,25 +498,40 @@ QCoro::Task<> LocalPlannerRepository::saveCycleHabitItems(QString cycleId, Json 
 QCoro::Task<Json> LocalPlannerRepository::getWeeklyTemplate(DateTime weekStart) {
   VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
-  auto pending = db_.selectOne(db_.localWeeklyTemplates(), whereQuery(Templates::id == key));
-  const auto row = co_await std::move(pending);
-  co_return row ? decodeJsonMap(row->data) : Json::object();
+  // Decoded on the worker.
+  auto pending =
+      db_.selectConverted(db_.localWeeklyTemplates(), whereQuery(Templates::id == key),
+                          [](const LocalWeeklyTemplate& row) { return decodeJsonMap(row.data); });
+  std::vector<Json> decoded = co_await std::move(pending);
+  co_return decoded.empty() ? Json::object() : std::move(decoded.front());
 }
 
 Stream<Json> LocalPlannerRepository::watchWeeklyTemplate(DateTime weekStart) {
   VT_ASSERT_UI_THREAD();
   const QString key = PlannerDateUtils::dateKey(weekStart);
-  auto rows = db_.watch(db_.localWeeklyTemplates(), whereQuery(Templates::id == key));
-  return Stream<Json>([rows](Sink<Json> out) -> std::function<void()> {
+  // The row's text (none without a row) and its map, decoded on the worker.
+  struct Read {
+    std::optional<QString> data;
+    Json decoded;
+  };
+  auto reads = db_.watchCollected(
+      db_.localWeeklyTemplates(), whereQuery(Templates::id == key),
+      [](const LocalWeeklyTemplate& row) { return row.data; },
+      [](std::vector<QString>&& texts) {
+        Read read;
+        if (!texts.empty()) read.data = std::move(texts.front());
+        read.decoded = read.data ? decodeJsonMap(*read.data) : Json::object();
+        return read;
+      });
+  return Stream<Json>([reads](Sink<Json> out) -> std::function<void()> {
     // The data text of the previous result (none for no row); unset before the first result.
     auto previous = std::make_shared<std::optional<std::optional<QString>>>();
-    auto subscription = std::make_shared<Subscription>(rows.listen(
-        [out, previous](const std::vector<LocalWeeklyTemplate>& result) {
-          const std::optional<QString> data =
-              result.empty() ? std::nullopt : std::optional<QString>(result.front().data);
-          if (previous->has_value() && **previous == data) return;
-          *previous = data;
-          out.add(data ? decodeJsonMap(*data) : Json::object());
+    auto subscription = std::make_shared<Subscription>(reads.listenShared(
+        [out, previous](const std::shared_ptr<const Read>& read) {
+          if (previous->has_value() && **previous == read->data) return;
+          *previous = read->data;
+          // The decoded map is handed over as it is, held by its read.
+          out.addShared(std::shared_ptr<const Json>(read, &read->decoded));
         },
         [out](std::exception_ptr error) { out.addError(error); }, [out]() { out.close(); }));
     return [subscription]() { subscription->cancel(); };

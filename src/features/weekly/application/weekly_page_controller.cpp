@@ -84,6 +84,12 @@ std::shared_ptr<const TimeBlockList> noBlocks() {
   return empty;
 }
 
+// The empty week template, shared.
+std::shared_ptr<const Json> noTemplate() {
+  static const auto empty = std::make_shared<const Json>(Json::object());
+  return empty;
+}
+
 }  // namespace
 
 WeeklyPageController::WeeklyPageController(Deps deps, RouteInput route, QObject* parent)
@@ -208,18 +214,19 @@ void WeeklyPageController::openStreams() {
   const DateTime ws = weekStart();
   if (!templateFor_ || !(*templateFor_ == ws)) {
     templateFor_ = ws;
-    template_ = Json::object();
+    template_ = noTemplate();
     templateArrived_ = false;
-    templateSub_ = r->watchWeeklyTemplate(ws).listen(
-        [self](const Json& value) {
+    // Kept as delivered, never copied.
+    templateSub_ = r->watchWeeklyTemplate(ws).listenShared(
+        [self](const std::shared_ptr<const Json>& value) {
           if (!self) return;
-          self->template_ = value.is_object() ? value : Json::object();
+          self->template_ = value->is_object() ? value : noTemplate();
           self->templateArrived_ = true;
           emit self->changed();
         },
         [self](std::exception_ptr) {
           if (!self) return;
-          self->template_ = Json::object();
+          self->template_ = noTemplate();
           self->templateArrived_ = true;
           emit self->changed();
         });
@@ -606,7 +613,7 @@ QString WeeklyPageController::sectionSaveKey(const DateTime& weekStart, const QS
 }
 
 SectionRows WeeklyPageController::sectionItems(const QString& key, int count) const {
-  return WeeklyTemplateRecord::readSection(template_, key, count);
+  return WeeklyTemplateRecord::readSection(*template_, key, count);
 }
 
 WeeklyPageController::PendingSection* WeeklyPageController::findPending(const QString& saveKey) {

@@ -93,7 +93,7 @@ class WeeklyPageController : public QObject {
   [[nodiscard]] static QString dailyLocation();
 
   // Data.
-  [[nodiscard]] const Json& weekTemplate() const { return template_; }
+  [[nodiscard]] const Json& weekTemplate() const { return *template_; }
   [[nodiscard]] const std::vector<PlannerTimeBlock>& blocks() const { return *blocks_; }
   // The same list, shared: it never changes (a delivery replaces it).
   [[nodiscard]] std::shared_ptr<const std::vector<PlannerTimeBlock>> sharedBlocks() const {
@@ -233,7 +233,8 @@ class WeeklyPageController : public QObject {
   std::optional<QString> lastWriteFailure_;
   bool started_ = false;
 
-  Json template_ = Json::object();
+  // As delivered by the store (shared, never changed; a delivery replaces it).
+  std::shared_ptr<const Json> template_ = std::make_shared<const Json>(Json::object());
   std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks_ =
       std::make_shared<const std::vector<PlannerTimeBlock>>();
   bool templateArrived_ = false;
