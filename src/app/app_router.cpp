@@ -2,6 +2,7 @@
 
 #include "app/module_code_pages.h"
 #include "core/theme/app_fonts.h"
+#include "core/utils/mapped_file_range.h"
 #include "core/utils/state_error.h"
 #include "features/account/presentation/account_settings_page.h"
 #include "features/account/presentation/pending_deletion_screen.h"

@@ -1,7 +1,5 @@
 #include "app/module_code_pages.h"
 
-#include "core/utils/mapped_file_range.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -12,7 +10,6 @@
 #if defined(Q_OS_LINUX) && defined(__GLIBC__)
 #include <elf.h>
 #include <link.h>
-#include <sys/mman.h>
 #define VT_MODULE_PAGES 1
 #endif
 
@@ -108,45 +105,9 @@ QSet<QByteArray> librariesOnlyNeededBy(const QByteArray& fileName) {
   return files;
 }
 
-qint64 releaseReadOnlyPages(const QSet<QByteArray>& files) {
-  if (files.isEmpty()) return 0;
-  QFile smaps(QStringLiteral("/proc/self/smaps"));
-  if (!smaps.open(QIODevice::ReadOnly)) return 0;
-  qint64 released = 0;
-  // Each mapping: "start-end perms offset device inode path", then its "Key: value kB" lines.
-  MappedRange range;
-  bool candidate = false;
-  const auto release = [&] {
-    if (candidate && madvise(reinterpret_cast<void*>(range.start), range.end - range.start,
-                             MADV_DONTNEED) == 0) {
-      released += static_cast<qint64>(range.end - range.start);
-    }
-    candidate = false;
-  };
-  for (const QByteArray& line : smaps.readAll().split('\n')) {
-    const int colon = line.indexOf(':');
-    if (colon > 0 && !line.left(colon).contains('-')) {
-      // A written page (relocated data made read-only afterwards) is the mapping's own copy.
-      if (line.startsWith("Anonymous:") && line.mid(colon + 1).trimmed() != "0 kB") {
-        candidate = false;
-      }
-      continue;
-    }
-    release();
-    if (const auto mapped = readOnlyFileMapping(line, files)) {
-      range = *mapped;
-      candidate = true;
-    }
-  }
-  release();
-  return released;
-}
-
 #else
 
 QSet<QByteArray> librariesOnlyNeededBy(const QByteArray&) { return {}; }
-
-qint64 releaseReadOnlyPages(const QSet<QByteArray>&) { return 0; }
 
 #endif
 

@@ -2,6 +2,7 @@
 // the module runs on after its pages were given back.
 
 #include "app/module_code_pages.h"
+#include "core/utils/mapped_file_range.h"
 #include "features/cycle_report/pdf/pdf_preview.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/grpc_firestore_module.h"
@@ -91,8 +92,7 @@ class ModuleCodePagesTest : public QObject {
     const QByteArray file = resolved(QStringLiteral(VT_PDF_PREVIEW_MODULE));
     QVERIFY(readOnlyResidentKb(file) > 0);
 
-    QVERIFY(vt::app::releaseReadOnlyPages(vt::app::librariesOnlyNeededBy(vt::kPdfPreviewModule)) >
-            0);
+    QVERIFY(vt::releaseReadOnlyPages(vt::app::librariesOnlyNeededBy(vt::kPdfPreviewModule)) > 0);
     QCOMPARE(readOnlyResidentKb(file), 0.0);
     // The module's objects, their tables of virtual functions among them, are whole: a preview
     // made after the release shows and goes.
@@ -135,7 +135,7 @@ class ModuleCodePagesTest : public QObject {
       return QByteArray();
     }();
     QVERIFY(!module.isEmpty());
-    QVERIFY(vt::app::releaseReadOnlyPages(files) > 0);
+    QVERIFY(vt::releaseReadOnlyPages(files) > 0);
     QCOMPARE(readOnlyResidentKb(module), 0.0);
 
     cloud.write("users/u1/sleep/d1\n");

@@ -20,4 +20,10 @@ struct MappedRange {
 [[nodiscard]] std::optional<MappedRange> readOnlyFileMapping(const QByteArray& line,
                                                              const QSet<QByteArray>& files);
 
+// Gives back the resident pages of the read-only mappings of `files` (resolved paths) that hold
+// no written page (relocated data is left alone): the pages stay in the system's file cache, and
+// code or data used again is read again. Returns how many bytes of mappings were given back;
+// 0 off Linux. Any thread.
+qint64 releaseReadOnlyPages(const QSet<QByteArray>& files);
+
 }  // namespace vt

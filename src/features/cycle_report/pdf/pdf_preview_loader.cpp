@@ -15,10 +15,6 @@
 #include <atomic>
 #include <mutex>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 namespace vt {
 namespace {
 
@@ -108,33 +104,7 @@ void PdfPreviewLoader::releaseUnusedPages() {
     files = s.files;
   }
   if (files.isEmpty() || s.alive.load() > 0) return;
-  QFile smaps(QStringLiteral("/proc/self/smaps"));
-  if (!smaps.open(QIODevice::ReadOnly)) return;
-  // Each mapping: "start-end perms offset device inode path", then its "Key: value kB" lines.
-  MappedRange range;
-  bool candidate = false;
-  const auto release = [&] {
-    if (candidate)
-      madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_DONTNEED);
-    candidate = false;
-  };
-  for (const QByteArray& line : smaps.readAll().split('\n')) {
-    const int colon = line.indexOf(':');
-    const bool field = colon > 0 && !line.left(colon).contains('-');
-    if (field) {
-      // A page written to (relocated data) is the mapping's own: keep such a mapping whole.
-      if (line.startsWith("Anonymous:") && line.mid(colon + 1).trimmed() != "0 kB") {
-        candidate = false;
-      }
-      continue;
-    }
-    release();
-    if (const auto mapped = readOnlyFileMapping(line, files)) {
-      range = *mapped;
-      candidate = true;
-    }
-  }
-  release();
+  releaseReadOnlyPages(files);
 #endif
 }
 
