@@ -21,6 +21,7 @@
 #include "data/services/sync_service.h"
 #include "features/account/application/account_deletion_pending_provider.h"
 #include "features/auth/application/local_planner_owner_change.h"
+#include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
 #include "platform/firebase/firestore/value.h"
 #include "platform/logging/log.h"
@@ -34,9 +35,12 @@
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -142,6 +146,32 @@ std::shared_ptr<vt::firestore::Firestore> adminClient() {
   static std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(
       FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken));
   return client;
+}
+
+// The emulator's refusal of a commit it applied, when a listen stream it handed the commit to had
+// been cut meanwhile (a relay cutting a device's connections, a connection that dropped).
+bool refusedForACutStream(const vt::firestore::FirestoreError& error) {
+  const QString text = QString::fromUtf8(error.what());
+  return (error.code() == "cancelled" && text.contains(QStringLiteral("call already cancelled"))) ||
+         (error.code() == "unknown" &&
+          (text == QStringLiteral("Unknown error.") ||
+           text.contains(QStringLiteral("Stream is already completed"))));
+}
+
+// A commit of the administrator, sent again (it is a plain set of fields) while the emulator
+// refuses it for a cut stream, up to a few times.
+void adminCommit(const std::vector<vt::firestore::Write>& writes) {
+  constexpr int kTries = 5;
+  for (int tries = 1;; ++tries) {
+    try {
+      wait(adminClient()->commit(writes), 60000);
+      return;
+    } catch (const vt::firestore::FirestoreError& error) {
+      if (tries == kTries || !refusedForACutStream(error)) throw;
+      qWarning("admin commit refused for a cut stream, sent again: %s", error.what());
+      vt::test::spin(200 * tries);
+    }
+  }
 }
 
 QString textField(const vt::firestore::ValueMap& fields, const char* key) {
@@ -316,7 +346,7 @@ void seedCloudBlocks(const QString& uid, const QString& prefix, int count,
   std::vector<vt::firestore::Write> writes;
   auto flush = [&]() {
     if (writes.empty()) return;
-    wait(adminClient()->commit(std::move(writes)), 60000);
+    adminCommit(writes);
     writes.clear();
   };
   const DateTime base = DateTime::utc(2026, 1, 5, 6);
@@ -1027,13 +1057,11 @@ class SyncFaultsTest : public QObject {
     const QString id = createBlock(a, "Ranged", 9, 8);
     QVERIFY(QTest::qWaitFor([&] { return hasBlockTitled(b, "Ranged"); }, kCloudMs));
     settle(a);
-    wait(adminClient()
-             ->doc(cloudPath(account.uid, "timeBlocks", id))
-             .set(vt::firestore::ValueMap{{"priority", 1e300}, {"title", "Ranged, huge"}},
-                  vt::firestore::SetMode::merge));
-    wait(adminClient()
-             ->doc(cloudPath(account.uid, "cycles", QStringLiteral("cycle_1")))
-             .set(vt::firestore::ValueMap{{"cycleIndex", -1e300}}, vt::firestore::SetMode::merge));
+    adminCommit({{cloudPath(account.uid, "timeBlocks", id),
+                  vt::firestore::ValueMap{{"priority", 1e300}, {"title", "Ranged, huge"}},
+                  vt::firestore::SetMode::merge}});
+    adminCommit({{cloudPath(account.uid, "cycles", QStringLiteral("cycle_1")),
+                  vt::firestore::ValueMap{{"cycleIndex", -1e300}}, vt::firestore::SetMode::merge}});
     vt::test::spin(1500);
     QVERIFY(b.quit());
     b.start();
@@ -1048,6 +1076,63 @@ class SyncFaultsTest : public QObject {
     }
     createBlock(b, "B after the huge numbers", 10, 8);
     expectInStep(*adminClient(), account.uid, {&a, &b}, {}, {id, QStringLiteral("cycle_1")});
+  }
+
+  // Listeners of a collection stopped and started again over and over (a start's held listeners
+  // dropped, a stop, a listener listening again) while another client commits into the
+  // collection: the service refuses none of the commits.
+  void listenersStoppedWhileAnotherClientCommits() {
+    FirestoreSettings settings =
+        FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken);
+    const std::shared_ptr<vt::firestore::Firestore> listening =
+        vt::firestore::createGrpcFirestore(std::move(settings));
+    const QString uid =
+        QStringLiteral("churn") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString path = QStringLiteral("users/") + uid + QStringLiteral("/timeBlocks");
+    constexpr int kListeners = 8;
+    std::vector<vt::Subscription> subscriptions(kListeners);
+    std::vector<bool> stopping(kListeners, false);
+    int stops = 0;
+    QObject timers;
+    std::function<void(int)> listen = [&](int i) {
+      const auto at = static_cast<std::size_t>(i);
+      stopping[at] = false;
+      subscriptions[at] = listening->collection(path).changes().listen(
+          [&, i, at](const vt::firestore::QuerySnapshot&) {
+            if (stopping[at]) return;
+            stopping[at] = true;
+            // Stopped a little after its first snapshot, while the commits go on.
+            QTimer::singleShot(5 + 7 * i, &timers, [&, i, at]() {
+              ++stops;
+              subscriptions[at].cancel();
+              listen(i);
+            });
+          },
+          [](std::exception_ptr) {});
+    };
+    for (int i = 0; i < kListeners; ++i) listen(i);
+    int commits = 0;
+    std::map<QString, int> refused;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 6000) {
+      try {
+        wait(adminClient()->commit(
+            {{path + QStringLiteral("/d") + QString::number(commits % 20),
+              vt::firestore::ValueMap{{"n", commits}}, vt::firestore::SetMode::overwrite}}));
+      } catch (const vt::firestore::FirestoreError& error) {
+        ++refused[QString::fromStdString(error.code()) + QStringLiteral(": ") +
+                  QString::fromUtf8(error.what())];
+      }
+      ++commits;
+    }
+    for (auto& subscription : subscriptions) subscription.cancel();
+    QString text;
+    for (const auto& [what, count] : refused)
+      text += QString::number(count) + QLatin1String(" x ") + what + QLatin1String("; ");
+    qInfo("%d commits, %d listeners stopped", commits, stops);
+    QVERIFY(stops >= 40);
+    QVERIFY2(refused.empty(), qPrintable(text));
   }
 
   // The preference file loses the owner key (removed, or holding a number) or names another

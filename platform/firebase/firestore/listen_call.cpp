@@ -1,6 +1,18 @@
 #include "platform/firebase/firestore/listen_call.h"
 
+#include <QTimer>
+
+#include <chrono>
+#include <utility>
+
 namespace vt::firestore {
+
+namespace {
+
+// How long a closed call stays open after the service removed its target.
+constexpr std::chrono::milliseconds kOpenAfterRemoval{1000};
+
+}  // namespace
 
 std::shared_ptr<ListenCall> ListenCall::start(const std::shared_ptr<GrpcConnection>& connection,
                                               const QString& token,
@@ -13,19 +25,78 @@ std::shared_ptr<ListenCall> ListenCall::start(const std::shared_ptr<GrpcConnecti
   call->onMessage_ = std::move(onMessage);
   call->onClosed_ = std::move(onClosed);
   call->self_ = call;
+  call->removal_.set_database(call->request_.database());
+  call->removal_.set_remove_target(call->request_.add_target().target_id());
   connection->watchStream(call->stub_, std::shared_ptr<grpc::ClientContext>(call, &call->context_));
   connection->prepare(call->context_, token);
   call->stub_->async()->Listen(&call->context_, call.get());
+  // Held open for a removal written after the request (close), until releaseHold.
+  call->AddHold();
   call->StartWrite(&call->request_);
   call->StartRead(&call->response_);
   call->StartCall();
   return call;
 }
 
-void ListenCall::OnWriteDone(bool /*ok*/) {}
+void ListenCall::cancel() {
+  context_.TryCancel();
+  releaseHold();
+}
+
+void ListenCall::releaseHold() {
+  {
+    const MutexLock lock(writeMutex_);
+    if (std::exchange(holdReleased_, true)) return;
+  }
+  RemoveHold();
+}
+
+void ListenCall::close() {
+  closing_ = true;
+  {
+    const MutexLock lock(writeMutex_);
+    if (holdReleased_ || std::exchange(removalAsked_, true)) return;
+    // One write at a time: the removal follows the target's request once that is written.
+    if (!requestWritten_) return;
+    holdReleased_ = true;
+  }
+  StartWrite(&removal_);
+  RemoveHold();
+}
+
+void ListenCall::OnWriteDone(bool ok) {
+  {
+    const MutexLock lock(writeMutex_);
+    // The removal's write, or the request's with no removal asked for (yet).
+    if (std::exchange(requestWritten_, true) || !removalAsked_ || holdReleased_) return;
+    holdReleased_ = true;
+  }
+  if (ok) {
+    StartWrite(&removal_);
+  } else {
+    context_.TryCancel();
+  }
+  RemoveHold();
+}
 
 void ListenCall::OnReadDone(bool ok) {
-  if (!ok) return;
+  if (!ok) {
+    releaseHold();
+    return;
+  }
+  if (closing_) {
+    // Nothing more for onMessage. Cut a while after the service removed the target: a commit it
+    // was handing out as it removed the target still finds the stream open.
+    if (response_.has_target_change() && response_.target_change().target_change_type() ==
+                                             google::firestore::v1::TargetChange::REMOVE) {
+      postToUiThread([call = self_]() {
+        QTimer::singleShot(kOpenAfterRemoval, [call]() { call->cancel(); });
+      });
+    }
+    response_ = google::firestore::v1::ListenResponse();
+    StartRead(&response_);
+    return;
+  }
   onMessage_(std::move(response_));
   response_ = google::firestore::v1::ListenResponse();
   StartRead(&response_);

@@ -2,8 +2,10 @@
 
 // Internal to the gRPC client.
 
+#include "platform/async/mutex.h"
 #include "platform/firebase/firestore/grpc_connection.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -11,8 +13,8 @@ namespace vt::firestore {
 
 // One Listen stream: sends its one request (the target), keeps its side open, and hands every
 // response and the final status to callbacks. The callbacks run on gRPC's threads; onClosed
-// runs exactly once, last. The call keeps itself alive until it is closed; cancel() may be
-// called from any thread at any time.
+// runs exactly once, last. The call keeps itself alive until it is closed; cancel() and close()
+// may be called from any thread at any time.
 class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::ListenRequest,
                                                         google::firestore::v1::ListenResponse> {
  public:
@@ -23,7 +25,12 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
       const std::shared_ptr<GrpcConnection>& connection, const QString& token,
       google::firestore::v1::ListenRequest request, OnMessage onMessage, OnClosed onClosed);
 
-  void cancel() { context_.TryCancel(); }
+  void cancel();
+  // Asks the service to remove the target and cancels the call a second after it has; nothing
+  // more is handed to onMessage from then on. A service that hands a commit to a stream cut
+  // under it may fail that commit (the emulator does); a stream without a target is handed none.
+  // A call the service does not answer stays open until cancel().
+  void close();
   // The stub the call went over.
   [[nodiscard]] const std::shared_ptr<GrpcConnection::Stub>& stub() const { return stub_; }
 
@@ -33,6 +40,9 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
 
  private:
   ListenCall() = default;
+  // Lets the call end once its operations have (the call holds itself open for the removal's
+  // write until then). Once.
+  void releaseHold();
 
   std::shared_ptr<GrpcConnection> connection_;
   std::shared_ptr<GrpcConnection::Stub> stub_;
@@ -42,6 +52,13 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
   OnMessage onMessage_;
   OnClosed onClosed_;
   std::shared_ptr<ListenCall> self_;
+  google::firestore::v1::ListenRequest removal_;
+  Mutex writeMutex_;
+  // The target's request has been written; the removal is asked for; the hold is let go.
+  bool requestWritten_ VT_GUARDED_BY(writeMutex_) = false;
+  bool removalAsked_ VT_GUARDED_BY(writeMutex_) = false;
+  bool holdReleased_ VT_GUARDED_BY(writeMutex_) = false;
+  std::atomic<bool> closing_{false};
 };
 
 }  // namespace vt::firestore

@@ -15,6 +15,9 @@ namespace v1 = google::firestore::v1;
 
 namespace {
 
+// How long a stream being closed waits for the service to remove its target before it is cut.
+constexpr std::chrono::seconds kCloseLimit{5};
+
 // Status codes after which reconnecting cannot help.
 bool isPermanent(grpc::StatusCode code) {
   switch (code) {
@@ -60,8 +63,11 @@ void ListenSession::dropStream() {
     std::lock_guard lock(target_->mutex);
     target_->attempt = 0;
   }
-  if (call_) call_->cancel();
-  call_.reset();
+  if (!call_) return;
+  // Closed once the service has removed the target, so no commit is handed to a cut stream.
+  std::shared_ptr<ListenCall> call = std::move(call_);
+  call->close();
+  QTimer::singleShot(kCloseLimit, [call]() { call->cancel(); });
 }
 
 void ListenSession::reconnectNow() {
