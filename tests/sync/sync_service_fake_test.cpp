@@ -1088,7 +1088,8 @@ class SyncServiceFakeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() >= static_cast<std::size_t>(std::min(blocks, 500)),
                              10000);
     vt::test::spin(500);
-    QCOMPARE(service.openListenStreams(), held ? 4 : 5);
+    // A stream is closed a moment after the service removed its target.
+    QTRY_COMPARE_WITH_TIMEOUT(service.openListenStreams(), held ? 4 : 5, 5000);
     QCOMPARE(d.engine->listenersLive(), !held);
     // Another device, while the upload waits for the service.
     service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("remote edit", "2027"));
