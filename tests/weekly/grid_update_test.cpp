@@ -279,44 +279,112 @@ class GridUpdateTest : public QObject {
     }
   }
 
-  // Titles laid out ahead for the next week leave every picture as it is: that week, shown
-  // after one of its blocks was renamed (another device's edit after the preparation) and
-  // under the same or the other theme, draws as a fresh grid draws it.
+  // A week prepared ahead shows as a fresh grid draws it: as prepared, after another device
+  // changed it since, after only its layout was prepared, under the other theme (what was
+  // prepared in the old one is dropped) and at another width; the week shown before stays
+  // prepared and shows again as drawn.
   void preparedWeekDrawsAsAFreshGrid_data() {
+    QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("fromDark");
     QTest::addColumn<bool>("toDark");
-    QTest::newRow("same look") << false << false;
-    QTest::newRow("light to dark") << false << true;
-    QTest::newRow("dark to light") << true << false;
+    QTest::addColumn<bool>("whole");  // the picture prepared, not only the layout
+    QTest::addColumn<bool>("resized");
+    QTest::newRow("as prepared") << QString() << false << false << true << false;
+    QTest::newRow("as prepared, dark") << QString() << true << true << true << false;
+    QTest::newRow("layout only") << QString() << false << false << false << false;
+    QTest::newRow("light to dark") << QString() << false << true << true << false;
+    QTest::newRow("dark to light") << QString() << true << false << true << false;
+    QTest::newRow("another width") << QString() << false << false << true << true;
+    for (const char* change :
+         {"retitle", "move to another day", "delete from a group", "add into a group",
+          "sleep hours", "badge from the template", "two blocks of equal start swap"}) {
+      QTest::newRow(change) << QString::fromLatin1(change) << false << false << true << false;
+    }
+    QTest::newRow("retitle, layout only")
+        << QStringLiteral("retitle") << false << false << false << false;
+    QTest::newRow("retitle, light to dark")
+        << QStringLiteral("retitle") << false << true << true << false;
   }
   void preparedWeekDrawsAsAFreshGrid() {
+    QFETCH(QString, change);
     QFETCH(bool, fromDark);
     QFETCH(bool, toDark);
+    QFETCH(bool, whole);
+    QFETCH(bool, resized);
     vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    // The week before the crowded one is shown; the crowded one is prepared.
+    Week before = week();
+    for (DateTime& day : before.rest.days) day = day.addCalendarDays(-7);
+    for (PlannerTimeBlock& b : before.blocks) {
+      b.startAt = b.startAt.toLocal().addCalendarDays(-7).toUtc();
+      b.endAt = b.endAt.toLocal().addCalendarDays(-7).toUtc();
+      b.title += QStringLiteral(" before");
+    }
+    before.rest.sleepHoursByDate.clear();
     Week next = week();
-    for (PlannerTimeBlock& b : next.blocks) b.title += QStringLiteral(" next");
+    const auto prepared = [](const Week& w) {
+      return WeeklyGridWidget::Week{std::make_shared<const std::vector<PlannerTimeBlock>>(w.blocks),
+                                    w.rest.days,
+                                    std::make_shared<const vt::Json>(w.rest.weekTemplate)};
+    };
     Themed from(fromDark);
     WeeklyGridWidget* grid = from.grid;
-    grid->setData(week());
-    (void)render(*grid, fromDark);
-    grid->prepareTitles(
-        {{std::make_shared<const std::vector<PlannerTimeBlock>>(next.blocks), next.rest.days}});
-    QVERIFY(grid->titlesToPrepare() > 0);
-    QTRY_COMPARE(grid->titlesToPrepare(), 0);
-
-    find(next, "c").title = QStringLiteral("Renamed on another device");
+    grid->setData(before);
+    const QImage beforeShown = render(*grid, fromDark);
+    // The week's sleep hours come later, from their own load.
+    Week nextWithoutSleep = next;
+    nextWithoutSleep.rest.sleepHoursByDate.clear();
+    grid->prepareWeeks({prepared(nextWithoutSleep)});
+    QCOMPARE(grid->weeksToPrepare(), 1);
+    if (whole) {
+      QTRY_COMPARE(grid->weeksToPrepare(), 0);
+    } else {
+      // A step or two: the layout, the rows; the tiles are not all drawn yet.
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+      QCOMPARE(grid->weeksToPrepare(), 1);
+    }
+    if (!change.isEmpty()) changes().at(change)(next);
     Themed to(toDark);
     if (fromDark != toDark) {
       grid->setParent(nullptr);
       grid->setParent(to.root.get());
     }
+    const int width = resized ? kWidth - 63 : kWidth;
+    if (resized) grid->resize(width, kHeight);
+    const long paintsBefore = grid->layerTilePaints();
     grid->setData(next);
     const QImage shown = render(*grid, toDark);
+    const long repainted = grid->layerTilePaints() - paintsBefore;
     Themed fresh(toDark);
+    fresh.grid->resize(width, kHeight);
     fresh.grid->setData(next);
     const QImage expected = render(*fresh.grid, toDark);
     QVERIFY2(shown == expected,
              qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(shown, expected))));
+    const auto total = static_cast<long>(fresh.grid->layout().tiles.size());
+    if (change.isEmpty() && whole && fromDark == toDark && !resized) {
+      // The prepared picture is shown: only the neighbourhood of the sleep overlay that came
+      // later is drawn again.
+      QVERIFY2(repainted < total / 4,
+               qPrintable(QStringLiteral("%1 of %2 tiles drawn").arg(repainted).arg(total)));
+    } else if (!whole || fromDark != toDark || resized) {
+      QVERIFY(repainted > 0);
+    }
+
+    // Back to the week shown before: as it was drawn, without drawing it again.
+    const long paintsBack = grid->layerTilePaints();
+    grid->setData(before);
+    const QImage back = render(*grid, toDark);
+    if (fromDark == toDark && !resized) {
+      QCOMPARE(back, beforeShown);
+      QCOMPARE(grid->layerTilePaints() - paintsBack, 0L);
+    } else {
+      Themed freshBefore(toDark);
+      freshBefore.grid->resize(width, kHeight);
+      freshBefore.grid->setData(before);
+      QCOMPARE(back, render(*freshBefore.grid, toDark));
+    }
   }
 
   // The page moves its grid into each new structure it builds: under a parent of the same look

@@ -305,6 +305,74 @@ class WeeklyControllerTest : public QObject {
     QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 3);
   }
 
+  // A followed neighbour's data is there when the week steps to it, with what another device
+  // changed in it after it was followed; the week left becomes a followed neighbour in turn, and
+  // only the two weeks next to the shown one stay followed.
+  void followedNeighbourShowsAtOnce_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("the week before") << -1;
+    QTest::newRow("the week after") << 1;
+  }
+  void followedNeighbourShowsAtOnce() {
+    QFETCH(int, step);
+    Page page(kThursday);
+    auto& c = *page.controller;
+    const DateTime shown = c.weekStart();
+    const DateTime other = vt::PlannerDateUtils::localMidnightPlusDays(shown, 7 * step);
+    page.repo->addBlock(block("Before", "life", other.addCalendarDays(1).addMinutes(9 * 60), 60));
+    page.repo->putTemplate(other, Json::object({{"dontForget", Json::array({{{"text", "T"}}})}}));
+    page.settle();
+    QVERIFY(!c.neighbour(step));
+    c.followNeighbours();
+    page.settle();
+    QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 3);
+    QCOMPARE(page.repo->count("watchWeeklyTemplate"), 3);
+    const auto followed = c.neighbour(step);
+    QVERIFY(followed);
+    QCOMPARE(followed->blocks->size(), std::size_t(1));
+    QCOMPARE(followed->days.front(), other);
+    QCOMPARE(followed->days.size(), std::size_t(7));
+    c.followNeighbours();  // already followed: nothing more is read
+    QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 3);
+
+    // Another device adds a block to the followed week.
+    page.repo->addBlock(block("Remote", "life", other.addCalendarDays(2).addMinutes(8 * 60), 30));
+    page.settle();
+    // The step's first redraw has the week's data.
+    std::vector<std::size_t> shownAtRedraw;
+    connect(&c, &WeeklyPageController::changed,
+            [&] { shownAtRedraw.push_back(c.waitingForData() ? 0 : c.blocks().size()); });
+    c.moveWeek(step);
+    QCOMPARE(c.weekStart(), other);
+    QVERIFY(!c.waitingForData());
+    QVERIFY(!shownAtRedraw.empty());
+    QCOMPARE(shownAtRedraw.front(), std::size_t(2));
+    QCOMPARE(c.blocks().size(), std::size_t(2));
+    QCOMPARE(c.sectionItems(QStringLiteral("dontForget"), 1).at(0).value("text", std::string()),
+             std::string("T"));
+    QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 3);
+    QCOMPARE(page.repo->count("watchWeeklyTemplate"), 3);
+    // The week left is a neighbour now; the one beyond opens at the next call, and the week on
+    // the far side was closed.
+    QVERIFY(c.neighbour(-step));
+    QCOMPARE(c.neighbour(-step)->days.front(), shown);
+    QVERIFY(!c.neighbour(step));
+    c.followNeighbours();
+    page.settle();
+    QCOMPARE(page.repo->count("watchTimeBlocksForRange"), 4);
+    QCOMPARE(page.repo->count("watchWeeklyTemplate"), 4);
+    QVERIFY(c.neighbour(step));
+    // The shown week keeps following its own changes.
+    page.repo->addBlock(block("Later", "life", other.addCalendarDays(3).addMinutes(10 * 60), 30));
+    page.settle();
+    QCOMPARE(c.blocks().size(), std::size_t(3));
+
+    // Another mode asks for other ranges: the neighbours' block views close.
+    c.setMode(Mode::first);
+    QVERIFY(!c.neighbour(step));
+    QVERIFY(!c.neighbour(-step));
+  }
+
   // The page keeps what the store delivered, the same object every other listener of that
   // delivery reads: a delivery of the week's blocks or of its template copies nothing.
   void keepsTheDeliveredValuesUncopied_data() {

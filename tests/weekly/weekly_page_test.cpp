@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 
 using vt::DateTime;
+using vt::WeeklyGridWidget;
 using vt::WeeklyPage;
 
 namespace {
@@ -133,6 +135,64 @@ class WeeklyPageTest : public QObject {
     QCOMPARE(rect.top(), (36 - 20) * 11.0);
     QCOMPARE(rect.left(), grid->layout().dayWidth * 2 + 18);
     QVERIFY(grid->layout().timeMarker.has_value());
+  }
+
+  // The weeks next to the shown one are prepared while the user looks at it; a block another
+  // device adds to one of them afterwards shows once the page steps there, and the grid draws
+  // that week as a grid built afresh over its data does.
+  void preparedNeighbourShowsLaterChanges_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("step");
+    QTest::newRow("next week") << QStringLiteral("weekly.next") << 1;
+    QTest::newRow("previous week") << QStringLiteral("weekly.previous") << -1;
+  }
+  void preparedNeighbourShowsLaterChanges() {
+    QFETCH(QString, button);
+    QFETCH(int, step);
+    Fixture f;
+    const DateTime monday = DateTime::local(2025, 1, 6).addCalendarDays(7 * step);
+    for (int i = 0; i < 12; ++i) {
+      vt::PlannerTimeBlock b;
+      b.title = QStringLiteral("Prepared %1").arg(i);
+      b.category = i % 2 ? QStringLiteral("life") : QStringLiteral("growth");
+      b.status = QStringLiteral("planned");
+      b.startAt = monday.addCalendarDays(i % 7).addMinutes(8 * 60 + 30 * i).toUtc();
+      b.endAt = b.startAt.addMinutes(60);
+      f.repo->addBlock(b);
+    }
+    f.open();
+    auto* grid = f.page->grid();
+    QTRY_COMPARE(grid->preparedWeeks(), 2);
+    QTRY_COMPARE(grid->weeksToPrepare(), 0);
+
+    vt::PlannerTimeBlock remote;
+    remote.blockId = QStringLiteral("remote");
+    remote.title = QStringLiteral("From another device");
+    remote.category = QStringLiteral("dream");
+    remote.status = QStringLiteral("done");
+    remote.startAt = monday.addCalendarDays(2).addMinutes(9 * 60).toUtc();
+    remote.endAt = remote.startAt.addMinutes(90);
+    f.repo->addBlock(remote);
+    vt::test::spin(20);
+    QTest::mouseClick(f.find<QToolButton>(button), Qt::LeftButton);
+    QCOMPARE(f.page->controller().weekStart(), monday);
+    QVERIFY(!f.page->controller().waitingForData());
+    const DateTime day = monday.addCalendarDays(2);
+    QTRY_VERIFY(grid->tile(
+        QStringLiteral("block-remote@%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day())));
+    QCOMPARE(grid->layout().tiles.size(), std::size_t(13));
+
+    auto render = [](WeeklyGridWidget& g) {
+      QImage image(g.size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      g.paintFrame(p, false);
+      return image;
+    };
+    auto* fresh = new WeeklyGridWidget(grid->parentWidget());
+    fresh->resize(grid->size());
+    fresh->setData(grid->data());
+    QCOMPARE(render(*grid), render(*fresh));
   }
 
   void sleepDialogSavesThroughTheStore() {

@@ -567,13 +567,6 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
   return *titles_.object(key);
 }
 
-void TimeBlockTilePainter::prepareTitle(const QSizeF& size, const Tile& tile,
-                                        const QPaintDevice* device) {
-  if (size.width() <= 0 || size.height() <= 0) return;
-  const bool badge = badgeColor(tile.priorityBadge).has_value();
-  (void)titleLayout(tile.title, titleRect(size, badge).width(), tile.maxLines, device);
-}
-
 void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Tile& tile,
                                  bool isDark) {
   const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;

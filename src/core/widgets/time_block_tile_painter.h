@@ -76,9 +76,6 @@ class TimeBlockTilePainter {
   [[nodiscard]] QStringList titleLines(const QString& title, qreal width, int maxLines) {
     return titleLayout(title, width, maxLines, nullptr).lines;
   }
-  // Lays the tile's title out as paint() lays it out for a tile of `size` on `device`, and
-  // keeps it, so that a later paint there shapes nothing (work done ahead, in idle time).
-  void prepareTitle(const QSizeF& size, const Tile& tile, const QPaintDevice* device);
   // Paints the tile into `rect` (background beneath, then title and badge).
   void paint(QPainter& painter, const QRectF& rect, const Tile& tile, bool isDark);
   // Paints only the background into (0, 0, size), uncached (the glow is blurred each call).

@@ -94,6 +94,10 @@ std::shared_ptr<const Json> noTemplate() {
 
 WeeklyPageController::WeeklyPageController(Deps deps, RouteInput route, QObject* parent)
     : QObject(parent), deps_(std::move(deps)), route_(std::move(route)) {
+  template_ = std::make_unique<TemplateView>();
+  template_->value = noTemplate();
+  blocks_ = std::make_unique<BlocksView>();
+  blocks_->value = noBlocks();
   if (!deps_.scheduler) deps_.scheduler = std::make_shared<TimerScheduler>();
   if (const auto mode = parseMode(route_.mode)) {
     mode_ = *mode;
@@ -180,8 +184,9 @@ std::optional<WeeklyPageController::Mode> WeeklyPageController::parseMode(
   return std::nullopt;
 }
 
-std::vector<DateTime> WeeklyPageController::shownDays() const {
-  const DateTime ws = weekStart();
+std::vector<DateTime> WeeklyPageController::shownDays() const { return shownDaysFor(weekStart()); }
+
+std::vector<DateTime> WeeklyPageController::shownDaysFor(const DateTime& ws) const {
   const int from = mode_ == Mode::second ? 3 : 0;
   const int to = mode_ == Mode::first ? 3 : 7;
   std::vector<DateTime> days;
@@ -190,7 +195,10 @@ std::vector<DateTime> WeeklyPageController::shownDays() const {
 }
 
 std::pair<DateTime, DateTime> WeeklyPageController::blockRange() const {
-  const DateTime ws = weekStart();
+  return blockRangeFor(weekStart());
+}
+
+std::pair<DateTime, DateTime> WeeklyPageController::blockRangeFor(const DateTime& ws) const {
   auto at = [&ws](int days) { return PlannerDateUtils::localMidnightPlusDays(ws, days); };
   switch (mode_) {
     case Mode::first:
@@ -203,6 +211,76 @@ std::pair<DateTime, DateTime> WeeklyPageController::blockRange() const {
   return {at(-1), at(8)};
 }
 
+std::unique_ptr<WeeklyPageController::TemplateView> WeeklyPageController::openTemplateView(
+    PlannerRepositoryInterface& r, const DateTime& weekStart) {
+  auto view = std::make_unique<TemplateView>();
+  view->key = weekStart;
+  view->open = true;
+  view->value = noTemplate();
+  TemplateView* v = view.get();
+  QPointer<WeeklyPageController> self(this);
+  // Kept as delivered, never copied.
+  view->sub = r.watchWeeklyTemplate(weekStart).listenShared(
+      [self, v](const std::shared_ptr<const Json>& value) {
+        v->value = value->is_object() ? value : noTemplate();
+        v->arrived = true;
+        if (self) self->viewDelivered(v);
+      },
+      [self, v](std::exception_ptr) {
+        v->value = noTemplate();
+        v->arrived = true;
+        if (self) self->viewDelivered(v);
+      });
+  return view;
+}
+
+std::unique_ptr<WeeklyPageController::BlocksView> WeeklyPageController::openBlocksView(
+    PlannerRepositoryInterface& r, const std::pair<DateTime, DateTime>& range) {
+  auto view = std::make_unique<BlocksView>();
+  view->key = range;
+  view->open = true;
+  view->value = noBlocks();
+  BlocksView* v = view.get();
+  QPointer<WeeklyPageController> self(this);
+  // The store's list is kept as it was delivered (shared), never copied.
+  view->sub = r.watchTimeBlocksForRange(range.first, range.second)
+                  .listenShared(
+                      [self, v](const std::shared_ptr<const TimeBlockList>& value) {
+                        v->value = value;
+                        v->arrived = true;
+                        if (self) self->viewDelivered(v);
+                      },
+                      [self, v](std::exception_ptr) {
+                        v->value = noBlocks();
+                        v->arrived = true;
+                        if (self) self->viewDelivered(v);
+                      });
+  return view;
+}
+
+void WeeklyPageController::viewDelivered(const void* view) {
+  if (view == template_.get() || view == blocks_.get()) {
+    emit changed();
+  } else {
+    emit neighbourChanged();
+  }
+}
+
+namespace {
+
+// Takes the view of `key` out of `views`, if there is one.
+template <typename View, typename Key>
+std::unique_ptr<View> takeView(std::vector<std::unique_ptr<View>>& views, const Key& key) {
+  const auto it = std::find_if(views.begin(), views.end(),
+                               [&key](const std::unique_ptr<View>& v) { return v->key == key; });
+  if (it == views.end()) return nullptr;
+  std::unique_ptr<View> view = std::move(*it);
+  views.erase(it);
+  return view;
+}
+
+}  // namespace
+
 void WeeklyPageController::openStreams() {
   std::shared_ptr<PlannerRepositoryInterface> r;
   try {
@@ -210,48 +288,68 @@ void WeeklyPageController::openStreams() {
   } catch (...) {
     return;
   }
-  QPointer<WeeklyPageController> self(this);
   const DateTime ws = weekStart();
-  if (!templateFor_ || !(*templateFor_ == ws)) {
-    templateFor_ = ws;
-    template_ = noTemplate();
-    templateArrived_ = false;
-    // Kept as delivered, never copied.
-    templateSub_ = r->watchWeeklyTemplate(ws).listenShared(
-        [self](const std::shared_ptr<const Json>& value) {
-          if (!self) return;
-          self->template_ = value->is_object() ? value : noTemplate();
-          self->templateArrived_ = true;
-          emit self->changed();
-        },
-        [self](std::exception_ptr) {
-          if (!self) return;
-          self->template_ = noTemplate();
-          self->templateArrived_ = true;
-          emit self->changed();
-        });
-  }
+  // The views left over keep serving as neighbours; the shown week's view is taken from them
+  // when it is followed already (its data is in, or on its way).
+  std::vector<std::unique_ptr<TemplateView>> templates = std::move(neighbourTemplates_);
+  std::vector<std::unique_ptr<BlocksView>> blocks = std::move(neighbourBlocks_);
+  neighbourTemplates_.clear();
+  neighbourBlocks_.clear();
+  if (!template_->open) template_.reset();
+  if (template_ && !(template_->key == ws)) templates.push_back(std::move(template_));
+  if (!template_) template_ = takeView(templates, ws);
+  if (!template_) template_ = openTemplateView(*r, ws);
   const auto range = blockRange();
-  if (!blocksFor_ || !(blocksFor_->first == range.first) || !(blocksFor_->second == range.second)) {
-    blocksFor_ = range;
-    blocks_ = noBlocks();
-    blocksArrived_ = false;
-    // The store's list is kept as it was delivered (shared), never copied.
-    blocksSub_ = r->watchTimeBlocksForRange(range.first, range.second)
-                     .listenShared(
-                         [self](const std::shared_ptr<const TimeBlockList>& value) {
-                           if (!self) return;
-                           self->blocks_ = value;
-                           self->blocksArrived_ = true;
-                           emit self->changed();
-                         },
-                         [self](std::exception_ptr) {
-                           if (!self) return;
-                           self->blocks_ = noBlocks();
-                           self->blocksArrived_ = true;
-                           emit self->changed();
-                         });
+  if (!blocks_->open) blocks_.reset();
+  if (blocks_ && !(blocks_->key == range)) blocks.push_back(std::move(blocks_));
+  if (!blocks_) blocks_ = takeView(blocks, range);
+  if (!blocks_) blocks_ = openBlocksView(*r, range);
+  // Only the views of the new week's neighbours stay open.
+  for (const int step : {-7, 7}) {
+    const DateTime other = PlannerDateUtils::localMidnightPlusDays(ws, step);
+    if (auto view = takeView(templates, other)) neighbourTemplates_.push_back(std::move(view));
+    if (auto view = takeView(blocks, blockRangeFor(other))) {
+      neighbourBlocks_.push_back(std::move(view));
+    }
   }
+}
+
+void WeeklyPageController::followNeighbours() {
+  std::shared_ptr<PlannerRepositoryInterface> r;
+  try {
+    r = repo();
+  } catch (...) {
+    return;
+  }
+  const DateTime ws = weekStart();
+  for (const int step : {-7, 7}) {
+    const DateTime other = PlannerDateUtils::localMidnightPlusDays(ws, step);
+    const auto range = blockRangeFor(other);
+    const auto hasTemplate = std::any_of(neighbourTemplates_.begin(), neighbourTemplates_.end(),
+                                         [&other](const auto& v) { return v->key == other; });
+    if (!hasTemplate) neighbourTemplates_.push_back(openTemplateView(*r, other));
+    const auto hasBlocks = std::any_of(neighbourBlocks_.begin(), neighbourBlocks_.end(),
+                                       [&range](const auto& v) { return v->key == range; });
+    if (!hasBlocks) neighbourBlocks_.push_back(openBlocksView(*r, range));
+  }
+}
+
+std::optional<WeeklyPageController::Neighbour> WeeklyPageController::neighbour(int step) const {
+  const DateTime other = PlannerDateUtils::localMidnightPlusDays(weekStart(), step * 7);
+  const auto range = blockRangeFor(other);
+  const auto t = std::find_if(neighbourTemplates_.begin(), neighbourTemplates_.end(),
+                              [&other](const auto& v) { return v->key == other; });
+  const auto b = std::find_if(neighbourBlocks_.begin(), neighbourBlocks_.end(),
+                              [&range](const auto& v) { return v->key == range; });
+  if (t == neighbourTemplates_.end() || b == neighbourBlocks_.end() || !(*t)->arrived ||
+      !(*b)->arrived) {
+    return std::nullopt;
+  }
+  Neighbour n;
+  n.days = shownDaysFor(other);
+  n.blocks = (*b)->value;
+  n.weekTemplate = (*t)->value;
+  return n;
 }
 
 void WeeklyPageController::subscribeToCycle() {
@@ -613,7 +711,7 @@ QString WeeklyPageController::sectionSaveKey(const DateTime& weekStart, const QS
 }
 
 SectionRows WeeklyPageController::sectionItems(const QString& key, int count) const {
-  return WeeklyTemplateRecord::readSection(*template_, key, count);
+  return WeeklyTemplateRecord::readSection(*template_->value, key, count);
 }
 
 WeeklyPageController::PendingSection* WeeklyPageController::findPending(const QString& saveKey) {

@@ -93,13 +93,28 @@ class WeeklyPageController : public QObject {
   [[nodiscard]] static QString dailyLocation();
 
   // Data.
-  [[nodiscard]] const Json& weekTemplate() const { return *template_; }
-  [[nodiscard]] const std::vector<PlannerTimeBlock>& blocks() const { return *blocks_; }
+  [[nodiscard]] const Json& weekTemplate() const { return *template_->value; }
+  [[nodiscard]] const std::vector<PlannerTimeBlock>& blocks() const { return *blocks_->value; }
   // The same list, shared: it never changes (a delivery replaces it).
   [[nodiscard]] std::shared_ptr<const std::vector<PlannerTimeBlock>> sharedBlocks() const {
-    return blocks_;
+    return blocks_->value;
   }
-  [[nodiscard]] bool waitingForData() const { return !templateArrived_ || !blocksArrived_; }
+  [[nodiscard]] bool waitingForData() const { return !template_->arrived || !blocks_->arrived; }
+
+  // Opens live views of the weeks before and after the shown one (their templates and their
+  // blocks over the range the mode asks for), so that a step to one of them shows that week's
+  // data at once, following every change as the shown week's views do. At most those two weeks
+  // are followed: a change of week or mode keeps the views that still belong to a neighbour
+  // (or to the week now shown) and closes the others; the next call opens the missing ones.
+  void followNeighbours();
+  // A followed neighbour's data as delivered so far (`step` -1: the week before, 1: the week
+  // after), or none when it is not followed or its blocks and template are not all in yet.
+  struct Neighbour {
+    std::vector<DateTime> days;
+    std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks;
+    std::shared_ptr<const Json> weekTemplate;
+  };
+  [[nodiscard]] std::optional<Neighbour> neighbour(int step) const;
   [[nodiscard]] const std::optional<PlannerCycle>& cycle() const { return cycle_; }
   [[nodiscard]] int visibleStartHour() const { return visibleStartHour_; }
   [[nodiscard]] int visibleEndHour() const { return visibleEndHour_; }
@@ -193,6 +208,8 @@ class WeeklyPageController : public QObject {
   // The shown week is about to change: edits not yet handed over belong to the week still shown
   // and must be handed over now.
   void aboutToChangeWeek();
+  // A followed neighbour's blocks or template were delivered (see followNeighbours()).
+  void neighbourChanged();
 
  private:
   struct PendingSection {
@@ -233,16 +250,34 @@ class WeeklyPageController : public QObject {
   std::optional<QString> lastWriteFailure_;
   bool started_ = false;
 
-  // As delivered by the store (shared, never changed; a delivery replaces it).
-  std::shared_ptr<const Json> template_ = std::make_shared<const Json>(Json::object());
-  std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks_ =
-      std::make_shared<const std::vector<PlannerTimeBlock>>();
-  bool templateArrived_ = false;
-  bool blocksArrived_ = false;
-  Subscription templateSub_;
-  Subscription blocksSub_;
-  std::optional<DateTime> templateFor_;
-  std::optional<std::pair<DateTime, DateTime>> blocksFor_;
+  // A live view of one week's template or of the blocks of one range, with the value as
+  // delivered by the store (shared, never changed; a delivery replaces it). The view is owned
+  // here and delivers into itself until it is destroyed.
+  template <typename T, typename Key>
+  struct LiveView {
+    Key key;
+    bool open = false;  // false: the empty view before the first openStreams()
+    std::shared_ptr<const T> value;
+    bool arrived = false;
+    Subscription sub;
+  };
+  using TemplateView = LiveView<Json, DateTime>;
+  using BlocksView = LiveView<std::vector<PlannerTimeBlock>, std::pair<DateTime, DateTime>>;
+  [[nodiscard]] std::pair<DateTime, DateTime> blockRangeFor(const DateTime& weekStart) const;
+  [[nodiscard]] std::vector<DateTime> shownDaysFor(const DateTime& weekStart) const;
+  [[nodiscard]] std::unique_ptr<TemplateView> openTemplateView(PlannerRepositoryInterface& r,
+                                                               const DateTime& weekStart);
+  [[nodiscard]] std::unique_ptr<BlocksView> openBlocksView(
+      PlannerRepositoryInterface& r, const std::pair<DateTime, DateTime>& range);
+  // A view delivered: the shown week redraws, a neighbour's tells its followers.
+  void viewDelivered(const void* view);
+
+  // The shown week's views (none before the first openStreams()).
+  std::unique_ptr<TemplateView> template_;
+  std::unique_ptr<BlocksView> blocks_;
+  // The neighbours' views (at most two of each).
+  std::vector<std::unique_ptr<TemplateView>> neighbourTemplates_;
+  std::vector<std::unique_ptr<BlocksView>> neighbourBlocks_;
   Subscription cycleSub_;
   std::optional<PlannerCycle> cycle_;
 

@@ -4,6 +4,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/planner_date_utils.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -25,56 +26,182 @@ WeeklyGridWidget::WeeklyGridWidget(QWidget* parent) : QWidget(parent) {
 
 WeeklyGridWidget::~WeeklyGridWidget() = default;
 
-void WeeklyGridWidget::prepareTitles(const std::vector<Week>& weeks) {
-  pendingTitles_.clear();
-  if (layer_.isNull()) return;
-  const QRect visible = isVisible() ? visibleRegion().boundingRect() : rect();
-  const AppSemanticColors& colours = semanticColors(this);
+namespace {
+
+bool sameLook(const ThemeData& theme, const QFont& font, const QPalette& palette,
+              const ThemeData& otherTheme, const QFont& otherFont, const QPalette& otherPalette) {
+  return theme == otherTheme && font == otherFont && palette == otherPalette;
+}
+
+// The time a preparation step may take before it hands the event loop back.
+constexpr qint64 kPrepareSliceNs = 3'000'000;
+
+}  // namespace
+
+WeeklyGridWidget::Look WeeklyGridWidget::currentLook() const {
+  return Look{ThemeScope::of(this), font(), palette()};
+}
+
+bool WeeklyGridWidget::preparedFits(const Prepared& p) const {
+  if (!drawnLook_) return false;
+  const Look now = currentLook();
+  const bool dark = now.theme.brightness == Brightness::dark;
+  // Drawn in the look of the grid now, over rows of the same hours and number of days.
+  return p.width == width() && p.dark == dark && p.dark == layerDark_ && p.dpr == layerDpr_ &&
+         sameLook(p.look.theme, p.look.font, p.look.palette, now.theme, now.font, now.palette) &&
+         sameLook(drawnLook_->theme, drawnLook_->font, drawnLook_->palette, now.theme, now.font,
+                  now.palette) &&
+         p.data.days.size() == data_.days.size() &&
+         p.data.visibleStartHour == data_.visibleStartHour &&
+         p.data.visibleEndHour == data_.visibleEndHour && p.data.compact == data_.compact &&
+         p.data.korean == data_.korean;
+}
+
+void WeeklyGridWidget::prepareWeeks(const std::vector<Week>& weeks) {
+  if (layer_.isNull() || !drawnLook_) return;
+  std::vector<std::unique_ptr<Prepared>> kept;
   for (const Week& week : weeks) {
-    if (!week.blocks || week.days.empty()) continue;
-    weekly::GridInput in;
-    in.blocks = week.blocks.get();
-    in.days = week.days;
-    in.visibleStartHour = data_.visibleStartHour;
-    in.visibleEndHour = data_.visibleEndHour;
-    in.width = width();
-    in.compact = data_.compact;
-    in.korean = data_.korean;
-    in.now = Clock::now();
-    const weekly::GridLayout next = weekly::layoutWeeklyGrid(in);
-    for (const weekly::GridTile& t : next.tiles) {
-      if (!visible.intersects(t.rect.toAlignedRect())) continue;
-      pendingTitles_.push_back(
-          {t.rect.size(),
-           {t.color, t.block.status, t.title, colours.blockText, t.maxLines, t.badge}});
+    if (!week.blocks || week.days.empty() || week.days == data_.days) continue;
+    const auto it = std::find_if(prepared_.begin(), prepared_.end(), [&](const auto& p) {
+      return p && p->data.days == week.days && preparedFits(*p);
+    });
+    if (it != prepared_.end()) {
+      kept.push_back(std::move(*it));
+      continue;
     }
+    auto p = std::make_unique<Prepared>();
+    p->data.blocks = week.blocks;
+    p->data.days = week.days;
+    p->data.visibleStartHour = data_.visibleStartHour;
+    p->data.visibleEndHour = data_.visibleEndHour;
+    p->data.weekTemplate = week.weekTemplate ? *week.weekTemplate : Json::object();
+    p->data.compact = data_.compact;
+    p->data.korean = data_.korean;
+    p->look = currentLook();
+    p->dark = p->look.theme.brightness == Brightness::dark;
+    p->dpr = layerDpr_;
+    p->width = width();
+    kept.push_back(std::move(p));
   }
-  // The first tiles in view are laid out first.
-  std::reverse(pendingTitles_.begin(), pendingTitles_.end());
-  if (pendingTitles_.empty()) return;
+  prepared_ = std::move(kept);
+  if (weeksToPrepare() == 0) return;
   if (!prepareTimer_) {
     prepareTimer_ = new QTimer(this);
     prepareTimer_->setInterval(0);
     connect(prepareTimer_, &QTimer::timeout, this, [this] {
-      // A few titles per turn, so that input and paints are never kept waiting for long.
-      constexpr int kPerTurn = 24;
-      for (int i = 0; i < kPerTurn && !pendingTitles_.empty() && !layer_.isNull(); ++i) {
-        const PendingTitle& next = pendingTitles_.back();
-        painter_.prepareTitle(next.size, next.tile, &layer_);
-        pendingTitles_.pop_back();
-      }
-      if (pendingTitles_.empty() || layer_.isNull()) {
-        pendingTitles_.clear();
-        prepareTimer_->stop();
-      }
+      if (!prepareStep()) prepareTimer_->stop();
     });
   }
   prepareTimer_->start();
 }
 
+int WeeklyGridWidget::weeksToPrepare() const {
+  return static_cast<int>(
+      std::count_if(prepared_.begin(), prepared_.end(), [](const auto& p) { return !p->drawn; }));
+}
+
+bool WeeklyGridWidget::prepareStep() {
+  // What no longer fits the grid (another width or look) is dropped.
+  std::erase_if(prepared_, [this](const auto& p) { return !preparedFits(*p); });
+  const auto it =
+      std::find_if(prepared_.begin(), prepared_.end(), [](const auto& p) { return !p->drawn; });
+  if (it == prepared_.end()) return false;
+  Prepared& p = **it;
+  if (!p.laidOut) {
+    p.layout = p.layouter.layout(inputFor(p.data));
+    p.laidOut = true;
+    return true;
+  }
+  // The picture is drawn as fillLayer draws a whole layer (rows, overlays, then the tiles in
+  // order), over several turns.
+  QElapsedTimer slice;
+  slice.start();
+  if (p.layer.isNull()) {
+    const QSize pixels = (QSizeF(size()) * p.dpr).toSize();
+    p.layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    p.layer.setDevicePixelRatio(p.dpr);
+    const QImage& rows = rowsImage(p.dpr);
+    QPainter lp(&p.layer);
+    lp.setCompositionMode(QPainter::CompositionMode_Source);
+    lp.drawImage(QPointF(0, 0), rows);
+    lp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintOverlays(lp, p.layout, p.data.korean, nullptr);
+    return true;
+  }
+  QPainter lp(&p.layer);
+  const size_t total = p.layout.tiles.size();
+  while (p.nextTile < total && slice.nsecsElapsed() < kPrepareSliceNs) {
+    const size_t to = std::min(total, p.nextTile + 8);
+    paintTiles(lp, p.layout, p.dark, nullptr, p.nextTile, to);
+    p.nextTile = to;
+  }
+  if (p.nextTile >= total) p.drawn = true;
+  return true;
+}
+
+void WeeklyGridWidget::takePreparedWeek(const Data& next) {
+  if (prepared_.empty() || dirty_ || layoutWidth_ != width() || resize_) {
+    return;
+  }
+  const auto it = std::find_if(prepared_.begin(), prepared_.end(), [&](const auto& p) {
+    return p->laidOut && p->data.days == next.days && preparedFits(*p) &&
+           p->data.korean == next.korean && p->data.compact == next.compact &&
+           p->data.visibleStartHour == next.visibleStartHour &&
+           p->data.visibleEndHour == next.visibleEndHour;
+  });
+  if (it == prepared_.end()) return;
+  std::unique_ptr<Prepared> taken = std::move(*it);
+  // The week shown now stays prepared, with its picture when the layer holds all of it.
+  auto shown = std::make_unique<Prepared>();
+  shown->data = std::move(data_);
+  shown->layouter = std::move(layouter_);
+  shown->layout = std::move(layout_);
+  shown->laidOut = true;
+  shown->look = taken->look;
+  shown->dark = taken->dark;
+  shown->dpr = taken->dpr;
+  shown->width = taken->width;
+  const bool whole = drawnLook_ && layerDark_ == taken->dark &&
+                     sameLook(drawnLook_->theme, drawnLook_->font, drawnLook_->palette,
+                              taken->look.theme, taken->look.font, taken->look.palette) &&
+                     layerValid_ == QRegion(rect());
+  if (whole) {
+    shown->layer = std::move(layer_);
+    shown->nextTile = shown->layout.tiles.size();
+    shown->drawn = true;
+  }
+  *it = std::move(shown);
+  // Only the new week's neighbours stay prepared.
+  std::erase_if(prepared_, [&next](const auto& p) {
+    const DateTime& first = p->data.days.front();
+    return !(first == PlannerDateUtils::localMidnightPlusDays(next.days.front(), -7)) &&
+           !(first == PlannerDateUtils::localMidnightPlusDays(next.days.front(), 7));
+  });
+
+  data_ = std::move(taken->data);
+  layouter_ = std::move(taken->layouter);
+  layout_ = std::move(taken->layout);
+  dirty_ = false;
+  layoutWidth_ = width();
+  drawnLook_ = taken->look;
+  if (taken->drawn) {
+    layer_ = std::move(taken->layer);
+    layerValid_ = QRegion(rect());
+  } else {
+    if (whole) layer_ = QImage();
+    layerValid_ = QRegion();
+  }
+  update();
+}
+
 void WeeklyGridWidget::setData(Data data) {
   // The same frame (days, hours, width and texts of the layer's rows): the layer keeps what is
   // drawn alike.
+  if (data.days != data_.days) {
+    // Another week: its own work comes first; the page asks for the weeks next to it later.
+    if (prepareTimer_) prepareTimer_->stop();
+    takePreparedWeek(data);
+  }
   const bool sameFrame = !dirty_ && layoutWidth_ == width() && data.days == data_.days &&
                          data.visibleStartHour == data_.visibleStartHour &&
                          data.visibleEndHour == data_.visibleEndHour && data.korean == data_.korean;
@@ -108,19 +235,24 @@ void WeeklyGridWidget::setDropLayer(bool shown, std::optional<std::pair<int, int
   update();
 }
 
-weekly::GridLayout WeeklyGridWidget::computeLayout() const {
+weekly::GridInput WeeklyGridWidget::inputFor(const Data& data) const {
   weekly::GridInput in;
   static const std::vector<PlannerTimeBlock> kNone;
-  in.blocks = data_.blocks ? data_.blocks.get() : &kNone;
-  in.days = data_.days;
-  in.visibleStartHour = data_.visibleStartHour;
-  in.visibleEndHour = data_.visibleEndHour;
-  in.sleepHoursByDate = &data_.sleepHoursByDate;
-  in.weekTemplate = &data_.weekTemplate;
+  in.blocks = data.blocks ? data.blocks.get() : &kNone;
+  in.days = data.days;
+  in.visibleStartHour = data.visibleStartHour;
+  in.visibleEndHour = data.visibleEndHour;
+  in.sleepHoursByDate = &data.sleepHoursByDate;
+  in.weekTemplate = &data.weekTemplate;
   in.width = width();
-  in.compact = data_.compact;
-  in.korean = data_.korean;
+  in.compact = data.compact;
+  in.korean = data.korean;
   in.now = Clock::now();
+  return in;
+}
+
+weekly::GridLayout WeeklyGridWidget::computeLayout() const {
+  weekly::GridInput in = inputFor(data_);
   in.resize = resize_;
   return layouter_.layout(in);
 }
@@ -232,6 +364,7 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
     layer_.setDevicePixelRatio(dpr);
     layerValid_ = QRegion();
     layerDark_ = dark;
+    layerDpr_ = dpr;
   }
   const QRegion missing = needed.intersected(rect()).subtracted(layerValid_);
   if (missing.isEmpty()) return;
@@ -337,20 +470,20 @@ void WeeklyGridWidget::paintRows(QPainter& p) {
 
 void WeeklyGridWidget::paintContent(QPainter& p, bool dark, const QRegion* area) {
   const weekly::GridLayout& l = layout();
-  const AppSemanticColors& c = semanticColors(this);
-  const qreal reach = TimeBlockTilePainter::glowMargin() + 1;
-  const auto reaches = [area](const QRectF& r) {
-    return !area || area->intersects(r.toAlignedRect());
-  };
-  p.setRenderHint(QPainter::Antialiasing, true);
+  paintOverlays(p, l, data_.korean, area);
+  paintTiles(p, l, dark, area, 0, l.tiles.size());
+}
 
-  // Sleep overlays.
+void WeeklyGridWidget::paintOverlays(QPainter& p, const weekly::GridLayout& l, bool korean,
+                                     const QRegion* area) {
+  const AppSemanticColors& c = semanticColors(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
   QFont overlayFont = font();
   overlayFont.setPixelSize(9);
   overlayFont.setWeight(QFont::DemiBold);
-  const QString sleepText = data_.korean ? QStringLiteral("수면") : QStringLiteral("Sleep");
+  const QString sleepText = korean ? QStringLiteral("수면") : QStringLiteral("Sleep");
   for (const weekly::GridOverlay& o : l.overlays) {
-    if (!reaches(o.rect.adjusted(-2, -2, 2, 2))) continue;
+    if (area && !area->intersects(o.rect.adjusted(-2, -2, 2, 2).toAlignedRect())) continue;
     QColor fill = c.sleepAccent;
     fill.setAlphaF(0.35f);
     p.setPen(QPen(c.sleepAccent, 0.5));
@@ -360,10 +493,18 @@ void WeeklyGridWidget::paintContent(QPainter& p, bool dark, const QRegion* area)
     p.setPen(c.sleepText);
     p.drawText(o.rect.adjusted(7, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, sleepText);
   }
+}
 
-  // Tiles.
-  for (const weekly::GridTile& t : l.tiles) {
-    if (!reaches(t.rect.adjusted(-reach, -reach, reach, reach))) continue;
+void WeeklyGridWidget::paintTiles(QPainter& p, const weekly::GridLayout& l, bool dark,
+                                  const QRegion* area, size_t from, size_t to) {
+  const AppSemanticColors& c = semanticColors(this);
+  const qreal reach = TimeBlockTilePainter::glowMargin() + 1;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (size_t i = from; i < to; ++i) {
+    const weekly::GridTile& t = l.tiles[i];
+    if (area && !area->intersects(t.rect.adjusted(-reach, -reach, reach, reach).toAlignedRect())) {
+      continue;
+    }
     ++layerTilePaints_;
     const TimeBlockTilePainter::Tile tile{t.color,     t.block.status, t.title,
                                           c.blockText, t.maxLines,     t.badge};
@@ -404,13 +545,22 @@ void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   dirty_ = true;
   layerValid_ = QRegion();
+  prepared_.clear();
 }
 
 void WeeklyGridWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The next paint compares the look with the one the layer was drawn in (fillLayer): moving
   // the grid into a new parent of the same look keeps what is drawn.
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) update();
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    // The weeks prepared in another look are of no use any more.
+    const Look now = currentLook();
+    std::erase_if(prepared_, [&now](const auto& p) {
+      return !sameLook(p->look.theme, p->look.font, p->look.palette, now.theme, now.font,
+                       now.palette);
+    });
+    update();
+  }
 }
 
 void WeeklyGridWidget::mousePressEvent(QMouseEvent* event) {

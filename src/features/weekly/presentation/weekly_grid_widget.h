@@ -87,20 +87,25 @@ class WeeklyGridWidget : public QWidget {
   // draws it anew.
   void paintFrame(QPainter& painter, bool dark);
 
-  // Another week the grid may show next: its blocks (by start) over its days.
+  // Another week the grid may show next: its blocks (by start) over its days, and its template.
   struct Week {
     std::shared_ptr<const std::vector<PlannerTimeBlock>> blocks;
     std::vector<DateTime> days;
+    std::shared_ptr<const Json> weekTemplate;
   };
-  // Lays out ahead, a few tiles per turn of the event loop, the titles of those weeks' tiles
-  // that would show in the part of the grid visible now (all of it when the grid is not shown),
-  // laid out with the current hours, width and settings and without badges, so that showing one
-  // of the weeks finds its titles kept. Nothing the grid shows changes (the painter keeps the
-  // titles by text, width and lines). A call replaces the titles left from an earlier one; none
-  // are laid out before the grid's first paint.
-  void prepareTitles(const std::vector<Week>& weeks);
-  // How many titles are still to be laid out ahead.
-  [[nodiscard]] int titlesToPrepare() const { return static_cast<int>(pendingTitles_.size()); }
+  // Prepares those weeks ahead, a little per turn of the event loop (never more than a few ms):
+  // each week's layout with the current hours, width and settings, then its whole picture in
+  // the current look. setData() with one of those weeks' days then takes what was prepared and
+  // draws again only where the data differs from what it was prepared from (a change made
+  // since, the week's sleep hours), so that the week shows as a fresh grid would draw it. The
+  // week shown before stays prepared in turn. At most the weeks of the last call (and the one
+  // shown before) are kept; a change of width, theme, font or palette drops what was prepared
+  // in another, and none is prepared before the grid's first paint. Showing another week stops
+  // the preparation until the next call.
+  void prepareWeeks(const std::vector<Week>& weeks);
+  // How many weeks are kept prepared, and how many of them are not fully prepared yet.
+  [[nodiscard]] int preparedWeeks() const { return static_cast<int>(prepared_.size()); }
+  [[nodiscard]] int weeksToPrepare() const;
 
   // How many tiles were drawn so far, into the kept layer or by paintGrid (for tests and
   // benchmarks).
@@ -164,12 +169,35 @@ class WeeklyGridWidget : public QWidget {
   QImage layer_;
   QRegion layerValid_;  // what the layer holds, in widget coordinates
   bool layerDark_ = false;
+  qreal layerDpr_ = 1;
   long layerTilePaints_ = 0;
-  struct PendingTitle {
-    QSizeF size;
-    TimeBlockTilePainter::Tile tile;
+  // A week prepared ahead: its layout and, once every tile is drawn, its layer.
+  struct Prepared {
+    Data data;
+    weekly::GridLayouter layouter;
+    weekly::GridLayout layout;
+    bool laidOut = false;
+    Look look;
+    bool dark = false;
+    qreal dpr = 1;
+    int width = 0;
+    QImage layer;
+    size_t nextTile = 0;  // the next tile to draw; the rows and overlays come first
+    bool drawn = false;   // the layer holds the whole picture
   };
-  std::vector<PendingTitle> pendingTitles_;  // laid out from the back
+  [[nodiscard]] Look currentLook() const;
+  [[nodiscard]] bool preparedFits(const Prepared& prepared) const;
+  // One step of the preparation; false when nothing is left to do.
+  bool prepareStep();
+  // When `next` shows the days of a prepared week: takes that week's layout and picture and
+  // keeps the week shown now as prepared.
+  void takePreparedWeek(const Data& next);
+  [[nodiscard]] weekly::GridInput inputFor(const Data& data) const;
+  void paintOverlays(QPainter& painter, const weekly::GridLayout& layout, bool korean,
+                     const QRegion* area);
+  void paintTiles(QPainter& painter, const weekly::GridLayout& layout, bool dark,
+                  const QRegion* area, size_t from, size_t to);
+  std::vector<std::unique_ptr<Prepared>> prepared_;
   QTimer* prepareTimer_ = nullptr;
   std::optional<Hit> press_;
   QPointF pressPos_;

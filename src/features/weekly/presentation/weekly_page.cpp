@@ -90,9 +90,10 @@ struct WeeklyPage::Private {
   // The open panel sheet's boxes (refreshed while it is open).
   std::vector<WeeklySectionBox*> sheetBoxes;
   WeeklyHabitBox* sheetHabits = nullptr;
-  // The week whose neighbours' titles were last asked for, and the pause before that.
+  // The week whose neighbours were last asked for, and the pause before their preparation.
   std::optional<DateTime> neighboursOf;
   QTimer* neighbourTimer = nullptr;
+  int lastStep = -1;  // the direction of the last week step
 };
 
 WeeklyPage::WeeklyPage(ProviderContainer& container, Options options, QWidget* parent)
@@ -265,6 +266,12 @@ QWidget* WeeklyPage::buildBody() {
 
 void WeeklyPage::connectController() {
   connect(controller_, &WeeklyPageController::changed, this, [this] { render(); });
+  // A neighbour whose data came in after the pause is prepared when it comes.
+  connect(controller_, &WeeklyPageController::neighbourChanged, this, [this] {
+    if (d_->neighbourTimer && !d_->neighbourTimer->isActive() && d_->neighboursOf) {
+      d_->neighbourTimer->start(kNeighbourPauseMs);
+    }
+  });
   // A row edit belongs to the week shown while it was typed, also when its field still has the
   // focus as the week moves on.
   connect(controller_, &WeeklyPageController::aboutToChangeWeek, this, [this] {
@@ -390,56 +397,38 @@ void WeeklyPage::render() {
     showWeek();
   }
   refreshContents();
-  scheduleNeighbourTitles();
+  scheduleNeighbours();
 }
 
-void WeeklyPage::scheduleNeighbourTitles() {
+void WeeklyPage::scheduleNeighbours() {
   auto& c = *controller_;
   if (!d_->grid || c.waitingForData()) return;
+  // The neighbours' data is read and followed at once; their pictures wait for a pause.
+  c.followNeighbours();
   const DateTime week = c.weekStart();
   if (d_->neighboursOf && d_->neighboursOf->isAtSameMomentAs(week)) return;
+  if (d_->neighboursOf) d_->lastStep = week.isBefore(*d_->neighboursOf) ? -1 : 1;
   d_->neighboursOf = week;
   if (!d_->neighbourTimer) {
     d_->neighbourTimer = new QTimer(this);
     d_->neighbourTimer->setSingleShot(true);
-    connect(d_->neighbourTimer, &QTimer::timeout, this, [this] {
-      if (d_->neighboursOf) spawn(prepareNeighbourTitles(*d_->neighboursOf));
-    });
+    connect(d_->neighbourTimer, &QTimer::timeout, this, [this] { prepareNeighbours(); });
   }
   // After the week's first frames, when the user looks at it.
   d_->neighbourTimer->start(kNeighbourPauseMs);
 }
 
-QCoro::Task<> WeeklyPage::prepareNeighbourTitles(DateTime weekStart) {
-  QPointer<WeeklyPage> self(this);
-  const std::vector<DateTime> days = controller_->shownDays();
-  const std::shared_ptr<PlannerRepositoryInterface> repository = controller_->repository();
-  if (days.empty() || !repository) co_return;
+void WeeklyPage::prepareNeighbours() {
+  auto& c = *controller_;
+  if (!d_->grid || c.waitingForData()) return;
   std::vector<WeeklyGridWidget::Week> weeks;
-  for (const int step : {-7, 7}) {
-    WeeklyGridWidget::Week week;
-    for (const DateTime& day : days) week.days.push_back(day.addCalendarDays(step));
-    // From the evening before (a block across midnight shows on the first day).
-    const DateTime start = week.days.front().addCalendarDays(-1);
-    const DateTime end = week.days.back().addCalendarDays(1);
-    TimeBlockList blocks;
-    try {
-      blocks = co_await repository->getTimeBlocksForRange(start, end);
-    } catch (const std::exception&) {
-      co_return;  // nothing laid out ahead; the week shows as it would anyway
-    }
-    if (!self) co_return;
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const auto& a, const auto& b) { return a.startAt.isBefore(b.startAt); });
-    week.blocks = std::make_shared<const TimeBlockList>(std::move(blocks));
-    weeks.push_back(std::move(week));
+  // The week in the direction of the last step first.
+  for (const int step : {d_->lastStep, -d_->lastStep}) {
+    const std::optional<WeeklyPageController::Neighbour> n = c.neighbour(step);
+    if (!n) continue;
+    weeks.push_back({n->blocks, n->days, n->weekTemplate});
   }
-  // Still the week and the days the titles were read for.
-  if (!d_->grid || !controller_->weekStart().isAtSameMomentAs(weekStart) ||
-      controller_->shownDays() != days) {
-    co_return;
-  }
-  d_->grid->prepareTitles(weeks);
+  d_->grid->prepareWeeks(weeks);
 }
 
 void WeeklyPage::showWeek() {

@@ -40,9 +40,9 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
     WeeklyPageController::Deps deps;
   };
 
-  // The pause after a week's data is in before the titles of the weeks next to it are laid out
-  // ahead (see WeeklyGridWidget::prepareTitles).
-  static constexpr int kNeighbourPauseMs = 250;
+  // The pause after a week's data is in before the weeks next to it are prepared in the grid
+  // (see WeeklyGridWidget::prepareWeeks).
+  static constexpr int kNeighbourPauseMs = 150;
 
   WeeklyPage(ProviderContainer& container, Options options, QWidget* parent = nullptr);
   ~WeeklyPage() override;
@@ -80,10 +80,10 @@ class WeeklyPage : public QWidget, public router::RoutedPage {
   void refreshContents();
   void applyTheme();
   [[nodiscard]] QString structureKey() const;
-  // Once a week's data is in, the grid lays out ahead, in idle time, the titles of the weeks
-  // before and after it (read from the store), the steps the week buttons take.
-  void scheduleNeighbourTitles();
-  QCoro::Task<> prepareNeighbourTitles(DateTime weekStart);
+  // Once a week's data is in, the controller follows the weeks before and after it (the steps
+  // the week buttons take) and, after a pause, the grid prepares them in idle time.
+  void scheduleNeighbours();
+  void prepareNeighbours();
 
   ProviderContainer& container_;
   WeeklyPageController* controller_ = nullptr;
