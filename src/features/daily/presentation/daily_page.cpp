@@ -300,12 +300,16 @@ DailyPage::DailyPage(ProviderContainer& container, std::optional<DateTime> date,
     if (self) MessageBar::show(self, text, ms);
   };
   controller_ = new DailyPageController(date, std::move(deps), this);
+  // The first reads run on the database's thread while the widgets are built; their answers
+  // arrive as events, after this constructor.
+  controller_->start();
   build();
   // A frame of the page before its data would be painted again at once (and hold up the data's
   // later reads, which the UI thread dispatches).
   setUpdatesEnabled(false);
   connect(controller_, &DailyPageController::firstDataArrived, this, [this] { reveal(); });
   QTimer::singleShot(kFirstFrameBoundMs, this, [this] { reveal(); });
+  if (controller_->firstDataIn()) reveal();
   connect(controller_, &DailyPageController::changed, this, [this] { render(); });
   // An edit typed in a row belongs to the date shown while it was typed, also when the row is
   // still focused as the date moves on (the chevrons take no focus).
@@ -327,7 +331,6 @@ DailyPage::DailyPage(ProviderContainer& container, std::optional<DateTime> date,
   w_->refresh->start();
   applyTheme();
   retranslate();
-  controller_->start();
   render();
 }
 
