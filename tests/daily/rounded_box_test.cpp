@@ -1,5 +1,6 @@
-// The cards' rounded boxes are drawn from pictures kept per look; over any background and at any
-// size they show what drawing the rounded rectangle in one go shows, pixel for pixel.
+// The cards' rounded boxes are drawn from pictures kept per look; over any background, at any
+// size, in any part painted and at the pixel ratio of the device painted they show what drawing
+// the rounded rectangle in one go shows, pixel for pixel.
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/widgets/card_widgets.h"
@@ -20,8 +21,9 @@ QColor alpha(QColor c, double a) {
 }
 
 // Opaque stripes and a gradient, so that a box blended in another order than drawn shows.
-QImage background(const QSize& size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage background(const QSize& size, int dpr) {
+  QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
   QPainter p(&image);
   QLinearGradient g(0, 0, size.width(), size.height());
   g.setColorAt(0, QColor(0x20, 0x60, 0xC0));
@@ -42,26 +44,45 @@ class RoundedBoxTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dpr");
+    // The part of the box painted (logical, in the box), or all of it when empty.
+    QTest::addColumn<QRegion>("part");
     const int card = int(RoundedBox::Kind::card);
     const int inset = int(RoundedBox::Kind::inset);
     const int sleep = int(RoundedBox::Kind::sleep);
     const int chip = int(RoundedBox::Kind::chip);
-    QTest::newRow("card light") << card << false << QSize(300, 200);
-    QTest::newRow("card dark") << card << true << QSize(300, 200);
-    QTest::newRow("card tall and narrow") << card << false << QSize(40, 900);
-    QTest::newRow("card of the least patched size") << card << true << QSize(29, 29);
-    QTest::newRow("card smaller than its corners") << card << false << QSize(20, 26);
-    QTest::newRow("inset light") << inset << false << QSize(180, 48);
-    QTest::newRow("inset dark") << inset << true << QSize(180, 48);
-    QTest::newRow("sleep light") << sleep << false << QSize(240, 70);
-    QTest::newRow("sleep dark") << sleep << true << QSize(240, 70);
-    QTest::newRow("chip light") << chip << false << QSize(96, 40);
-    QTest::newRow("chip dark, lower than its corners") << chip << true << QSize(96, 28);
+    QTest::newRow("card light") << card << false << QSize(300, 200) << 1 << QRegion();
+    QTest::newRow("card dark") << card << true << QSize(300, 200) << 1 << QRegion();
+    QTest::newRow("card tall and narrow") << card << false << QSize(40, 900) << 1 << QRegion();
+    QTest::newRow("card of the least patched size")
+        << card << true << QSize(29, 29) << 1 << QRegion();
+    QTest::newRow("card smaller than its corners")
+        << card << false << QSize(20, 26) << 1 << QRegion();
+    QTest::newRow("inset light") << inset << false << QSize(180, 48) << 1 << QRegion();
+    QTest::newRow("inset dark") << inset << true << QSize(180, 48) << 1 << QRegion();
+    QTest::newRow("sleep light") << sleep << false << QSize(240, 70) << 1 << QRegion();
+    QTest::newRow("sleep dark") << sleep << true << QSize(240, 70) << 1 << QRegion();
+    QTest::newRow("chip light") << chip << false << QSize(96, 40) << 1 << QRegion();
+    QTest::newRow("chip dark, lower than its corners")
+        << chip << true << QSize(96, 28) << 1 << QRegion();
+    QTest::newRow("card, very tall") << card << false << QSize(420, 1900) << 1 << QRegion();
+    QTest::newRow("card at pixel ratio 2") << card << false << QSize(300, 500) << 2 << QRegion();
+    QTest::newRow("inset at pixel ratio 2") << inset << true << QSize(180, 260) << 2 << QRegion();
+    QTest::newRow("chip at pixel ratio 2") << chip << false << QSize(96, 40) << 2 << QRegion();
+    QTest::newRow("card, a band across a corner")
+        << card << true << QSize(300, 600) << 1 << QRegion(0, 5, 300, 40);
+    QTest::newRow("card, two parts across its sides")
+        << card << false << QSize(300, 600) << 1
+        << (QRegion(0, 100, 7, 300) + QRegion(290, 3, 10, 590) + QRegion(40, 595, 100, 5));
+    QTest::newRow("sleep, a part at pixel ratio 2")
+        << sleep << false << QSize(240, 300) << 2 << QRegion(3, 0, 30, 200);
   }
   void showsTheRoundedRectangleDrawnAtOnce() {
     QFETCH(int, kind);
     QFETCH(bool, dark);
     QFETCH(QSize, size);
+    QFETCH(int, dpr);
+    QFETCH(QRegion, part);
     const vt::ThemeData& theme = dark ? vt::AppTheme::darkTheme() : vt::AppTheme::lightTheme();
     auto root = std::make_unique<QWidget>();
     new vt::ThemeScope(root.get(), theme);
@@ -70,14 +91,17 @@ class RoundedBoxTest : public QObject {
 
     // Twice: the second time from the pictures the first one kept.
     for (int round = 0; round < 2; ++round) {
-      QImage shown = background(size + QSize(6, 6));
-      box->render(&shown, QPoint(3, 3), QRegion(), QWidget::DrawChildren);
+      QImage shown = background(size + QSize(6, 6), dpr);
+      // A part is rendered with its top left corner at the offset.
+      box->render(&shown, QPoint(3, 3) + part.boundingRect().topLeft(), part,
+                  QWidget::DrawChildren);
 
-      QImage expected = background(size + QSize(6, 6));
+      QImage expected = background(size + QSize(6, 6), dpr);
       {
         const vt::AppSemanticColors& c = theme.colors();
         QPainter p(&expected);
         p.translate(3, 3);
+        if (!part.isEmpty()) p.setClipRegion(part);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
         switch (RoundedBox::Kind(kind)) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBlock>
 
@@ -40,44 +41,60 @@ void drawBox(QPainter& p, const QRectF& r, const BoxLook& look, bool fill, bool 
   p.drawRoundedRect(r, look.radius, look.radius);
 }
 
-// The fill of a box of a look at a whole pixel ratio, rendered once at the least size that holds
-// its corners and one pixel of its straight sides. The fill of any larger box is that picture in
-// nine slices: the corners as they are, the middle row and column stretched (a rounded
-// rectangle's fill is the same along its straight sides, and blending a pixel of it over a
-// background gives what filling the shape there gives).
-struct BoxFill {
+// The pictures of a box of a look at a whole pixel ratio, rendered once at the least size that
+// holds its corners and one pixel of its straight sides: its fill, and its outline alone. A
+// larger box is drawn from them in nine slices, the corners as they are and the middle row and
+// column stretched: a rounded rectangle's fill, and its outline between the corners, are the
+// same along its straight sides, and blending a pixel of such a picture over a background gives
+// what filling or stroking the shape there gives. Only the outline's corners are stroked (the
+// stroker blends a few pixels there twice, which a picture cannot hold); the stroke under a clip
+// gives the pixels of the whole stroke there.
+struct BoxPictures {
   BoxLook look;
   qreal dpr = 1;
-  QImage image;
+  QImage fill;
+  QImage outline;
 };
 
-// The logical size of a corner slice of a look's fill.
+// The logical size of a corner slice of a look's pictures.
 int cornerSize(const BoxLook& look) { return static_cast<int>(std::ceil(look.radius)) + 2; }
 
-const QImage& boxFill(const BoxLook& look, qreal dpr) {
+QImage boxPicture(const BoxLook& look, qreal dpr, bool fill) {
+  const int side = 2 * cornerSize(look) + 1;
+  QImage image(QSize(side, side) * static_cast<int>(dpr), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  drawBox(p, QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), look, fill, !fill);
+  return image;
+}
+
+const BoxPictures& boxPictures(const BoxLook& look, qreal dpr) {
   // The few looks of the theme's boxes in both brightnesses and a pixel ratio or two.
   static constexpr std::size_t kKept = 16;
-  static auto* kept = new std::vector<BoxFill>;  // the most recently used first
-  const auto hit = std::find_if(kept->begin(), kept->end(),
-                                [&](const BoxFill& b) { return b.look == look && b.dpr == dpr; });
+  static auto* kept = new std::vector<BoxPictures>;  // the most recently used first
+  const auto hit = std::find_if(kept->begin(), kept->end(), [&](const BoxPictures& b) {
+    return b.look == look && b.dpr == dpr;
+  });
   if (hit != kept->end()) {
     std::rotate(kept->begin(), hit, hit + 1);
-    return kept->front().image;
+    return kept->front();
   }
-  BoxFill b;
-  b.look = look;
-  b.dpr = dpr;
-  const int side = 2 * cornerSize(look) + 1;
-  b.image = QImage(QSize(side, side) * static_cast<int>(dpr), QImage::Format_ARGB32_Premultiplied);
-  b.image.setDevicePixelRatio(dpr);
-  b.image.fill(Qt::transparent);
-  {
-    QPainter p(&b.image);
-    drawBox(p, QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), look, true, false);
-  }
+  BoxPictures b{look, dpr, boxPicture(look, dpr, true), boxPicture(look, dpr, false)};
   if (kept->size() == kKept) kept->pop_back();
   kept->insert(kept->begin(), std::move(b));
-  return kept->front().image;
+  return kept->front();
+}
+
+// Draws `source` of `picture` (device pixels) stretched over `target` (logical), in bands of a
+// few rows: a raster fill of many rows is split over the GUI thread pool, whose hand-over costs
+// more than blending these rows, and the pixels do not depend on the split.
+void drawSlice(QPainter& p, const QRect& target, const QImage& picture, const QRectF& source) {
+  static constexpr int kBandRows = 32;
+  for (int top = target.top(); top <= target.bottom(); top += kBandRows) {
+    const int rows = std::min(kBandRows, target.bottom() + 1 - top);
+    p.drawImage(QRectF(target.left(), top, target.width(), rows), picture, source);
+  }
 }
 
 // Draws the box of `look` filling `size` (its outline centred half a pixel inside), as drawing
@@ -89,22 +106,39 @@ void paintBox(QPainter& p, const QSize& size, const BoxLook& look, qreal dpr) {
     drawBox(p, r, look, true, true);
     return;
   }
-  const QImage& fill = boxFill(look, dpr);
+  const BoxPictures& pictures = boxPictures(look, dpr);
   const int w = size.width();
   const int h = size.height();
-  // Target columns and rows (logical) and the matching ones of the picture.
+  // Target columns and rows (logical) and the matching ones of the pictures.
   const int xs[] = {0, k, w - k, w};
   const int ys[] = {0, k, h - k, h};
   const int ss[] = {0, k, k + 1, 2 * k + 1};
+  const auto slice = [&](const QImage& picture, int col, int row) {
+    const QRect target(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
+    const QRectF source(ss[col] * dpr, ss[row] * dpr, (ss[col + 1] - ss[col]) * dpr,
+                        (ss[row + 1] - ss[row]) * dpr);
+    drawSlice(p, target, picture, source);
+  };
   for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const QRect target(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
-      const QRectF source(ss[col] * dpr, ss[row] * dpr, (ss[col + 1] - ss[col]) * dpr,
-                          (ss[row + 1] - ss[row]) * dpr);
-      p.drawImage(QRectF(target), fill, source);
+    for (int col = 0; col < 3; ++col) slice(pictures.fill, col, row);
+  }
+  // An outline thinner than a pixel is stroked whole: under a clip its corners blend otherwise.
+  if (look.outlineWidth != 1) {
+    drawBox(p, r, look, false, true);
+    return;
+  }
+  // The outline's straight sides from its picture, its corners stroked under a clip.
+  slice(pictures.outline, 1, 0);
+  slice(pictures.outline, 1, 2);
+  slice(pictures.outline, 0, 1);
+  slice(pictures.outline, 2, 1);
+  for (int row : {0, 2}) {
+    for (int col : {0, 2}) {
+      p.setClipRect(QRect(xs[col], ys[row], k, k));
+      drawBox(p, r, look, false, true);
     }
   }
-  drawBox(p, r, look, false, true);
+  p.setClipping(false);
 }
 
 }  // namespace
@@ -194,7 +228,8 @@ void RoundedBox::paintEvent(QPaintEvent*) {
       break;
   }
   QPainter p(this);
-  paintBox(p, size(), look, devicePixelRatioF());
+  // The pixel ratio of the device painted (a render into an image may differ from the screen's).
+  paintBox(p, size(), look, p.paintEngine()->paintDevice()->devicePixelRatio());
 }
 
 StatusCircle::StatusCircle(QWidget* parent) : QAbstractButton(parent) {
