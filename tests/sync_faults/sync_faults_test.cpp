@@ -35,7 +35,6 @@
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -1080,16 +1079,25 @@ class SyncFaultsTest : public QObject {
 
   // Listeners of a collection stopped and started again over and over (a start's held listeners
   // dropped, a stop, a listener listening again) while another client commits into the
-  // collection: the service refuses none of the commits.
+  // collection: the service refuses none of the commits. On an emulator of its own, which the
+  // churn slows down.
   void listenersStoppedWhileAnotherClientCommits() {
-    FirestoreSettings settings =
-        FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken);
-    const std::shared_ptr<vt::firestore::Firestore> listening =
-        vt::firestore::createGrpcFirestore(std::move(settings));
-    const QString uid =
-        QStringLiteral("churn") + QString::number(QDateTime::currentMSecsSinceEpoch());
-    const QString path = QStringLiteral("users/") + uid + QStringLiteral("/timeBlocks");
-    constexpr int kListeners = 8;
+    if (const QString missing = vt::test::FirestoreEmulatorProcess::missing(); !missing.isEmpty()) {
+      VT_WITHOUT_SERVICE(missing);
+    }
+    vt::test::FirestoreEmulatorProcess service;
+    if (!service.start()) VT_WITHOUT_SERVICE(service.error());
+    auto client = [&service]() {
+      FirestoreSettings settings =
+          FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken);
+      settings.host = service.host();
+      settings.useTls = false;
+      return vt::firestore::createGrpcFirestore(std::move(settings));
+    };
+    const std::shared_ptr<vt::firestore::Firestore> listening = client();
+    const std::shared_ptr<vt::firestore::Firestore> committing = client();
+    const QString path = QStringLiteral("users/churn/timeBlocks");
+    constexpr int kListeners = 4;
     std::vector<vt::Subscription> subscriptions(kListeners);
     std::vector<bool> stopping(kListeners, false);
     int stops = 0;
@@ -1102,7 +1110,7 @@ class SyncFaultsTest : public QObject {
             if (stopping[at]) return;
             stopping[at] = true;
             // Stopped a little after its first snapshot, while the commits go on.
-            QTimer::singleShot(5 + 7 * i, &timers, [&, i, at]() {
+            QTimer::singleShot(10 + 10 * i, &timers, [&, i, at]() {
               ++stops;
               subscriptions[at].cancel();
               listen(i);
@@ -1111,13 +1119,15 @@ class SyncFaultsTest : public QObject {
           [](std::exception_ptr) {});
     };
     for (int i = 0; i < kListeners; ++i) listen(i);
+    constexpr int kCommits = 40;
+    constexpr int kStops = 60;
     int commits = 0;
     std::map<QString, int> refused;
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < 6000) {
+    while ((commits < kCommits || stops < kStops) && elapsed.elapsed() < 60000) {
       try {
-        wait(adminClient()->commit(
+        wait(committing->commit(
             {{path + QStringLiteral("/d") + QString::number(commits % 20),
               vt::firestore::ValueMap{{"n", commits}}, vt::firestore::SetMode::overwrite}}));
       } catch (const vt::firestore::FirestoreError& error) {
@@ -1128,10 +1138,11 @@ class SyncFaultsTest : public QObject {
     }
     for (auto& subscription : subscriptions) subscription.cancel();
     QString text;
-    for (const auto& [what, count] : refused)
+    for (const auto& [what, count] : refused) {
       text += QString::number(count) + QLatin1String(" x ") + what + QLatin1String("; ");
+    }
     qInfo("%d commits, %d listeners stopped", commits, stops);
-    QVERIFY(stops >= 40);
+    QVERIFY(commits >= kCommits && stops >= kStops);
     QVERIFY2(refused.empty(), qPrintable(text));
   }
 

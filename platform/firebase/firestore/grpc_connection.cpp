@@ -1,5 +1,7 @@
 #include "platform/firebase/firestore/grpc_connection.h"
 
+#include "platform/firebase/firestore/listen_call.h"
+
 #include <QUrl>
 
 #include <algorithm>
@@ -42,24 +44,24 @@ std::shared_ptr<GrpcConnection::Stub> GrpcConnection::stub() const {
 void GrpcConnection::renew(const std::shared_ptr<Stub>& used) {
   std::shared_ptr<Stub> fresh = makeStub();
   std::shared_ptr<Stub> old;
-  std::vector<std::shared_ptr<grpc::ClientContext>> cancelled;
+  std::vector<std::shared_ptr<ListenCall>> cancelled;
   {
     std::lock_guard lock(mutex_);
     if (stub_ != used) return;
     old = std::exchange(stub_, std::move(fresh));
-    for (const auto& [stub, context] : streams_) {
+    for (const auto& [stub, call] : streams_) {
       if (stub.lock() != old) continue;
-      if (auto c = context.lock()) cancelled.push_back(std::move(c));
+      if (auto c = call.lock()) cancelled.push_back(std::move(c));
     }
   }
-  for (const auto& context : cancelled) context->TryCancel();
+  for (const auto& call : cancelled) call->cancel();
 }
 
 void GrpcConnection::watchStream(const std::shared_ptr<Stub>& stub,
-                                 std::weak_ptr<grpc::ClientContext> context) {
+                                 std::weak_ptr<ListenCall> call) {
   std::lock_guard lock(mutex_);
   std::erase_if(streams_, [](const auto& entry) { return entry.second.expired(); });
-  streams_.emplace_back(stub, std::move(context));
+  streams_.emplace_back(stub, std::move(call));
 }
 
 void GrpcConnection::prepare(grpc::ClientContext& context, const QString& token) const {

@@ -25,6 +25,8 @@ namespace vt::firestore {
 // and by every call in flight, so it outlives them all. The channel pings its connection
 // (settings' keepalive) and so notices a connection that silently stopped passing bytes. Every
 // member may be used from any thread.
+class ListenCall;
+
 class GrpcConnection {
  public:
   explicit GrpcConnection(FirestoreSettings settings);
@@ -41,8 +43,8 @@ class GrpcConnection {
   // channel knowing it yet. The live streams over the old channel are cancelled (their sessions
   // listen again over the new one); one-off calls in flight keep it until they end.
   void renew(const std::shared_ptr<Stub>& used);
-  // Registers a live stream's context, opened over `stub`, for renew() to cancel.
-  void watchStream(const std::shared_ptr<Stub>& stub, std::weak_ptr<grpc::ClientContext> context);
+  // Registers a live stream, opened over `stub`, for renew() to cancel.
+  void watchStream(const std::shared_ptr<Stub>& stub, std::weak_ptr<ListenCall> call);
 
   // Adds the authorization ("Bearer " + token, when not empty) and the routing headers.
   void prepare(grpc::ClientContext& context, const QString& token) const;
@@ -57,7 +59,7 @@ class GrpcConnection {
 
   mutable std::mutex mutex_;
   std::shared_ptr<Stub> stub_;
-  std::vector<std::pair<std::weak_ptr<Stub>, std::weak_ptr<grpc::ClientContext>>> streams_;
+  std::vector<std::pair<std::weak_ptr<Stub>, std::weak_ptr<ListenCall>>> streams_;
 };
 
 // Drops `owner` on the UI thread. A call's context holds a reference to its channel, and the

@@ -27,7 +27,7 @@ std::shared_ptr<ListenCall> ListenCall::start(const std::shared_ptr<GrpcConnecti
   call->self_ = call;
   call->removal_.set_database(call->request_.database());
   call->removal_.set_remove_target(call->request_.add_target().target_id());
-  connection->watchStream(call->stub_, std::shared_ptr<grpc::ClientContext>(call, &call->context_));
+  connection->watchStream(call->stub_, call);
   connection->prepare(call->context_, token);
   call->stub_->async()->Listen(&call->context_, call.get());
   // Held open for a removal written after the request (close), until releaseHold.
