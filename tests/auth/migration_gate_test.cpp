@@ -247,6 +247,46 @@ class MigrationGateTest : public QObject {
     QVERIFY(!f.pendingProvider());
   }
 
+  // A first sync reads each cloud document once: the diagnostics before the import take their
+  // server counts from the read the import then goes on with, and those after it from the
+  // import's result, so no count of their own reaches the service. An imported device's
+  // diagnostics still ask the service for its counts.
+  void diagnosticsOfAFirstSyncReadNothingOfTheirOwn_data() {
+    QTest::addColumn<bool>("migrated");
+    QTest::addColumn<int>("countsAsked");
+    QTest::newRow("first sync") << false << 0;
+    QTest::newRow("imported before") << true << 5;
+  }
+  void diagnosticsOfAFirstSyncReadNothingOfTheirOwn() {
+    QFETCH(bool, migrated);
+    QFETCH(int, countsAsked);
+    AppFixture f;
+    f.cloudRowsOf(kUid, 3);
+    wait(f.prefs->setString(QStringLiteral("current_db_owner_uid"), kUid));
+    if (migrated) {
+      f.localRowsOf(kUid);
+      f.markMigrated(kUid);
+    }
+    f.auth->signIn(kUid);
+    vt::log::Capture log;
+    auto gate = f.gate();
+    f.run(*gate);
+    QVERIFY(gate->done());
+    QCOMPARE(f.cloud.countsAnswered(), countsAsked);
+    const QStringList lines = log.lines().filter(QStringLiteral("[SyncDiagnostics] "));
+    QCOMPARE(lines.size(), migrated ? qsizetype(1) : qsizetype(2));
+    for (const QString& line : lines) {
+      QVERIFY2(line.contains(QStringLiteral(
+                   " serverCounts={cycles: 0, weeklyTemplates: 0, timeBlocks: 3, sleep: 0, "
+                   "reviews: 0, total: 3} serverCountError=null ")),
+               qPrintable(line));
+    }
+    if (!migrated) {
+      QCOMPARE(f.localRows("local_time_blocks"), 3);
+      QCOMPARE(f.cloud.listenDocumentsSent(), 3);
+    }
+  }
+
   void migratedLocalFirstUserWithLocalRowsPassesWithoutImport() {
     AppFixture f;
     f.localRowsOf(kUid);
@@ -503,6 +543,48 @@ class MigrationGateTest : public QObject {
     QCOMPARE(counted, reads);
     // Not local-first before: passing marks the account local-first.
     QCOMPARE(vt::isUserLocalFirst(*d.prefs, kUid), !blocked);
+  }
+
+  // The diagnostics after an import that read the collections carry the import's counts; after
+  // one that read nothing they are collected as ever.
+  void completeDiagnosticsTakeTheImportsCounts_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("diagnostics");
+    QTest::newRow("read") << "migration"
+                          << "migration_gate_complete timeBlocks=4";
+    QTest::newRow("no user document") << "migration_no_user_doc"
+                                      << "migration_gate_complete";
+    QTest::newRow("done before") << "migration_skipped_complete"
+                                 << "migration_gate_complete";
+  }
+  void completeDiagnosticsTakeTheImportsCounts() {
+    QFETCH(QString, operation);
+    QFETCH(QString, diagnostics);
+    FakeDeps d;
+    MigrationGateDependencies deps = d.make();
+    deps.migrate = [operation](QString id, vt::MigrationService::ProgressCallback)
+        -> QCoro::Task<vt::FirestoreToLocalSyncResult> {
+      vt::FirestoreToLocalSyncResult result;
+      result.uid = id;
+      result.operation = operation;
+      if (operation == QLatin1String("migration")) {
+        result.collections.push_back(
+            vt::SyncCollectionResult{.collection = "timeBlocks", .serverCount = 4});
+        result.localAfter = PlannerDataCounts{.timeBlocks = 4};
+      } else {
+        result.localAfter = PlannerDataCounts{.cycles = 1};
+      }
+      co_return result;
+    };
+    deps.diagnosticsWithCounts = [&d](QString reason, PlannerDataCounts counts) -> QCoro::Task<> {
+      d.calls << reason + QStringLiteral(" timeBlocks=") + QString::number(counts.timeBlocks);
+      co_return;
+    };
+    MigrationGateController gate(std::move(deps));
+    wait(gate.start());
+    QVERIFY(gate.done());
+    QCOMPARE(d.calls.filter(QStringLiteral("migration_gate_")),
+             (QStringList{QStringLiteral("migration_gate_start"), diagnostics}));
   }
 
   void retryWhileRunningDoesNothing() {

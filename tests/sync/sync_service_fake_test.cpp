@@ -286,6 +286,63 @@ class SyncServiceFakeTest : public QObject {
     QVERIFY(log.lines()[0].contains(QStringLiteral(" serverCountError=null sync={status=idle,")));
   }
 
+  // Where the diagnostics' server counts come from: before the one-time import, the documents
+  // the engine's start read lists (the read the import then goes on with, so nothing is read
+  // twice and nothing is counted by the service); after it, or while the mirror runs, the
+  // service's count aggregations; an import's own counts as they are given.
+  void diagnosticsServerCountsSource_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("countsAsked");
+    QTest::addColumn<int>("listensOpened");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("before the import: the start read") << "first sync" << 0 << 5 << 4;
+    QTest::newRow("imported: aggregations") << "imported" << 5 << 0 << 4;
+    QTest::newRow("mirror running: aggregations") << "running" << 5 << 5 << 4;
+    QTest::newRow("the import's counts given") << "given" << 0 << 0 << 9;
+  }
+  void diagnosticsServerCountsSource() {
+    QFETCH(QString, state);
+    QFETCH(int, countsAsked);
+    QFETCH(int, listensOpened);
+    QFETCH(int, blocks);
+    Fixture f;
+    auto& d = *f.device;
+    f.service.deliverChange(QStringLiteral("users/") + kUid, ValueMap{{"uid", kUid}});
+    f.service.deliverChange(docPath(kUid, "cycles", "c1"), ValueMap{{"title", "Q1"}});
+    for (int i = 0; i < 4; ++i) {
+      f.service.deliverChange(docPath(kUid, "timeBlocks", QString::number(i)),
+                              blockDoc("cloud", "2026"));
+    }
+    if (state == "imported") wait(d.prefs->setBool(vt::migrationCompleteKeyForUid(kUid), true));
+    if (state == "running") f.startAndSettle();
+    vt::SyncDiagnosticsSources sources{.auth = f.auth, .firestore = f.client, .prefs = d.prefs};
+    sources.startReadCounts = [&d](QString uid) { return d.engine->countStartRead(uid); };
+    if (state == "given") sources.serverCounts = PlannerDataCounts{.cycles = 1, .timeBlocks = 9};
+    vt::log::Capture log;
+    wait(vt::logSyncDiagnostics(sources, "migration_gate_start"));
+    QVERIFY2(log.lines().value(0).contains(
+                 QStringLiteral(" serverCounts={cycles: 1, weeklyTemplates: 0, timeBlocks: %1, "
+                                "sleep: 0, reviews: 0, total: %2} serverCountError=null ")
+                     .arg(blocks)
+                     .arg(blocks + 1)),
+             qPrintable(log.lines().value(0)));
+    QCOMPARE(f.service.countsAnswered(), countsAsked);
+    QCOMPARE(f.service.listenStreamsOpened(), listensOpened);
+    if (state != "first sync") return;
+    // The import reads through the same listens: no document comes again.
+    const int sent = f.service.listenDocumentsSent();
+    vt::MigrationService::Options options;
+    options.readCollections = [&d](QString uid) {
+      return d.engine->readCollectionsForStart(std::move(uid));
+    };
+    vt::MigrationService migration(d.db, d.prefs, f.client, f.auth, std::move(options));
+    const FirestoreToLocalSyncResult imported = wait(migration.migrateIfNeededWithResult(kUid));
+    QCOMPARE(imported.serverCounts().timeBlocks, 4);
+    QCOMPARE(f.service.listenDocumentsSent(), sent);
+    QCOMPARE(f.service.listenStreamsOpened(), 5);
+    QCOMPARE(d.blockCount(), 4);
+  }
+
   // ---- Download ----
 
   // Remote versions are ordered by the service's update time, never by "updatedAt" texts: a

@@ -78,6 +78,18 @@ SyncDiagnosticsSources appSyncDiagnosticsSources(ProviderContainer& container) {
     return SyncStateSnapshot{syncStatusName(state.status), state.progress, state.total,
                              state.errorMessage};
   };
+  // A first sync's counts come from the engine's start read, which the import goes on with.
+  sources.startReadCounts = [c](QString uid) -> QCoro::Task<std::optional<PlannerDataCounts>> {
+    std::shared_ptr<SyncService> service;
+    try {
+      service = c->read(syncServiceProvider);
+    } catch (...) {
+      // No engine (a backend that never started): the counts are the service's aggregations.
+    }
+    if (!service) co_return std::nullopt;
+    auto read = service->countStartRead(std::move(uid));
+    co_return co_await std::move(read);
+  };
   sources.realtimeActiveUid = [c]() -> std::optional<QString> {
     try {
       return c->read(syncControllerEngineProvider)->activeUid();

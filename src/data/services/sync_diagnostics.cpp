@@ -50,18 +50,31 @@ QCoro::Task<SyncDiagnostics> collectSyncDiagnostics(SyncDiagnosticsSources sourc
   }
   // The server's counts are on their way while the local ones are read.
   std::optional<StartedTask<PlannerDataCounts>> server;
-  if (user && sources.firestore) {
+  std::optional<StartedTask<std::optional<PlannerDataCounts>>> fromStartRead;
+  if (user && sources.serverCounts) {
+    d.serverCounts = *sources.serverCounts;
+  } else if (user && sources.startReadCounts && sources.prefs &&
+             sources.prefs->getBool(migrationCompleteKeyForUid(user->uid)) != true) {
+    // Within the time the five counts, asked at once, would have had.
+    fromStartRead.emplace(sources.startReadCounts(user->uid), sources.serverCountLimit,
+                          QStringLiteral("Reading the collections of users/") + user->uid);
+  } else if (user && sources.firestore) {
     server.emplace(
         readFirestorePlannerCounts(sources.firestore, user->uid, sources.serverCountLimit));
   }
   if (sources.database) d.localCounts = co_await readLocalPlannerCounts(*sources.database);
-  if (server) {
-    try {
-      d.serverCounts = co_await server->result();
-    } catch (const std::exception& error) {
-      d.serverCounts = PlannerDataCounts();
-      d.serverCountError = QString::fromUtf8(error.what());
+  try {
+    std::optional<PlannerDataCounts> counts;
+    if (fromStartRead) counts = co_await fromStartRead->result();
+    if (fromStartRead && !counts && sources.firestore) {
+      server.emplace(
+          readFirestorePlannerCounts(sources.firestore, user->uid, sources.serverCountLimit));
     }
+    if (server) counts = co_await server->result();
+    if (counts) d.serverCounts = *counts;
+  } catch (const std::exception& error) {
+    d.serverCounts = PlannerDataCounts();
+    d.serverCountError = QString::fromUtf8(error.what());
   }
   if (sources.prefs) {
     d.currentDbOwnerUid = sources.prefs->getString(QStringLiteral("current_db_owner_uid"));

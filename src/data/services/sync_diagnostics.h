@@ -66,15 +66,25 @@ struct SyncDiagnosticsSources {
   std::function<bool()> migrationGateReady;
   std::function<SyncStateSnapshot()> syncState;
   std::function<std::optional<QString>()> realtimeActiveUid;
-  // How long each of the server's collection counts may take.
+  // How long each of the server's collection counts may take (the start read's, all five).
   std::chrono::milliseconds serverCountLimit = std::chrono::seconds(10);
+  // The documents per collection that the mirror engine's start read of the user lists
+  // (SyncService::countStartRead): that read is the one-time import's, so while the user's
+  // import has not run on this device (migration-complete flag not true) the server counts are
+  // taken from it, and the import then finds the read on its way or done. Answering none, or
+  // unset, the counts are the service's count aggregations.
+  std::function<QCoro::Task<std::optional<PlannerDataCounts>>(QString uid)> startReadCounts;
+  // The counts of a whole read of the user's collections just made (an import's result): shown
+  // as they are, nothing is read for them.
+  std::optional<PlannerDataCounts> serverCounts;
 };
 
 // The build-information map of this build: {"platform": "native"}.
 [[nodiscard]] QCoro::Task<Json> readWebBuildDiagnostics();
 
-// Reads the sources, the server's counts while the local ones are read. A failure of the server
-// counts is kept as the error text with zero counts; any other failure passes on.
+// Reads the sources, the server's counts (see SyncDiagnosticsSources for where they come from)
+// while the local ones are read. A failure of the server counts is kept as the error text with
+// zero counts; any other failure passes on.
 [[nodiscard]] QCoro::Task<SyncDiagnostics> collectSyncDiagnostics(SyncDiagnosticsSources sources,
                                                                   QString reason);
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <map>
+#include <set>
 
 namespace vt {
 
@@ -167,6 +168,57 @@ QCoro::Task<std::optional<MigrationCollectionsRead>> SyncService::readCollection
     if (living && *living) listeners_.markImported(ticket, std::move(skipped));
   };
   co_return whole;
+}
+
+QCoro::Task<std::optional<PlannerDataCounts>> SyncService::countStartRead(QString uid) {
+  VT_ASSERT_UI_THREAD();
+  if (context_.active) co_return std::nullopt;
+  std::shared_ptr<bool> alive = context_.alive;
+  auto read = listeners_.readForStart(std::move(uid), false);
+  const std::optional<SyncListeners::StartRead> start = co_await std::move(read);
+  if (!*alive || !start) co_return std::nullopt;
+  std::vector<int> listed;
+  for (std::size_t c = 0; c < start->snapshots.size(); ++c) {
+    const firestore::QuerySnapshot& snapshot = start->snapshots[c];
+    if (start->later[c].empty()) {
+      listed.push_back(static_cast<int>(snapshot.changes.size()));
+      continue;
+    }
+    std::set<QString> ids;
+    for (const firestore::DocumentChange& change : snapshot.changes) {
+      ids.insert(change.document.id());
+    }
+    for (const firestore::DocumentChange& change : start->later[c]) {
+      if (change.type == firestore::DocumentChange::Type::removed) {
+        ids.erase(change.document.id());
+      } else {
+        ids.insert(change.document.id());
+      }
+    }
+    listed.push_back(static_cast<int>(ids.size()));
+  }
+  listed.resize(sync::kAllCollections.size());
+  PlannerDataCounts counts;
+  for (std::size_t c = 0; c < sync::kAllCollections.size(); ++c) {
+    switch (sync::kAllCollections[c]) {
+      case sync::Collection::cycles:
+        counts.cycles = listed[c];
+        break;
+      case sync::Collection::weeklyTemplates:
+        counts.weeklyTemplates = listed[c];
+        break;
+      case sync::Collection::timeBlocks:
+        counts.timeBlocks = listed[c];
+        break;
+      case sync::Collection::sleep:
+        counts.sleep = listed[c];
+        break;
+      case sync::Collection::reviews:
+        counts.reviews = listed[c];
+        break;
+    }
+  }
+  co_return counts;
 }
 
 QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QString uid,

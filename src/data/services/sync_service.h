@@ -116,6 +116,12 @@ class SyncService final : public SyncServiceInterface {
   [[nodiscard]] QCoro::Task<std::optional<MigrationCollectionsRead>> readCollectionsForStart(
       QString uid);
 
+  // The documents per collection that the start's read of `uid` (the one readCollectionsForStart
+  // answers with, begun or shared) lists now: its first snapshots with the changes since. For
+  // the diagnostics of a first sync, whose import then reads nothing again. None where
+  // readCollectionsForStart answers none. Fails with the read's error.
+  [[nodiscard]] QCoro::Task<std::optional<PlannerDataCounts>> countStartRead(QString uid);
+
   // Attaches the listeners for `uid` (those of a start's read held for it, when there are) and
   // sends its outbox; nothing when already active for it
   // with every listener running; stops first when active for another user or when a listener

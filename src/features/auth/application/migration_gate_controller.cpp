@@ -244,7 +244,13 @@ QCoro::Task<> MigrationGateController::runInner() {
     co_await blockForRepair(blankLocalExplanation(), RepairReason::blankLocal);
     co_return;
   }
-  co_await deps.diagnostics(QStringLiteral("migration_gate_complete"));
+  // An import that read the collections has just counted them.
+  if (deps.diagnosticsWithCounts && result->operation == QLatin1String("migration")) {
+    co_await deps.diagnosticsWithCounts(QStringLiteral("migration_gate_complete"),
+                                        result->serverCounts());
+  } else {
+    co_await deps.diagnostics(QStringLiteral("migration_gate_complete"));
+  }
   if (!self) co_return;
   markDone(false);
 }

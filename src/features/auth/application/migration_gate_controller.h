@@ -39,6 +39,10 @@ struct MigrationGateDependencies {
   std::function<QCoro::Task<PlannerDataCounts>(QString uid)> readServerCounts;
   // The sync diagnostics line for `reason`, waited for.
   std::function<QCoro::Task<>(QString reason)> diagnostics;
+  // The same line with the server's counts of a whole read just made (the import's): nothing is
+  // read for them (diagnostics when unset).
+  std::function<QCoro::Task<>(QString reason, PlannerDataCounts serverCounts)>
+      diagnosticsWithCounts;
   // The same line with the server's counts given at most `limit` each (diagnostics when unset).
   std::function<QCoro::Task<>(QString reason, std::chrono::milliseconds limit)> briefDiagnostics;
   // Called when the gate is passed: the repository is rebuilt for this user.

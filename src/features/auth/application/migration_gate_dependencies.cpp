@@ -59,6 +59,11 @@ MigrationGateDependencies appMigrationGateDependencies(ProviderContainer& contai
   deps.diagnostics = [c](QString reason) -> QCoro::Task<> {
     co_await logSyncDiagnostics(appSyncDiagnosticsSources(*c), std::move(reason));
   };
+  deps.diagnosticsWithCounts = [c](QString reason, PlannerDataCounts counts) -> QCoro::Task<> {
+    SyncDiagnosticsSources sources = appSyncDiagnosticsSources(*c);
+    sources.serverCounts = counts;
+    co_await logSyncDiagnostics(std::move(sources), std::move(reason));
+  };
   deps.briefDiagnostics = [c](QString reason, std::chrono::milliseconds limit) -> QCoro::Task<> {
     SyncDiagnosticsSources sources = appSyncDiagnosticsSources(*c);
     sources.serverCountLimit = limit;
