@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <variant>
 
@@ -380,12 +381,18 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
                  reviews = db.localReviews(), rows = std::move(rows), uid](sql::Transaction& tx) {
       std::array<int, 5> written{};
       std::vector<RowFailure> failures;
+      // The documents with changes waiting, read once: only those are looked up row by row.
+      std::set<SyncOutbox::Document> outbox;
+      for (SyncOutbox::Document& doc : SyncOutbox::documents(tx, uid))
+        outbox.insert(std::move(doc));
       for (const PendingRow& pending : rows) {
         try {
           const QString name = QLatin1String(kCollections[pending.collection].name);
           // This device's changes not yet sent stand over the cloud copy.
           Row row = pending.row;
-          const SyncOutbox::Waiting waiting = SyncOutbox::waiting(tx, uid, name, pending.id);
+          const SyncOutbox::Waiting waiting = outbox.count({name, pending.id}) != 0
+                                                  ? SyncOutbox::waiting(tx, uid, name, pending.id)
+                                                  : SyncOutbox::Waiting();
           if (!waiting.empty()) {
             ValueMap merged = pending.fields;
             for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = value;

@@ -8,6 +8,8 @@
 #include "data/repositories/local_planner_repository.h"
 
 #include <cmath>
+#include <memory>
+#include <set>
 
 namespace vt::sync {
 
@@ -455,11 +457,33 @@ namespace {
 // All rows in the table's order without `limit`; otherwise up to `limit` rows after `afterId` in
 // id order.
 template <class T>
-sql::Query pageQuery(const std::optional<QString>& afterId, std::optional<int> limit) {
+sql::Query pageQuery(const std::optional<QString>& afterId, std::optional<int> limit,
+                     const std::optional<std::vector<QString>>& ids) {
   sql::Query q;
   if (afterId) q.where(T::id > *afterId);
+  if (ids) q.where(T::id.isIn(*ids)).orderBy(T::id.asc());
   if (limit) q.orderBy(T::id.asc()).limit(*limit);
   return q;
+}
+
+// The ids of the rows of `table` that `known` lacks, in id order, compared on the database's
+// thread: no row leaves it.
+template <class T>
+QCoro::Task<std::vector<QString>> idsNotIn(AppDatabase& db, const T& table,
+                                           std::shared_ptr<const std::set<QString>> known) {
+  sql::Query q;
+  q.orderBy(T::id.asc());
+  const auto unknown = [known](const typename T::Row& r) -> std::optional<QString> {
+    if (known->count(r.id) != 0) return std::nullopt;
+    return r.id;
+  };
+  auto read = db.selectConverted(table, q, unknown);
+  std::vector<std::optional<QString>> rows = co_await std::move(read);
+  std::vector<QString> ids;
+  for (std::optional<QString>& id : rows) {
+    if (id) ids.push_back(std::move(*id));
+  }
+  co_return ids;
 }
 
 template <class Row>
@@ -469,12 +493,14 @@ void noteLast(LocalDocumentPage& page, const std::vector<Row>& rows) {
 
 QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collection,
                                              std::optional<QString> afterId,
-                                             std::optional<int> limit) {
+                                             std::optional<int> limit,
+                                             std::optional<std::vector<QString>> ids = {}) {
   LocalDocumentPage page;
   std::vector<LocalDocument>& docs = page.docs;
   switch (collection) {
     case Collection::cycles: {
-      const auto rows = co_await db.select(db.localCycles(), pageQuery<Cycles>(afterId, limit));
+      const auto rows =
+          co_await db.select(db.localCycles(), pageQuery<Cycles>(afterId, limit, ids));
       noteLast(page, rows);
       for (const auto& r : rows) {
         ValueMap f{{"cycleId", r.id},
@@ -494,7 +520,7 @@ QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collect
     }
     case Collection::weeklyTemplates: {
       const auto rows =
-          co_await db.select(db.localWeeklyTemplates(), pageQuery<Templates>(afterId, limit));
+          co_await db.select(db.localWeeklyTemplates(), pageQuery<Templates>(afterId, limit, ids));
       noteLast(page, rows);
       for (const auto& r : rows) {
         docs.push_back({collection, r.id, r.updatedAt,
@@ -503,7 +529,8 @@ QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collect
       break;
     }
     case Collection::timeBlocks: {
-      const auto rows = co_await db.select(db.localTimeBlocks(), pageQuery<Blocks>(afterId, limit));
+      const auto rows =
+          co_await db.select(db.localTimeBlocks(), pageQuery<Blocks>(afterId, limit, ids));
       noteLast(page, rows);
       for (const auto& r : rows) {
         docs.push_back({collection, r.id, r.updatedAt, cloudTimeBlockDocument(r)});
@@ -511,7 +538,7 @@ QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collect
       break;
     }
     case Collection::sleep: {
-      const auto rows = co_await db.select(db.localSleep(), pageQuery<Sleep>(afterId, limit));
+      const auto rows = co_await db.select(db.localSleep(), pageQuery<Sleep>(afterId, limit, ids));
       noteLast(page, rows);
       for (const auto& r : rows) {
         ValueMap f{{"date", r.date}, {"hours", r.hours}, {"updatedAt", r.updatedAt}};
@@ -520,7 +547,8 @@ QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collect
       break;
     }
     case Collection::reviews: {
-      const auto rows = co_await db.select(db.localReviews(), pageQuery<Reviews>(afterId, limit));
+      const auto rows =
+          co_await db.select(db.localReviews(), pageQuery<Reviews>(afterId, limit, ids));
       noteLast(page, rows);
       for (const auto& r : rows) {
         if (r.id == QLatin1String(kSettingsRowId)) continue;
@@ -543,6 +571,50 @@ QCoro::Task<std::vector<LocalDocument>> readLocalDocuments(AppDatabase& db, Coll
 QCoro::Task<LocalDocumentPage> readLocalDocumentPage(AppDatabase& db, Collection collection,
                                                      std::optional<QString> afterId, int limit) {
   co_return co_await readDocuments(db, collection, std::move(afterId), limit);
+}
+
+QCoro::Task<std::vector<QString>> readLocalIdsNotIn(AppDatabase& db, Collection collection,
+                                                    std::set<QString> known) {
+  auto shared = std::make_shared<const std::set<QString>>(std::move(known));
+  std::vector<QString> ids;
+  switch (collection) {
+    case Collection::cycles: {
+      auto read = idsNotIn(db, db.localCycles(), shared);
+      ids = co_await std::move(read);
+      break;
+    }
+    case Collection::weeklyTemplates: {
+      auto read = idsNotIn(db, db.localWeeklyTemplates(), shared);
+      ids = co_await std::move(read);
+      break;
+    }
+    case Collection::timeBlocks: {
+      auto read = idsNotIn(db, db.localTimeBlocks(), shared);
+      ids = co_await std::move(read);
+      break;
+    }
+    case Collection::sleep: {
+      auto read = idsNotIn(db, db.localSleep(), shared);
+      ids = co_await std::move(read);
+      break;
+    }
+    case Collection::reviews: {
+      auto read = idsNotIn(db, db.localReviews(), shared);
+      ids = co_await std::move(read);
+      std::erase(ids, QString::fromLatin1(kSettingsRowId));
+      break;
+    }
+  }
+  co_return ids;
+}
+
+QCoro::Task<std::vector<LocalDocument>> readLocalDocumentsWithIds(AppDatabase& db,
+                                                                  Collection collection,
+                                                                  std::vector<QString> ids) {
+  if (ids.empty()) co_return std::vector<LocalDocument>();
+  auto read = readDocuments(db, collection, std::nullopt, std::nullopt, std::move(ids));
+  LocalDocumentPage page = co_await std::move(read);
+  co_return std::move(page.docs);
 }
 
 QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {

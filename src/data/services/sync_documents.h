@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vt {
@@ -115,6 +116,16 @@ struct LocalDocumentPage {
                                                                    Collection collection,
                                                                    std::optional<QString> afterId,
                                                                    int limit);
+
+// The ids of the collection's rows that `known` lacks, in id order (the reviews without the
+// settings row). No row is turned into its document.
+[[nodiscard]] QCoro::Task<std::vector<QString>> readLocalIdsNotIn(AppDatabase& database,
+                                                                  Collection collection,
+                                                                  std::set<QString> known);
+// The collection's rows with these ids as their documents, in id order (an id without a row is
+// left out). Fails as readLocalDocuments.
+[[nodiscard]] QCoro::Task<std::vector<LocalDocument>> readLocalDocumentsWithIds(
+    AppDatabase& database, Collection collection, std::vector<QString> ids);
 
 // The local settings row: its settings map (none when the row or its "settings" key is
 // missing) and its updated_at.

@@ -570,17 +570,33 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
   std::shared_ptr<bool> alive = context_.alive;
   const QString uid = listener->uid;
   const QString name = QLatin1String(sync::collectionName(listener->collection));
-  // The local rows are read a page at a time and the missing ones recorded per page; the
-  // commits that send them go on behind the deliveries, a few at once.
+  // The ids the cloud lacks are found first, without building any document; those rows are
+  // then read a page at a time and recorded per page. The commits that send them go on behind
+  // the deliveries, a few at once.
   std::vector<std::pair<QString, QString>> recorded;
   bool complete = true;
-  std::optional<QString> after;
-  for (;;) {
-    sync::LocalDocumentPage page;
+  std::vector<QString> lacking;
+  try {
+    auto read = sync::readLocalIdsNotIn(*context_.db, listener->collection, std::move(remote));
+    lacking = co_await std::move(read);
+  } catch (...) {
+    if (*alive) {
+      log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
+                 QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
+    }
+    complete = false;
+  }
+  if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
+  const std::size_t pageSize = firestore::kMaxWritesPerBatch;
+  for (std::size_t start = 0; complete && start < lacking.size(); start += pageSize) {
+    std::vector<QString> pageIds(
+        lacking.begin() + static_cast<std::ptrdiff_t>(start),
+        lacking.begin() + static_cast<std::ptrdiff_t>(std::min(lacking.size(), start + pageSize)));
+    std::vector<sync::LocalDocument> docs;
     try {
-      auto read = sync::readLocalDocumentPage(*context_.db, listener->collection, after,
-                                              firestore::kMaxWritesPerBatch);
-      page = co_await std::move(read);
+      auto read =
+          sync::readLocalDocumentsWithIds(*context_.db, listener->collection, std::move(pageIds));
+      docs = co_await std::move(read);
     } catch (...) {
       if (*alive) {
         log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
@@ -590,11 +606,8 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
       break;
     }
     if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
-    if (!page.lastId) break;
-    after = page.lastId;
     std::vector<std::pair<QString, Json>> missing;
-    for (const auto& doc : page.docs) {
-      if (remote.count(doc.id)) continue;
+    for (const auto& doc : docs) {
       // A write of the document waiting or on its way puts it in the cloud with what the outbox
       // holds. The copy read above may be older than that write: sent after it, it would bring
       // back values another device has replaced meanwhile.
@@ -604,7 +617,7 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
       } catch (...) {
       }
     }
-    page.docs.clear();
+    docs.clear();
     if (missing.empty()) continue;
     if (!listener->held && recorded.size() + missing.size() > kHoldListenerAbove) {
       // The first snapshot is in hand; what arrives meanwhile comes when it listens again.
