@@ -43,6 +43,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -225,6 +226,7 @@ double nodeReadSeconds(const QString& uid, int* documents) {
 void BM_FirstSync(benchmark::State& state) {
   Cloud& c = cloud();
   double seconds = 0;
+  std::array<double, 5> phases{};
   for (auto _ : state) {
     Device device(c.uid);
     vt::SyncService engine(device.database, device.db, device.auth, device.prefs);
@@ -235,15 +237,30 @@ void BM_FirstSync(benchmark::State& state) {
     };
     vt::MigrationService migration(device.database, device.prefs, device.db, device.auth,
                                    std::move(options));
+    // As the app's diagnostics have them: before the import the server counts come from the
+    // engine's start read, after it from the import's result.
+    vt::SyncDiagnosticsSources before = device.sources();
+    before.startReadCounts = [&engine](QString uid) { return engine.countStartRead(uid); };
     const auto begin = std::chrono::steady_clock::now();
-    wait(vt::logSyncDiagnostics(device.sources(), QStringLiteral("sign_in")), 600000);
+    wait(vt::logSyncDiagnostics(before, QStringLiteral("sign_in")), 600000);
+    const double signedIn = secondsSince(begin);
     const auto imported = wait(migration.migrateIfNeededWithResult(c.uid), 600000);
-    wait(vt::logSyncDiagnostics(device.sources(), QStringLiteral("migration_gate_complete")),
-         600000);
+    const double importDone = secondsSince(begin);
+    vt::SyncDiagnosticsSources after = device.sources();
+    after.serverCounts = imported.serverCounts();
+    wait(vt::logSyncDiagnostics(after, QStringLiteral("migration_gate_complete")), 600000);
+    const double gateDone = secondsSince(begin);
     const auto downloaded = wait(engine.downloadFirestoreToLocal(c.uid), 600000);
+    const double downloadDone = secondsSince(begin);
     engine.startRealtimeSync(c.uid);
     if (!QTest::qWaitFor([&engine]() { return engine.listenersLive(); }, 600000)) std::abort();
     const double run = secondsSince(begin);
+    // The timeline's phases, in ms per run.
+    phases[0] += signedIn;
+    phases[1] += importDone - signedIn;
+    phases[2] += gateDone - importDone;
+    phases[3] += downloadDone - gateDone;
+    phases[4] += run - downloadDone;
     state.SetIterationTime(run);
     seconds += run;
     if (imported.totalServerCount() != kCloudDocuments - 1 ||
@@ -262,6 +279,11 @@ void BM_FirstSync(benchmark::State& state) {
   state.counters["docs_per_second"] = kCloudDocuments / perRun;
   state.counters["node_docs_per_second"] = kCloudDocuments / node;
   state.counters["speed_vs_node"] = node / perRun;
+  const char* names[] = {"sign_in_diagnostics_ms", "import_ms", "gate_diagnostics_ms",
+                         "download_ms", "until_live_ms"};
+  for (std::size_t i = 0; i < phases.size(); ++i) {
+    state.counters[names[i]] = 1000.0 * phases[i] / static_cast<double>(state.iterations());
+  }
 }
 
 // Documents of `uid` the outbox still holds (counted, not read, so that asking costs little).
