@@ -289,21 +289,26 @@ class GridUpdateTest : public QObject {
     QTest::addColumn<bool>("toDark");
     QTest::addColumn<bool>("whole");  // the picture prepared, not only the layout
     QTest::addColumn<bool>("resized");
-    QTest::newRow("as prepared") << QString() << false << false << true << false;
-    QTest::newRow("as prepared, dark") << QString() << true << true << true << false;
-    QTest::newRow("layout only") << QString() << false << false << false << false;
-    QTest::newRow("light to dark") << QString() << false << true << true << false;
-    QTest::newRow("dark to light") << QString() << true << false << true << false;
-    QTest::newRow("another width") << QString() << false << false << true << true;
+    QTest::addColumn<int>("more");  // blocks added to the week before it is prepared
+    QTest::newRow("as prepared") << QString() << false << false << true << false << 0;
+    QTest::newRow("as prepared, dark") << QString() << true << true << true << false << 0;
+    QTest::newRow("layout only") << QString() << false << false << false << false << 0;
+    QTest::newRow("light to dark") << QString() << false << true << true << false << 0;
+    QTest::newRow("dark to light") << QString() << true << false << true << false << 0;
+    QTest::newRow("another width") << QString() << false << false << true << true << 0;
     for (const char* change :
          {"retitle", "move to another day", "delete from a group", "add into a group",
           "sleep hours", "badge from the template", "two blocks of equal start swap"}) {
-      QTest::newRow(change) << QString::fromLatin1(change) << false << false << true << false;
+      QTest::newRow(change) << QString::fromLatin1(change) << false << false << true << false << 0;
     }
     QTest::newRow("retitle, layout only")
-        << QStringLiteral("retitle") << false << false << false << false;
+        << QStringLiteral("retitle") << false << false << false << false << 0;
+    // A week of more blocks than one step of the layout takes.
+    QTest::newRow("laid out in parts") << QString() << false << false << true << false << 600;
+    QTest::newRow("laid out in parts, retitle")
+        << QStringLiteral("retitle") << false << false << true << false << 600;
     QTest::newRow("retitle, light to dark")
-        << QStringLiteral("retitle") << false << true << true << false;
+        << QStringLiteral("retitle") << false << true << true << false << 0;
   }
   void preparedWeekDrawsAsAFreshGrid() {
     QFETCH(QString, change);
@@ -311,6 +316,7 @@ class GridUpdateTest : public QObject {
     QFETCH(bool, toDark);
     QFETCH(bool, whole);
     QFETCH(bool, resized);
+    QFETCH(int, more);
     vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
     // The week before the crowded one is shown; the crowded one is prepared.
     Week before = week();
@@ -322,6 +328,16 @@ class GridUpdateTest : public QObject {
     }
     before.rest.sleepHoursByDate.clear();
     Week next = week();
+    QRandomGenerator random(5);
+    for (int i = 0; i < more; ++i) {
+      const int day = static_cast<int>(random.bounded(7));
+      const int slot = 20 + static_cast<int>(random.bounded(70));
+      next.blocks.push_back(block(QStringLiteral("more%1").arg(i), "growth", "planned",
+                                  DateTime::local(2026, 3, 2 + day, slot / 4, (slot % 4) * 15),
+                                  15 * (1 + static_cast<int>(random.bounded(4))),
+                                  QStringLiteral("More %1").arg(i)));
+    }
+    sortByStart(next.blocks);
     const auto prepared = [](const Week& w) {
       return WeeklyGridWidget::Week{std::make_shared<const std::vector<PlannerTimeBlock>>(w.blocks),
                                     w.rest.days,

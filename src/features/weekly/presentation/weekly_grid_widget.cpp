@@ -33,8 +33,10 @@ bool sameLook(const ThemeData& theme, const QFont& font, const QPalette& palette
   return theme == otherTheme && font == otherFont && palette == otherPalette;
 }
 
-// The time a preparation step may take before it hands the event loop back.
+// The time a preparation step may take before it hands the event loop back, and the blocks a
+// step of the layout adds.
 constexpr qint64 kPrepareSliceNs = 3'000'000;
+constexpr size_t kPrepareBlocksPerStep = 250;
 
 }  // namespace
 
@@ -108,8 +110,21 @@ bool WeeklyGridWidget::prepareStep() {
   if (it == prepared_.end()) return false;
   Prepared& p = **it;
   if (!p.laidOut) {
-    p.layout = p.layouter.layout(inputFor(p.data));
-    p.laidOut = true;
+    // Laid out a part of the blocks at a time: the layouter adds the next blocks (by start,
+    // a day or so) to what it laid out, and the last step, over all of them, gives the layout
+    // of the whole week.
+    static const std::vector<PlannerTimeBlock> kNone;
+    const std::vector<PlannerTimeBlock>& all = p.data.blocks ? *p.data.blocks : kNone;
+    const size_t next = std::min(all.size(), p.laidOutBlocks + kPrepareBlocksPerStep);
+    weekly::GridInput in = inputFor(p.data);
+    std::vector<PlannerTimeBlock> part;
+    if (next < all.size()) {
+      part.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(next));
+      in.blocks = &part;
+    }
+    p.layout = p.layouter.layout(in);
+    p.laidOutBlocks = next;
+    p.laidOut = next == all.size();
     return true;
   }
   // The picture is drawn as fillLayer draws a whole layer (rows, overlays, then the tiles in

@@ -93,9 +93,9 @@ class WeeklyGridWidget : public QWidget {
     std::vector<DateTime> days;
     std::shared_ptr<const Json> weekTemplate;
   };
-  // Prepares those weeks ahead, a little per turn of the event loop (never more than a few ms):
-  // each week's layout with the current hours, width and settings, then its whole picture in
-  // the current look. setData() with one of those weeks' days then takes what was prepared and
+  // Prepares those weeks ahead, a little per turn of the event loop (a few ms at a time): each
+  // week's layout with the current hours, width and settings, then its whole picture in the
+  // current look. setData() with one of those weeks' days then takes what was prepared and
   // draws again only where the data differs from what it was prepared from (a change made
   // since, the week's sleep hours), so that the week shows as a fresh grid would draw it. The
   // week shown before stays prepared in turn. At most the weeks of the last call (and the one
@@ -176,7 +176,8 @@ class WeeklyGridWidget : public QWidget {
     Data data;
     weekly::GridLayouter layouter;
     weekly::GridLayout layout;
-    bool laidOut = false;
+    size_t laidOutBlocks = 0;  // the first blocks laid out so far
+    bool laidOut = false;      // all of them
     Look look;
     bool dark = false;
     qreal dpr = 1;
