@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using vt::DateTime;
 using vt::PlannerTimeBlock;
@@ -435,6 +436,65 @@ class GridUpdateTest : public QObject {
       QCOMPARE(repainted, 0L);
     } else {
       QVERIFY(repainted > 0);
+    }
+  }
+
+  // New data over the same shared block list (a delivery of the template or of the sleep hours,
+  // the page drawn again later): the grid shows what a fresh grid shows over that data, and its
+  // layout is that grid's, time marker included.
+  void sameBlockListDrawsAsAFreshGrid_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("laterMinutes");
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("nothing, 40 minutes later") << QString() << 40;
+    QTest::newRow("bedtime in the template") << QStringLiteral("bedtime") << 0;
+    QTest::newRow("a section without badges") << QStringLiteral("section") << 20;
+    QTest::newRow("badge from the template") << QStringLiteral("badge from the template") << 0;
+    QTest::newRow("sleep hours") << QStringLiteral("sleep hours") << 0;
+  }
+  void sameBlockListDrawsAsAFreshGrid() {
+    QFETCH(QString, change);
+    QFETCH(int, laterMinutes);
+    std::optional<vt::Clock::Override> clock(std::in_place, DateTime::local(2026, 3, 4, 10, 30));
+    Week d = week();
+    const WeeklyGridWidget::Data first = d;
+    if (change == QLatin1String("bedtime")) {
+      d.rest.weekTemplate["day_3_bedtime"] = "23:30";
+      d.rest.weekTemplate["day_3_waketime"] = "07:30";
+    } else if (change == QLatin1String("section")) {
+      d.rest.weekTemplate["weeklyMeeting"] =
+          vt::Json::array({vt::Json{{"text", "Beta"}, {"status", "important"}}});
+    } else if (!change.isEmpty()) {
+      changes().at(change)(d);
+    }
+    WeeklyGridWidget::Data next = d.rest;
+    next.blocks = first.blocks;
+
+    Themed kept(false);
+    kept.grid->setData(first);
+    (void)render(*kept.grid, false);
+    clock.emplace(DateTime::local(2026, 3, 4, 10, 30).addMinutes(laterMinutes));
+    kept.grid->setData(next);
+    const QImage updated = render(*kept.grid, false);
+
+    Themed fresh(false);
+    fresh.grid->setData(next);
+    const QImage expected = render(*fresh.grid, false);
+    QVERIFY2(
+        updated == expected,
+        qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(updated, expected))));
+    const vt::weekly::GridLayout& a = kept.grid->layout();
+    const vt::weekly::GridLayout& b = fresh.grid->layout();
+    QCOMPARE(a.timeMarker, b.timeMarker);
+    QCOMPARE(a.tiles.size(), b.tiles.size());
+    for (std::size_t i = 0; i < a.tiles.size(); ++i) {
+      QCOMPARE(a.tiles[i].key, b.tiles[i].key);
+      QCOMPARE(a.tiles[i].rect, b.tiles[i].rect);
+      QCOMPARE(a.tiles[i].badge, b.tiles[i].badge);
+    }
+    QCOMPARE(a.overlays.size(), b.overlays.size());
+    for (std::size_t i = 0; i < a.overlays.size(); ++i) {
+      QCOMPARE(a.overlays[i].rect, b.overlays[i].rect);
     }
   }
 

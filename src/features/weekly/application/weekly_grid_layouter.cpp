@@ -54,6 +54,10 @@ const Json& templateOf(const GridInput& in) {
 
 }  // namespace
 
+bool GridLayouter::sameBadges(const Json& a, const Json& b) {
+  return &a == &b || badgeRules(a) == badgeRules(b);
+}
+
 std::array<GridLayouter::BadgeRule, 8> GridLayouter::badgeRules(const Json& weekTemplate) {
   std::array<BadgeRule, 8> rules;
   for (int d = 1; d <= 7; ++d) {

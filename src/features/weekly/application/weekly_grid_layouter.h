@@ -22,6 +22,8 @@ class GridLayouter {
 
   // How many shown days the last call laid out (all of them after a change of frame).
   [[nodiscard]] int daysLaidOut() const { return daysLaidOut_; }
+  // The two templates give every block the same badges: the layout reads nothing else of them.
+  [[nodiscard]] static bool sameBadges(const Json& a, const Json& b);
 
  private:
   struct Segment {

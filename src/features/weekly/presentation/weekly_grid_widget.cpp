@@ -220,7 +220,19 @@ void WeeklyGridWidget::setData(Data data) {
   const bool sameFrame = !dirty_ && layoutWidth_ == width() && data.days == data_.days &&
                          data.visibleStartHour == data_.visibleStartHour &&
                          data.visibleEndHour == data_.visibleEndHour && data.korean == data_.korean;
+  // Nothing the layout reads changed (the same shared block list; a template delivery that
+  // leaves the badges alone): the layout and the layer stay as they are.
+  const bool sameInput = sameFrame && data.blocks == data_.blocks &&
+                         data.compact == data_.compact &&
+                         data.sleepHoursByDate == data_.sleepHoursByDate &&
+                         weekly::GridLayouter::sameBadges(data.weekTemplate, data_.weekTemplate);
   data_ = std::move(data);
+  if (sameInput) {
+    layout_.timeMarker =
+        weekly::timeMarkerFor(data_.days, layout_.visibleStartSlot, layout_.visibleEndSlot,
+                              layout_.dayWidth, Clock::now());
+    return;
+  }
   if (sameFrame) {
     replaceLayout(computeLayout());
   } else {
