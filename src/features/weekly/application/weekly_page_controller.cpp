@@ -15,11 +15,13 @@
 #include "platform/logging/log.h"
 
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
 #include <coroutine>
+#include <utility>
 
 namespace vt {
 
@@ -82,6 +84,13 @@ QString newHabitId() {
 std::shared_ptr<const TimeBlockList> noBlocks() {
   static const auto empty = std::make_shared<const TimeBlockList>();
   return empty;
+}
+
+// Lets go of a replaced list: when nobody else holds it (the page has taken the new one), its
+// ~2,000 blocks are destroyed on a pool thread rather than between two frames.
+void releaseOffThread(std::shared_ptr<const TimeBlockList> list) {
+  if (!list || list.use_count() != 1 || list->empty()) return;
+  QThreadPool::globalInstance()->start([list = std::move(list)]() mutable { list.reset(); });
 }
 
 // The empty week template, shared.
@@ -246,9 +255,11 @@ std::unique_ptr<WeeklyPageController::BlocksView> WeeklyPageController::openBloc
   view->sub = r.watchTimeBlocksForRange(range.first, range.second)
                   .listenShared(
                       [self, v](const std::shared_ptr<const TimeBlockList>& value) {
-                        v->value = value;
+                        std::shared_ptr<const TimeBlockList> replaced =
+                            std::exchange(v->value, value);
                         v->arrived = true;
                         if (self) self->viewDelivered(v);
+                        releaseOffThread(std::move(replaced));
                       },
                       [self, v](std::exception_ptr) {
                         v->value = noBlocks();
