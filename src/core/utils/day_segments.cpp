@@ -3,6 +3,8 @@
 #include "core/utils/planner_date_utils.h"
 #include "core/utils/slot_utils.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,11 @@ int roundedSlots(qint64 minutes) {
   return static_cast<int>(std::round(static_cast<double>(minutes) / kMinutesPerSlot));
 }
 
+// "y-m-d" without zero padding; the date is worked out once (each field alone converts again).
 QString unpaddedDay(const DateTime& day) {
-  return QString::number(day.year()) + QLatin1Char('-') + QString::number(day.month()) +
-         QLatin1Char('-') + QString::number(day.day());
+  const QDate date = day.date();
+  return QString::number(date.year()) + QLatin1Char('-') + QString::number(date.month()) +
+         QLatin1Char('-') + QString::number(date.day());
 }
 
 }  // namespace
@@ -104,7 +108,8 @@ QHash<QString, TimeBlockColumn> computeSegmentColumns(
       }
       const int count = static_cast<int>(columnEnds.size());
       for (std::size_t k = i; k < end; ++k) {
-        result.insert(timeBlockSegmentKey(*sorted[k]), {columnOf[k - i], count});
+        // timeBlockSegmentKey, from the day's text worked out above.
+        result.insert(sorted[k]->block.blockId + QLatin1Char('@') + day, {columnOf[k - i], count});
       }
       i = end;
     }
