@@ -65,6 +65,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -73,7 +74,6 @@ using vt::bench::ScaleFixture;
 namespace fs = vt::firestore;
 
 const QString kUid = QStringLiteral("alice");
-
 
 double baseMb = 0;
 
@@ -84,6 +84,106 @@ void perfControl(const char* command) {
   if (path.isEmpty()) return;
   QFile fifo(QString::fromLocal8Bit(path));
   if (fifo.open(QIODevice::WriteOnly)) fifo.write(QByteArray(command) + '\n');
+}
+
+qint64 monotonicNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<qint64>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+qint64 threadCpuNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<qint64>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// With VT_SLICES_MS=<ms>, each stall of the UI thread at least that long is printed after its
+// benchmark with what the event loop delivered in it: every event delivery of the loop's own
+// turn over 0.2 ms (its start and end on CLOCK_MONOTONIC, as `perf record -k mono` stamps its
+// samples, the receiver and the event type), and the thread's CPU time in the stall (less than
+// its length: the thread waited for a core). `perf script --time <start>,<end>` of a stall shows
+// what it was made of.
+class SliceApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (thresholdNs_ <= 0 || depth_ > 0) return QApplication::notify(receiver, event);
+    ++depth_;
+    const qint64 start = monotonicNs();
+    const bool handled = QApplication::notify(receiver, event);
+    const qint64 end = monotonicNs();
+    --depth_;
+    if (end - start >= 200'000) {
+      Delivery delivery{start, end, static_cast<int>(event->type()), {}};
+      if (receiver) {
+        delivery.receiver = QString::fromLatin1(receiver->metaObject()->className());
+        if (!receiver->objectName().isEmpty()) {
+          delivery.receiver += QLatin1Char(' ') + receiver->objectName();
+        }
+      }
+      deliveries_.push_back(std::move(delivery));
+    }
+    return handled;
+  }
+
+  void setThresholdMs(double ms) { thresholdNs_ = static_cast<qint64>(ms * 1e6); }
+  [[nodiscard]] qint64 thresholdNs() const { return thresholdNs_; }
+  void noteStall(qint64 startNs, qint64 endNs, qint64 cpuNs) {
+    stalls_.push_back({startNs, endNs, cpuNs});
+  }
+  void forget() {
+    deliveries_.clear();
+    stalls_.clear();
+  }
+  // Prints the noted stalls under `title` and forgets them.
+  void printStalls(const char* title) {
+    if (thresholdNs_ <= 0) return;
+    std::fprintf(stderr, "%s: %zu stalls\n", title, stalls_.size());
+    for (const Stall& stall : stalls_) {
+      std::fprintf(stderr, "  stall %.6f,%.6f %.2f ms (cpu %.2f ms)\n", seconds(stall.startNs),
+                   seconds(stall.endNs), ms(stall.endNs - stall.startNs), ms(stall.cpuNs));
+      for (const Delivery& d : deliveries_) {
+        if (d.endNs <= stall.startNs || d.startNs >= stall.endNs) continue;
+        std::fprintf(stderr, "    %.6f,%.6f %.2f ms event %d %s\n", seconds(d.startNs),
+                     seconds(d.endNs), ms(d.endNs - d.startNs), d.eventType,
+                     qPrintable(d.receiver));
+      }
+    }
+    forget();
+  }
+
+ private:
+  struct Delivery {
+    qint64 startNs = 0;
+    qint64 endNs = 0;
+    int eventType = 0;
+    QString receiver;
+  };
+  struct Stall {
+    qint64 startNs = 0;
+    qint64 endNs = 0;
+    qint64 cpuNs = 0;
+  };
+  static double seconds(qint64 ns) { return static_cast<double>(ns) / 1e9; }
+  static double ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
+  qint64 thresholdNs_ = 0;
+  int depth_ = 0;
+  std::vector<Delivery> deliveries_;
+  std::vector<Stall> stalls_;
+};
+
+SliceApplication* sliceApp() {
+  return dynamic_cast<SliceApplication*>(QCoreApplication::instance());
+}
+
+void forgetStalls() {
+  if (SliceApplication* app = sliceApp()) app->forget();
+}
+
+void printStalls(const char* title) {
+  if (SliceApplication* app = sliceApp()) app->printStalls(title);
 }
 
 // Runs the event loop until `done` holds, sleeping while no event is pending; throws after
@@ -119,6 +219,7 @@ class StallMeter {
     blockedNs_ = 0;
     clock_.start();
     last_ = 0;
+    lastCpu_ = threadCpuNs();
     timer_.start();
   }
   void stop() {
@@ -132,13 +233,21 @@ class StallMeter {
   void tick() {
     const qint64 now = clock_.nsecsElapsed();
     const qint64 late = now - last_ - 1'000'000;
+    const qint64 cpu = threadCpuNs();
+    if (SliceApplication* app = sliceApp();
+        app && app->thresholdNs() > 0 && late >= app->thresholdNs()) {
+      const qint64 end = monotonicNs();
+      app->noteStall(end - (now - last_), end, cpu - lastCpu_);
+    }
     last_ = now;
+    lastCpu_ = cpu;
     worstNs_ = std::max(worstNs_, late);
     if (late > 16'000'000) blockedNs_ += late;
   }
   QTimer timer_;
   QElapsedTimer clock_;
   qint64 last_ = 0;
+  qint64 lastCpu_ = 0;
   qint64 worstNs_ = 0;
   qint64 blockedNs_ = 0;
 };
@@ -298,6 +407,7 @@ void BM_RemoteEdit(benchmark::State& state) {
   double shownTotal = 0;
   int runs = 0;
   const auto blocks = w.scheduleBlocks();
+  forgetStalls();
   perfControl("enable");
   for (auto _ : state) {
     const vt::PlannerTimeBlock& block =
@@ -325,6 +435,7 @@ void BM_RemoteEdit(benchmark::State& state) {
     ++runs;
   }
   perfControl("disable");
+  printStalls("remote edit");
   state.counters["stall_ms"] = worst;
   state.counters["blocked_ms"] = blocked / runs;
   state.counters["shown_ms"] = shownTotal / runs;
@@ -338,6 +449,7 @@ void BM_OwnDrop(benchmark::State& state) {
   double blocked = 0;
   double cloudTotal = 0;
   int runs = 0;
+  forgetStalls();
   perfControl("enable");
   for (auto _ : state) {
     const auto blocks = w.scheduleBlocks();
@@ -371,6 +483,7 @@ void BM_OwnDrop(benchmark::State& state) {
     ++runs;
   }
   perfControl("disable");
+  printStalls("own drop");
   state.counters["stall_ms"] = worst;
   state.counters["blocked_ms"] = blocked / runs;
   state.counters["cloud_ms"] = cloudTotal / runs;
@@ -425,7 +538,9 @@ int main(int argc, char** argv) {
   tzset();
   if (argc == 4 && std::string_view(argv[1]) == "--cloud-service") return serveCloud(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  SliceApplication app(argc, argv);
+  if (const QByteArray ms = qgetenv("VT_SLICES_MS"); !ms.isEmpty())
+    app.setThresholdMs(ms.toDouble());
   vt::AppFonts::loadBundledFonts();
   baseMb = vt::bench::residentMb();
   benchmark::Initialize(&argc, argv);
