@@ -216,7 +216,7 @@ struct PendingRow {
   Row row;
   // The document as read, its service update time (microseconds) and the time standing in for
   // missing ones: the row is built again over this device's changes still in the outbox.
-  ValueMap fields;
+  DocumentSnapshot document;
   std::int64_t updateTime = 0;
   QString now;
 };
@@ -354,7 +354,7 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
       for (const DocumentSnapshot& doc : snapshot.docs) {
         const QString id = doc.id();
         try {
-          rows.push_back(PendingRow{c, id, buildRow(c, id, doc.data(), now), doc.data(),
+          rows.push_back(PendingRow{c, id, buildRow(c, id, doc.data(), now), doc,
                                     sync::updateTimeMicros(doc.updateTime()), now});
         } catch (const Malformed& error) {
           ++entry.skippedCount;
@@ -394,7 +394,7 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
                                                   ? SyncOutbox::waiting(tx, uid, name, pending.id)
                                                   : SyncOutbox::Waiting();
           if (!waiting.empty()) {
-            ValueMap merged = pending.fields;
+            ValueMap merged = pending.document.data();
             for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = value;
             try {
               row = buildRow(pending.collection, pending.id, merged, pending.now);
