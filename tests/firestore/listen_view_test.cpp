@@ -161,21 +161,30 @@ class ListenViewTest : public QObject {
 
   // A view that delivers changes only, fed the same responses as one that delivers the
   // documents: folding its changes into a copy gives the other's documents at every consistent
-  // point, also across new streams that resend the whole set (which name nothing unchanged).
+  // point, also across new streams or resets of the target that resend the whole set (which
+  // name nothing unchanged), and when some documents changed or went away before the resend.
   void changesOnlyFoldIntoTheSameDocuments_data() {
     QTest::addColumn<int>("burst");
     QTest::addColumn<int>("resendEvery");
+    QTest::addColumn<bool>("resetOnTheStream");
+    QTest::addColumn<bool>("changedMeanwhile");
     for (int burst : {1, 40, 300}) {
-      for (int resendEvery : {0, 7}) {
-        QTest::addRow("%d changes per snapshot, %s", burst,
-                      resendEvery ? "new streams resend everything" : "one stream")
-            << burst << resendEvery;
+      QTest::addRow("%d changes per snapshot, one stream", burst) << burst << 0 << false << false;
+      for (bool reset : {false, true}) {
+        for (bool changed : {false, true}) {
+          QTest::addRow("%d changes per snapshot, %s resend everything%s", burst,
+                        reset ? "resets of the target" : "new streams",
+                        changed ? ", some changed or gone before" : "")
+              << burst << 7 << reset << changed;
+        }
       }
     }
   }
   void changesOnlyFoldIntoTheSameDocuments() {
     QFETCH(int, burst);
     QFETCH(int, resendEvery);
+    QFETCH(bool, resetOnTheStream);
+    QFETCH(bool, changedMeanwhile);
     std::shared_ptr<Firestore> db =
         createGrpcFirestore(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {}));
     const Query query = db->collection(kCollection);
@@ -201,8 +210,24 @@ class ListenViewTest : public QObject {
     for (int round = 0; round < 30; ++round) {
       const bool resend = resendEvery != 0 && round % resendEvery == resendEvery - 1;
       if (resend) {
-        // A new stream without a resume token: the service sends the whole set again.
-        openStream();
+        // A new stream without a resume token, or a reset of the target on the same stream: the
+        // service sends the whole set again, as it is now.
+        if (resetOnTheStream) {
+          (void)both(target(v1::TargetChange::RESET, false));
+        } else {
+          openStream();
+        }
+        if (changedMeanwhile) {
+          for (auto it = truth.begin(); it != truth.end();) {
+            const int pick = random.bounded(5);
+            if (pick == 0) {
+              it = truth.erase(it);
+              continue;
+            }
+            if (pick == 1) it->second = {random.bounded(50), ++version};
+            ++it;
+          }
+        }
         for (const auto& [id, value] : truth) (void)both(change(id, value.first, value.second));
         (void)both(target(v1::TargetChange::CURRENT, false));
       }

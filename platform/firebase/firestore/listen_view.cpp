@@ -1,6 +1,7 @@
 #include "platform/firebase/firestore/listen_view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vt::firestore {
 
@@ -44,17 +45,24 @@ void ListenView::beginStream() {
 void ListenView::forgetDelivered() {
   changes_.clear();
   for (const DocumentSnapshot& doc : docs_) changes_.emplace(doc.path(), std::nullopt);
-  for (auto it = versions_.constBegin(); it != versions_.constEnd(); ++it) {
-    changes_.emplace(it.key(), std::nullopt);
+  if (changesOnly_ && !versions_.isEmpty()) {
+    ++resets_;
+    resetPending_ = true;
   }
 }
 
 bool ListenView::isDelivered(const QString& path) const {
-  return changesOnly_ ? versions_.contains(path) : delivered_.contains(path);
+  if (!changesOnly_) return delivered_.contains(path);
+  const auto it = versions_.constFind(path);
+  return it != versions_.constEnd() && it->reset == resets_;
 }
 
 std::size_t ListenView::deliveredCount() const {
-  return static_cast<std::size_t>(changesOnly_ ? versions_.size() : delivered_.size());
+  if (!changesOnly_) return static_cast<std::size_t>(delivered_.size());
+  if (!resetPending_) return static_cast<std::size_t>(versions_.size());
+  return static_cast<std::size_t>(
+      std::count_if(versions_.cbegin(), versions_.cend(),
+                    [this](const Version& version) { return version.reset == resets_; }));
 }
 
 std::size_t ListenView::currentSize() const {
@@ -117,9 +125,10 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
         if (changesOnly_) {
           // The version delivered already, sent again (a reset resends the whole set): nothing
           // changed, and its fields are neither converted nor kept until the consistent point.
-          const auto delivered = versions_.constFind(path);
-          if (delivered != versions_.constEnd() &&
-              *delivered == proto::fromProto(change.document().update_time())) {
+          const auto delivered = versions_.find(path);
+          if (delivered != versions_.end() &&
+              delivered->updateTime == proto::fromProto(change.document().update_time())) {
+            delivered->reset = resets_;
             changes_.erase(path);
             break;
           }
@@ -165,6 +174,8 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
   for (auto& [path, doc] : changes_) {
     const auto old = versions_.find(path);
     const bool was = old != versions_.end();
+    // Delivered before a reset and not sent again since: it is new again to the set.
+    const bool current = was && old->reset == resets_;
     if (!doc) {
       // A resumed view does not know the documents of the state it resumed from.
       if (!was && !resumedBase_) continue;
@@ -173,14 +184,34 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
     } else if (!was) {
       // A text of its own, not shared with the document: the versions outlive the documents,
       // and a shared text would keep each document's memory from going back to the system.
-      versions_.insert(QString(path.constData(), path.size()), doc->updateTime());
+      versions_.insert(QString(path.constData(), path.size()), {doc->updateTime(), resets_});
       updates.push_back({DocumentChange::Type::added, std::move(*doc), -1, -1});
-    } else if (*old != doc->updateTime()) {
-      *old = doc->updateTime();
-      updates.push_back({DocumentChange::Type::modified, std::move(*doc), -1, -1});
+    } else if (old->updateTime != doc->updateTime() || !current) {
+      const bool sameVersion = old->updateTime == doc->updateTime();
+      *old = {doc->updateTime(), resets_};
+      if (!sameVersion) {
+        updates.push_back({DocumentChange::Type::modified, std::move(*doc), -1, -1});
+      }
     }
   }
   changes_.clear();
+  if (std::exchange(resetPending_, false)) {
+    // Delivered before the reset and not sent again: gone from the set.
+    std::vector<QString> gone;
+    for (auto it = versions_.begin(); it != versions_.end();) {
+      if (it->reset == resets_) {
+        ++it;
+        continue;
+      }
+      gone.push_back(it.key());
+      it = versions_.erase(it);
+    }
+    std::sort(gone.begin(), gone.end());
+    for (QString& path : gone) {
+      snapshot.changes.push_back(
+          {DocumentChange::Type::removed, DocumentSnapshot(std::move(path)), -1, -1});
+    }
+  }
   if (hasDelivered_ && snapshot.changes.empty() && updates.empty()) return std::nullopt;
   // Removals first; then additions and modifications.
   snapshot.changes.insert(snapshot.changes.end(), std::make_move_iterator(updates.begin()),

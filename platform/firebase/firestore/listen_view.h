@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,10 +80,13 @@ class ListenView {
   [[nodiscard]] bool concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const;
   [[nodiscard]] std::optional<QuerySnapshot> consistentPoint();
   [[nodiscard]] std::optional<QuerySnapshot> consistentChanges();
-  // Marks every delivered document as gone: the service sends the whole set again.
+  // Marks every delivered document as gone: the service sends the whole set again. Changes only:
+  // the delivered documents are marked by a new reset count instead, so a reset costs no entry
+  // per document; those not sent again by the next consistent point are removed then.
   void forgetDelivered();
   // The size of the set with the changes since the last consistent point applied.
   [[nodiscard]] std::size_t currentSize() const;
+  // Delivered and, after a reset, sent again since.
   [[nodiscard]] bool isDelivered(const QString& path) const;
   [[nodiscard]] std::size_t deliveredCount() const;
   // The position of a delivered document in docs_.
@@ -94,9 +98,18 @@ class ListenView {
   // The delivered documents, in the target's order, and the same documents by path.
   std::vector<DocumentSnapshot> docs_;
   QHash<QString, DocumentSnapshot> delivered_;
-  // Changes only: the update time of each delivered document, in place of docs_ and delivered_.
+  // Changes only: the update time of each delivered document, in place of docs_ and delivered_,
+  // and the reset count at which the service last sent it (the documents sent with an older
+  // count than resets_ are gone unless sent again before the next consistent point).
   bool changesOnly_ = false;
-  QHash<QString, Timestamp> versions_;
+  struct Version {
+    Timestamp updateTime;
+    std::uint32_t reset = 0;
+  };
+  QHash<QString, Version> versions_;
+  std::uint32_t resets_ = 0;
+  // A reset happened since the last consistent point.
+  bool resetPending_ = false;
   // What the service said about each document since the last consistent point: its new
   // version, or nothing when it left the target.
   std::map<QString, std::optional<DocumentSnapshot>> changes_;
