@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
 Q_DECLARE_METATYPE(vt::firestore::ValueMap)
@@ -467,6 +468,64 @@ class FirestoreEmulatorTest : public QObject {
     all.sort();
     QCOMPARE(all, (QStringList{"added:d", "modified:b", "removed:c"}));
     QCOMPARE(recorder.values.back().docs[1].get("hours")->asDouble(), 8.5);
+    QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
+  }
+
+  // A changes listen in parts: a large first delivery comes in parts of at most the part size
+  // as it arrives, read on only while the listener holds fewer than two of them (also when it
+  // holds them longer than the stall timeout: that is no stall), then the consistent point's
+  // snapshot (not partial, with the point to resume from) completes it.
+  void changesInPartsAreReadAsTheListenerLetsGo() {
+    const QString collection = user_ + "/parts";
+    constexpr int kDocs = 1200;
+    constexpr std::size_t kPart = 100;
+    for (int start = 0; start < kDocs; start += kMaxWritesPerBatch) {
+      WriteBatch batch = db_->batch();
+      for (int i = start; i < std::min(kDocs, start + kMaxWritesPerBatch); ++i) {
+        batch.set(db_->doc(collection + "/d" + QString::number(i)), ValueMap{{"n", i}},
+                  SetMode::overwrite);
+      }
+      wait(batch.commit());
+    }
+    FirestoreSettings shortStall = settings();
+    shortStall.listenStallTimeout = std::chrono::milliseconds(300);
+    std::shared_ptr<Firestore> client = createGrpcFirestore(shortStall);
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(client->collection(collection).changes({}, kPart));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() >= 2; }, 20000));
+    vt::test::spin(1500);
+    QCOMPARE(recorder.values.size(), std::size_t(2));
+
+    std::set<QString> added;
+    int parts = 0;
+    bool complete = false;
+    const auto letGo = [&] {
+      for (const QuerySnapshot& snapshot : recorder.values) {
+        QVERIFY(!complete);
+        if (snapshot.partial) {
+          ++parts;
+          QVERIFY(snapshot.changes.size() <= kPart);
+          QVERIFY(snapshot.resumeToken.empty());
+        } else {
+          complete = true;
+          QVERIFY(!snapshot.resumeToken.empty());
+        }
+        for (const DocumentChange& change : snapshot.changes) {
+          QCOMPARE(change.type, DocumentChange::Type::added);
+          QVERIFY(added.insert(change.document.id()).second);
+        }
+      }
+      recorder.values.clear();
+    };
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          letGo();
+          return complete || QTest::currentTestFailed();
+        },
+        30000));
+    QVERIFY(complete);
+    QCOMPARE(added.size(), std::size_t(kDocs));
+    QVERIFY(parts >= kDocs / int(kPart) - 1);
     QVERIFY2(recorder.errors.empty(), qPrintable(recorder.firstError()));
   }
 

@@ -163,19 +163,27 @@ class ListenViewTest : public QObject {
   // documents: folding its changes into a copy gives the other's documents at every consistent
   // point, also across new streams or resets of the target that resend the whole set (which
   // name nothing unchanged), and when some documents changed or went away before the resend.
+  // In parts: the documents named so far go out as `partial` snapshots of at most the part size
+  // before the consistent point (which always follows them), and fold the same way.
   void changesOnlyFoldIntoTheSameDocuments_data() {
     QTest::addColumn<int>("burst");
     QTest::addColumn<int>("resendEvery");
     QTest::addColumn<bool>("resetOnTheStream");
     QTest::addColumn<bool>("changedMeanwhile");
-    for (int burst : {1, 40, 300}) {
-      QTest::addRow("%d changes per snapshot, one stream", burst) << burst << 0 << false << false;
-      for (bool reset : {false, true}) {
-        for (bool changed : {false, true}) {
-          QTest::addRow("%d changes per snapshot, %s resend everything%s", burst,
-                        reset ? "resets of the target" : "new streams",
-                        changed ? ", some changed or gone before" : "")
-              << burst << 7 << reset << changed;
+    QTest::addColumn<int>("partSize");
+    for (int partSize : {0, 16}) {
+      for (int burst : {1, 40, 300}) {
+        if (partSize && burst == 1) continue;
+        const QByteArray parts = partSize ? QByteArray(", in parts") : QByteArray();
+        QTest::addRow("%d changes per snapshot, one stream%s", burst, parts.constData())
+            << burst << 0 << false << false << partSize;
+        for (bool reset : {false, true}) {
+          for (bool changed : {false, true}) {
+            QTest::addRow("%d changes per snapshot, %s resend everything%s%s", burst,
+                          reset ? "resets of the target" : "new streams",
+                          changed ? ", some changed or gone before" : "", parts.constData())
+                << burst << 7 << reset << changed << partSize;
+          }
         }
       }
     }
@@ -185,16 +193,48 @@ class ListenViewTest : public QObject {
     QFETCH(int, resendEvery);
     QFETCH(bool, resetOnTheStream);
     QFETCH(bool, changedMeanwhile);
+    QFETCH(int, partSize);
     std::shared_ptr<Firestore> db =
         createGrpcFirestore(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {}));
     const Query query = db->collection(kCollection);
     ListenView full(query);
-    ListenView changesOnly(query, ListenView::Delivery::changesOnly);
+    ListenView changesOnly(query, ListenView::Delivery::changesOnly, {},
+                           static_cast<std::size_t>(partSize));
     std::map<QString, DocumentSnapshot> folded;
     std::map<QString, std::pair<int, std::int64_t>> truth;
+    // The changes of the parts since the last consistent point.
+    std::size_t inParts = 0;
+    bool partsDelivered = false;
+    const auto fold = [&](const QuerySnapshot& snapshot) {
+      for (const DocumentChange& c : snapshot.changes) {
+        QCOMPARE(c.oldIndex, -1);
+        QCOMPARE(c.newIndex, -1);
+        if (c.type == DocumentChange::Type::removed) {
+          QVERIFY(folded.erase(c.document.path()) == 1);
+        } else {
+          QCOMPARE(folded.contains(c.document.path()), c.type == DocumentChange::Type::modified);
+          folded.insert_or_assign(c.document.path(), c.document);
+        }
+      }
+    };
     auto both = [&](const v1::ListenResponse& response) {
       const auto a = full.apply(response, kNames);
       const auto b = changesOnly.apply(response, kNames);
+      if (b.snapshot && b.snapshot->partial) {
+        // A part: documents only, no more than the part size, and no point to resume from.
+        [&] {
+          QVERIFY(partSize > 0);
+          QVERIFY(!b.consistent);
+          QVERIFY(b.snapshot->changes.size() <= std::size_t(partSize));
+          QVERIFY(b.snapshot->resumeToken.empty());
+          for (const DocumentChange& c : b.snapshot->changes) {
+            QVERIFY(c.type != DocumentChange::Type::removed);
+          }
+          fold(*b.snapshot);
+        }();
+        inParts += b.snapshot->changes.size();
+        partsDelivered = true;
+      }
       return std::make_pair(a, b);
     };
     auto openStream = [&] {
@@ -243,20 +283,22 @@ class ListenViewTest : public QObject {
       }
       const auto [a, b] = both(target(v1::TargetChange::NO_CHANGE, true));
       QVERIFY(a.consistent && b.consistent);
-      QCOMPARE(bool(b.snapshot), bool(a.snapshot));
-      if (!a.snapshot) continue;
+      const bool completesParts = std::exchange(partsDelivered, false);
+      QCOMPARE(bool(b.snapshot), bool(a.snapshot) || completesParts);
+      if (!b.snapshot) continue;
+      QVERIFY(!b.snapshot->partial);
       QVERIFY(b.snapshot->docs.empty());
-      QCOMPARE(b.snapshot->changes.size(), a.snapshot->changes.size());
-      for (const DocumentChange& c : b.snapshot->changes) {
-        QCOMPARE(c.oldIndex, -1);
-        QCOMPARE(c.newIndex, -1);
-        if (c.type == DocumentChange::Type::removed) {
-          QVERIFY(folded.erase(c.document.path()) == 1);
-        } else {
-          QCOMPARE(folded.contains(c.document.path()), c.type == DocumentChange::Type::modified);
-          folded.insert_or_assign(c.document.path(), c.document);
-        }
+      // A document named in a part may change again or go before the consistent point.
+      const std::size_t named = b.snapshot->changes.size() + std::exchange(inParts, 0);
+      const std::size_t expected = a.snapshot ? a.snapshot->changes.size() : 0;
+      if (partSize == 0) {
+        QCOMPARE(named, expected);
+      } else {
+        QVERIFY(named >= expected);
       }
+      fold(*b.snapshot);
+      if (QTest::currentTestFailed()) return;
+      if (!a.snapshot) continue;
       std::vector<DocumentSnapshot> foldedDocs;
       for (const auto& [path, doc] : folded) foldedDocs.push_back(doc);
       std::vector<DocumentSnapshot> fullDocs = a.snapshot->docs;

@@ -12,7 +12,8 @@ DocumentReference Firestore::doc(const QString& path) {
 
 WriteBatch Firestore::batch() { return WriteBatch(shared_from_this()); }
 
-Stream<QuerySnapshot> Firestore::queryChanges(Query query, std::string /*resumeToken*/) {
+Stream<QuerySnapshot> Firestore::queryChanges(Query query, std::string /*resumeToken*/,
+                                              std::size_t /*partSize*/) {
   return querySnapshots(std::move(query)).map([](const QuerySnapshot& snapshot) {
     QuerySnapshot changes;
     changes.changes = snapshot.changes;

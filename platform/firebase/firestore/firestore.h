@@ -60,9 +60,11 @@ class Firestore : public std::enable_shared_from_this<Firestore> {
   // Live document and live query; see DocumentReference::snapshots and Query::snapshots.
   [[nodiscard]] virtual Stream<DocumentSnapshot> documentSnapshots(QString path) = 0;
   [[nodiscard]] virtual Stream<QuerySnapshot> querySnapshots(Query query) = 0;
-  // Live changes of a query, from `resumeToken` when not empty; see Query::changes. By default
-  // querySnapshots without the documents (the token is not used: every listen starts afresh).
-  [[nodiscard]] virtual Stream<QuerySnapshot> queryChanges(Query query, std::string resumeToken);
+  // Live changes of a query, from `resumeToken` when not empty, in parts of `partSize` when not
+  // 0; see Query::changes. By default querySnapshots without the documents (the token is not
+  // used: every listen starts afresh; no parts).
+  [[nodiscard]] virtual Stream<QuerySnapshot> queryChanges(Query query, std::string resumeToken,
+                                                           std::size_t partSize);
 };
 
 }  // namespace vt::firestore

@@ -264,11 +264,12 @@ namespace {
 
 // A live query over its own Listen stream.
 Stream<QuerySnapshot> listenQuery(std::shared_ptr<GrpcConnection> connection, Query query,
-                                  ListenView::Delivery delivery, std::string resumeToken = {}) {
+                                  ListenView::Delivery delivery, std::string resumeToken = {},
+                                  std::size_t partSize = 0) {
   return Stream<QuerySnapshot>(
-      [connection, query, delivery, resumeToken](Sink<QuerySnapshot> sink) {
+      [connection, query, delivery, resumeToken, partSize](Sink<QuerySnapshot> sink) {
         auto session = std::make_shared<ListenSession>(
-            connection, ListenView(query, delivery, resumeToken),
+            connection, ListenView(query, delivery, resumeToken, partSize),
             [sink](QuerySnapshot snapshot) { sink.add(std::move(snapshot)); },
             [sink](std::exception_ptr error) { sink.addError(error); });
         session->start();
@@ -283,10 +284,11 @@ Stream<QuerySnapshot> GrpcFirestore::querySnapshots(Query query) {
   return listenQuery(connection_, std::move(query), ListenView::Delivery::documentsAndChanges);
 }
 
-Stream<QuerySnapshot> GrpcFirestore::queryChanges(Query query, std::string resumeToken) {
+Stream<QuerySnapshot> GrpcFirestore::queryChanges(Query query, std::string resumeToken,
+                                                  std::size_t partSize) {
   VT_ASSERT_UI_THREAD();
   return listenQuery(connection_, std::move(query), ListenView::Delivery::changesOnly,
-                     std::move(resumeToken));
+                     std::move(resumeToken), partSize);
 }
 
 std::shared_ptr<Firestore> createGrpcFirestore(FirestoreSettings settings) {

@@ -27,7 +27,8 @@ class GrpcFirestore final : public Firestore {
   QCoro::Task<std::optional<Timestamp>> commitAt(std::vector<Write> writes) override;
   Stream<DocumentSnapshot> documentSnapshots(QString path) override;
   Stream<QuerySnapshot> querySnapshots(Query query) override;
-  Stream<QuerySnapshot> queryChanges(Query query, std::string resumeToken) override;
+  Stream<QuerySnapshot> queryChanges(Query query, std::string resumeToken,
+                                     std::size_t partSize) override;
 
  private:
   std::shared_ptr<GrpcConnection> connection_;

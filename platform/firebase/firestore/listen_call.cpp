@@ -53,6 +53,8 @@ void ListenCall::releaseHold() {
 
 void ListenCall::close() {
   closing_ = true;
+  // A paused call reads on: the service's removal of the target is to be read.
+  resumeReading();
   {
     const MutexLock lock(writeMutex_);
     if (holdReleased_ || std::exchange(removalAsked_, true)) return;
@@ -97,12 +99,37 @@ void ListenCall::OnReadDone(bool ok) {
     StartRead(&response_);
     return;
   }
-  onMessage_(std::move(response_));
+  const bool more = onMessage_(self_, std::move(response_));
   response_ = google::firestore::v1::ListenResponse();
+  if (!more) {
+    const MutexLock lock(readMutex_);
+    // A close asked for meanwhile reads on for the removal.
+    if (!std::exchange(resumeAsked_, false) && !closing_) {
+      readPaused_ = true;
+      return;
+    }
+  }
+  StartRead(&response_);
+}
+
+void ListenCall::resumeReading() {
+  {
+    const MutexLock lock(readMutex_);
+    if (closed_) return;
+    if (!readPaused_) {
+      resumeAsked_ = true;
+      return;
+    }
+    readPaused_ = false;
+  }
   StartRead(&response_);
 }
 
 void ListenCall::OnDone(const grpc::Status& status) {
+  {
+    const MutexLock lock(readMutex_);
+    closed_ = true;
+  }
   // onMessage_ goes with the call, on the UI thread: what it holds may own a client.
   OnClosed onClosed = std::move(onClosed_);
   onClosed(status);

@@ -14,11 +14,14 @@ namespace vt::firestore {
 // One Listen stream: sends its one request (the target), keeps its side open, and hands every
 // response and the final status to callbacks. The callbacks run on gRPC's threads; onClosed
 // runs exactly once, last. The call keeps itself alive until it is closed; cancel() and close()
-// may be called from any thread at any time.
+// may be called from any thread at any time. When onMessage returns false the call reads
+// nothing more until resumeReading() or close() (any thread).
 class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::ListenRequest,
                                                         google::firestore::v1::ListenResponse> {
  public:
-  using OnMessage = std::function<void(google::firestore::v1::ListenResponse)>;
+  // Given the call (for resumeReading) and the response.
+  using OnMessage = std::function<bool(const std::shared_ptr<ListenCall>&,
+                                       google::firestore::v1::ListenResponse)>;
   using OnClosed = std::function<void(grpc::Status)>;
 
   [[nodiscard]] static std::shared_ptr<ListenCall> start(
@@ -27,10 +30,13 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
 
   void cancel();
   // Asks the service to remove the target and cancels the call a second after it has; nothing
-  // more is handed to onMessage from then on. A service that hands a commit to a stream cut
-  // under it may fail that commit (the emulator does); a stream without a target is handed none.
-  // A call the service does not answer stays open until cancel().
+  // more is handed to onMessage from then on (a paused call reads on for the removal). A service
+  // that hands a commit to a stream cut under it may fail that commit (the emulator does); a
+  // stream without a target is handed none. A call the service does not answer stays open until
+  // cancel().
   void close();
+  // Reads on after onMessage returned false (at once when that return is still to come).
+  void resumeReading();
   // The stub the call went over.
   [[nodiscard]] const std::shared_ptr<GrpcConnection::Stub>& stub() const { return stub_; }
 
@@ -59,6 +65,11 @@ class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::L
   bool removalAsked_ VT_GUARDED_BY(writeMutex_) = false;
   bool holdReleased_ VT_GUARDED_BY(writeMutex_) = false;
   std::atomic<bool> closing_{false};
+  Mutex readMutex_;
+  // No read is started until resumeReading; resumeReading came before the pause; closed.
+  bool readPaused_ VT_GUARDED_BY(readMutex_) = false;
+  bool resumeAsked_ VT_GUARDED_BY(readMutex_) = false;
+  bool closed_ VT_GUARDED_BY(readMutex_) = false;
 };
 
 }  // namespace vt::firestore

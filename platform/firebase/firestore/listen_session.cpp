@@ -18,6 +18,9 @@ namespace {
 // How long a stream being closed waits for the service to remove its target before it is cut.
 constexpr std::chrono::seconds kCloseLimit{5};
 
+// Parts of a delivery handed out and held by the listener before the stream is read on.
+constexpr int kPartsAhead = 2;
+
 // Status codes after which reconnecting cannot help.
 bool isPermanent(grpc::StatusCode code) {
   switch (code) {
@@ -49,6 +52,24 @@ ListenSession::~ListenSession() {
 }
 
 void ListenSession::start() { reconnectNow(); }
+
+std::shared_ptr<const void> ListenSession::holdPart(const std::shared_ptr<Target>& target) {
+  std::weak_ptr<Target> weak = target;
+  return std::shared_ptr<const void>(nullptr, [weak](const void*) {
+    const std::shared_ptr<Target> t = weak.lock();
+    if (!t) return;
+    std::shared_ptr<ListenCall> call;
+    {
+      std::lock_guard lock(t->mutex);
+      if (--t->partsHeld >= kPartsAhead) return;
+      call = t->paused.lock();
+      t->paused.reset();
+      // The wait for the listener is no silence of the service.
+      t->lastResponse = std::chrono::steady_clock::now();
+    }
+    if (call) call->resumeReading();
+  });
+}
 
 void ListenSession::stop() {
   stopped_ = true;
@@ -111,6 +132,8 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
     std::lock_guard lock(target_->mutex);
     target_->view.beginStream();
     target_->attempt = attempt;
+    // An earlier stream's call is being closed and reads on for that; this one pauses itself.
+    target_->paused.reset();
     target_->lastResponse = std::chrono::steady_clock::now();
     // A first stream from a given resume token is confirmed too: a service that cannot resume
     // sets the target up afresh.
@@ -123,11 +146,13 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
   std::shared_ptr<Target> target = target_;
   call_ = ListenCall::start(
       connection_, token, std::move(listen),
-      [weak, target, attempt](v1::ListenResponse response) {
+      [weak, target, attempt](const std::shared_ptr<ListenCall>& call,
+                              v1::ListenResponse response) {
         Applied applied;
+        bool more = true;
         {
           std::lock_guard lock(target->mutex);
-          if (target->attempt != attempt) return;
+          if (target->attempt != attempt) return true;
           target->lastResponse = std::chrono::steady_clock::now();
           const bool awaiting = target->view.awaitingConsistentPoint();
           applied.outcome = target->view.apply(response, target->names);
@@ -137,12 +162,20 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
           if (o.restart || o.error) target->attempt = 0;
           if (!o.snapshot && !o.error && !o.restart && !o.consistent &&
               applied.awaiting == awaiting) {
-            return;
+            return true;
+          }
+          if (applied.outcome.snapshot && applied.outcome.snapshot->partial) {
+            applied.outcome.snapshot->hold = holdPart(target);
+            if (++target->partsHeld >= kPartsAhead) {
+              target->paused = call;
+              more = false;
+            }
           }
         }
         postToUiThread([weak, attempt, applied = std::move(applied)]() mutable {
           if (auto s = weak.lock()) s->onApplied(attempt, std::move(applied));
         });
+        return more;
       },
       [weak, attempt](grpc::Status status) {
         postToUiThread([weak, attempt, code = static_cast<int>(status.error_code()),
@@ -218,14 +251,18 @@ void ListenSession::checkStall(std::uint64_t attempt) {
   if (stopped_ || attempt != attempt_) return;
   stallWatched_ = false;
   bool awaiting = false;
+  bool paused = false;
   std::chrono::steady_clock::duration idle{};
   {
     std::lock_guard lock(target_->mutex);
     awaiting = target_->view.awaitingConsistentPoint();
+    paused = !target_->paused.expired();
     idle = std::chrono::steady_clock::now() - target_->lastResponse;
   }
   if (!awaiting) return;
   const auto timeout = connection_->settings().listenStallTimeout;
+  // Waiting for the listener to take the parts it was given is no stall of the stream.
+  if (paused) idle = std::chrono::steady_clock::duration::zero();
   if (idle >= timeout) {
     reconnectNow();
     return;

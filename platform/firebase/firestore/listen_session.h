@@ -24,7 +24,9 @@ class ListenCall;
 // a stream whose target stays short of a consistent point with nothing arriving (the
 // settings' listenStallTimeout), and reports a target the service removed for good. The
 // responses are applied to the view on gRPC's thread, so the UI thread only receives the
-// finished snapshots. Lives on the UI thread; onSnapshot and onError are called there. After
+// finished snapshots. A view that delivers parts is read on only while fewer than two of its
+// parts are held by the listener (QuerySnapshot::hold), so a large delivery is converted as
+// fast as it is taken. Lives on the UI thread; onSnapshot and onError are called there. After
 // stop() or an error, nothing more is reported.
 class ListenSession : public std::enable_shared_from_this<ListenSession> {
  public:
@@ -52,7 +54,12 @@ class ListenSession : public std::enable_shared_from_this<ListenSession> {
     // The attempt whose responses the view takes; 0 while none does.
     std::uint64_t attempt = 0;
     std::chrono::steady_clock::time_point lastResponse;
+    // Parts handed out and still held; the call that reads nothing until one is let go.
+    int partsHeld = 0;
+    std::weak_ptr<ListenCall> paused;
   };
+  // What a part holds: letting go of it reads on when the call waits for that.
+  [[nodiscard]] static std::shared_ptr<const void> holdPart(const std::shared_ptr<Target>& target);
   struct Applied {
     ListenView::Outcome outcome;
     bool awaiting = false;

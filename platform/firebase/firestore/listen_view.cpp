@@ -19,8 +19,12 @@ bool contains(const google::protobuf::RepeatedField<int32_t>& ids, int id) {
 
 }  // namespace
 
-ListenView::ListenView(Query query, Delivery delivery, std::string resumeToken)
-    : query_(std::move(query)), order_(*query_), changesOnly_(delivery == Delivery::changesOnly) {
+ListenView::ListenView(Query query, Delivery delivery, std::string resumeToken,
+                       std::size_t partSize)
+    : query_(std::move(query)),
+      order_(*query_),
+      changesOnly_(delivery == Delivery::changesOnly),
+      partSize_(changesOnly_ ? partSize : 0) {
   if (changesOnly_ && !resumeToken.empty()) {
     resumeToken_ = std::move(resumeToken);
     resumedBase_ = true;
@@ -32,7 +36,7 @@ ListenView::ListenView(QString documentPath) : documentPath_(std::move(documentP
 void ListenView::beginStream() {
   current_ = false;
   awaiting_ = true;
-  changes_.clear();
+  clearChanges();
   pendingResumeToken_ = resumeToken_;
   // Resuming: the service sends only what changed after the token, on top of what was
   // delivered. Otherwise it sends the whole set again.
@@ -42,8 +46,31 @@ void ListenView::beginStream() {
   }
 }
 
-void ListenView::forgetDelivered() {
+void ListenView::clearChanges() {
   changes_.clear();
+  pendingDocuments_ = 0;
+}
+
+void ListenView::setChange(const QString& path, std::optional<DocumentSnapshot> doc) {
+  if (doc) ++pendingDocuments_;
+  const auto it = changes_.find(path);
+  if (it == changes_.end()) {
+    changes_.emplace(path, std::move(doc));
+    return;
+  }
+  if (it->second) --pendingDocuments_;
+  it->second = std::move(doc);
+}
+
+void ListenView::eraseChange(const QString& path) {
+  const auto it = changes_.find(path);
+  if (it == changes_.end()) return;
+  if (it->second) --pendingDocuments_;
+  changes_.erase(it);
+}
+
+void ListenView::forgetDelivered() {
+  clearChanges();
   for (const DocumentSnapshot& doc : docs_) changes_.emplace(doc.path(), std::nullopt);
   if (changesOnly_ && !versions_.isEmpty()) {
     ++resets_;
@@ -129,25 +156,25 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
           if (delivered != versions_.end() &&
               delivered->updateTime == proto::fromProto(change.document().update_time())) {
             delivered->reset = resets_;
-            changes_.erase(path);
+            eraseChange(path);
             break;
           }
         }
-        changes_.insert_or_assign(path, proto::snapshotFromProto(change.document(), names));
+        setChange(path, proto::snapshotFromProto(change.document(), names));
+        // A large delivery goes out in parts as it arrives, so the view never holds all of it.
+        if (partSize_ > 0 && pendingDocuments_ >= partSize_) outcome.snapshot = part();
       } else if (contains(change.removed_target_ids(), kTargetId)) {
-        changes_.insert_or_assign(path, std::nullopt);
+        setChange(path, std::nullopt);
       }
       break;
     }
     case v1::ListenResponse::kDocumentDelete:
-      changes_.insert_or_assign(names.relative(response.document_delete().document()),
-                                std::nullopt);
+      setChange(names.relative(response.document_delete().document()), std::nullopt);
       break;
     case v1::ListenResponse::kDocumentRemove: {
       const auto& removed = response.document_remove().removed_target_ids();
       if (removed.empty() || contains(removed, kTargetId)) {
-        changes_.insert_or_assign(names.relative(response.document_remove().document()),
-                                  std::nullopt);
+        setChange(names.relative(response.document_remove().document()), std::nullopt);
       }
       break;
     }
@@ -166,35 +193,58 @@ ListenView::Outcome ListenView::apply(const v1::ListenResponse& response,
   return outcome;
 }
 
+void ListenView::takeDocument(const QString& path, DocumentSnapshot doc,
+                              std::vector<DocumentChange>& updates) {
+  const auto old = versions_.find(path);
+  if (old == versions_.end()) {
+    // A text of its own, not shared with the document: the versions outlive the documents,
+    // and a shared text would keep each document's memory from going back to the system.
+    versions_.insert(QString(path.constData(), path.size()), {doc.updateTime(), resets_});
+    updates.push_back({DocumentChange::Type::added, std::move(doc), -1, -1});
+    return;
+  }
+  // Sent at the version delivered (before a reset): nothing changed, it is in the set again.
+  const bool sameVersion = old->updateTime == doc.updateTime();
+  *old = {doc.updateTime(), resets_};
+  if (!sameVersion) updates.push_back({DocumentChange::Type::modified, std::move(doc), -1, -1});
+}
+
+std::optional<QuerySnapshot> ListenView::part() {
+  QuerySnapshot snapshot;
+  for (auto it = changes_.begin(); it != changes_.end();) {
+    if (!it->second) {
+      ++it;
+      continue;
+    }
+    takeDocument(it->first, std::move(*it->second), snapshot.changes);
+    it = changes_.erase(it);
+  }
+  pendingDocuments_ = 0;
+  partDelivered_ = true;
+  if (snapshot.changes.empty()) return std::nullopt;
+  snapshot.partial = true;
+  snapshot.resumed = resumedBase_;
+  return snapshot;
+}
+
 std::optional<QuerySnapshot> ListenView::consistentChanges() {
   awaiting_ = false;
   resumeToken_ = pendingResumeToken_;
   QuerySnapshot snapshot;
   std::vector<DocumentChange> updates;
   for (auto& [path, doc] : changes_) {
+    if (doc) {
+      takeDocument(path, std::move(*doc), updates);
+      continue;
+    }
     const auto old = versions_.find(path);
     const bool was = old != versions_.end();
-    // Delivered before a reset and not sent again since: it is new again to the set.
-    const bool current = was && old->reset == resets_;
-    if (!doc) {
-      // A resumed view does not know the documents of the state it resumed from.
-      if (!was && !resumedBase_) continue;
-      if (was) versions_.erase(old);
-      snapshot.changes.push_back({DocumentChange::Type::removed, DocumentSnapshot(path), -1, -1});
-    } else if (!was) {
-      // A text of its own, not shared with the document: the versions outlive the documents,
-      // and a shared text would keep each document's memory from going back to the system.
-      versions_.insert(QString(path.constData(), path.size()), {doc->updateTime(), resets_});
-      updates.push_back({DocumentChange::Type::added, std::move(*doc), -1, -1});
-    } else if (old->updateTime != doc->updateTime() || !current) {
-      const bool sameVersion = old->updateTime == doc->updateTime();
-      *old = {doc->updateTime(), resets_};
-      if (!sameVersion) {
-        updates.push_back({DocumentChange::Type::modified, std::move(*doc), -1, -1});
-      }
-    }
+    // A resumed view does not know the documents of the state it resumed from.
+    if (!was && !resumedBase_) continue;
+    if (was) versions_.erase(old);
+    snapshot.changes.push_back({DocumentChange::Type::removed, DocumentSnapshot(path), -1, -1});
   }
-  changes_.clear();
+  clearChanges();
   if (std::exchange(resetPending_, false)) {
     // Delivered before the reset and not sent again: gone from the set.
     std::vector<QString> gone;
@@ -212,7 +262,11 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
           {DocumentChange::Type::removed, DocumentSnapshot(std::move(path)), -1, -1});
     }
   }
-  if (hasDelivered_ && snapshot.changes.empty() && updates.empty()) return std::nullopt;
+  // After parts the consistent point is delivered even when nothing is left: it completes them.
+  const bool completesParts = std::exchange(partDelivered_, false);
+  if (hasDelivered_ && !completesParts && snapshot.changes.empty() && updates.empty()) {
+    return std::nullopt;
+  }
   // Removals first; then additions and modifications.
   snapshot.changes.insert(snapshot.changes.end(), std::make_move_iterator(updates.begin()),
                           std::make_move_iterator(updates.end()));
@@ -247,7 +301,7 @@ std::optional<QuerySnapshot> ListenView::consistentPoint() {
       updates.push_back({DocumentChange::Type::modified, std::move(*doc), indexOf(*old), -1});
     }
   }
-  changes_.clear();
+  clearChanges();
   if (hasDelivered_ && removals.empty() && updates.empty()) return std::nullopt;
 
   // Out of the ordered list go the removed and the old versions of the modified documents; in

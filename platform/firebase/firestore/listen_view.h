@@ -45,9 +45,12 @@ class ListenView {
   // A live query (results in the query's order). A changes-only view may start from the
   // `resumeToken` of an earlier listen of the query: until the service sends the whole set
   // again, its snapshots are marked `resumed` and a removal is reported whether or not this view
-  // delivered the document.
+  // delivered the document. With a `partSize`, a changes-only view hands out the documents
+  // named since the last consistent point as soon as `partSize` of them have arrived, in a
+  // snapshot marked `partial` (no resume token, no removals); the consistent point's snapshot
+  // follows with the rest, also when nothing is left.
   explicit ListenView(Query query, Delivery delivery = Delivery::documentsAndChanges,
-                      std::string resumeToken = {});
+                      std::string resumeToken = {}, std::size_t partSize = 0);
   // A live document (at most one document in the set).
   explicit ListenView(QString documentPath);
 
@@ -80,6 +83,15 @@ class ListenView {
   [[nodiscard]] bool concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const;
   [[nodiscard]] std::optional<QuerySnapshot> consistentPoint();
   [[nodiscard]] std::optional<QuerySnapshot> consistentChanges();
+  // Changes only: the documents named since the last consistent point, as a partial snapshot.
+  [[nodiscard]] std::optional<QuerySnapshot> part();
+  // Changes only: enters a named document into the delivered versions, and its change into
+  // `updates` unless it is the version delivered.
+  void takeDocument(const QString& path, DocumentSnapshot doc,
+                    std::vector<DocumentChange>& updates);
+  void setChange(const QString& path, std::optional<DocumentSnapshot> doc);
+  void eraseChange(const QString& path);
+  void clearChanges();
   // Marks every delivered document as gone: the service sends the whole set again. Changes only:
   // the delivered documents are marked by a new reset count instead, so a reset costs no entry
   // per document; those not sent again by the next consistent point are removed then.
@@ -113,6 +125,11 @@ class ListenView {
   // What the service said about each document since the last consistent point: its new
   // version, or nothing when it left the target.
   std::map<QString, std::optional<DocumentSnapshot>> changes_;
+  // The documents (not removals) in changes_.
+  std::size_t pendingDocuments_ = 0;
+  std::size_t partSize_ = 0;
+  // A part was handed out since the last consistent point.
+  bool partDelivered_ = false;
   bool hasDelivered_ = false;
   // Started from a given resume token, and the service has not sent the whole set since.
   bool resumedBase_ = false;

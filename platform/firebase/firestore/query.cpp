@@ -99,9 +99,9 @@ Stream<QuerySnapshot> Query::snapshots() const {
   return db_->querySnapshots(*this);
 }
 
-Stream<QuerySnapshot> Query::changes(std::string resumeToken) const {
+Stream<QuerySnapshot> Query::changes(std::string resumeToken, std::size_t partSize) const {
   VT_ASSERT_UI_THREAD();
-  return db_->queryChanges(*this, std::move(resumeToken));
+  return db_->queryChanges(*this, std::move(resumeToken), partSize);
 }
 
 QString Query::parentPath() const {

@@ -67,7 +67,12 @@ class Query {
   // With `resumeToken` (a snapshot's QuerySnapshot::resumeToken, from any earlier listen of the
   // same query) the listen starts from that state: a service that can resume sends only what
   // changed since (the snapshots are marked `resumed`), one that cannot sends everything again.
-  [[nodiscard]] Stream<QuerySnapshot> changes(std::string resumeToken = {}) const;
+  // With a `partSize` a large delivery (a first one) may come in parts of that many documents
+  // as they arrive, marked `partial`, up to the snapshot of the consistent point (not partial,
+  // with the resume token and the removals); the next part is read only once the listener has
+  // let go of the earlier ones (kept copies of a part hold the stream back).
+  [[nodiscard]] Stream<QuerySnapshot> changes(std::string resumeToken = {},
+                                              std::size_t partSize = 0) const;
 
   // The collection's path relative to the database root ("users/u1/timeBlocks").
   [[nodiscard]] const QString& collectionPath() const { return collectionPath_; }

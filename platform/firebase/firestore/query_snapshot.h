@@ -3,6 +3,7 @@
 #include "platform/firebase/firestore/document_change.h"
 #include "platform/firebase/firestore/document_snapshot.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct QuerySnapshot {
   // documents the listener never delivered included.
   std::string resumeToken;
   bool resumed = false;
+  // A part of the changes of a live listen that delivers them in parts: more of the same
+  // moment follows, up to a snapshot that is not partial (which carries the resume token and
+  // the removals).
+  bool partial = false;
+  // Held by the snapshot and its copies: a listen that delivers parts reads on once the
+  // listener has let go of the parts it was given.
+  std::shared_ptr<const void> hold;
 
   [[nodiscard]] bool empty() const { return docs.empty(); }
   [[nodiscard]] std::size_t size() const { return docs.size(); }

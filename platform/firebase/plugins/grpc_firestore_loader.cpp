@@ -76,9 +76,9 @@ class ModuleFirestore final : public firestore::Firestore {
   Stream<firestore::QuerySnapshot> querySnapshots(firestore::Query query) override {
     return client().querySnapshots(std::move(query));
   }
-  Stream<firestore::QuerySnapshot> queryChanges(firestore::Query query,
-                                                std::string resumeToken) override {
-    return client().queryChanges(std::move(query), std::move(resumeToken));
+  Stream<firestore::QuerySnapshot> queryChanges(firestore::Query query, std::string resumeToken,
+                                                std::size_t partSize) override {
+    return client().queryChanges(std::move(query), std::move(resumeToken), partSize);
   }
 
  private:

@@ -90,6 +90,10 @@ struct SyncListeners::Listener {
   // The queued first snapshot's rows were written by the download: only its reconcile and
   // resume point remain.
   bool firstRowsWritten = false;
+  // A delivery in parts: the cloud's ids named by the parts of the first one so far, and whether
+  // a row of an earlier part could not be written.
+  std::set<QString> remote;
+  bool partFailed = false;
 };
 
 // A start's read: the held listeners of one user and what they brought.
@@ -353,9 +357,12 @@ void SyncListeners::listen(const std::shared_ptr<Listener>& listener) {
   std::weak_ptr<Listener> weak = listener;
   // Changes only: the listener keeps no copy of the collection, the local table is the copy.
   // From the point the local tables were left at, when one is stored: then only what changed
-  // since comes.
+  // since comes. A large delivery comes in parts of a transaction's rows, each written as it
+  // comes, so it is never held whole.
+  // A start's read keeps its first snapshot whole for the download, so it takes no parts.
+  const std::size_t partSize = listener->forStart ? 0 : kRowsPerTransaction;
   listener->subscription = context_.firestore->collection(listener->path)
-                               .changes(listener->token)
+                               .changes(listener->token, partSize)
                                .listen(
                                    [this, weak](const QuerySnapshot& snapshot) {
                                      if (auto l = weak.lock()) deliver(l, snapshot);
@@ -365,18 +372,11 @@ void SyncListeners::listen(const std::shared_ptr<Listener>& listener) {
                                    });
 }
 
-QCoro::Task<> SyncListeners::sendThenListen(std::shared_ptr<Listener> listener,
-                                            std::vector<std::pair<QString, QString>> documents) {
+QCoro::Task<> SyncListeners::listenAfterSending(std::shared_ptr<Listener> listener) {
   std::shared_ptr<bool> alive = context_.alive;
-  const QString uid = listener->uid;
   const std::uint64_t generation = listener->generation;
-  SyncRunContext* context = &context_;
-  auto send = pushes_.sendDocuments(uid, std::move(documents), [context, uid, generation]() {
-    return context->isCurrent(generation) && context->isActiveForUid(uid);
-  });
-  co_await std::move(send);
-  if (!*alive) co_return;
-  // The pages the reconcile started are among the writes on their way.
+  // The pages the reconcile recorded were started as they were recorded and are among the
+  // writes on their way.
   co_await pushes_.idle();
   if (!*alive) co_return;
   const AsyncGate applied = listener->firstApplied;
@@ -449,6 +449,8 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
   const Collection collection = listener->collection;
   const QString name = QLatin1String(sync::collectionName(collection));
   const QString uid = listener->uid;
+  // The parts of a delivery are written as they come; the last one completes it.
+  const bool partial = snapshot.partial;
   // Opens firstApplied however this first snapshot ends.
   struct FirstApplied {
     std::shared_ptr<Listener> listener;
@@ -456,7 +458,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     ~FirstApplied() {
       if (first) listener->firstApplied.open();
     }
-  } firstApplied{listener, listener->first};
+  } firstApplied{listener, listener->first && !partial};
   // The first snapshot of a start's read that the download has written: only its reconcile and
   // resume point remain.
   const bool rowsWritten = listener->first && listener->firstRowsWritten;
@@ -464,7 +466,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
   // A reconcile that could not record what the cloud lacks keeps the point unstored too.
   bool reconciled = true;
   if (listener->first) {
-    listener->first = false;
+    if (!partial) listener->first = false;
     if (!context_.runMayWrite(uid)) {
       log::debug(SyncRunAbandoned(uid).message());
       stop_();
@@ -473,20 +475,21 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     // A first delivery that is not resumed names every document of the collection; a resumed
     // one only what changed since the stored point, by which the missing ones were recorded.
     if (!snapshot.resumed) {
-      std::set<QString> remote;
       for (const DocumentChange& change : snapshot.changes) {
         if (change.type != DocumentChange::Type::removed && change.document.exists()) {
-          remote.insert(change.document.id());
+          listener->remote.insert(change.document.id());
         }
       }
-      auto reconciling = reconcile(listener, std::move(remote));
-      reconciled = co_await std::move(reconciling);
-      if (!*alive) co_return;
+      if (!partial) {
+        auto reconciling = reconcile(listener, std::exchange(listener->remote, {}));
+        reconciled = co_await std::move(reconciling);
+        if (!*alive) co_return;
+      }
     }
   }
   // A row that could not be written keeps the stored point where it was, so the change comes
-  // again at the next start.
-  bool writeFailed = false;
+  // again at the next start (a row of an earlier part too).
+  bool writeFailed = !partial && std::exchange(listener->partFailed, false);
   struct Op {
     QString id;
     bool removal = false;
@@ -532,7 +535,8 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     }
     first = last;
     std::function<void(sql::Transaction&)> storePoint;
-    if (first == changes.size() && reconciled && !writeFailed && !snapshot.resumeToken.empty()) {
+    if (first == changes.size() && !partial && reconciled && !writeFailed &&
+        !snapshot.resumeToken.empty()) {
       storePoint = [uid, name, token = snapshot.resumeToken, stored](sql::Transaction& tx) {
         if (SyncRunContext::storeResumeToken(tx, uid, name, token)) *stored = true;
       };
@@ -557,6 +561,10 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
                  *outcomes[i].error);
     }
   } while (first < changes.size());
+  if (partial) {
+    if (writeFailed) listener->partFailed = true;
+    co_return;
+  }
   if (*stored) listener->token = std::move(snapshot.resumeToken);
   const bool wasLive = live();
   listener->live = true;
@@ -572,8 +580,8 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
   const QString name = QLatin1String(sync::collectionName(listener->collection));
   // The ids the cloud lacks are found first, without building any document; those rows are
   // then read a page at a time and recorded per page. The commits that send them go on behind
-  // the deliveries, a few at once.
-  std::vector<std::pair<QString, QString>> recorded;
+  // the deliveries, a few at once (recordMissing starts them).
+  std::size_t recorded = 0;
   bool complete = true;
   std::vector<QString> lacking;
   try {
@@ -619,7 +627,7 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
     }
     docs.clear();
     if (missing.empty()) continue;
-    if (!listener->held && recorded.size() + missing.size() > kHoldListenerAbove) {
+    if (!listener->held && recorded + missing.size() > kHoldListenerAbove) {
       // The first snapshot is in hand; what arrives meanwhile comes when it listens again.
       log::debug(QStringLiteral("SyncService: holding the listener of ") + listener->path +
                  QStringLiteral(" while the start sends what it lacks"));
@@ -629,9 +637,7 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
     log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
                QStringLiteral(" local documents that ") + listener->path +
                QStringLiteral(" lacks"));
-    std::vector<QString> ids;
-    ids.reserve(missing.size());
-    for (const auto& entry : missing) ids.push_back(entry.first);
+    recorded += missing.size();
     try {
       // Recorded first, so they are sent again after a failure or a quit.
       auto record = unsent_.recordMissing(uid, name, std::move(missing));
@@ -645,18 +651,8 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
       break;
     }
     if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
-    for (QString& id : ids) recorded.emplace_back(name, std::move(id));
   }
-  if (listener->held) {
-    spawn(sendThenListen(listener, std::move(recorded)));
-    co_return complete;
-  }
-  if (recorded.empty()) co_return complete;
-  const std::uint64_t generation = listener->generation;
-  SyncRunContext* context = &context_;
-  spawn(pushes_.sendDocuments(uid, std::move(recorded), [context, uid, generation]() {
-    return context->isCurrent(generation) && context->isActiveForUid(uid);
-  }));
+  if (listener->held) spawn(listenAfterSending(listener));
   co_return complete;
 }
 

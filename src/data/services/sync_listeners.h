@@ -129,11 +129,10 @@ class SyncListeners {
   void attach(sync::Collection collection, const QString& uid, std::string resumeToken);
   // Starts the listener's listen from its token.
   void listen(const std::shared_ptr<Listener>& listener);
-  // Sends the documents a reconcile recorded while the listener was held, waits until no write
-  // is on its way and the first snapshot has been applied, then listens again from the point
-  // stored last (unless the session ended).
-  [[nodiscard]] QCoro::Task<> sendThenListen(std::shared_ptr<Listener> listener,
-                                             std::vector<std::pair<QString, QString>> documents);
+  // Waits until no write is on its way (the reconcile that held the listener started the
+  // commits of what it recorded) and the first snapshot has been applied, then listens again
+  // from the point stored last (unless the session ended).
+  [[nodiscard]] QCoro::Task<> listenAfterSending(std::shared_ptr<Listener> listener);
   void deliver(const std::shared_ptr<Listener>& listener, const firestore::QuerySnapshot& snapshot);
   [[nodiscard]] QCoro::Task<> drain(std::shared_ptr<Listener> listener);
   [[nodiscard]] QCoro::Task<> applySnapshot(std::shared_ptr<Listener> listener,

@@ -34,7 +34,7 @@ bool retryable(const std::exception_ptr& error) {
   }
 }
 
-// Batch commits of sendDocuments on their way at once.
+// Batch commits of startBatch on their way at once.
 constexpr int kCommitsOnTheirWay = 4;
 
 // A batch commit's writes, and per write its target's index and the outbox sequence it sends.
@@ -238,43 +238,6 @@ void SyncPushQueue::noteRemoteVersion(const QString& key, std::int64_t updateTim
   if (!inFlight_.count(key)) return;
   auto [it, added] = remoteWhileInFlight_.try_emplace(key, updateTime);
   if (!added) it->second = std::max(it->second, updateTime);
-}
-
-QCoro::Task<> SyncPushQueue::sendDocuments(QString uid,
-                                           std::vector<std::pair<QString, QString>> documents,
-                                           std::function<bool()> wanted) {
-  std::shared_ptr<bool> alive = context_.alive;
-  struct Window {
-    int open = 0;
-    AsyncGate changed;
-  };
-  auto window = std::make_shared<Window>();
-  const auto waitForSlot = [](std::shared_ptr<Window> w, int limit) -> QCoro::Task<> {
-    while (w->open > limit) {
-      w->changed = AsyncGate();
-      const AsyncGate changed = w->changed;
-      co_await changed.opened();
-    }
-  };
-  for (std::size_t start = 0; start < documents.size(); start += firestore::kMaxWritesPerBatch) {
-    co_await waitForSlot(window, kCommitsOnTheirWay - 1);
-    if (!*alive) co_return;
-    if (!wanted()) break;
-    const std::size_t end = std::min(documents.size(), start + firestore::kMaxWritesPerBatch);
-    std::vector<SyncPushTarget> batch;
-    batch.reserve(end - start);
-    for (std::size_t i = start; i < end; ++i) {
-      batch.push_back(SyncPushTarget::document(uid, documents[i].first, documents[i].second));
-    }
-    ++window->open;
-    spawn([](SyncPushQueue* self, std::vector<SyncPushTarget> targets,
-             std::shared_ptr<Window> w) -> QCoro::Task<> {
-      co_await self->sendBatch(std::move(targets));
-      --w->open;
-      w->changed.open();
-    }(this, std::move(batch), window));
-  }
-  co_await waitForSlot(window, 0);
 }
 
 QCoro::Task<> SyncPushQueue::startBatch(std::vector<SyncPushTarget> targets) {

@@ -9,11 +9,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace vt {
@@ -64,12 +62,6 @@ class SyncPushQueue {
   // service's copy is read back for each document of which a newer version arrived while the
   // commit was on its way (every document when the client cannot tell the commit time).
   [[nodiscard]] QCoro::Task<> sendBatch(std::vector<SyncPushTarget> targets);
-  // Sends the outbox fields of the documents (collection and id) of `uid` in batch commits
-  // (sendBatch), a few on their way at once, while `wanted` holds; completes when they have
-  // ended. What is not sent stays in the outbox.
-  [[nodiscard]] QCoro::Task<> sendDocuments(QString uid,
-                                            std::vector<std::pair<QString, QString>> documents,
-                                            std::function<bool()> wanted);
   // Starts one batch commit of up to firestore::kMaxWritesPerBatch documents (sendBatch) once
   // fewer than a few of the commits started so are on their way, and completes when it has
   // started: a caller that records and sends page after page holds only the pages on their way.
