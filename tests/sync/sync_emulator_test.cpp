@@ -9,6 +9,7 @@
 #include "platform/firebase/auth/file_token_store.h"
 #include "platform/firebase/auth/rest_firebase_auth.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
+#include "platform/logging/log.h"
 #include "tests/repository/planner_repository_contract.h"
 #include "tests/support/service_gate.h"
 #include "tests/support/wait.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
 #include <memory>
 
 using vt::DateTime;
@@ -255,6 +257,52 @@ class SyncEmulatorTest : public QObject {
     QVERIFY(QTest::qWaitFor(
         [&] { return a.sync->block(id)->title == QLatin1String("edited after A started"); },
         kPropagationMs));
+  }
+
+  // A first delivery larger than a part comes in parts, each written as it comes: the start's
+  // reconcile counts the documents of every part as the cloud's, so no document the cloud has is
+  // written to it again, and every one reaches the local table.
+  void firstDeliveryInPartsWritesNothingTheCloudHas() {
+    Device a;
+    Device b;
+    const Account account = signUp(a, b);
+    const QString uid = account.uid;
+    const QString collection = QStringLiteral("users/") + uid + QStringLiteral("/timeBlocks");
+    constexpr int kBlocks = 1'250;
+    const qint64 first = at(2026, 3, 9, 9).millisecondsSinceEpoch();
+    for (int start = 0; start < kBlocks; start += vt::firestore::kMaxWritesPerBatch) {
+      vt::firestore::WriteBatch batch = b.db->batch();
+      for (int i = start; i < std::min(kBlocks, start + vt::firestore::kMaxWritesPerBatch); ++i) {
+        const QString id = QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0'));
+        const qint64 s = first + qint64(i) * 3'600'000;
+        batch.set(b.db->doc(collection + QLatin1Char('/') + id),
+                  vt::firestore::ValueMap{
+                      {"blockId", id},
+                      {"title", QStringLiteral("cloud %1").arg(i)},
+                      {"category", "impact_direct"},
+                      {"priority", 1},
+                      {"startAt", DateTime::fromMillisecondsSinceEpoch(s, true).toIso8601String()},
+                      {"endAt",
+                       DateTime::fromMillisecondsSinceEpoch(s + 1'800'000, true).toIso8601String()},
+                      {"startAtMs", s},
+                      {"endAtMs", s + 1'800'000},
+                      {"status", "planned"},
+                      {"createdAt", "2026-01-01T00:00:00.000Z"},
+                      {"updatedAt", "2026-01-01T00:00:00.000Z"}},
+                  vt::firestore::SetMode::overwrite);
+      }
+      wait(batch.commit());
+    }
+    vt::log::Capture log;
+    a.sync->engine->startRealtimeSync(uid);
+    QVERIFY(QTest::qWaitFor([&] { return a.sync->engine->listenersLive(); }, 60000));
+    wait(a.sync->engine->waitForWrites());
+    QCOMPARE(int(wait(a.sync->db->count(a.sync->db->localTimeBlocks()))), kBlocks);
+    QCOMPARE(a.sync->block(QStringLiteral("p0000"))->title, QStringLiteral("cloud 0"));
+    QCOMPARE(a.sync->block(QStringLiteral("p1249"))->title, QStringLiteral("cloud 1249"));
+    QVERIFY(log.contains(QStringLiteral("realtime sync started")));
+    QVERIFY2(!log.contains(QStringLiteral("local documents that ") + collection),
+             qPrintable(log.lines().filter(QStringLiteral("lacks")).join(QLatin1Char('\n'))));
   }
 
   // Mended: an edit made 100 ms before signing out reaches the cloud and the other device.
