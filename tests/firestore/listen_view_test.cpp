@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 using namespace vt::firestore;
 namespace v1 = google::firestore::v1;
@@ -164,26 +165,35 @@ class ListenViewTest : public QObject {
   // point, also across new streams or resets of the target that resend the whole set (which
   // name nothing unchanged), and when some documents changed or went away before the resend.
   // In parts: the documents named so far go out as `partial` snapshots of at most the part size
-  // before the consistent point (which always follows them), and fold the same way.
+  // before the consistent point (which always follows them), and fold the same way. A reset cut
+  // off halfway by a new stream that resumes from the last consistent point (a service that
+  // restarts twice) leaves what the reset had not sent again in the set: the resumed stream
+  // names only what changed since that point.
   void changesOnlyFoldIntoTheSameDocuments_data() {
     QTest::addColumn<int>("burst");
     QTest::addColumn<int>("resendEvery");
     QTest::addColumn<bool>("resetOnTheStream");
     QTest::addColumn<bool>("changedMeanwhile");
     QTest::addColumn<int>("partSize");
+    QTest::addColumn<bool>("cutOffAndResumed");
     for (int partSize : {0, 16}) {
       for (int burst : {1, 40, 300}) {
         if (partSize && burst == 1) continue;
         const QByteArray parts = partSize ? QByteArray(", in parts") : QByteArray();
         QTest::addRow("%d changes per snapshot, one stream%s", burst, parts.constData())
-            << burst << 0 << false << false << partSize;
+            << burst << 0 << false << false << partSize << false;
         for (bool reset : {false, true}) {
           for (bool changed : {false, true}) {
             QTest::addRow("%d changes per snapshot, %s resend everything%s%s", burst,
                           reset ? "resets of the target" : "new streams",
                           changed ? ", some changed or gone before" : "", parts.constData())
-                << burst << 7 << reset << changed << partSize;
+                << burst << 7 << reset << changed << partSize << false;
           }
+        }
+        for (bool changed : {false, true}) {
+          QTest::addRow("%d changes per snapshot, resets cut off by a stream that resumes%s%s",
+                        burst, changed ? ", some changed or gone before" : "", parts.constData())
+              << burst << 7 << true << changed << partSize << true;
         }
       }
     }
@@ -194,6 +204,7 @@ class ListenViewTest : public QObject {
     QFETCH(bool, resetOnTheStream);
     QFETCH(bool, changedMeanwhile);
     QFETCH(int, partSize);
+    QFETCH(bool, cutOffAndResumed);
     std::shared_ptr<Firestore> db =
         createGrpcFirestore(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {}));
     const Query query = db->collection(kCollection);
@@ -257,6 +268,7 @@ class ListenViewTest : public QObject {
         } else {
           openStream();
         }
+        const std::map<QString, std::pair<int, std::int64_t>> atPoint = truth;
         if (changedMeanwhile) {
           for (auto it = truth.begin(); it != truth.end();) {
             const int pick = random.bounded(5);
@@ -268,7 +280,24 @@ class ListenViewTest : public QObject {
             ++it;
           }
         }
-        for (const auto& [id, value] : truth) (void)both(change(id, value.first, value.second));
+        std::size_t sent = 0;
+        for (const auto& [id, value] : truth) {
+          if (cutOffAndResumed && ++sent > truth.size() / 2) break;
+          (void)both(change(id, value.first, value.second));
+        }
+        if (cutOffAndResumed) {
+          // The stream drops; the next one resumes from the last consistent point's token.
+          openStream();
+          for (const auto& [id, value] : atPoint) {
+            if (!truth.contains(id)) (void)both(removal(id));
+          }
+          for (const auto& [id, value] : truth) {
+            const auto was = atPoint.find(id);
+            if (was == atPoint.end() || was->second != value) {
+              (void)both(change(id, value.first, value.second));
+            }
+          }
+        }
         (void)both(target(v1::TargetChange::CURRENT, false));
       }
       for (int i = 0; i < (resend ? 0 : burst); ++i) {
@@ -281,7 +310,11 @@ class ListenViewTest : public QObject {
           (void)both(change(id, truth[id].first, truth[id].second));
         }
       }
-      const auto [a, b] = both(target(v1::TargetChange::NO_CHANGE, true));
+      v1::ListenResponse point = target(v1::TargetChange::NO_CHANGE, true);
+      if (cutOffAndResumed) {
+        point.mutable_target_change()->set_resume_token("token-" + std::to_string(round));
+      }
+      const auto [a, b] = both(point);
       QVERIFY(a.consistent && b.consistent);
       const bool completesParts = std::exchange(partsDelivered, false);
       QCOMPARE(bool(b.snapshot), bool(a.snapshot) || completesParts);
@@ -312,14 +345,20 @@ class ListenViewTest : public QObject {
   // copy of the state at that token, its changes give the documents, whether the service
   // resumes (only what changed since, removals of documents this view never delivered among
   // them, marked resumed) or sends the whole set again (a reset; not marked resumed, and
-  // documents gone meanwhile are simply not sent). Its snapshots carry the newest token.
+  // documents gone meanwhile are simply not sent). Its snapshots carry the newest token. A
+  // stream cut off while it sent everything again leaves the view where it started: the next
+  // stream that resumes from the same token folds onto the same copy.
   void resumedViewFoldsOntoTheCopyAtItsToken_data() {
     QTest::addColumn<bool>("serviceResumes");
-    QTest::newRow("the service resumes") << true;
-    QTest::newRow("the service sends everything again") << false;
+    QTest::addColumn<bool>("resetCutOffBefore");
+    QTest::newRow("the service resumes") << true << false;
+    QTest::newRow("the service sends everything again") << false << false;
+    QTest::newRow("the service begins to send everything again, is cut off, then resumes")
+        << true << true;
   }
   void resumedViewFoldsOntoTheCopyAtItsToken() {
     QFETCH(bool, serviceResumes);
+    QFETCH(bool, resetCutOffBefore);
     std::shared_ptr<Firestore> db =
         createGrpcFirestore(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), {}));
     const Query query = db->collection(kCollection);
@@ -336,6 +375,13 @@ class ListenViewTest : public QObject {
     view.beginStream();
     v1::ListenResponse added = target(v1::TargetChange::ADD, false);
     (void)view.apply(added, kNames);
+    if (resetCutOffBefore) {
+      (void)view.apply(target(v1::TargetChange::RESET, false), kNames);
+      (void)view.apply(change(QStringLiteral("d0"), 0, 1), kNames);
+      (void)view.apply(change(QStringLiteral("d1"), 100, 2), kNames);
+      view.beginStream();
+      (void)view.apply(added, kNames);
+    }
     if (serviceResumes) {
       (void)view.apply(change(QStringLiteral("d1"), 100, 2), kNames);
       (void)view.apply(removal(QStringLiteral("d2")), kNames);

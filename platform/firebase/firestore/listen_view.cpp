@@ -28,6 +28,7 @@ ListenView::ListenView(Query query, Delivery delivery, std::string resumeToken,
   if (changesOnly_ && !resumeToken.empty()) {
     resumeToken_ = std::move(resumeToken);
     resumedBase_ = true;
+    pointResumedBase_ = true;
   }
 }
 
@@ -39,11 +40,16 @@ void ListenView::beginStream() {
   clearChanges();
   pendingResumeToken_ = resumeToken_;
   // Resuming: the service sends only what changed after the token, on top of what was
-  // delivered. Otherwise it sends the whole set again.
+  // delivered (also when the last stream had begun to send the whole set again). Otherwise it
+  // sends the whole set again.
   if (resumeToken_.empty()) {
     forgetDelivered();
     resumedBase_ = false;
+    return;
   }
+  resetFloor_ = pointResetFloor_;
+  resetPending_ = false;
+  resumedBase_ = pointResumedBase_;
 }
 
 void ListenView::clearChanges() {
@@ -73,7 +79,7 @@ void ListenView::forgetDelivered() {
   clearChanges();
   for (const DocumentSnapshot& doc : docs_) changes_.emplace(doc.path(), std::nullopt);
   if (changesOnly_ && !versions_.isEmpty()) {
-    ++resets_;
+    resetFloor_ = ++resets_;
     resetPending_ = true;
   }
 }
@@ -81,7 +87,7 @@ void ListenView::forgetDelivered() {
 bool ListenView::isDelivered(const QString& path) const {
   if (!changesOnly_) return delivered_.contains(path);
   const auto it = versions_.constFind(path);
-  return it != versions_.constEnd() && it->reset == resets_;
+  return it != versions_.constEnd() && it->reset >= resetFloor_;
 }
 
 std::size_t ListenView::deliveredCount() const {
@@ -89,7 +95,7 @@ std::size_t ListenView::deliveredCount() const {
   if (!resetPending_) return static_cast<std::size_t>(versions_.size());
   return static_cast<std::size_t>(
       std::count_if(versions_.cbegin(), versions_.cend(),
-                    [this](const Version& version) { return version.reset == resets_; }));
+                    [this](const Version& version) { return version.reset >= resetFloor_; }));
 }
 
 std::size_t ListenView::currentSize() const {
@@ -249,7 +255,7 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
     // Delivered before the reset and not sent again: gone from the set.
     std::vector<QString> gone;
     for (auto it = versions_.begin(); it != versions_.end();) {
-      if (it->reset == resets_) {
+      if (it->reset >= resetFloor_) {
         ++it;
         continue;
       }
@@ -262,6 +268,8 @@ std::optional<QuerySnapshot> ListenView::consistentChanges() {
           {DocumentChange::Type::removed, DocumentSnapshot(std::move(path)), -1, -1});
     }
   }
+  pointResetFloor_ = resetFloor_;
+  pointResumedBase_ = resumedBase_;
   // After parts the consistent point is delivered even when nothing is left: it completes them.
   const bool completesParts = std::exchange(partDelivered_, false);
   if (hasDelivered_ && !completesParts && snapshot.changes.empty() && updates.empty()) {

@@ -111,8 +111,10 @@ class ListenView {
   std::vector<DocumentSnapshot> docs_;
   QHash<QString, DocumentSnapshot> delivered_;
   // Changes only: the update time of each delivered document, in place of docs_ and delivered_,
-  // and the reset count at which the service last sent it (the documents sent with an older
-  // count than resets_ are gone unless sent again before the next consistent point).
+  // and the reset count at which the service last sent it. The documents sent with a count
+  // below resetFloor_ are gone unless sent again before the next consistent point; a stream
+  // that resumes from the last consistent point's token takes the floor of that point back,
+  // since what a reset since then had not sent again is still in the set.
   bool changesOnly_ = false;
   struct Version {
     Timestamp updateTime;
@@ -120,6 +122,8 @@ class ListenView {
   };
   QHash<QString, Version> versions_;
   std::uint32_t resets_ = 0;
+  std::uint32_t resetFloor_ = 0;
+  std::uint32_t pointResetFloor_ = 0;
   // A reset happened since the last consistent point.
   bool resetPending_ = false;
   // What the service said about each document since the last consistent point: its new
@@ -131,8 +135,10 @@ class ListenView {
   // A part was handed out since the last consistent point.
   bool partDelivered_ = false;
   bool hasDelivered_ = false;
-  // Started from a given resume token, and the service has not sent the whole set since.
+  // Started from a given resume token, and the service has not sent the whole set since; the
+  // same at the last consistent point.
   bool resumedBase_ = false;
+  bool pointResumedBase_ = false;
   bool current_ = false;
   bool awaiting_ = true;
   std::string resumeToken_;
