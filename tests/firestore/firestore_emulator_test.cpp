@@ -474,9 +474,17 @@ class FirestoreEmulatorTest : public QObject {
   // A changes listen in parts: a large first delivery comes in parts of at most the part size
   // as it arrives, read on only while the listener holds fewer than two of them (also when it
   // holds them longer than the stall timeout: that is no stall), then the consistent point's
-  // snapshot (not partial, with the point to resume from) completes it.
+  // snapshot (not partial, with the point to resume from) completes it. When the connection is
+  // cut while the listener holds its parts, the new stream (which sends everything again) is
+  // read on as the listener lets go too, and names each document once over all the parts.
+  void changesInPartsAreReadAsTheListenerLetsGo_data() {
+    QTest::addColumn<bool>("cutWhileHeld");
+    QTest::newRow("one stream") << false;
+    QTest::newRow("the connection cut while the listener holds parts") << true;
+  }
   void changesInPartsAreReadAsTheListenerLetsGo() {
-    const QString collection = user_ + "/parts";
+    QFETCH(bool, cutWhileHeld);
+    const QString collection = user_ + (cutWhileHeld ? "/partsCut" : "/parts");
     constexpr int kDocs = 1200;
     constexpr std::size_t kPart = 100;
     for (int start = 0; start < kDocs; start += kMaxWritesPerBatch) {
@@ -487,14 +495,27 @@ class FirestoreEmulatorTest : public QObject {
       }
       wait(batch.commit());
     }
+    vt::test::TcpRelay relay(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
     FirestoreSettings shortStall = settings();
+    shortStall.host = relay.host();
     shortStall.listenStallTimeout = std::chrono::milliseconds(300);
+    shortStall.listenRetryInitialDelay = std::chrono::milliseconds(50);
+    shortStall.listenRetryMaxDelay = std::chrono::milliseconds(400);
     std::shared_ptr<Firestore> client = createGrpcFirestore(shortStall);
     Recorder<QuerySnapshot> recorder;
     recorder.listen(client->collection(collection).changes({}, kPart));
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() >= 2; }, 20000));
+    if (cutWhileHeld) {
+      const int relayedBefore = relay.relayed();
+      relay.setOpen(false);
+      vt::test::spin(300);
+      relay.setOpen(true);
+      QVERIFY(QTest::qWaitFor([&] { return relay.relayed() > relayedBefore; }, 15000));
+      // The new stream's first part is read while the listener still holds the two before it.
+      QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() >= 3; }, 15000));
+    }
     vt::test::spin(1500);
-    QCOMPARE(recorder.values.size(), std::size_t(2));
+    QCOMPARE(recorder.values.size(), std::size_t(cutWhileHeld ? 3 : 2));
 
     std::set<QString> added;
     int parts = 0;
