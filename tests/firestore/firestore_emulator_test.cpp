@@ -475,8 +475,9 @@ class FirestoreEmulatorTest : public QObject {
   // as it arrives, read on only while the listener holds fewer than two of them (also when it
   // holds them longer than the stall timeout: that is no stall), then the consistent point's
   // snapshot (not partial, with the point to resume from) completes it. When the connection is
-  // cut while the listener holds its parts, the new stream (which sends everything again) is
-  // read on as the listener lets go too, and names each document once over all the parts.
+  // cut while the listener holds its parts, the call ends as the listener lets go of one, and
+  // the new stream (which sends everything again) is held back by the part still held and read
+  // on as the listener lets go too, naming each document once over all the parts.
   void changesInPartsAreReadAsTheListenerLetsGo_data() {
     QTest::addColumn<bool>("cutWhileHeld");
     QTest::newRow("one stream") << false;
@@ -505,23 +506,13 @@ class FirestoreEmulatorTest : public QObject {
     Recorder<QuerySnapshot> recorder;
     recorder.listen(client->collection(collection).changes({}, kPart));
     QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() >= 2; }, 20000));
-    if (cutWhileHeld) {
-      const int relayedBefore = relay.relayed();
-      relay.setOpen(false);
-      vt::test::spin(300);
-      relay.setOpen(true);
-      QVERIFY(QTest::qWaitFor([&] { return relay.relayed() > relayedBefore; }, 15000));
-      // The new stream's first part is read while the listener still holds the two before it.
-      QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() >= 3; }, 15000));
-    }
-    vt::test::spin(1500);
-    QCOMPARE(recorder.values.size(), std::size_t(cutWhileHeld ? 3 : 2));
-
     std::set<QString> added;
     int parts = 0;
     bool complete = false;
-    const auto letGo = [&] {
-      for (const QuerySnapshot& snapshot : recorder.values) {
+    // Takes the snapshots up to `keep` from the end and lets go of them.
+    const auto letGo = [&](std::size_t keep) {
+      while (recorder.values.size() > keep) {
+        const QuerySnapshot& snapshot = recorder.values.front();
         QVERIFY(!complete);
         if (snapshot.partial) {
           ++parts;
@@ -535,12 +526,26 @@ class FirestoreEmulatorTest : public QObject {
           QCOMPARE(change.type, DocumentChange::Type::added);
           QVERIFY(added.insert(change.document.id()).second);
         }
+        recorder.values.erase(recorder.values.begin());
       }
-      recorder.values.clear();
     };
+    if (cutWhileHeld) {
+      const int relayedBefore = relay.relayed();
+      relay.setOpen(false);
+      vt::test::spin(300);
+      relay.setOpen(true);
+      // The first part is taken; the second is still held.
+      letGo(1);
+      QVERIFY(QTest::qWaitFor([&] { return relay.relayed() > relayedBefore; }, 15000));
+      // The new stream's first part comes while the listener still holds one before it.
+      QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() >= 2; }, 15000));
+    }
+    vt::test::spin(1500);
+    QCOMPARE(recorder.values.size(), std::size_t(2));
+
     QVERIFY(QTest::qWaitFor(
         [&] {
-          letGo();
+          letGo(0);
           return complete || QTest::currentTestFailed();
         },
         30000));

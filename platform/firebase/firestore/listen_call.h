@@ -15,7 +15,8 @@ namespace vt::firestore {
 // response and the final status to callbacks. The callbacks run on gRPC's threads; onClosed
 // runs exactly once, last. The call keeps itself alive until it is closed; cancel() and close()
 // may be called from any thread at any time. When onMessage returns false the call reads
-// nothing more until resumeReading() or close() (any thread).
+// nothing more until resumeReading() or close() (any thread); a connection that drops meanwhile
+// ends the call once it reads again.
 class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::ListenRequest,
                                                         google::firestore::v1::ListenResponse> {
  public:
