@@ -48,6 +48,12 @@ std::optional<vt::LocalTimeBlock> localBlock(AppDevice& device, const QString& i
   return wait(device.db->selectOne(device.db->localTimeBlocks(), q));
 }
 
+// The title of a local block, empty while there is none.
+QString localTitle(AppDevice& device, const QString& id) {
+  const auto block = localBlock(device, id);
+  return block ? block->title : QString();
+}
+
 std::optional<vt::LocalTimeBlock> localBlockTitled(AppDevice& device, const QString& title) {
   vt::sql::Query q;
   q.where(vt::LocalTimeBlocksTable::title == title);
@@ -100,7 +106,9 @@ class AppSyncEmulatorTest : public QObject {
     device.openGate();
     QTRY_COMPARE_WITH_TIMEOUT(device.syncState().status, SyncStatus::syncing, kCloudMs);
     QCOMPARE(device.engine()->activeUid(), std::optional<QString>(uid));
-    QCOMPARE(localBlock(device, "later")->title, QStringLiteral("Later"));
+    // The download's read is the listeners' first snapshot: a change committed just before it
+    // may come as their first live change, a moment after the mirror is active.
+    QTRY_COMPARE_WITH_TIMEOUT(localTitle(device, "later"), QStringLiteral("Later"), kCloudMs);
     QVERIFY(log.contains(QStringLiteral("SyncProvider: download completed for uid=") + uid));
 
     // A local write through the app's repository reaches the cloud.
@@ -118,7 +126,7 @@ class AppSyncEmulatorTest : public QObject {
     Json changed = blockDoc("later", "Later, changed");
     changed["updatedAt"] = "2026-03-02T00:00:00.000Z";
     writeCloud(device, cloudPath(uid, "timeBlocks", "later"), changed);
-    QTRY_COMPARE_WITH_TIMEOUT(localBlock(device, "later")->title, QStringLiteral("Later, changed"),
+    QTRY_COMPARE_WITH_TIMEOUT(localTitle(device, "later"), QStringLiteral("Later, changed"),
                               kCloudMs);
 
     // Sign-out: the listeners stop, the controller is idle, the gate is closed again.
