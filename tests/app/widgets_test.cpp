@@ -471,6 +471,71 @@ class WidgetsTest : public QObject {
       QCOMPARE(iconInk(button).rgb(), QColor::fromRgba(foreground).rgb());
   }
 
+  // The bar draws a glyph once per colour and size: what changes neither keeps the icons shown,
+  // a change of either shows the glyph in the new look, also on buttons added before it.
+  void appBarIconsAreDrawnAgainOnlyForANewLook_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("button added") << "add" << false;
+    QTest::newRow("same theme again") << "same theme" << false;
+    QTest::newRow("second bar") << "second bar" << false;
+    QTest::newRow("second bar after a font change") << "fonts, second bar" << true;
+    QTest::newRow("other theme") << "other theme" << true;
+    QTest::newRow("header band") << "band" << true;
+    QTest::newRow("icon size") << "size" << true;
+  }
+  void appBarIconsAreDrawnAgainOnlyForANewLook() {
+    QFETCH(QString, step);
+    QFETCH(bool, redrawn);
+    QWidget root;
+    ThemeScope scope(&root, AppTheme::lightTheme());
+    auto* bar = new AppBar("t", &root);
+    QToolButton* home = bar->addLeadingButton("t.home", "home");
+    QToolButton* action = bar->addActionButton("t.action", "settings");
+    QApplication::processEvents();
+    const QList<const QToolButton*> buttons = {bar->backButton(), home, action};
+    QList<qint64> before;
+    for (const QToolButton* button : buttons) before << button->icon().cacheKey();
+    QColor ink = AppTheme::lightTheme().colors().textPrimary;
+    if (step == "add") {
+      bar->addActionButton("t.more", "more_vert");
+    } else if (step == "same theme") {
+      scope.setTheme(AppTheme::lightTheme(), false);
+    } else if (step.endsWith("second bar")) {
+      // Another bar in the same look shows the same icons, unless fonts were added or removed
+      // since they were drawn.
+      if (step.startsWith("fonts")) emit qGuiApp->fontDatabaseChanged();
+      AppBar other("o", &root);
+      const QList<const QToolButton*> others = {other.backButton(),
+                                                other.addLeadingButton("o.home", "home"),
+                                                other.addActionButton("o.action", "settings")};
+      for (qsizetype i = 0; i < others.size(); ++i) {
+        QCOMPARE(others[i]->icon().cacheKey() != before[i], redrawn);
+        QCOMPARE(iconInk(others[i]).rgb(), ink.rgb());
+      }
+      return;
+    } else if (step == "other theme") {
+      scope.setTheme(AppTheme::darkTheme(), false);
+      ink = AppTheme::darkTheme().colors().textPrimary;
+    } else if (step == "band") {
+      bar->setHeaderBand(true);
+      ink = Qt::white;
+    } else if (step == "size") {
+      bar->setBackIconSize(30);
+      home->setIconSize(QSize(30, 30));
+      action->setIconSize(QSize(30, 30));
+      QEvent styleChange(QEvent::StyleChange);
+      QApplication::sendEvent(bar, &styleChange);
+    }
+    QApplication::processEvents();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+      const QToolButton* button = buttons[i];
+      QCOMPARE(button->icon().cacheKey() != before[i], redrawn);
+      QCOMPARE(iconInk(button).rgb(), ink.rgb());
+      QVERIFY(button->icon().availableSizes().contains(button->iconSize()));
+    }
+  }
+
   void reconnectBannerTextsAndAmber() {
     GoogleCalendarReconnectBanner ko(true);
     QCOMPARE(ko.findChild<QLabel*>("reconnectBanner.title")->text(),

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -477,6 +478,32 @@ class DailyPageTest : public QObject {
     QCOMPARE(rig.page->controller().selectedDate(), DateTime::local(2026, 3, 10));
     QVERIFY(rig.page->findChild<QWidget*>("daily.home")->isVisibleTo(rig.page));
     QVERIFY(!rig.page->findChild<QWidget*>("daily.back")->isVisibleTo(rig.page));
+  }
+
+  // The icons of the bar and of the sleep chip are drawn once per colour: each theme switch,
+  // also back to the first theme, shows them in that theme's colours.
+  void theIconsFollowEveryThemeSwitch() {
+    Rig rig;
+    const auto ink = [](const QAbstractButton* button) {
+      const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+      QColor strongest;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (!strongest.isValid() || c.alpha() > strongest.alpha()) strongest = c;
+        }
+      }
+      return strongest.rgb();
+    };
+    const auto* chip = rig.page->findChild<QPushButton*>("daily.sleepChip");
+    for (const bool dark : {true, false, true}) {
+      const vt::ThemeData& theme = dark ? vt::AppTheme::darkTheme() : vt::AppTheme::lightTheme();
+      rig.scope->setTheme(theme, false);
+      QApplication::processEvents();
+      QCOMPARE(ink(chip), theme.colors().sleepText.rgb());
+      for (const char* name : {"daily.home", "daily.previous", "daily.next", "daily.back"})
+        QCOMPARE(ink(rig.page->findChild<QToolButton*>(name)), theme.colors().textPrimary.rgb());
+    }
   }
 
   // A field is clicked into and typed in, then ">" is clicked while it keeps the focus: what was

@@ -6,8 +6,11 @@
 #include "platform/router/router.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 namespace vt {
@@ -24,6 +27,27 @@ QToolButton* barButton(QWidget* parent, const QString& objectName, int iconSize)
   button->setFixedSize(40, 40);
   button->setCursor(Qt::PointingHandCursor);
   return button;
+}
+
+// The icons of the process's bars, by ligature, colour and size: a page opened again, or a bar
+// themed again in the same colours, reuses the drawn glyphs instead of drawing them anew.
+const QIcon& barIcon(const QString& name, const QColor& color, int size) {
+  // Never destroyed: the pixmaps must not outlive the application's paint devices.
+  static auto* icons = new QHash<QString, QIcon>;
+  static QPointer<QGuiApplication> watched;
+  if (watched != qGuiApp) {
+    // A glyph drawn before fonts were added or removed may have come from another font.
+    watched = qGuiApp;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                     [] { icons->clear(); });
+  }
+  // A handful of names in the colours of two themes; the bound only guards against growth.
+  constexpr qsizetype kMostIcons = 96;
+  const QString key =
+      QStringLiteral("%1/%2/%3").arg(name).arg(color.rgba(), 8, 16, QLatin1Char('0')).arg(size);
+  if (const auto it = icons->constFind(key); it != icons->constEnd()) return *it;
+  if (icons->size() >= kMostIcons) icons->clear();
+  return *icons->insert(key, AppIcons::icon(name, color, size));
 }
 
 }  // namespace
@@ -130,10 +154,11 @@ void AppBar::applyTheme() {
   bar.setColor(QPalette::WindowText, text);
   setPalette(bar);
   for (QToolButton* button : findChildren<QToolButton*>()) {
-    const QString icon = button->property(kIconProperty).toString();
-    if (!icon.isEmpty()) {
-      button->setIcon(AppIcons::icon(icon, text, button->iconSize().width()));
-    }
+    const QString name = button->property(kIconProperty).toString();
+    if (name.isEmpty()) continue;
+    // A button that already shows the glyph in this colour and size keeps its icon.
+    const QIcon& icon = barIcon(name, text, button->iconSize().width());
+    if (button->icon().cacheKey() != icon.cacheKey()) button->setIcon(icon);
   }
   applying_ = false;
 }

@@ -17,7 +17,8 @@ namespace vt {
 //
 // Object names: "<prefix>.appBar", "<prefix>.back", "<prefix>.title"; added controls keep their
 // own. Icon buttons made by the bar are recoloured with the bar's foreground on every theme
-// change. UI thread only.
+// change; a glyph is drawn once per colour and size and shared by the process's bars. UI thread
+// only.
 class AppBar : public QWidget {
   Q_OBJECT
 

@@ -231,6 +231,7 @@ struct DailyPage::Widgets {
   RoundedBox* gridCard = nullptr;
   QLabel* gridTitle = nullptr;
   QPushButton* sleepChip = nullptr;
+  std::optional<QRgb> sleepChipInk;
   DailyTimeGrid* grid = nullptr;
   // Task card.
   RoundedBox* taskCard = nullptr;
@@ -922,7 +923,11 @@ void DailyPage::retranslate() {
 void DailyPage::applyTheme() {
   const ThemeData& theme = ThemeScope::of(this);
   const AppSemanticColors& c = theme.colors();
-  w_->sleepChip->setIcon(AppIcons::icon(QStringLiteral("bedtime"), c.sleepText, 16));
+  // The glyph is drawn again only for another colour.
+  if (w_->sleepChipInk != c.sleepText.rgba()) {
+    w_->sleepChipInk = c.sleepText.rgba();
+    w_->sleepChip->setIcon(AppIcons::icon(QStringLiteral("bedtime"), c.sleepText, 16));
+  }
   setStyleSheetIfChanged(
       w_->sleepChip,
       QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
