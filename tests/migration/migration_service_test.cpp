@@ -4,9 +4,12 @@
 // the local database file byte-for-byte as it was.
 
 #include "data/services/migration_service.h"
+#include "core/utils/clock.h"
 #include "core/utils/date_time.h"
 #include "data/local/app_database.h"
+#include "data/local/sync_outbox.h"
 #include "data/services/local_planner_reset.h"
+#include "data/services/sync_documents.h"
 #include "platform/firebase/firestore/timestamp.h"
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
@@ -287,6 +290,163 @@ class MigrationServiceTest : public QObject {
         "Migration skipped malformed cycle badTitle: field \"title\" is not a text")));
     QVERIFY(result.toLogLine().endsWith(QStringLiteral(" malformedSkipped=2")));
     QCOMPARE(f.prefs->getBool(QLatin1String(kFlag)), std::optional<bool>(true));
+  }
+
+  // Every collection with awkward values, blocks in several conversion slices with a malformed
+  // one in two of them, and a change still waiting in the outbox: every column of every row and
+  // the versions, whether the collections are read one by one or together.
+  void storedRowsColumnForColumn_data() {
+    QTest::addColumn<bool>("together");
+    QTest::newRow("read one by one") << false;
+    QTest::newRow("read together") << true;
+  }
+  void storedRowsColumnForColumn() {
+    QFETCH(bool, together);
+    vt::Clock::Override clock(vt::DateTime::utc(2026, 4, 1, 8, 30));
+    Fixture f;
+    if (together) {
+      std::shared_ptr<vt::firestore::Firestore> client = f.service.client();
+      MigrationService::Options options;
+      options.readCollections =
+          [client](QString uid) -> QCoro::Task<std::optional<vt::MigrationCollectionsRead>> {
+        static constexpr const char* kNames[] = {"cycles", "weeklyTemplates", "timeBlocks", "sleep",
+                                                 "reviews"};
+        vt::MigrationCollectionsRead read;
+        for (const char* name : kNames) {
+          auto get = client
+                         ->collection(QStringLiteral("users/") + uid + QLatin1Char('/') +
+                                      QLatin1String(name))
+                         .get();
+          vt::firestore::QuerySnapshot snapshot = co_await std::move(get);
+          // As a first snapshot lists them: every document as added, nothing else.
+          snapshot.changes.clear();
+          for (vt::firestore::DocumentSnapshot& d : snapshot.docs) {
+            snapshot.changes.push_back({vt::firestore::DocumentChange::Type::added, d, -1, -1});
+          }
+          snapshot.docs.clear();
+          read.snapshots.push_back(std::move(snapshot));
+        }
+        co_return read;
+      };
+      f.migration = std::make_unique<MigrationService>(f.db, f.prefs, f.service.client(), f.auth,
+                                                       std::move(options));
+    }
+    f.userDoc();
+    f.service.deliverChange(
+        doc("cycles", "c1"),
+        {{"cycleIndex", 3.0},
+         {"title", "Q \"1\" \\ 한국어 🙂\nnext"},
+         {"startDate", "2026-01-05"},
+         {"endDate", "2026-04-05T00:00:00+09:00"},
+         {"status", "done"},
+         {"goal", Value()},
+         {"goalTodos", ValueArray{Value(ValueMap{{"text", "ship"}, {"done", true}}), Value(1.5)}},
+         {"habitItems", ValueMap{{"b", 2}, {"a", ValueArray{}}}},
+         {"createdAt", "2026-01-01T00:00:00.000Z"}});
+    f.service.deliverChange(doc("cycles", "c2"), {});
+    f.service.deliverChange(
+        doc("weeklyTemplates", "2026-03-09"),
+        {{"weekKey", "other"},
+         {"z", ValueMap{{"y", ValueArray{Value(1), Value(0.1), Value(), Value(false)}}}},
+         {"a", "🙂 \t tab"},
+         {"updatedAt", "2026-03-01T00:00:00.000Z"}});
+    f.service.deliverChange(doc("reviews", "r1"),
+                            {{"cycleKey", "c1"}, {"keep", ValueMap{{"k", "한"}}}, {"n", -0.0}});
+    f.service.deliverChange(doc("reviews", "r2"), {{"x", std::int64_t(9007199254740993)}});
+    f.service.deliverChange(doc("sleep", "s1"),
+                            {{"dayKey", "2026-03-08"}, {"date", "2026-03-01"}, {"hours", 7}});
+    f.service.deliverChange(doc("sleep", "s2"), {{"date", "2026-03-02"}, {"hours", 6.25}});
+    f.service.deliverChange(doc("sleep", "2026-03-03"), {});
+    // Blocks b0000-b2599 in three slices, two awkward ones and a malformed one in two slices.
+    for (int i = 0; i < 2600; ++i) {
+      const QString id = QStringLiteral("b%1").arg(i, 4, 10, QLatin1Char('0'));
+      ValueMap block = fullBlock(QStringLiteral("Block %1").arg(i));
+      if (i == 10) block["title"] = Value(12);
+      if (i == 2100) block["startAt"] = Value("soon");
+      if (i == 7) {
+        block = ValueMap{{"startAt", "2026-03-09T09:00:00.5+01:00"},
+                         {"endAt", "2026-03-09T10:30:00.123456+09:00"},
+                         {"priority", 1.9},
+                         {"title", "🙂 한국어"}};
+      }
+      f.service.deliverChange(doc("timeBlocks", id), block);
+    }
+    // A change of this device not yet sent stands over the cloud copy of b0005.
+    auto record = [uid = kUid](vt::sql::Transaction& tx) {
+      vt::SyncOutbox::record(tx, uid, QStringLiteral("timeBlocks"), QStringLiteral("b0005"),
+                             vt::Json::parse(R"({"title":"Local title","status":"done"})"),
+                             QStringLiteral("2026-04-01T08:00:00.000Z"));
+    };
+    wait(f.db->transaction(std::move(record)));
+    vt::log::Capture log;
+
+    const auto result = f.migrate();
+
+    QCOMPARE(result.operation, QStringLiteral("migration"));
+    QCOMPARE(f.steps, kAllSteps);
+    QCOMPARE(result.totalServerCount(), 2608);
+    QCOMPARE(result.totalLocalWrittenCount(), 2606);
+    QCOMPARE(result.collections[2].skippedCount, 2);
+    QVERIFY(log.contains(QStringLiteral(
+        "Migration skipped malformed timeBlock b0010: field \"title\" is not a text")));
+    QVERIFY(
+        log.contains(QStringLiteral("Migration skipped malformed timeBlock b2100: field "
+                                    "\"startAt\" is not an ISO-8601 date-time: soon")));
+    QCOMPARE(f.rows("SELECT * FROM local_cycles ORDER BY id"),
+             (QStringList{
+                 "c1|3|Q \"1\" \\ 한국어 🙂\nnext|2026-01-05|2026-04-05T00:00:00+09:00|done||"
+                 R"([{"done":true,"text":"ship"},1.5]|{"a":[],"b":2}|2026-01-01T00:00:00.000Z|)"
+                 "2026-04-01T08:30:00.000Z",
+                 "c2|1||2026-04-01T08:30:00.000Z|2026-04-01T08:30:00.000Z|active||[]|[]|"
+                 "2026-04-01T08:30:00.000Z|2026-04-01T08:30:00.000Z"}));
+    QCOMPARE(
+        f.rows("SELECT * FROM local_weekly_templates"),
+        QStringList{"2026-03-09|2026-03-09|" +
+                    QStringLiteral(R"({"a":"🙂 \t tab","updatedAt":"2026-03-01T00:00:00.000Z",)"
+                                   R"("weekKey":"other","z":{"y":[1,0.1,null,false]}})") +
+                    "|2026-04-01T08:30:00.000Z|2026-03-01T00:00:00.000Z"});
+    QCOMPARE(f.rows("SELECT * FROM local_reviews ORDER BY id"),
+             (QStringList{R"(r1|c1|{"cycleKey":"c1","keep":{"k":"한"},"n":-0.0}|)"
+                          "2026-04-01T08:30:00.000Z",
+                          R"(r2|r2|{"x":9007199254740993}|2026-04-01T08:30:00.000Z)"}));
+    QCOMPARE(f.rows("SELECT * FROM local_sleep ORDER BY id"),
+             (QStringList{"2026-03-03|2026-03-03|0.0|2026-04-01T08:30:00.000Z",
+                          "s1|2026-03-08|7.0|2026-04-01T08:30:00.000Z",
+                          "s2|2026-03-02|6.25|2026-04-01T08:30:00.000Z"}));
+    QCOMPARE(
+        f.rows("SELECT * FROM local_time_blocks WHERE id IN ('b0005', 'b0007', 'b2599') "
+               "ORDER BY id"),
+        (QStringList{"b0005|Local title|growth|1|2026-03-09T09:00:00.000Z|2026-03-09T10:00:00.000Z|"
+                     "1773046800000|1773050400000|done|2026-03-01T00:00:00.000Z|"
+                     "2026-03-02T00:00:00.000Z|NULL|NULL|NULL",
+                     "b0007|🙂 한국어|impact_direct|1|2026-03-09T09:00:00.5+01:00|"
+                     "2026-03-09T10:30:00.123456+09:00|1773043200500|1773019800123|planned|"
+                     "2026-04-01T08:30:00.000Z|2026-04-01T08:30:00.000Z|NULL|NULL|NULL",
+                     "b2599|Block 2599|growth|1|2026-03-09T09:00:00.000Z|2026-03-09T10:00:00.000Z|"
+                     "1773046800000|1773050400000|planned|2026-03-01T00:00:00.000Z|"
+                     "2026-03-02T00:00:00.000Z|NULL|NULL|NULL"}));
+    QCOMPARE(f.rows("SELECT count(*), min(id), max(id), sum(start_at_ms), sum(length(title)), "
+                    "group_concat(DISTINCT category), group_concat(DISTINCT updated_at) "
+                    "FROM local_time_blocks"),
+             QStringList{"2598|b0000|b2599|4606375582800500|24874|growth,impact_direct|"
+                         "2026-03-02T00:00:00.000Z,2026-04-01T08:30:00.000Z"});
+    QCOMPARE(f.rows("SELECT group_concat(id) FROM local_time_blocks WHERE id IN ('b0010', "
+                    "'b2100', 'b1999', 'b2000', 'b2001')"),
+             QStringList{"b1999,b2000,b2001"});
+    // Every stored document has its cloud update time as its version, b0005 under its waiting
+    // change too.
+    QCOMPARE(f.rows("SELECT collection, count(*), count(DISTINCT update_time) > 1 FROM "
+                    "local_sync_versions GROUP BY collection ORDER BY collection"),
+             (QStringList{"cycles|2|1", "reviews|2|1", "sleep|3|1", "timeBlocks|2598|1",
+                          "weeklyTemplates|1|0"}));
+    for (const char* id : {"b0005", "b0007"}) {
+      auto read = f.service.client()->doc(doc("timeBlocks", QLatin1String(id))).get();
+      const vt::firestore::DocumentSnapshot cloud = wait(std::move(read));
+      QCOMPARE(f.rows(qPrintable(QStringLiteral("SELECT update_time FROM local_sync_versions "
+                                                "WHERE doc_id = '") +
+                                 QLatin1String(id) + QLatin1Char('\''))),
+               QStringList{QString::number(vt::sync::updateTimeMicros(cloud.updateTime()))});
+    }
   }
 
   // ---- All or nothing ----

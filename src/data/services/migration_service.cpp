@@ -5,9 +5,9 @@
 #include "core/utils/date_time.h"
 #include "core/utils/type_error.h"
 #include "data/local/app_database.h"
+#include "data/local/cloud_time_block.h"
 #include "data/local/sync_outbox.h"
 #include "data/models/cloud_number.h"
-#include "data/local/cloud_time_block.h"
 #include "data/repositories/local_store_providers.h"
 #include "data/services/cloud_client_providers.h"
 #include "data/services/local_planner_reset.h"
@@ -15,6 +15,7 @@
 #include "data/services/sync_service.h"
 #include "data/services/sync_service_provider.h"
 #include "data/services/task_timeout.h"
+#include "platform/async/background.h"
 #include "platform/firebase/auth/firebase_auth.h"
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/logging/log.h"
@@ -23,9 +24,12 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <variant>
@@ -221,6 +225,54 @@ struct PendingRow {
   QString now;
 };
 
+// Documents of one collection turned into their rows, in the order read, with the ids and
+// reasons of those that cannot be read as their record.
+struct ConvertedRows {
+  std::vector<PendingRow> rows;
+  std::vector<std::pair<QString, QString>> malformed;
+};
+
+ConvertedRows convertDocuments(std::size_t collection, const std::vector<DocumentSnapshot>& docs,
+                               std::size_t first, std::size_t last, const QString& now) {
+  ConvertedRows converted;
+  converted.rows.reserve(last - first);
+  for (std::size_t i = first; i < last; ++i) {
+    const DocumentSnapshot& doc = docs[i];
+    QString id = doc.id();
+    try {
+      Row row = buildRow(collection, id, doc.data(), now);
+      converted.rows.push_back(PendingRow{collection, std::move(id), std::move(row), doc,
+                                          sync::updateTimeMicros(doc.updateTime()), now});
+    } catch (const Malformed& error) {
+      converted.malformed.emplace_back(std::move(id), QString::fromUtf8(error.what()));
+    }
+  }
+  return converted;
+}
+
+// Documents converted per slice on the pool's threads at once: the UI thread only hands them
+// over and collects the rows.
+constexpr std::size_t kDocumentsPerConversion = 2000;
+
+// Starts the conversion of `docs` on pool threads, a slice of kDocumentsPerConversion each; the
+// tasks complete on the UI thread, in any order.
+std::vector<QCoro::Task<ConvertedRows>> startConversion(std::size_t collection,
+                                                        std::vector<DocumentSnapshot> docs,
+                                                        const QString& now) {
+  auto shared = std::make_shared<const std::vector<DocumentSnapshot>>(std::move(docs));
+  std::vector<QCoro::Task<ConvertedRows>> slices;
+  std::size_t first = 0;
+  do {
+    const std::size_t last = std::min(shared->size(), first + kDocumentsPerConversion);
+    auto convert = [collection, shared, first, last, now]() {
+      return convertDocuments(collection, *shared, first, last, now);
+    };
+    slices.push_back(runInBackground(std::move(convert)));
+    first = last;
+  } while (first < shared->size());
+  return slices;
+}
+
 struct RowFailure {
   std::size_t collection = 0;
   QString id;
@@ -314,7 +366,8 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
 
   try {
     // Read and convert every collection before the database is touched.
-    std::vector<PendingRow> rows;
+    // In the order read, a slice of a collection's rows after the other.
+    std::vector<std::vector<PendingRow>> rows;
     result.collections.reserve(kCollections.size());
     std::optional<std::vector<QuerySnapshot>> whole;
     std::function<void(std::set<QString>)> imported;
@@ -329,42 +382,55 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
         imported = std::move(together->imported);
       }
     }
-    int step = 0;
-    for (std::size_t c = 0; c < kCollections.size(); ++c) {
-      const CollectionInfo& info = kCollections[c];
-      QElapsedTimer collectionWatch;
-      collectionWatch.start();
-      SyncCollectionResult entry;
-      entry.collection = QLatin1String(info.name);
-      const QString path = userPath + QLatin1Char('/') + QLatin1String(info.name);
-      QuerySnapshot snapshot;
-      if (whole) {
+    // The documents are turned into rows on pool threads. Read together, every collection's
+    // conversion starts at once; read one by one, each starts when its read has ended.
+    std::array<std::vector<QCoro::Task<ConvertedRows>>, kCollections.size()> conversions;
+    std::array<int, kCollections.size()> serverCounts{};
+    std::array<QElapsedTimer, kCollections.size()> collectionWatches;
+    auto startCollection = [&](std::size_t c, std::vector<DocumentSnapshot> docs) {
+      serverCounts[c] = static_cast<int>(docs.size());
+      conversions[c] = startConversion(c, std::move(docs), Clock::nowUtc().toIso8601String());
+    };
+    if (whole) {
+      for (std::size_t c = 0; c < kCollections.size(); ++c) {
+        collectionWatches[c].start();
+        std::vector<DocumentSnapshot> docs;
+        docs.reserve((*whole)[c].changes.size());
         for (DocumentChange& change : (*whole)[c].changes) {
           if (change.type != DocumentChange::Type::removed) {
-            snapshot.docs.push_back(std::move(change.document));
+            docs.push_back(std::move(change.document));
           }
         }
         (*whole)[c] = QuerySnapshot();
-      } else {
-        snapshot = co_await withTimeout(firestore_->collection(path).get(), options_.readLimit,
-                                        QStringLiteral("Reading ") + path);
+        startCollection(c, std::move(docs));
       }
-      const QString now = Clock::nowUtc().toIso8601String();
-      entry.serverCount = static_cast<int>(snapshot.size());
-      for (const DocumentSnapshot& doc : snapshot.docs) {
-        const QString id = doc.id();
-        try {
-          rows.push_back(PendingRow{c, id, buildRow(c, id, doc.data(), now), doc,
-                                    sync::updateTimeMicros(doc.updateTime()), now});
-        } catch (const Malformed& error) {
+    }
+    int step = 0;
+    for (std::size_t c = 0; c < kCollections.size(); ++c) {
+      const CollectionInfo& info = kCollections[c];
+      SyncCollectionResult entry;
+      entry.collection = QLatin1String(info.name);
+      if (!whole) {
+        collectionWatches[c].start();
+        const QString path = userPath + QLatin1Char('/') + QLatin1String(info.name);
+        QuerySnapshot snapshot =
+            co_await withTimeout(firestore_->collection(path).get(), options_.readLimit,
+                                 QStringLiteral("Reading ") + path);
+        startCollection(c, std::move(snapshot.docs));
+      }
+      entry.serverCount = serverCounts[c];
+      for (QCoro::Task<ConvertedRows>& slice : conversions[c]) {
+        ConvertedRows converted = co_await std::move(slice);
+        for (auto& [id, why] : converted.malformed) {
           ++entry.skippedCount;
           skippedDocuments.insert(entry.collection + QLatin1Char('/') + id);
           log::debug(QStringLiteral("Migration skipped malformed ") + QLatin1String(info.kind) +
-                     QLatin1Char(' ') + id + QStringLiteral(": ") +
-                     QString::fromUtf8(error.what()));
+                     QLatin1Char(' ') + id + QStringLiteral(": ") + why);
         }
+        rows.push_back(std::move(converted.rows));
       }
-      entry.duration = std::chrono::milliseconds(collectionWatch.elapsed());
+      conversions[c].clear();
+      entry.duration = std::chrono::milliseconds(collectionWatches[c].elapsed());
       result.collections.push_back(std::move(entry));
       ++step;
       if (progress) progress(MigrationProgress{step, 5, QLatin1String(info.label)});
@@ -381,23 +447,30 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
                  reviews = db.localReviews(), rows = std::move(rows), uid](sql::Transaction& tx) {
       std::array<int, 5> written{};
       std::vector<RowFailure> failures;
+      std::array<QString, kCollections.size()> names;
+      for (std::size_t c = 0; c < kCollections.size(); ++c) {
+        names[c] = QLatin1String(kCollections[c].name);
+      }
       // The documents with changes waiting, read once: only those are looked up row by row.
       std::set<SyncOutbox::Document> outbox;
       for (SyncOutbox::Document& doc : SyncOutbox::documents(tx, uid))
         outbox.insert(std::move(doc));
-      for (const PendingRow& pending : rows) {
+      for (const PendingRow& pending : std::views::join(rows)) {
         try {
-          const QString name = QLatin1String(kCollections[pending.collection].name);
+          const QString& name = names[pending.collection];
           // This device's changes not yet sent stand over the cloud copy.
-          Row row = pending.row;
-          const SyncOutbox::Waiting waiting = outbox.count({name, pending.id}) != 0
-                                                  ? SyncOutbox::waiting(tx, uid, name, pending.id)
-                                                  : SyncOutbox::Waiting();
+          const Row* row = &pending.row;
+          std::optional<Row> overOutbox;
+          const SyncOutbox::Waiting waiting =
+              !outbox.empty() && outbox.count({name, pending.id}) != 0
+                  ? SyncOutbox::waiting(tx, uid, name, pending.id)
+                  : SyncOutbox::Waiting();
           if (!waiting.empty()) {
             ValueMap merged = pending.document.data();
             for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = value;
             try {
-              row = buildRow(pending.collection, pending.id, merged, pending.now);
+              overOutbox = buildRow(pending.collection, pending.id, merged, pending.now);
+              row = &*overOutbox;
             } catch (const Malformed&) {
             }
           }
@@ -419,7 +492,7 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
                   tx.insertOrUpdate(reviews, values);
                 }
               },
-              row);
+              *row);
           ++written[pending.collection];
         } catch (...) {
           failures.push_back(

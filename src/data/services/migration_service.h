@@ -89,8 +89,9 @@ struct MigrationCollectionsRead {
 // rolled back (the local database stays exactly as it was) and reported as MigrationException.
 // The per-user flag is set only after the commit.
 //
-// Thread: UI thread only. Shares the database, preferences and clients; never closes them.
-// Non-copyable.
+// Thread: UI thread only; the documents are turned into rows on the global thread pool's
+// threads, a slice at a time, and the UI thread only collects them. Shares the database,
+// preferences and clients; never closes them. Non-copyable.
 class MigrationService {
  public:
   // The five collections of a user read at once; none when they cannot be read this way.

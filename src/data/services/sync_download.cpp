@@ -233,7 +233,8 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
         }
         // Committed by the one-time import with this very version: its upsert would skip it.
         if (importedWhole && i < firstCount &&
-            !start->importSkipped.count(entry.collection + QLatin1Char('/') + doc.id())) {
+            (start->importSkipped.empty() ||
+             !start->importSkipped.count(entry.collection + QLatin1Char('/') + doc.id()))) {
           continue;
         }
         try {
@@ -261,13 +262,12 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
         outcomes = co_await std::move(pending);
       }
       for (std::size_t i = first; i < last; ++i) {
-        const QString id = items[i].document.id();
         if (const auto& why = skippedBecause[i - first]) {
-          entry.failures << id + QStringLiteral(": ") + *why;
+          entry.failures << items[i].document.id() + QStringLiteral(": ") + *why;
         } else if (rowOf[i - first] != SIZE_MAX) {
           const sync::RowOutcome& outcome = outcomes[rowOf[i - first]];
           if (outcome.error) {
-            entry.failures << id + QStringLiteral(": ") + *outcome.error;
+            entry.failures << items[i].document.id() + QStringLiteral(": ") + *outcome.error;
           } else if (outcome.written) {
             ++entry.localWrittenCount;
           }
