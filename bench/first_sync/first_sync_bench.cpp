@@ -373,8 +373,40 @@ void BM_Upload(benchmark::State& state) {
   }
 }
 
+// The engine's full upload (uploadLocalDataToFirestore) of the same planner into a new account's
+// empty cloud copy, the mirror not running; until every batch has been tried.
+void BM_FullUpload(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString uid = newUid("full-upload-");
+    QTemporaryDir folder;
+    const QString file =
+        vt::bench::ScaleFixture::copyInto(QCoreApplication::applicationDirPath(), folder.path());
+    Device device(uid, file);
+    vt::SyncService engine(device.database, device.db, device.auth, device.prefs);
+    int total = 0;
+    resetPeakRss();
+    const double rssBefore = statusMb("VmRSS");
+    state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
+    wait(engine.uploadLocalDataToFirestore(uid, [&total](int, int all) { total = all; }), 3600000);
+    const double run = secondsSince(begin);
+    state.PauseTiming();
+    state.SetIterationTime(run);
+    const int cloud = cloudDocuments(*device.db, uid);
+    state.counters["documents"] = total;
+    // The user document holds the settings and is no document of the five collections.
+    state.counters["in_cloud"] = cloud;
+    state.counters["docs_per_second"] = total / run;
+    state.counters["rss_growth_mb"] = statusMb("VmHWM") - rssBefore;
+    wait(engine.waitForRuns(), 600000);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_FirstSync)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Upload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullUpload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,6 +45,7 @@ using vt::Json;
 using vt::PlannerDataCounts;
 using vt::SyncCollectionResult;
 using vt::SyncService;
+using vt::SyncUpload;
 using vt::firestore::Value;
 using vt::firestore::ValueArray;
 using vt::firestore::ValueMap;
@@ -945,9 +946,14 @@ class SyncServiceFakeTest : public QObject {
       }
     }));
     std::vector<std::pair<int, int>> steps;
-    wait(d.engine->uploadLocalDataToFirestore(
+    const vt::SyncUploadResult result = wait(d.engine->uploadLocalDataToFirestore(
         kUid, [&steps](int done, int total) { steps.emplace_back(done, total); }));
-    const auto commits = f.service.commits();
+    QCOMPARE(result.total, 1200);
+    QCOMPARE(result.sent, 1200);
+    // The batches go a few at once: they may reach the service in any order.
+    auto commits = f.service.commits();
+    std::sort(commits.begin(), commits.end(),
+              [](const auto& a, const auto& b) { return a.front().path < b.front().path; });
     QCOMPARE(commits.size(), std::size_t(3));
     QCOMPARE(commits[0].size(), std::size_t(500));
     QCOMPARE(commits[1].size(), std::size_t(500));
@@ -956,6 +962,109 @@ class SyncServiceFakeTest : public QObject {
         {0, 1200}, {500, 1200}, {1000, 1200}, {1200, 1200}};
     QCOMPARE(steps, expected);
     QCOMPARE(commits[0][0].fields.at("blockId"), Value("b0000"));
+  }
+
+  // Mended: a batch whose commit fails on its way is sent again after a short wait, a few
+  // times; one the service refuses for good, or that still fails after the last try, is left
+  // out: the result and the last log line count it as not sent (they counted every batch as
+  // uploaded), and the other batches are sent all the same. Progress counts each batch once,
+  // in order, when it has been tried.
+  void uploadSendsAFailedBatchAgainOrReportsIt_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("unavailable once") << 14 << QString() << 1 << 2 << true;
+    QTest::newRow("deadline exceeded until the last try")
+        << 4 << QString() << SyncUpload::kTries - 1 << SyncUpload::kTries << true;
+    QTest::newRow("aborted once") << 10 << QString() << 1 << 2 << true;
+    QTest::newRow("call already cancelled")
+        << 1 << QStringLiteral("call already cancelled") << 1 << 2 << true;
+    QTest::newRow("unavailable at every try")
+        << 14 << QString() << -1 << SyncUpload::kTries << false;
+    QTest::newRow("invalid argument") << 3 << QStringLiteral("bad field") << -1 << 1 << false;
+    QTest::newRow("permission denied") << 7 << QString() << -1 << 1 << false;
+  }
+  void uploadSendsAFailedBatchAgainOrReportsIt() {
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(int, failures);
+    QFETCH(int, tries);
+    QFETCH(bool, sent);
+    Fixture f;
+    auto& d = *f.device;
+    constexpr int kBlocks = 1200;
+    wait(d.db->transaction([table = d.db->localTimeBlocks()](vt::sql::Transaction& tx) {
+      for (int i = 0; i < kBlocks; ++i) {
+        const QString id = QStringLiteral("b%1").arg(i, 4, 10, QLatin1Char('0'));
+        tx.insert(table, vt::LocalTimeBlocksCompanion::insert(id, "s", "e", i, i + 1, "c", "u"));
+      }
+    }));
+    // The second batch (b0500..b0999) fails.
+    f.service.refuseWritesTo(docPath(kUid, "timeBlocks", "b0700"), failures, code,
+                             message.toStdString());
+    vt::log::Capture log;
+    std::vector<std::pair<int, int>> steps;
+    const vt::SyncUploadResult result =
+        wait(d.engine->uploadLocalDataToFirestore(
+                 kUid, [&steps](int done, int total) { steps.emplace_back(done, total); }),
+             20000);
+    QCOMPARE(f.service.refusedWrites(), sent ? failures : tries);
+    for (int i = 0; i < kBlocks; ++i) {
+      const QString id = QStringLiteral("b%1").arg(i, 4, 10, QLatin1Char('0'));
+      const bool inFailedBatch = i >= 500 && i < 1000;
+      QVERIFY2(f.service.document(docPath(kUid, "timeBlocks", id)).has_value() ==
+                   (sent || !inFailedBatch),
+               qPrintable(id));
+    }
+    QCOMPARE(result.total, kBlocks);
+    QCOMPARE(result.sent, sent ? kBlocks : kBlocks - 500);
+    QCOMPARE(result.notSent(), sent ? 0 : 500);
+    QCOMPARE(result.failures.size(), std::size_t(sent ? 0 : 1));
+    if (!sent) {
+      QCOMPARE(result.failures[0].at, 500);
+      QCOMPARE(result.failures[0].items, 500);
+      QVERIFY2(!result.failures[0].error.isEmpty(), "the failure names its error");
+    }
+    const std::vector<std::pair<int, int>> expected{
+        {0, 1200}, {500, 1200}, {1000, 1200}, {1200, 1200}};
+    QCOMPARE(steps, expected);
+    QCOMPARE(log.lines().filter(QStringLiteral("upload batch at 500/1200 sent again")).size(),
+             tries - 1);
+    QCOMPARE(log.contains(QStringLiteral("SyncService upload batch failed at 500/1200: ")), !sent);
+    const QString last = sent ? QStringLiteral("SyncService: uploaded 1200/1200 items for uid=u1")
+                              : QStringLiteral(
+                                    "SyncService: uploaded 700/1200 items for uid=u1 (500 not "
+                                    "sent, in 1 batch)");
+    QVERIFY2(log.lines().contains(last), qPrintable(log.lines().join(QLatin1Char('\n'))));
+  }
+
+  // A batch waiting to be sent again is not sent once its user is no longer signed in: the
+  // upload ends with SyncRunAbandoned when the batches on their way have ended.
+  void uploadSendsNoBatchAgainForAnotherUser() {
+    SyncService::Options options = quickOptions();
+    options.retryInitialDelay = std::chrono::milliseconds(2000);
+    options.retryMaxDelay = std::chrono::milliseconds(2000);
+    Fixture f(options);
+    auto& d = *f.device;
+    wait(d.db->transaction([table = d.db->localTimeBlocks()](vt::sql::Transaction& tx) {
+      for (int i = 0; i < 1200; ++i) {
+        const QString id = QStringLiteral("b%1").arg(i, 4, 10, QLatin1Char('0'));
+        tx.insert(table, vt::LocalTimeBlocksCompanion::insert(id, "s", "e", i, i + 1, "c", "u"));
+      }
+    }));
+    f.service.refuseWritesTo(docPath(kUid, "timeBlocks", "b0700"), 1, 14);
+    auto upload = d.engine->uploadLocalDataToFirestore(kUid);
+    QVERIFY(QTest::qWaitFor([&f] { return f.service.refusedWrites() == 1; }, 10000));
+    f.auth->signIn(kOther);
+    try {
+      (void)wait(std::move(upload));
+      QFAIL("the upload went on for the old user");
+    } catch (const vt::SyncRunAbandoned&) {
+    }
+    QCOMPARE(f.service.refusedWrites(), 1);
+    QVERIFY(!f.service.document(docPath(kUid, "timeBlocks", "b0700")).has_value());
   }
 
   // Mended: writes made while the mirror was not running (during the start's download) reach

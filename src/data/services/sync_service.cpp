@@ -24,7 +24,7 @@ SyncService::SyncService(std::shared_ptr<AppDatabase> database,
       unsent_(context_, pushes_),
       listeners_(context_, pushes_, unsent_, [this]() { stopRealtimeSync(); }),
       download_(context_, unsent_, listeners_),
-      upload_(context_) {
+      upload_(context_, SyncUpload::Options{options.retryInitialDelay, options.retryMaxDelay}) {
   if (auto* app = QCoreApplication::instance()) {
     std::weak_ptr<bool> alive = context_.alive;
     QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this, alive]() {
@@ -228,10 +228,11 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncService::downloadFirestoreToLocal(QS
   co_return co_await std::move(run);
 }
 
-QCoro::Task<> SyncService::uploadLocalDataToFirestore(QString uid, Progress progress) {
+QCoro::Task<SyncUploadResult> SyncService::uploadLocalDataToFirestore(QString uid,
+                                                                      Progress progress) {
   VT_ASSERT_UI_THREAD();
   auto run = upload_.run(std::move(uid), std::move(progress));
-  co_await std::move(run);
+  co_return co_await std::move(run);
 }
 
 }  // namespace vt

@@ -77,7 +77,8 @@ class SyncService final : public SyncServiceInterface {
  public:
   struct Options {
     std::chrono::milliseconds pushDelay{500};
-    // Waits before retrying a failed write: from the initial wait, doubling, up to the maximum.
+    // Waits before retrying a failed write or upload batch: from the initial wait, doubling, up
+    // to the maximum.
     std::chrono::milliseconds retryInitialDelay{1000};
     std::chrono::milliseconds retryMaxDelay{30000};
   };
@@ -143,10 +144,14 @@ class SyncService final : public SyncServiceInterface {
   QCoro::Task<void> pushToFirestoreNow(Json fields, QString blockId, QString uid) override;
   void pushUserDocToFirestore(const Json& fields, const QString& uid) override;
 
-  // Merges the whole local planner into the cloud copy in batches of at most 500 writes;
-  // completes when every batch has been tried (a failed batch is logged, the next follows).
-  // Fails with TypeError before writing when a stored cycle list is not JSON.
-  [[nodiscard]] QCoro::Task<> uploadLocalDataToFirestore(QString uid, Progress progress = {});
+  // Merges the whole local planner into the cloud copy in batches of at most 500 writes, a few
+  // on their way at once; completes when every batch has been tried, with what was sent. A batch
+  // failing with a passing error is sent again a few times after growing waits (the retry
+  // options); one refused for good, or still failing then, is logged and listed as not sent, and
+  // the next batches follow (see SyncUpload). Fails with TypeError before writing when a stored
+  // cycle list is not JSON.
+  [[nodiscard]] QCoro::Task<SyncUploadResult> uploadLocalDataToFirestore(QString uid,
+                                                                         Progress progress = {});
 
   // Completes when no write of this engine is on its way (waiting hand-overs not counted; stop
   // first to start them).

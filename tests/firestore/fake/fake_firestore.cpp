@@ -129,6 +129,14 @@ struct FakeFirestore::State {
   std::uint64_t version = 0;
   Timestamp lastTime;
   std::optional<grpc::Status> failNextWrite;
+  // Commits writing this document fail with the status, `times` more times (-1: always).
+  struct Refusal {
+    QString path;
+    grpc::Status status;
+    int times = 0;
+  };
+  std::optional<Refusal> refuseWritesTo;
+  int refusedWrites = 0;
   std::optional<grpc::Status> failNextRead;
   int delayNextMs = 0;
   std::atomic<bool> answerNever{false};
@@ -577,6 +585,16 @@ grpc::Status FakeFirestore::State::commit(const v1::CommitRequest& request,
     failNextWrite.reset();
     return status;
   }
+  if (refuseWritesTo && refuseWritesTo->times != 0) {
+    for (const v1::Write& write : request.writes()) {
+      const std::string& name =
+          write.operation_case() == v1::Write::kDelete ? write.delete_() : write.update().name();
+      if (names.relative(name) != refuseWritesTo->path) continue;
+      if (refuseWritesTo->times > 0) --refuseWritesTo->times;
+      ++refusedWrites;
+      return refuseWritesTo->status;
+    }
+  }
   std::map<QString, StoredDoc> work;
   auto current = [&](const QString& path) -> StoredDoc& {
     auto it = work.find(path);
@@ -806,6 +824,18 @@ std::shared_ptr<firestore::Firestore> FakeFirestore::client(
 void FakeFirestore::failNextWrite(int grpcCode, std::string message) {
   const std::lock_guard lock(state_->mutex);
   state_->failNextWrite = grpc::Status(static_cast<grpc::StatusCode>(grpcCode), message);
+}
+
+void FakeFirestore::refuseWritesTo(const QString& path, int times, int grpcCode,
+                                   std::string message) {
+  const std::lock_guard lock(state_->mutex);
+  state_->refuseWritesTo =
+      State::Refusal{path, grpc::Status(static_cast<grpc::StatusCode>(grpcCode), message), times};
+}
+
+int FakeFirestore::refusedWrites() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->refusedWrites;
 }
 
 void FakeFirestore::failNextRead(int grpcCode, std::string message) {

@@ -52,6 +52,10 @@ class FakeFirestore {
   // Faults.
   // The next Commit fails with this gRPC status (default UNAVAILABLE) and writes nothing.
   void failNextWrite(int grpcCode = 14, std::string message = "injected write failure");
+  // The next `times` Commits that write the document at `path` (-1: every one) fail with this
+  // gRPC status and write nothing; refusedWrites() counts them.
+  void refuseWritesTo(const QString& path, int times, int grpcCode, std::string message = {});
+  [[nodiscard]] int refusedWrites() const;
   // The next RunQuery or GetDocument fails with this gRPC status (default UNAVAILABLE).
   void failNextRead(int grpcCode = 14, std::string message = "injected read failure");
   // Every open Listen stream ends with this status (default UNAVAILABLE).
