@@ -50,6 +50,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,17 +111,21 @@ class SliceApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     if (thresholdNs_ <= 0 || depth_ > 0) return QApplication::notify(receiver, event);
+    // The receiver may delete itself in its event (the event stays until notify returns).
+    const char* className = receiver ? receiver->metaObject()->className() : nullptr;
+    const QPointer<QObject> alive(receiver);
+    const int type = static_cast<int>(event->type());
     ++depth_;
     const qint64 start = monotonicNs();
     const bool handled = QApplication::notify(receiver, event);
     const qint64 end = monotonicNs();
     --depth_;
     if (end - start >= 200'000) {
-      Delivery delivery{start, end, static_cast<int>(event->type()), {}};
-      if (receiver) {
-        delivery.receiver = QString::fromLatin1(receiver->metaObject()->className());
-        if (!receiver->objectName().isEmpty()) {
-          delivery.receiver += QLatin1Char(' ') + receiver->objectName();
+      Delivery delivery{start, end, type, {}};
+      if (className) {
+        delivery.receiver = QString::fromLatin1(className);
+        if (alive && !alive->objectName().isEmpty()) {
+          delivery.receiver += QLatin1Char(' ') + alive->objectName();
         }
       }
       deliveries_.push_back(std::move(delivery));
@@ -279,7 +284,11 @@ struct World {
     vt::test::wait(prefs->setString("app_locale", "en"));
     vt::test::wait(prefs->setString("current_db_owner_uid", kUid));
     auth->signIn(kUid, "alice@vantrel.test");
-    engine = std::make_shared<vt::SyncService>(db, client(host), auth, prefs);
+    std::shared_ptr<fs::Firestore> firstClient = client(host);
+    // The first start's client goes with its engine; its end (the listeners' views of the
+    // whole download) is no part of the runs.
+    const std::weak_ptr<fs::Firestore> firstClientGone = firstClient;
+    engine = std::make_shared<vt::SyncService>(db, std::move(firstClient), auth, prefs);
     other = client(host);
     QElapsedTimer started;
     started.start();
@@ -294,6 +303,7 @@ struct World {
     vt::test::wait(engine->waitForRuns(), 600'000);
     vt::test::wait(engine->waitForWrites(), 600'000);
     engine.reset();
+    until([&] { return firstClientGone.expired(); }, 600'000);
     engine = std::make_shared<vt::SyncService>(db, client(host), auth, prefs);
     const bool profileLaterStart = qEnvironmentVariableIsSet("VT_PERF_LATER_START");
     if (profileLaterStart) perfControl("enable");

@@ -547,6 +547,16 @@ class GridLayoutTest : public QObject {
       g.sortByStart();
     }) << 1;
     QTest::newRow("removed from a group") << Change([](Crowded& g) { g.remove("w2"); }) << 1;
+    QTest::newRow("night written again: new blocks in the old places") << Change([](Crowded& g) {
+      for (const char* id : {"m1", "m2"}) {
+        PlannerTimeBlock& b = g.named(id);
+        b.blockId += QStringLiteral("-new");
+      }
+    }) << 2;
+    QTest::newRow("move to another week") << Change([](Crowded& g) {
+      g.moveBy("u1", 7 * 24 * 60);
+      g.sortByStart();
+    }) << 1;
     QTest::newRow("managed night removed: the legacy block under it shows")
         << Change([](Crowded& g) { g.remove("m1"); }) << 1;
     QTest::newRow("managed night added over a legacy block") << Change([](Crowded& g) {
@@ -610,6 +620,50 @@ class GridLayoutTest : public QObject {
     g.blocks = original.blocks;
     g.sleep = original.sleep;
     QCOMPARE(describe(layouter.layout(g.input)), describe(g.layout()));
+  }
+
+  // Laid out into the layout before, a change gives the changed week's layout, and the area it
+  // reports drawn again is what changedArea finds between the two; none where the two cannot be
+  // compared (another width or hours).
+  void updateAfterAChange_data() { relayoutAfterAChange_data(); }
+  void updateAfterAChange() {
+    QFETCH(Change, change);
+    QFETCH(int, days);
+    Crowded g;
+    GridLayouter layouter;
+    g.input.blocks = &g.blocks;
+    g.input.sleepHoursByDate = &g.sleep;
+    g.input.weekTemplate = &g.tmpl;
+    GridLayout kept;
+    QVERIFY(!layouter.update(g.input, kept, 2));
+    QCOMPARE(describe(kept), describe(g.layout()));
+    const GridLayout before = kept;
+    change(g);
+    const auto area = layouter.update(g.input, kept, 2);
+    const GridLayout after = g.layout();
+    QCOMPARE(describe(kept), describe(after));
+    QCOMPARE(layouter.daysLaidOut(), days);
+    const bool sameGeometry = before.dayWidth == after.dayWidth &&
+                              before.visibleStartSlot == after.visibleStartSlot &&
+                              before.visibleEndSlot == after.visibleEndSlot;
+    const auto expected = vt::weekly::changedArea(before, after, 2);
+    if (!sameGeometry) {
+      QVERIFY(!area);
+    } else {
+      QCOMPARE(area.has_value(), expected.has_value());
+      if (area) {
+        QCOMPARE(QList<QRectF>(area->begin(), area->end()),
+                 QList<QRectF>(expected->begin(), expected->end()));
+      }
+    }
+    // And back, into the same layout; then a layout of its own lays out every day.
+    Crowded original;
+    g.blocks = original.blocks;
+    g.sleep = original.sleep;
+    (void)layouter.update(g.input, kept, std::nullopt);
+    QCOMPARE(describe(kept), describe(g.layout()));
+    QCOMPARE(describe(layouter.layout(g.input)), describe(g.layout()));
+    QCOMPARE(layouter.daysLaidOut(), 7);
   }
 };
 

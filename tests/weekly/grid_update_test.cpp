@@ -172,6 +172,16 @@ const std::map<QString, Change>& changes() {
              vt::Json::array({vt::Json{{"text", "Gamma"}, {"status", "important"}}});
        }},
       {QStringLiteral("managed night"), [](auto& d) { shift(find(d, "m2"), 0, -60); }},
+      {QStringLiteral("night written again"),
+       [](auto& d) {
+         // New blocks of the night in the places of the old ones, as a drop's night gives.
+         for (const char* id : {"m1", "m2"}) find(d, id).blockId += QStringLiteral("-new");
+       }},
+      {QStringLiteral("move to another week"),
+       [](auto& d) {
+         shift(find(d, "c"), 7 * 24 * 60, 7 * 24 * 60);
+         sortByStart(d.blocks);
+       }},
       {QStringLiteral("two blocks of equal start swap"),
        [](auto& d) {
          // Blocks of equal start keep the order given: the twins' tiles swap their columns.
@@ -182,6 +192,24 @@ const std::map<QString, Change>& changes() {
        }},
   };
   return all;
+}
+
+// The two layouts place and draw the same tiles and overlays, in the same order.
+void compareLayouts(const vt::weekly::GridLayout& a, const vt::weekly::GridLayout& b) {
+  QCOMPARE(a.timeMarker, b.timeMarker);
+  QCOMPARE(a.tiles.size(), b.tiles.size());
+  for (std::size_t i = 0; i < a.tiles.size(); ++i) {
+    QCOMPARE(a.tiles[i].key, b.tiles[i].key);
+    QCOMPARE(a.tiles[i].rect, b.tiles[i].rect);
+    QCOMPARE(a.tiles[i].title, b.tiles[i].title);
+    QCOMPARE(a.tiles[i].badge, b.tiles[i].badge);
+    QCOMPARE(a.tiles[i].block.startAt, b.tiles[i].block.startAt);
+    QCOMPARE(a.tiles[i].block.status, b.tiles[i].block.status);
+  }
+  QCOMPARE(a.overlays.size(), b.overlays.size());
+  for (std::size_t i = 0; i < a.overlays.size(); ++i) {
+    QCOMPARE(a.overlays[i].rect, b.overlays[i].rect);
+  }
 }
 
 QImage render(WeeklyGridWidget& grid, bool dark) {
@@ -223,22 +251,33 @@ class GridUpdateTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("resizing");  // "a" is being resized throughout
     for (const bool dark : {false, true}) {
       for (const auto& [name, change] : changes()) {
         QTest::newRow(qPrintable(name + (dark ? QStringLiteral(", dark") : QString())))
-            << QString() << name << dark;
+            << QString() << name << dark << false;
       }
       // The same change undone: from the changed week back to the first one.
       QTest::newRow(dark ? "move undone, dark" : "move undone")
-          << QStringLiteral("move to another day") << QString() << dark;
+          << QStringLiteral("move to another day") << QString() << dark << false;
       QTest::newRow(dark ? "add undone, dark" : "add undone")
-          << QStringLiteral("add into a group") << QString() << dark;
+          << QStringLiteral("add into a group") << QString() << dark << false;
+    }
+    // Another device's change arriving while a block is resized.
+    for (const char* name : {"retitle", "move to another day", "delete from a group",
+                             "add into a group", "night written again"}) {
+      QTest::newRow(qPrintable(QStringLiteral("%1, while resizing").arg(QLatin1String(name))))
+          << QString() << QString::fromLatin1(name) << false << true;
     }
   }
   void changeDrawsAsAFreshGrid() {
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(bool, dark);
+    QFETCH(bool, resizing);
+    const std::optional<vt::weekly::ResizePreview> preview =
+        resizing ? std::optional(vt::weekly::ResizePreview{QStringLiteral("a"), 34, 10})
+                 : std::nullopt;
     vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
     auto dataOf = [](const QString& name) {
       Week d = week();
@@ -248,6 +287,7 @@ class GridUpdateTest : public QObject {
 
     Themed kept(dark);
     kept.grid->setData(dataOf(before));
+    if (preview) kept.grid->setResizePreview(preview);
     (void)render(*kept.grid, dark);
     const long paintsBefore = kept.grid->layerTilePaints();
     kept.grid->setData(dataOf(after));
@@ -256,11 +296,14 @@ class GridUpdateTest : public QObject {
 
     Themed fresh(dark);
     fresh.grid->setData(dataOf(after));
+    if (preview) fresh.grid->setResizePreview(preview);
     const QImage expected = render(*fresh.grid, dark);
 
     QVERIFY2(
         updated == expected,
         qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(updated, expected))));
+    compareLayouts(kept.grid->layout(), fresh.grid->layout());
+    if (QTest::currentTestFailed()) return;
     // Only the tiles near the change were drawn again.
     const auto total = static_cast<long>(fresh.grid->layout().tiles.size());
     QVERIFY2(repainted < total / 4,
@@ -483,19 +526,7 @@ class GridUpdateTest : public QObject {
     QVERIFY2(
         updated == expected,
         qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(updated, expected))));
-    const vt::weekly::GridLayout& a = kept.grid->layout();
-    const vt::weekly::GridLayout& b = fresh.grid->layout();
-    QCOMPARE(a.timeMarker, b.timeMarker);
-    QCOMPARE(a.tiles.size(), b.tiles.size());
-    for (std::size_t i = 0; i < a.tiles.size(); ++i) {
-      QCOMPARE(a.tiles[i].key, b.tiles[i].key);
-      QCOMPARE(a.tiles[i].rect, b.tiles[i].rect);
-      QCOMPARE(a.tiles[i].badge, b.tiles[i].badge);
-    }
-    QCOMPARE(a.overlays.size(), b.overlays.size());
-    for (std::size_t i = 0; i < a.overlays.size(); ++i) {
-      QCOMPARE(a.overlays[i].rect, b.overlays[i].rect);
-    }
+    compareLayouts(kept.grid->layout(), fresh.grid->layout());
   }
 
   // A resize preview in progress and its end draw as a fresh grid with the same preview.

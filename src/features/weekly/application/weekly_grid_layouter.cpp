@@ -124,7 +124,8 @@ void GridLayouter::placeSegments(Entry& e,
   }
 }
 
-void GridLayouter::layOutDay(int dayIndex, const GridInput& in) {
+void GridLayouter::layOutDay(int dayIndex, const GridInput& in,
+                             std::vector<GridTile>& tiles) const {
   std::vector<TimeBlockDaySegment> segments;
   for (const Entry& e : entries_) {
     for (const Segment& s : e.segments) {
@@ -138,7 +139,6 @@ void GridLayouter::layOutDay(int dayIndex, const GridInput& in) {
   const int vs = frame_->visibleStartSlot;
   const int ve = frame_->visibleEndSlot;
   const qreal dayWidth = in.width / static_cast<qreal>(in.days.size());
-  std::vector<GridTile>& tiles = dayTiles_[static_cast<size_t>(dayIndex)];
   tiles.clear();
   for (const TimeBlockDaySegment& seg : segments) {
     const int t = std::max(seg.startSlot, vs);
@@ -180,22 +180,44 @@ void GridLayouter::layOutDay(int dayIndex, const GridInput& in) {
 }
 
 GridLayout GridLayouter::layout(const GridInput& in) {
-  GridLayout out;
+  (void)build(in, kept_, std::nullopt, keptCurrent_);
+  keptCurrent_ = true;
+  return kept_;
+}
+
+std::optional<std::vector<QRectF>> GridLayouter::update(const GridInput& in, GridLayout& layout,
+                                                        std::optional<qreal> margin) {
+  if (&layout != &kept_ && keptCurrent_) {
+    keptCurrent_ = false;
+    kept_ = GridLayout{};
+  }
+  return build(in, layout, margin, true);
+}
+
+std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, GridLayout& out,
+                                                       std::optional<qreal> margin,
+                                                       bool previousKnown) {
   const int vs = std::clamp(in.visibleStartHour, 0, 24) * 4;
   const int ve = std::clamp(in.visibleEndHour, 0, 24) * 4;
-  out.visibleStartSlot = vs;
-  out.visibleEndSlot = ve;
-  out.height = std::max(0, ve - vs) * kRowHeight;
   const int dayCount = static_cast<int>(in.days.size());
   daysLaidOut_ = 0;
+  // The tiles held are those given last (a count that differs means another layout).
+  const bool known = previousKnown && frame_ && out.tiles.size() == givenTiles_;
+  // Tiles can be compared with those held only over the same days, hours and width.
+  const bool comparable = margin && known && frame_->days == in.days &&
+                          frame_->visibleStartSlot == vs && frame_->visibleEndSlot == ve &&
+                          frame_->width == in.width;
   if (dayCount == 0) {
     frame_.reset();
     entries_.clear();
-    dayTiles_.clear();
-    return out;
+    out = GridLayout{};
+    out.visibleStartSlot = vs;
+    out.visibleEndSlot = ve;
+    out.height = std::max(0, ve - vs) * kRowHeight;
+    givenTiles_ = 0;
+    return std::nullopt;
   }
-  out.dayWidth = in.width / dayCount;
-  const qreal dayWidth = out.dayWidth;
+  const qreal dayWidth = in.width / dayCount;
   static const std::vector<PlannerTimeBlock> noBlocks;
   static const SleepHours noSleep;
   const auto& blocks = in.blocks ? *in.blocks : noBlocks;
@@ -204,11 +226,10 @@ GridLayout GridLayouter::layout(const GridInput& in) {
   dayNumbers_.clear();
   for (const DateTime& day : in.days) dayNumbers_.push_back(dayNumber(day));
   Frame frame{in.days, vs, ve, in.width, in.compact, in.korean, badgeRules(templateOf(in))};
-  const bool sameFrame = frame_ && *frame_ == frame;
+  const bool sameFrame = known && *frame_ == frame;
   if (!sameFrame) {
     frame_ = std::move(frame);
     entries_.clear();
-    dayTiles_.assign(static_cast<size_t>(dayCount), {});
   }
 
   // The kept entries of the blocks that are still the same, in the same order; the others are
@@ -280,26 +301,98 @@ GridLayout GridLayouter::layout(const GridInput& in) {
     markDays(e);
   }
 
+  std::vector<std::vector<GridTile>> dayTiles(static_cast<size_t>(dayCount));
   for (int d = 0; d < dayCount; ++d) {
     if (!dirtyDay[static_cast<size_t>(d)]) continue;
-    layOutDay(d, in);
+    layOutDay(d, in, dayTiles[static_cast<size_t>(d)]);
     ++daysLaidOut_;
   }
 
-  // The tiles in block order, each block's segments in day order.
-  std::vector<size_t> cursor(static_cast<size_t>(dayCount), 0);
-  size_t tileCount = 0;
-  for (const auto& tiles : dayTiles_) tileCount += tiles.size();
-  out.tiles.reserve(tileCount);
-  for (const Entry& e : entries_) {
-    for (const Segment& s : e.segments) {
-      if (!s.visible) continue;
-      const auto day = static_cast<size_t>(s.dayIndex);
-      out.tiles.push_back(dayTiles_[day][cursor[day]++]);
+  // The old tiles of the days laid out again, by key, to compare with the new ones.
+  QHash<QString, int> beforeIndex;
+  if (comparable) {
+    for (size_t i = 0; i < out.tiles.size(); ++i) {
+      const GridTile& t = out.tiles[i];
+      if (dirtyDay[static_cast<size_t>(t.dayIndex)]) beforeIndex.insert(t.key, static_cast<int>(i));
     }
   }
 
+  // The tiles in block order, each block's segments in day order: a kept day's tiles are moved
+  // over from the layout before (each kept block's tiles are its own tiles there, in order).
+  std::vector<size_t> cursor(static_cast<size_t>(dayCount), 0);
+  std::vector<GridTile> tiles;
+  tiles.reserve(out.tiles.size() + 8);
+  std::vector<int> movedFrom;  // per tile: its index before when moved over from a kept day
+  movedFrom.reserve(out.tiles.size() + 8);
+  for (Entry& e : entries_) {
+    const size_t first = tiles.size();
+    size_t k = 0;
+    for (const Segment& s : e.segments) {
+      if (!s.visible) continue;
+      const auto day = static_cast<size_t>(s.dayIndex);
+      if (dirtyDay[day]) {
+        tiles.push_back(std::move(dayTiles[day][cursor[day]++]));
+        movedFrom.push_back(-1);
+      } else {
+        const size_t from = e.firstTile + k;
+        tiles.push_back(std::move(out.tiles[from]));
+        movedFrom.push_back(static_cast<int>(from));
+      }
+      ++k;
+    }
+    e.firstTile = first;
+  }
+
+  // Where the drawing changed: changedArea over the days laid out again. The moved tiles draw
+  // alike; only their order is checked.
+  std::optional<std::vector<QRectF>> area;
+  if (comparable) {
+    area.emplace();
+    const auto grown = [m = *margin](const QRectF& r) { return r.adjusted(-m, -m, m, m); };
+    std::vector<bool> kept(out.tiles.size(), false);
+    int lastKept = -1;
+    for (size_t j = 0; j < tiles.size() && area; ++j) {
+      const GridTile& t = tiles[j];
+      int before = movedFrom[j];
+      if (before < 0) {
+        const auto it = beforeIndex.constFind(t.key);
+        if (it == beforeIndex.constEnd()) {
+          area->push_back(grown(t.rect));
+          continue;
+        }
+        before = it.value();
+        const GridTile& old = out.tiles[static_cast<size_t>(before)];
+        if (!drawsAlike(old, t)) {
+          area->push_back(grown(old.rect));
+          area->push_back(grown(t.rect));
+          kept[static_cast<size_t>(before)] = true;
+          continue;
+        }
+      }
+      if (before < lastKept) {
+        area.reset();
+        break;
+      }
+      lastKept = before;
+      kept[static_cast<size_t>(before)] = true;
+    }
+    if (area) {
+      for (size_t i = 0; i < out.tiles.size(); ++i) {
+        if (!kept[i] && dirtyDay[static_cast<size_t>(out.tiles[i].dayIndex)]) {
+          area->push_back(grown(out.tiles[i].rect));
+        }
+      }
+    }
+  }
+  out.tiles = std::move(tiles);
+  givenTiles_ = out.tiles.size();
+  out.visibleStartSlot = vs;
+  out.visibleEndSlot = ve;
+  out.height = std::max(0, ve - vs) * kRowHeight;
+  out.dayWidth = dayWidth;
+
   // Sleep overlays: each day's derived night from its first real block.
+  std::vector<GridOverlay> overlays;
   auto overlay = [&](int column, int from, int to) {
     GridOverlay o;
     o.column = column;
@@ -307,7 +400,7 @@ GridLayout GridLayouter::layout(const GridInput& in) {
     o.toSlot = to;
     o.rect = QRectF(dayWidth * column + kTileLeftInset, (from - vs) * kRowHeight,
                     dayWidth - kTileLeftInset - kTileRightInset, (to - from) * kRowHeight);
-    out.overlays.push_back(o);
+    overlays.push_back(o);
   };
   auto hoursOf = [&](const DateTime& day) -> double {
     auto it = sleep.find(PlannerDateUtils::dateKey(day));
@@ -346,9 +439,28 @@ GridLayout GridLayouter::layout(const GridInput& in) {
       overlay(dayCount - 1, std::max(night->first + 96, vs), ve);
     }
   }
+  if (area) {
+    // Overlays (a pen of half a pixel reaches just outside their rects).
+    const auto sameOverlay = [](const GridOverlay& a, const GridOverlay& b) {
+      return a.rect == b.rect;
+    };
+    for (const GridOverlay& o : out.overlays) {
+      if (std::none_of(overlays.begin(), overlays.end(),
+                       [&](const GridOverlay& n) { return sameOverlay(o, n); })) {
+        area->push_back(o.rect.adjusted(-2, -2, 2, 2));
+      }
+    }
+    for (const GridOverlay& n : overlays) {
+      if (std::none_of(out.overlays.begin(), out.overlays.end(),
+                       [&](const GridOverlay& o) { return sameOverlay(o, n); })) {
+        area->push_back(n.rect.adjusted(-2, -2, 2, 2));
+      }
+    }
+  }
+  out.overlays = std::move(overlays);
 
   out.timeMarker = timeMarkerFor(in.days, vs, ve, dayWidth, in.now);
-  return out;
+  return area;
 }
 
 }  // namespace vt::weekly

@@ -19,6 +19,14 @@ namespace vt::weekly {
 class GridLayouter {
  public:
   [[nodiscard]] GridLayout layout(const GridInput& in);
+  // Lays `in` out into `layout`, which holds what this layouter gave last (by layout() or
+  // update(); a layout of another tile count is laid out whole): the tiles of the days not laid
+  // out again are moved over, not copied. With a margin, returns where the drawing changed, as
+  // changedArea(before, after, margin) gives it, comparing only the tiles of the days laid out
+  // again; none without a margin or when it cannot tell (another width, visible hours or days,
+  // or nothing known before). After an update(), the next layout() lays out every day.
+  std::optional<std::vector<QRectF>> update(const GridInput& in, GridLayout& layout,
+                                            std::optional<qreal> margin);
 
   // How many shown days the last call laid out (all of them after a change of frame).
   [[nodiscard]] int daysLaidOut() const { return daysLaidOut_; }
@@ -40,6 +48,7 @@ class GridLayouter {
     bool moonNight = false;               // marks its start day as having a night
     bool legacyMoon = false;
     std::vector<Segment> segments;  // the drawn segments on shown days, in day order
+    size_t firstTile = 0;           // its first tile in the layout given last
   };
   // A weekday's badges: its Focus text and its first two important Actions rows, trimmed.
   struct BadgeRule {
@@ -65,12 +74,19 @@ class GridLayouter {
   [[nodiscard]] Entry entryFor(const PlannerTimeBlock& block, const GridInput& in) const;
   // The drawn segments of `entry` on the shown days (none when it is hidden or not drawn).
   void placeSegments(Entry& entry, const std::vector<PlannerTimeBlock>& sameStartDay) const;
-  void layOutDay(int dayIndex, const GridInput& in);
+  void layOutDay(int dayIndex, const GridInput& in, std::vector<GridTile>& tiles) const;
+  // Lays `in` out into `out`; `previousKnown`: `out` holds the layout given last. The changed
+  // area is worked out only with a margin.
+  std::optional<std::vector<QRectF>> build(const GridInput& in, GridLayout& out,
+                                           std::optional<qreal> margin, bool previousKnown);
 
   std::optional<Frame> frame_;
   std::vector<int> dayNumbers_;  // the shown days' calendar days, as numbers
   std::vector<Entry> entries_;
-  std::vector<std::vector<GridTile>> dayTiles_;  // per shown day, in block order
+  size_t givenTiles_ = 0;  // the tiles of the layout given last
+  // The layout layout() gave last (current unless update() was called since).
+  GridLayout kept_;
+  bool keptCurrent_ = false;
   int daysLaidOut_ = 0;
 };
 

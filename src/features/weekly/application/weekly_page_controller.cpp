@@ -134,6 +134,14 @@ std::shared_ptr<PlannerRepositoryInterface> WeeklyPageController::repo() const {
   return r;
 }
 
+std::shared_ptr<PlannerRepositoryInterface> WeeklyPageController::repoOrNull() const {
+  try {
+    return deps_.repository ? deps_.repository() : nullptr;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 bool WeeklyPageController::korean() const { return deps_.korean ? deps_.korean() : true; }
 
 void WeeklyPageController::start() {
@@ -293,12 +301,8 @@ std::unique_ptr<View> takeView(std::vector<std::unique_ptr<View>>& views, const 
 }  // namespace
 
 void WeeklyPageController::openStreams() {
-  std::shared_ptr<PlannerRepositoryInterface> r;
-  try {
-    r = repo();
-  } catch (...) {
-    return;
-  }
+  const auto r = repoOrNull();
+  if (!r) return;
   const DateTime ws = weekStart();
   // The views left over keep serving as neighbours; the shown week's view is taken from them
   // when it is followed already (its data is in, or on its way).
@@ -326,12 +330,8 @@ void WeeklyPageController::openStreams() {
 }
 
 void WeeklyPageController::followNeighbours() {
-  std::shared_ptr<PlannerRepositoryInterface> r;
-  try {
-    r = repo();
-  } catch (...) {
-    return;
-  }
+  const auto r = repoOrNull();
+  if (!r) return;
   const DateTime ws = weekStart();
   for (const int step : {-7, 7}) {
     const DateTime other = PlannerDateUtils::localMidnightPlusDays(ws, step);
@@ -365,12 +365,8 @@ std::optional<WeeklyPageController::Neighbour> WeeklyPageController::neighbour(i
 
 void WeeklyPageController::subscribeToCycle() {
   cycleSub_.cancel();
-  std::shared_ptr<PlannerRepositoryInterface> r;
-  try {
-    r = repo();
-  } catch (...) {
-    return;
-  }
+  const auto r = repoOrNull();
+  if (!r) return;
   const int index = PlannerDateUtils::cycleIndexForStart(cycleStart_);
   const DateTime start = cycleStart_;
   QPointer<WeeklyPageController> self(this);

@@ -219,7 +219,10 @@ class WeeklyPageController : public QObject {
     SectionRows rows;
   };
 
+  // Throws when there is no repository.
   std::shared_ptr<PlannerRepositoryInterface> repo() const;
+  // Null when there is none (or getting it failed).
+  std::shared_ptr<PlannerRepositoryInterface> repoOrNull() const;
   void openStreams();
   void subscribeToCycle();
   QCoro::Task<> loadPrefs();

@@ -122,7 +122,7 @@ bool WeeklyGridWidget::prepareStep() {
       part.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(next));
       in.blocks = &part;
     }
-    p.layout = p.layouter.layout(in);
+    (void)p.layouter.update(in, p.layout, std::nullopt);
     p.laidOutBlocks = next;
     p.laidOut = next == all.size();
     return true;
@@ -234,7 +234,7 @@ void WeeklyGridWidget::setData(Data data) {
     return;
   }
   if (sameFrame) {
-    replaceLayout(computeLayout());
+    replaceLayout();
   } else {
     dirty_ = true;
     invalidateLayer();
@@ -249,7 +249,7 @@ void WeeklyGridWidget::setData(Data data) {
 void WeeklyGridWidget::setResizePreview(std::optional<weekly::ResizePreview> preview) {
   resize_ = std::move(preview);
   if (!dirty_ && layoutWidth_ == width()) {
-    replaceLayout(computeLayout());
+    replaceLayout();
   } else {
     dirty_ = true;
     invalidateLayer();
@@ -278,22 +278,21 @@ weekly::GridInput WeeklyGridWidget::inputFor(const Data& data) const {
   return in;
 }
 
-weekly::GridLayout WeeklyGridWidget::computeLayout() const {
+std::optional<std::vector<QRectF>> WeeklyGridWidget::updateLayout() const {
   weekly::GridInput in = inputFor(data_);
   in.resize = resize_;
-  return layouter_.layout(in);
+  return layouter_.update(in, layout_, TimeBlockTilePainter::glowMargin() + 1);
 }
 
 void WeeklyGridWidget::relayout() const {
   if (!dirty_ && layoutWidth_ == width()) return;
-  layout_ = computeLayout();
+  (void)updateLayout();
   layoutWidth_ = width();
   dirty_ = false;
 }
 
-void WeeklyGridWidget::replaceLayout(weekly::GridLayout next) {
-  const auto area = weekly::changedArea(layout_, next, TimeBlockTilePainter::glowMargin() + 1);
-  layout_ = std::move(next);
+void WeeklyGridWidget::replaceLayout() {
+  const auto area = updateLayout();
   if (!area) {
     invalidateLayer();
     return;

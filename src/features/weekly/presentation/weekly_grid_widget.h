@@ -131,9 +131,10 @@ class WeeklyGridWidget : public QWidget {
 
  private:
   void relayout() const;
-  [[nodiscard]] weekly::GridLayout computeLayout() const;
-  // Takes `next` as the layout; the kept layer draws again where it differs from the current one.
-  void replaceLayout(weekly::GridLayout next);
+  // Lays the current data out into the kept layout; where the drawing changed (none: anywhere).
+  [[nodiscard]] std::optional<std::vector<QRectF>> updateLayout() const;
+  // Lays the current data out again; the kept layer draws again where the drawing changed.
+  void replaceLayout();
   void invalidateLayer();
   // Draws the parts of `needed` that the layer does not hold yet.
   void fillLayer(const QRegion& needed, bool dark, qreal dpr);
