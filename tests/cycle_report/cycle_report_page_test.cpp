@@ -191,10 +191,26 @@ class CycleReportPageTest : public QObject {
   void aPageClosedWhileBuildingEndsQuietly() {
     QFETCH(int, stage);
     Screen s;
-    QTRY_VERIFY(int(s.page->controller().stage()) >= stage);
-    QVERIFY(s.page->controller().generating());
-    delete s.page;
-    s.page = nullptr;
+    // The page goes in an event posted when the stage begins: the stage's own work is started
+    // after that, so its answer is queued behind the deletion, however fast the build runs.
+    bool closedWhileBuilding = false;
+    bool posted = false;
+    const auto closeAt = [&] {
+      if (posted || !s.page || int(s.page->controller().stage()) < stage) return;
+      posted = true;
+      closedWhileBuilding = s.page->controller().generating();
+      QMetaObject::invokeMethod(
+          &s.root,
+          [&s] {
+            delete s.page;
+            s.page = nullptr;
+          },
+          Qt::QueuedConnection);
+    };
+    QObject::connect(&s.page->controller(), &CycleReportPageController::changed, &s.root, closeAt);
+    closeAt();
+    QTRY_VERIFY(!s.page);
+    QVERIFY(closedWhileBuilding);
     QTest::qWait(1500);  // the build's pool work ends and its answer reaches the UI thread
   }
 
