@@ -1146,6 +1146,91 @@ class SyncFaultsTest : public QObject {
     QVERIFY2(refused.empty(), qPrintable(text));
   }
 
+  // Live queries of one collection added over and over while another client commits a new
+  // document into it every few milliseconds: added again after their connection was cut (each
+  // stream resuming from its last snapshot), or cancelled and listened to afresh. The emulator
+  // holds back from a target it sets up a commit that lands meanwhile until another commit comes
+  // (the last one of a burst for good), which the service never does: every listener still ends
+  // up with every document.
+  void commitsLandingWhileListenersAreAddedReachEveryListener_data() {
+    QTest::addColumn<bool>("cutConnections");
+    QTest::newRow("added again after their connection was cut") << true;
+    QTest::newRow("cancelled and listened to afresh") << false;
+  }
+  void commitsLandingWhileListenersAreAddedReachEveryListener() {
+    QFETCH(bool, cutConnections);
+    vt::test::TcpRelay relay(qEnvironmentVariable("FIRESTORE_EMULATOR_HOST"));
+    FirestoreSettings settings =
+        quickRetries(FirestoreSettings::forProject(QStringLiteral("demo-vantrel"), &ownerToken),
+                     relay.host());
+    const std::shared_ptr<vt::firestore::Firestore> listening =
+        vt::firestore::createGrpcFirestore(std::move(settings));
+    const QString path = QStringLiteral("users/") + vt::test::freshEmail("adds").section('@', 0, 0) +
+                         QStringLiteral("/timeBlocks");
+    constexpr int kListeners = 30;
+    constexpr int kRounds = 12;
+    std::vector<vt::Subscription> subscriptions(kListeners);
+    std::vector<std::set<QString>> seen(kListeners);
+    int errors = 0;
+    auto listen = [&](int i) {
+      const auto at = static_cast<std::size_t>(i);
+      subscriptions[at] = listening->collection(path).changes().listen(
+          [&seen, at](const vt::firestore::QuerySnapshot& snapshot) {
+            for (const auto& change : snapshot.changes) {
+              if (change.type != vt::firestore::DocumentChange::Type::removed) {
+                seen[at].insert(change.document.id());
+              }
+            }
+          },
+          [&errors](std::exception_ptr) { ++errors; });
+    };
+    for (int i = 0; i < kListeners; ++i) listen(i);
+    std::set<QString> committed;
+    auto commitFor = [&](int ms) {
+      QElapsedTimer elapsed;
+      elapsed.start();
+      while (elapsed.elapsed() < ms) {
+        const QString id = QStringLiteral("d") + QString::number(committed.size());
+        adminCommit({{path + QLatin1Char('/') + id, vt::firestore::ValueMap{{"n", 1}},
+                      vt::firestore::SetMode::overwrite}});
+        committed.insert(id);
+      }
+    };
+    commitFor(1500);
+    for (int round = 0; round < kRounds; ++round) {
+      if (cutConnections) {
+        relay.setOpen(false);
+        commitFor(100);
+        relay.setOpen(true);
+      } else {
+        for (int i = 0; i < kListeners; ++i) {
+          subscriptions[static_cast<std::size_t>(i)].cancel();
+          listen(i);
+        }
+      }
+      commitFor(1200);
+    }
+    QStringList missing;
+    const bool complete = QTest::qWaitFor(
+        [&] {
+          for (const auto& ids : seen) {
+            if (ids != committed) return false;
+          }
+          return true;
+        },
+        kCloudMs);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      for (const QString& id : committed) {
+        if (!seen[i].count(id)) missing << QString::number(i) + QLatin1Char(':') + id;
+      }
+    }
+    for (auto& subscription : subscriptions) subscription.cancel();
+    qInfo("%d commits, %d listeners, %d rounds", int(committed.size()), kListeners, kRounds);
+    QVERIFY2(complete, qPrintable(QStringLiteral("never delivered (listener:document): ") +
+                                  missing.join(QStringLiteral(", "))));
+    QCOMPARE(errors, 0);
+  }
+
   // The preference file loses the owner key (removed, or holding a number) or names another
   // account while the database holds a block the cloud lacks: the next start never empties it
   // without a copy; the block reaches the cloud and the other device. Where another account's

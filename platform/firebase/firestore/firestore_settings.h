@@ -46,10 +46,12 @@ struct FirestoreSettings {
   // opened or the service reset the target is replaced by a new one (resuming from the last
   // snapshot).
   std::chrono::milliseconds listenStallTimeout{10000};
-  // When not zero: this long after the first snapshot of a target that started without a resume
-  // token, the stream is replaced once by one resuming from that snapshot. The emulator can
-  // leave out of a new target a write committed while the target was being set up, and never
-  // send it later; resuming makes it send the target's documents again. Set for the emulator.
+  // When not zero: this long after the first snapshot of each new stream of a live query, a
+  // stream resuming from that snapshot is opened beside it, and the first one is closed once the
+  // new one has caught up. The emulator can leave out of a target it sets up (also one resuming
+  // from a token) a write committed meanwhile, and never send it later; resuming makes it send
+  // the target's documents again, and a write the new stream leaves out reaches the open one and
+  // has the new stream confirmed in turn. Set for the emulator.
   std::chrono::milliseconds listenConfirmDelay{0};
 
   // The settings for a project: the production service, or, when FIRESTORE_EMULATOR_HOST is

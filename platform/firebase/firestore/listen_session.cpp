@@ -21,6 +21,18 @@ constexpr std::chrono::seconds kCloseLimit{5};
 // Parts of a delivery handed out and held by the listener before the stream is read on.
 constexpr int kPartsAhead = 2;
 
+// How long a confirmed stream stays open after the confirming one's first consistent point, and
+// how long before its end a version it brought must have arrived to be looked for in the view
+// (one that arrived later may still be on its way to the confirming stream).
+constexpr std::chrono::milliseconds kConfirmedOpenAfterPoint{500};
+constexpr std::chrono::milliseconds kVersionSettled{250};
+
+// The view lacks the version of `path` updated at `time` (or a later one).
+bool lacks(const ListenView& view, const QString& path, const Timestamp& time) {
+  const std::optional<Timestamp> delivered = view.deliveredUpdateTime(path);
+  return !delivered || *delivered < time;
+}
+
 // Status codes after which reconnecting cannot help.
 bool isPermanent(grpc::StatusCode code) {
   switch (code) {
@@ -49,6 +61,7 @@ ListenSession::ListenSession(std::shared_ptr<GrpcConnection> connection, ListenV
 
 ListenSession::~ListenSession() {
   if (call_) call_->cancel();
+  if (confirmedCall_) confirmedCall_->cancel();
 }
 
 void ListenSession::start() { reconnectNow(); }
@@ -80,15 +93,62 @@ void ListenSession::dropStream() {
   ++attempt_;
   stallWatched_ = false;
   confirmPending_ = false;
+  confirming_ = false;
   {
     std::lock_guard lock(target_->mutex);
     target_->attempt = 0;
+    target_->confirmed = 0;
+    target_->confirmedVersions.clear();
   }
-  if (!call_) return;
+  if (confirmedCall_) closeCall(std::exchange(confirmedCall_, nullptr));
+  if (call_) closeCall(std::exchange(call_, nullptr));
+}
+
+void ListenSession::closeCall(std::shared_ptr<ListenCall> call) {
   // Closed once the service has removed the target, so no commit is handed to a cut stream.
-  std::shared_ptr<ListenCall> call = std::move(call_);
   call->close();
   QTimer::singleShot(kCloseLimit, [call]() { call->cancel(); });
+}
+
+void ListenSession::confirm() {
+  if (stopped_) return;
+  if (!call_) {
+    reconnectNow();
+    return;
+  }
+  const std::uint64_t confirmed = attempt_;
+  if (confirmedCall_) closeCall(std::exchange(confirmedCall_, nullptr));
+  confirmedCall_ = std::exchange(call_, nullptr);
+  ++attempt_;
+  stallWatched_ = false;
+  confirmPending_ = false;
+  confirming_ = true;
+  {
+    std::lock_guard lock(target_->mutex);
+    target_->attempt = 0;
+    target_->confirmed = confirmed;
+    target_->confirmedVersions.clear();
+  }
+  spawn(connect(attempt_));
+}
+
+void ListenSession::endConfirmation(std::uint64_t attempt) {
+  if (stopped_ || attempt != attempt_) return;
+  bool missed = false;
+  {
+    std::lock_guard lock(target_->mutex);
+    const auto settled = std::chrono::steady_clock::now() - kVersionSettled;
+    for (const ConfirmedVersion& version : target_->confirmedVersions) {
+      if (version.arrived <= settled && lacks(target_->view, version.path, version.updateTime)) {
+        missed = true;
+        break;
+      }
+    }
+    target_->confirmed = 0;
+    target_->confirmedVersions.clear();
+  }
+  if (confirmedCall_) closeCall(std::exchange(confirmedCall_, nullptr));
+  if (missed) confirm();
 }
 
 void ListenSession::reconnectNow() {
@@ -135,11 +195,9 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
     // An earlier stream's call is being closed and reads on for that; this one pauses itself.
     target_->paused.reset();
     target_->lastResponse = std::chrono::steady_clock::now();
-    // A first stream from a given resume token is confirmed too: a service that cannot resume
-    // sets the target up afresh.
-    const bool first = std::exchange(firstStream_, false);
-    confirmPending_ = connection_->settings().listenConfirmDelay.count() > 0 &&
-                      (first || target_->view.resumeToken().empty());
+    // A stream resuming from a token is confirmed too: a service that cannot resume sets the
+    // target up afresh. A confirming stream is confirmed only when it left out a version.
+    confirmPending_ = connection_->settings().listenConfirmDelay.count() > 0 && !confirming_;
     listen = request();
   }
   std::weak_ptr<ListenSession> weak = self;
@@ -152,7 +210,21 @@ QCoro::Task<> ListenSession::connect(std::uint64_t attempt) {
         bool more = true;
         {
           std::lock_guard lock(target->mutex);
-          if (target->attempt != attempt) return true;
+          if (target->attempt != attempt) {
+            // The stream being confirmed: the versions it brings are looked for in the view
+            // when the confirmation ends.
+            if (target->confirmed == attempt && response.has_document_change()) {
+              const v1::DocumentChange& change = response.document_change();
+              const auto& ids = change.target_ids();
+              if (std::find(ids.begin(), ids.end(), ListenView::kTargetId) != ids.end()) {
+                target->confirmedVersions.push_back(
+                    {target->names.relative(change.document().name()),
+                     proto::fromProto(change.document().update_time()),
+                     std::chrono::steady_clock::now()});
+              }
+            }
+            return true;
+          }
           target->lastResponse = std::chrono::steady_clock::now();
           const bool awaiting = target->view.awaitingConsistentPoint();
           applied.outcome = target->view.apply(response, target->names);
@@ -227,11 +299,16 @@ void ListenSession::onApplied(std::uint64_t attempt, Applied applied) {
   }
   if (outcome.consistent) {
     backoff_ = std::chrono::milliseconds(0);
+    std::weak_ptr<ListenSession> weak = self;
+    if (std::exchange(confirming_, false)) {
+      QTimer::singleShot(kConfirmedOpenAfterPoint, [weak, attempt]() {
+        if (auto s = weak.lock()) s->endConfirmation(attempt);
+      });
+    }
     if (std::exchange(confirmPending_, false)) {
-      std::weak_ptr<ListenSession> weak = self;
       QTimer::singleShot(connection_->settings().listenConfirmDelay, [weak, attempt]() {
         auto s = weak.lock();
-        if (s && !s->stopped_ && s->attempt_ == attempt) s->reconnectNow();
+        if (s && !s->stopped_ && s->attempt_ == attempt) s->confirm();
       });
     }
   }

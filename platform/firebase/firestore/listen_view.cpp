@@ -108,6 +108,16 @@ std::size_t ListenView::currentSize() const {
   return size;
 }
 
+std::optional<Timestamp> ListenView::deliveredUpdateTime(const QString& path) const {
+  if (changesOnly_) {
+    if (!isDelivered(path)) return std::nullopt;
+    return versions_.constFind(path)->updateTime;
+  }
+  const auto it = delivered_.constFind(path);
+  if (it == delivered_.constEnd()) return std::nullopt;
+  return it->updateTime();
+}
+
 bool ListenView::concerns(const google::protobuf::RepeatedField<int32_t>& targetIds) const {
   return targetIds.empty() || contains(targetIds, kTargetId);
 }

@@ -5,6 +5,7 @@
 #include "platform/firebase/firestore/proto_convert.h"
 #include "platform/firebase/firestore/query.h"
 #include "platform/firebase/firestore/query_snapshot.h"
+#include "platform/firebase/firestore/timestamp.h"
 
 #include "google/firestore/v1/firestore.pb.h"
 
@@ -71,6 +72,8 @@ class ListenView {
   [[nodiscard]] Outcome apply(const google::firestore::v1::ListenResponse& response,
                               const proto::DatabaseNames& names);
 
+  // The update time of the version of `path` last delivered; none when it is not delivered.
+  [[nodiscard]] std::optional<Timestamp> deliveredUpdateTime(const QString& path) const;
   // The resume token of the last delivered state (empty when there is none).
   [[nodiscard]] const std::string& resumeToken() const { return resumeToken_; }
   // True from the start of a stream or a reset of the target until its next consistent point.
