@@ -3,7 +3,9 @@
 // baseline of painting the same tiles as opaque rectangles of their own sizes with one line of
 // text each (goal: at most twice the baseline), the repaint of an unchanged grid (goal: well
 // under 4 ms), and a change of one block until its frame is painted (goal: under 16 ms, the
-// frame of a display).
+// frame of a display). BM_GridNewWeek: the paint of a week not shown before on a grid that showed
+// other weeks (its painter's caches warm with them), with titles of their own, as a step from
+// week to week paints it.
 
 #include "core/theme/app_fonts.h"
 #include "core/utils/clock.h"
@@ -13,9 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,53 @@ vt::WeeklyGridWidget::Data week() {
   data.weekTemplate["day_1_todo"] =
       vt::Json::array({vt::Json{{"text", "Run"}, {"status", "important"}},
                        vt::Json{{"text", "Read"}, {"status", "important_done"}}});
+  data.korean = false;
+  data.blocks = std::make_shared<const std::vector<vt::PlannerTimeBlock>>(std::move(blocks));
+  return data;
+}
+
+// Week `index` after the one of week(): about 1,900 blocks in large overlap groups between 07:00
+// and 22:00, every title its own ("Team standup #1234"), categories and statuses by turns.
+vt::WeeklyGridWidget::Data laterWeek(int index) {
+  static const char* titles[] = {"Meeting with the team",
+                                 "Team standup",
+                                 "Time blocking review",
+                                 "Homework",
+                                 "Email inbox to zero",
+                                 "Some reading",
+                                 "Memo to investors",
+                                 "Metrics review",
+                                 "Game night",
+                                 "Home chores",
+                                 "Meal prep",
+                                 "Welcome new hires",
+                                 "Timeline draft",
+                                 "Medical checkup",
+                                 "Deep work"};
+  constexpr int kTitleCount = static_cast<int>(sizeof(titles) / sizeof(titles[0]));
+  vt::WeeklyGridWidget::Data data;
+  std::vector<vt::PlannerTimeBlock> blocks;
+  int serial = index * 1900;
+  for (int day = 0; day < 7; ++day) {
+    const DateTime date = DateTime::local(2026, 3, 2 + 7 * index + day);
+    data.days.push_back(date);
+    const int absolute = index * 7 + day;
+    for (int k = 0; k < 270; ++k, ++serial) {
+      const int slot = 28 + (k * 7 + absolute) % 60;
+      const int minutes = serial % 40 == 0 ? 180 : 15 * (1 + (k + absolute) % 4);
+      vt::PlannerTimeBlock b;
+      b.blockId = QStringLiteral("w%1").arg(serial);
+      b.title =
+          QString::fromLatin1(titles[serial % kTitleCount]) + QStringLiteral(" #%1").arg(serial);
+      b.category = QString::fromLatin1(kCategories[serial % 7]);
+      b.status = QString::fromLatin1(kStatuses[serial % 7]);
+      b.startAt = date.addMinutes(slot * 15).toUtc();
+      b.endAt = date.addMinutes(slot * 15 + minutes).toUtc();
+      blocks.push_back(b);
+    }
+  }
+  std::sort(blocks.begin(), blocks.end(),
+            [](const auto& a, const auto& b) { return a.startAt.isBefore(b.startAt); });
   data.korean = false;
   data.blocks = std::make_shared<const std::vector<vt::PlannerTimeBlock>>(std::move(blocks));
   return data;
@@ -199,6 +251,31 @@ void BM_PlainRectangles(benchmark::State& state) {
   }
 }
 
+// A week not shown before, painted whole on a grid that showed the weeks before it: its layout
+// (not timed), then the frame.
+void BM_GridNewWeek(benchmark::State& state) {
+  constexpr int kWarmWeeks = 4;
+  const int weeks = kWarmWeeks + static_cast<int>(state.max_iterations);
+  std::vector<vt::WeeklyGridWidget::Data> data;
+  for (int i = 0; i < weeks; ++i) data.push_back(laterWeek(i));
+  vt::WeeklyGridWidget grid;
+  grid.resize(kWidth, 72 * 11);
+  QImage image(kWidth, 72 * 11, QImage::Format_ARGB32_Premultiplied);
+  size_t next = 0;
+  const auto show = [&] {
+    grid.setData(data[next++]);
+    (void)grid.layout();
+    QElapsedTimer timer;
+    timer.start();
+    QPainter p(&image);
+    grid.paintFrame(p, false);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  };
+  for (int i = 0; i < kWarmWeeks; ++i) show();
+  for (auto _ : state) state.SetIterationTime(show());
+  state.counters["tiles"] = static_cast<double>(grid.layout().tiles.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_GridFrame)->Unit(benchmark::kMillisecond);
@@ -207,6 +284,7 @@ BENCHMARK(BM_GridOneBlockChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridColdFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridNewWeek)->UseManualTime()->Iterations(24)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,6 +8,7 @@
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -480,6 +481,30 @@ class GridUpdateTest : public QObject {
     } else {
       QVERIFY(repainted > 0);
     }
+  }
+
+  // A change of the application's fonts draws every tile again (their titles were shaped in the
+  // fonts before it), in both themes, as a fresh grid draws them.
+  void fontChangeDrawsEveryTileAgain_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+  void fontChangeDrawsEveryTileAgain() {
+    QFETCH(bool, dark);
+    vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    Themed themed(dark);
+    WeeklyGridWidget* grid = themed.grid;
+    grid->setData(week());
+    (void)render(*grid, dark);
+    const long paintsBefore = grid->layerTilePaints();
+    emit qGuiApp->fontDatabaseChanged();
+    const QImage shown = render(*grid, dark);
+    QCOMPARE(grid->layerTilePaints() - paintsBefore,
+             static_cast<long>(grid->layout().tiles.size()));
+    Themed fresh(dark);
+    fresh.grid->setData(week());
+    QCOMPARE(shown, render(*fresh.grid, dark));
   }
 
   // New data over the same shared block list (a delivery of the template or of the sleep hours,

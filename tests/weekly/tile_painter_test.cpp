@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <vector>
+
 using vt::TimeBlockTilePainter;
 using Group = TimeBlockTilePainter::StatusGroup;
 
@@ -153,6 +155,78 @@ class TilePainterTest : public QObject {
       }
       QVERIFY2(drawn == expected, qPrintable(QStringLiteral("round %1").arg(round)));
     }
+  }
+
+  // A title drawn after others that share its lines (a renamed block cut to the same text, the
+  // first letter of narrow tiles), after the same title at another pixel ratio or in the other
+  // theme, draws as text drawn line by line does.
+  void titlesDrawLikeTextAfterOthers_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<qreal>("beforeDpr");
+    QTest::addColumn<bool>("beforeDark");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("dark");
+    const QRectF cut(30.3, 31.71, 52.43, 38.6);
+    const QRectF narrow(30.6, 31.2, 8.2, 40);
+    QTest::newRow("renamed, the same cut line")
+        << "Meeting with the team #1901" << 1.0 << false << "Meeting with the team #1902" << cut
+        << 1 << 1.0 << false;
+    QTest::newRow("renamed, the same first line")
+        << "Team standup #12" << 1.0 << false << "Team standup #13" << cut << 2 << 1.0 << false;
+    QTest::newRow("renamed, other lines") << "Memo to investors #40" << 1.0 << false
+                                          << "Meal prep for the week" << cut << 2 << 1.0 << false;
+    QTest::newRow("narrow, the same first letter")
+        << "Memo to investors #7" << 1.0 << false << "Meal prep #8" << narrow << 2 << 1.0 << false;
+    QTest::newRow("a whole line, then cut")
+        << "Deep work" << 1.0 << false << "Deep work on the plan" << cut << 1 << 1.0 << false;
+    QTest::newRow("pixel ratio 1, then 2") << "Sketch the new board" << 1.0 << false
+                                           << "Sketch the new board" << cut << 2 << 2.0 << false;
+    QTest::newRow("pixel ratio 2, then 1") << "Sketch the new board" << 2.0 << false
+                                           << "Sketch the new board" << cut << 2 << 1.0 << false;
+    QTest::newRow("dark, then light")
+        << "팀 회의 준비 #3" << 1.0 << true << "팀 회의 준비 #3" << cut << 2 << 1.0 << false;
+  }
+  void titlesDrawLikeTextAfterOthers() {
+    QFETCH(QString, before);
+    QFETCH(qreal, beforeDpr);
+    QFETCH(bool, beforeDark);
+    QFETCH(QString, title);
+    QFETCH(QRectF, rect);
+    QFETCH(int, maxLines);
+    QFETCH(qreal, dpr);
+    QFETCH(bool, dark);
+    const QColor text(0x20, 0x20, 0x30);
+    auto canvas = [](qreal ratio) {
+      QImage image(QSize(160, 110) * ratio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::white);
+      return image;
+    };
+    TimeBlockTilePainter painter;
+    {
+      QImage earlier = canvas(beforeDpr);
+      QPainter p(&earlier);
+      painter.paint(p, rect, {kBlue, "planned", before, text, maxLines, std::nullopt}, beforeDark);
+    }
+    const TimeBlockTilePainter::Tile tile{kBlue, "planned", title, text, maxLines, std::nullopt};
+    QImage drawn = canvas(dpr);
+    {
+      QPainter p(&drawn);
+      painter.paint(p, rect, tile, dark);
+    }
+    TimeBlockTilePainter fresh;
+    QImage expected = canvas(dpr);
+    {
+      QPainter p(&expected);
+      TimeBlockTilePainter::Tile untitled = tile;
+      untitled.title.clear();
+      fresh.paint(p, rect, untitled, dark);
+      drawTitleAsText(p, fresh, rect, tile);
+    }
+    QVERIFY(drawn == expected);
   }
 
   void statusGroups_data() {
@@ -331,8 +405,11 @@ class TilePainterTest : public QObject {
   void cutLinesAreThoseOfElidedText() {
     QFETCH(QString, title);
     TimeBlockTilePainter painter;
+    // The boxes of narrow tiles first (no room, or less than a letter), then 4 to 140.
+    std::vector<qreal> widths = {0, 0.4, 1, 2.5, 3.3};
+    for (qreal width = 4; width < 140; width += 0.83) widths.push_back(width);
     for (int maxLines = 1; maxLines <= 3; ++maxLines) {
-      for (qreal width = 4; width < 140; width += 0.83) {
+      for (const qreal width : widths) {
         const QStringList expected = linesByElidedText(title, width, maxLines);
         const QStringList lines = painter.titleLines(title, width, maxLines);
         QVERIFY2(lines == expected, qPrintable(QStringLiteral("width %1, %2 lines: %3 | %4")

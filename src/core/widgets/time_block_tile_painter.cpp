@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -201,13 +202,16 @@ QString cacheKey(const QSizeF& size, const QColor& color, const QString& status,
 
 }  // namespace
 
-TimeBlockTilePainter::TimeBlockTilePainter() : glows_(256), bodies_(32 * 1024), titles_(8192) {}
+TimeBlockTilePainter::TimeBlockTilePainter()
+    : glows_(256), bodies_(32 * 1024), titles_(8192), lines_(8192) {}
 TimeBlockTilePainter::~TimeBlockTilePainter() = default;
 
 void TimeBlockTilePainter::clear() {
   glows_.clear();
   bodies_.clear();
   titles_.clear();
+  lines_.clear();
+  titleFonts_.clear();
 }
 
 TimeBlockTilePainter::StatusGroup TimeBlockTilePainter::statusGroup(const QString& status) {
@@ -434,20 +438,6 @@ QList<QGlyphRun> baselineGlyphs(const QTextLine& line) {
   return runs;
 }
 
-// `text` shaped as one unwrapped line in `font` on `device`.
-QList<QGlyphRun> shapedLine(const QString& text, const QFont& font, const QPaintDevice* device) {
-  QTextLayout layout(text, font, device);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setTextDirection(Qt::LeftToRight);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  if (!line.isValid()) return {};
-  return baselineGlyphs(line);
-}
-
 // A length in the 1/64 units text layouts measure in (the measures read back are exact).
 qint64 inUnits(qreal x) { return std::llround(x * 64); }
 
@@ -514,6 +504,38 @@ std::optional<QString> elidedFromLayout(const QTextLayout& layout, QTextLine& li
 
 }  // namespace
 
+const TimeBlockTilePainter::TitleFont& TimeBlockTilePainter::titleFontFor(
+    const QPaintDevice* device) {
+  const int dpi = device ? device->logicalDpiY() : 0;
+  for (const std::unique_ptr<TitleFont>& f : titleFonts_) {
+    if (f->dpi == dpi) return *f;
+  }
+  // The font of a device carries its dpi, so that the layouts and metrics made from it share
+  // one resolved font instead of resolving a copy each.
+  const QFont font = device ? QFont(titleFont(), device) : titleFont();
+  titleFonts_.push_back(
+      std::make_unique<TitleFont>(TitleFont{dpi, font, QFontMetricsF(font, device)}));
+  return *titleFonts_.back();
+}
+
+const QList<QGlyphRun>& TimeBlockTilePainter::shapedLine(const QString& line, const TitleFont& font,
+                                                         const QPaintDevice* device) {
+  const QString key = bitsKey({static_cast<double>(font.dpi)}, line);
+  if (QList<QGlyphRun>* hit = lines_.object(key)) return *hit;
+  auto* glyphs = new QList<QGlyphRun>;
+  QTextLayout layout(line, font.font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine shaped = layout.createLine();
+  layout.endLayout();
+  if (shaped.isValid()) *glyphs = baselineGlyphs(shaped);
+  lines_.insert(key, glyphs);
+  return *lines_.object(key);
+}
+
 const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
     const QString& title, qreal width, int maxLines, const QPaintDevice* device) {
   const int dpi = device ? device->logicalDpiY() : 0;
@@ -521,8 +543,9 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
       bitsKey({static_cast<double>(dpi), width, static_cast<double>(maxLines)}, title);
   if (TitleLayout* hit = titles_.object(key)) return *hit;
   auto* layout = new TitleLayout;
-  const QFont font = titleFont();
-  const QFontMetricsF metrics(font, device);
+  const TitleFont& fonts = titleFontFor(device);
+  const QFont& font = fonts.font;
+  const QFontMetricsF& metrics = fonts.metrics;
   QTextLayout text(title, font, device);
   // A word wider than the line is broken across lines; only the last line ends in an ellipsis.
   QTextOption option;
@@ -544,8 +567,9 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
       layout->lines << (cut ? *cut : metrics.elidedText(title.mid(start), Qt::ElideRight, width));
     } else {
       const QString piece = title.mid(start, length).trimmed();
-      // A glyph wider than the line is cut too, so no text runs past the tile.
-      layout->lines << (metrics.horizontalAdvance(piece) > width
+      // A glyph wider than the line is cut too, so no text runs past the tile; eliding keeps a
+      // text of one character whole, so that one is not measured.
+      layout->lines << (piece.size() > 1 && metrics.horizontalAdvance(piece) > width
                             ? metrics.elidedText(piece, Qt::ElideRight, width)
                             : piece);
     }
@@ -559,7 +583,7 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
       layout->glyphs.push_back(baselineGlyphs(text.lineAt(0)));
     } else {
       for (const QString& line : layout->lines) {
-        layout->glyphs.push_back(shapedLine(line, font, device));
+        layout->glyphs.push_back(shapedLine(line, fonts, device));
       }
     }
   }
@@ -580,8 +604,9 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
   const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());
   const TitleLayout& layout =
       titleLayout(tile.title, titleBox.width(), tile.maxLines, painter.device());
-  const QFont font = titleFont();
-  const QFontMetricsF metrics(font);
+  const TitleFont& plain = titleFontFor(nullptr);
+  const QFont& font = plain.font;
+  const QFontMetricsF& metrics = plain.metrics;
   const qreal lineHeight = 10.5 * 1.2;
   painter.setFont(font);
   const QColor titleColour = titleColor(tile.textColor, tile.status);

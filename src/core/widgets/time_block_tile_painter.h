@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,10 +36,12 @@ namespace vt {
 // the body (fill, outline, bar, check mark, strike line) is rendered once per size, colour,
 // status and theme into a cached image. A new title alone renders neither again; a title's lines
 // are shaped once and drawn from their kept glyphs (as text drawn line by line would draw them,
-// pixel for pixel). The glow reaches
-// up to glowMargin() outside the rect and is not clipped. The caches hold at most 256 glows,
-// about 32 MB of bodies and 8,192 title layouts, the least recently used going first. UI thread
-// only (or one painter per thread); not copyable.
+// pixel for pixel), and a line that another title shows too (the cut "Mee…" of narrow tiles, a
+// first letter) is shaped once for all of them. The glow reaches up to glowMargin() outside the
+// rect and is not clipped. The caches hold at most 256 glows, about 32 MB of bodies, 8,192 title
+// layouts and 8,192 shaped lines, the least recently used going first; the title font and its
+// metrics are resolved once per logical dpi until clear(). UI thread only (or one painter per
+// thread); not copyable.
 class TimeBlockTilePainter {
  public:
   enum class StatusGroup { unconfirmed, done, important, importantDone, muted, other };
@@ -102,7 +106,8 @@ class TimeBlockTilePainter {
   // How far the glow may reach outside the tile's rect.
   [[nodiscard]] static qreal glowMargin();
 
-  // Drops every cached glow, body and title layout (the render count stays).
+  // Drops every cached glow, body, title layout and shaped line, and the resolved title font (the
+  // render count stays). Call it when the fonts of the application change.
   void clear();
 
   // How many glows and bodies were rendered (cache misses), for tests and benchmarks.
@@ -126,10 +131,22 @@ class TimeBlockTilePainter {
   // their glyphs when a device is given.
   const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
                                  const QPaintDevice* device);
+  // The title font resolved for a logical dpi (0: no device) and its metrics there.
+  struct TitleFont {
+    int dpi = 0;
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  const TitleFont& titleFontFor(const QPaintDevice* device);
+  // `line` shaped as one unwrapped left-to-right line in `font`, its baseline at y = 0.
+  const QList<QGlyphRun>& shapedLine(const QString& line, const TitleFont& font,
+                                     const QPaintDevice* device);
 
   QCache<QString, QImage> glows_;
   QCache<QString, QImage> bodies_;
   QCache<QString, TitleLayout> titles_;
+  QCache<QString, QList<QGlyphRun>> lines_;
+  std::vector<std::unique_ptr<TitleFont>> titleFonts_;  // one per logical dpi met
   int backgroundRenders_ = 0;
 };
 

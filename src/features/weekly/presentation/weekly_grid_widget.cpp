@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +23,13 @@ WeeklyGridWidget::WeeklyGridWidget(QWidget* parent) : QWidget(parent) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+  // The tiles' title layouts and the hour labels were shaped in the fonts before the change.
+  connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+    painter_.clear();
+    prepared_.clear();
+    rowsKey_.clear();
+    invalidateLayer();
+  });
 }
 
 WeeklyGridWidget::~WeeklyGridWidget() = default;
@@ -380,6 +388,8 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
   const ThemeData& theme = ThemeScope::of(this);
   if (!drawnLook_ || !(drawnLook_->theme == theme) || drawnLook_->font != font() ||
       drawnLook_->palette != palette()) {
+    // What the painter keeps of another look is not drawn again.
+    if (drawnLook_) painter_.clear();
     drawnLook_ = Look{theme, font(), palette()};
     rowsKey_.clear();
     layerValid_ = QRegion();

@@ -84,7 +84,9 @@ class WeeklyGridWidget : public QWidget {
   // image, then the marker (at the current time) and the drop layer. The layer keeps what it
   // holds across data changes and draws again only where the drawing changed (new data, a
   // resize preview), and only the parts a paint needs; a change of size, theme, font or palette
-  // draws it anew.
+  // draws it anew. The tile painter's caches (glows, bodies, title layouts, shaped lines) live
+  // with the grid across weeks; a change of theme, font or palette drops them, and so does a
+  // change of the application's fonts, which draws everything anew.
   void paintFrame(QPainter& painter, bool dark);
 
   // Another week the grid may show next: its blocks (by start) over its days, and its template.
