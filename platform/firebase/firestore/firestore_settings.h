@@ -49,9 +49,10 @@ struct FirestoreSettings {
   // When not zero: this long after the first snapshot of each new stream of a live query, a
   // stream resuming from that snapshot is opened beside it, and the first one is closed once the
   // new one has caught up. The emulator can leave out of a target it sets up (also one resuming
-  // from a token) a write committed meanwhile, and never send it later; resuming makes it send
-  // the target's documents again, and a write the new stream leaves out reaches the open one and
-  // has the new stream confirmed in turn. Set for the emulator.
+  // from a token) a write committed meanwhile, and send it only with a later commit, which may
+  // never come; resuming makes it send the target's documents again, and a write the new stream
+  // leaves out reaches the open one and has the new stream confirmed in turn. Set for the
+  // emulator.
   std::chrono::milliseconds listenConfirmDelay{0};
 
   // The settings for a project: the production service, or, when FIRESTORE_EMULATOR_HOST is
