@@ -29,7 +29,6 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <variant>
@@ -455,48 +454,50 @@ QCoro::Task<FirestoreToLocalSyncResult> MigrationService::migrateIfNeededWithRes
       std::set<SyncOutbox::Document> outbox;
       for (SyncOutbox::Document& doc : SyncOutbox::documents(tx, uid))
         outbox.insert(std::move(doc));
-      for (const PendingRow& pending : std::views::join(rows)) {
-        try {
-          const QString& name = names[pending.collection];
-          // This device's changes not yet sent stand over the cloud copy.
-          const Row* row = &pending.row;
-          std::optional<Row> overOutbox;
-          const SyncOutbox::Waiting waiting =
-              !outbox.empty() && outbox.count({name, pending.id}) != 0
-                  ? SyncOutbox::waiting(tx, uid, name, pending.id)
-                  : SyncOutbox::Waiting();
-          if (!waiting.empty()) {
-            ValueMap merged = pending.document.data();
-            for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = value;
-            try {
-              overOutbox = buildRow(pending.collection, pending.id, merged, pending.now);
-              row = &*overOutbox;
-            } catch (const Malformed&) {
+      for (const std::vector<PendingRow>& slice : rows) {
+        for (const PendingRow& pending : slice) {
+          try {
+            const QString& name = names[pending.collection];
+            // This device's changes not yet sent stand over the cloud copy.
+            const Row* row = &pending.row;
+            std::optional<Row> overOutbox;
+            const SyncOutbox::Waiting waiting =
+                !outbox.empty() && outbox.count({name, pending.id}) != 0
+                    ? SyncOutbox::waiting(tx, uid, name, pending.id)
+                    : SyncOutbox::Waiting();
+            if (!waiting.empty()) {
+              ValueMap merged = pending.document.data();
+              for (auto& [key, value] : Value::mapFromJson(waiting.fields)) merged[key] = value;
+              try {
+                overOutbox = buildRow(pending.collection, pending.id, merged, pending.now);
+                row = &*overOutbox;
+              } catch (const Malformed&) {
+              }
             }
+            if (pending.updateTime > 0) {
+              SyncOutbox::setVersion(tx, uid, name, pending.id, pending.updateTime);
+            }
+            std::visit(
+                [&](const auto& values) {
+                  using V = std::decay_t<decltype(values)>;
+                  if constexpr (std::is_same_v<V, LocalCyclesCompanion>) {
+                    tx.insertOrUpdate(cycles, values);
+                  } else if constexpr (std::is_same_v<V, LocalWeeklyTemplatesCompanion>) {
+                    tx.insertOrUpdate(templates, values);
+                  } else if constexpr (std::is_same_v<V, LocalTimeBlocksCompanion>) {
+                    tx.insertOrUpdate(blocks, values);
+                  } else if constexpr (std::is_same_v<V, LocalSleepCompanion>) {
+                    tx.insertOrUpdate(sleep, values);
+                  } else {
+                    tx.insertOrUpdate(reviews, values);
+                  }
+                },
+                *row);
+            ++written[pending.collection];
+          } catch (...) {
+            failures.push_back(
+                RowFailure{pending.collection, pending.id, errorText(std::current_exception())});
           }
-          if (pending.updateTime > 0) {
-            SyncOutbox::setVersion(tx, uid, name, pending.id, pending.updateTime);
-          }
-          std::visit(
-              [&](const auto& values) {
-                using V = std::decay_t<decltype(values)>;
-                if constexpr (std::is_same_v<V, LocalCyclesCompanion>) {
-                  tx.insertOrUpdate(cycles, values);
-                } else if constexpr (std::is_same_v<V, LocalWeeklyTemplatesCompanion>) {
-                  tx.insertOrUpdate(templates, values);
-                } else if constexpr (std::is_same_v<V, LocalTimeBlocksCompanion>) {
-                  tx.insertOrUpdate(blocks, values);
-                } else if constexpr (std::is_same_v<V, LocalSleepCompanion>) {
-                  tx.insertOrUpdate(sleep, values);
-                } else {
-                  tx.insertOrUpdate(reviews, values);
-                }
-              },
-              *row);
-          ++written[pending.collection];
-        } catch (...) {
-          failures.push_back(
-              RowFailure{pending.collection, pending.id, errorText(std::current_exception())});
         }
       }
       if (!failures.empty()) throw RowsFailed(std::move(failures));
