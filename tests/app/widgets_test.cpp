@@ -24,11 +24,15 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace vt;
 
@@ -92,6 +96,47 @@ QColor iconInk(const QToolButton* button) {
   }
   return ink;
 }
+
+// Opaque stripes over a gradient, so that a pixel blended twice or in another order shows.
+QImage stripedBackground(const QSize& size, qreal dpr) {
+  QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)),
+                     static_cast<int>(std::ceil(size.height() * dpr))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  QLinearGradient g(0, 0, size.width(), size.height());
+  g.setColorAt(0, QColor(0x20, 0x60, 0xC0));
+  g.setColorAt(1, QColor(0xF0, 0xE0, 0x30));
+  p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), g);
+  for (int x = 0; x < size.width(); x += 5) p.fillRect(QRect(x, 0, 2, size.height()), Qt::white);
+  return image;
+}
+
+// A field's underline, or the antialiased line stroked along the field's bottom edge.
+class UnderlineProbe final : public QWidget {
+ public:
+  UnderlineProbe(QColor color, qreal lineWidth, bool stroked)
+      : color_(color), lineWidth_(lineWidth), stroked_(stroked) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (!stroked_) {
+      paintFieldUnderline(p, size(), color_, lineWidth_);
+      return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color_, lineWidth_));
+    const qreal y = height() - lineWidth_ / 2.0;
+    p.drawLine(QPointF(0, y), QPointF(width(), y));
+  }
+
+ private:
+  QColor color_;
+  qreal lineWidth_;
+  bool stroked_;
+};
 
 }  // namespace
 
@@ -220,6 +265,53 @@ class WidgetsTest : public QObject {
     QTest::keyClicks(f.field->editor(), " two");
     f.focusAway();
     QCOMPARE(f.saved.size(), 1);
+  }
+
+  void fieldUnderlineIsTheStrokedLine_data() {
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<qreal>("lineWidth");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QPoint>("offset");
+    // The field's looks: borderStrong (translucent) while enabled, the primary colour while
+    // focused, in both themes.
+    struct Look {
+      const char* name;
+      QColor color;
+      qreal lineWidth;
+    };
+    const Look looks[] = {
+        {"light", AppTheme::lightTheme().colors().borderStrong, 1.0},
+        {"dark", AppTheme::darkTheme().colors().borderStrong, 1.0},
+        {"light focused", AppTheme::lightTheme().primary, 1.5},
+        {"dark focused", AppTheme::darkTheme().primary, 1.5},
+    };
+    for (const Look& look : looks) {
+      for (const qreal dpr : {1.0, 1.25, 2.0}) {
+        for (const QSize size : {QSize(320, 30), QSize(57, 17), QSize(1, 3)}) {
+          for (const QPoint offset : {QPoint(3, 3), QPoint(0, 1)}) {
+            QTest::addRow("%s, ratio %g, %dx%d at %d,%d", look.name, dpr, size.width(),
+                          size.height(), offset.x(), offset.y())
+                << look.color << look.lineWidth << size << dpr << offset;
+          }
+        }
+      }
+    }
+  }
+  void fieldUnderlineIsTheStrokedLine() {
+    QFETCH(QColor, color);
+    QFETCH(qreal, lineWidth);
+    QFETCH(QSize, size);
+    QFETCH(qreal, dpr);
+    QFETCH(QPoint, offset);
+    const auto render = [&](bool stroked) {
+      UnderlineProbe probe(color, lineWidth, stroked);
+      probe.resize(size);
+      QImage image = stripedBackground(size + QSize(6, 6), dpr);
+      probe.render(&image, offset, QRegion(), QWidget::DrawChildren);
+      return image;
+    };
+    QCOMPARE(render(false), render(true));
   }
 
   void imeSafeValueSetter_data() {

@@ -37,7 +37,7 @@ struct BoxLook {
 void drawBox(QPainter& p, const QRectF& r, const BoxLook& look, bool fill, bool outline) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(outline ? QPen(look.outline, look.outlineWidth) : QPen(Qt::NoPen));
-  p.setBrush(fill ? QBrush(look.fill) : QBrush(Qt::NoBrush));
+  p.setBrush(fill && look.fill.alpha() > 0 ? QBrush(look.fill) : QBrush(Qt::NoBrush));
   p.drawRoundedRect(r, look.radius, look.radius);
 }
 
@@ -119,8 +119,10 @@ void paintBox(QPainter& p, const QSize& size, const BoxLook& look, qreal dpr) {
                         (ss[row + 1] - ss[row]) * dpr);
     drawSlice(p, target, picture, source);
   };
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) slice(pictures.fill, col, row);
+  if (look.fill.alpha() > 0) {
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) slice(pictures.fill, col, row);
+    }
   }
   // An outline thinner than a pixel is stroked whole: under a clip its corners blend otherwise.
   if (look.outlineWidth != 1) {
@@ -142,6 +144,11 @@ void paintBox(QPainter& p, const QSize& size, const BoxLook& look, qreal dpr) {
 }
 
 }  // namespace
+
+void paintRoundedBox(QPainter& painter, const QSize& size, const QColor& fill,
+                     const QColor& outline, qreal outlineWidth, qreal radius, qreal dpr) {
+  paintBox(painter, size, BoxLook{fill, outline, outlineWidth, radius}, dpr);
+}
 
 void setLabelFont(QLabel* label, int pixelSize, bool bold) {
   QFont f = label->font();

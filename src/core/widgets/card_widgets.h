@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace vt::cards {
 
 // Small painted pieces of the planner cards (daily and review pages); all take their colours from
@@ -28,6 +30,13 @@ QWidget* makeDivider(QWidget* parent);
 // The theme's colours for every piece below `root` made here: label colours, dividers and the
 // frames of the growing text fields.
 void applyCardColours(QWidget* root);
+
+// Draws a box filling `size` (its outline centred half a pixel inside) as drawing the rounded
+// rectangle with a pen of `outline` at `outlineWidth` and a brush of `fill` in one go does, pixel
+// for pixel, mostly from pictures kept per look; a transparent `fill` fills nothing. `dpr` is the
+// pixel ratio of the device painted. UI thread.
+void paintRoundedBox(QPainter& painter, const QSize& size, const QColor& fill,
+                     const QColor& outline, qreal outlineWidth, qreal radius, qreal dpr);
 
 // A rounded box: a card (cardSurface, borderSubtle, radius 12), an inner box (insetSurface at
 // 50 %), or the sleep box (sleepSurface at 30 %, sleepAccent at 50 %).

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace vt {
 namespace {
 
@@ -20,15 +22,13 @@ namespace {
 // focused.
 void paintUnderline(QWidget* editor, bool focused) {
   QPainter painter(editor);
-  painter.setRenderHint(QPainter::Antialiasing);
   const ThemeData& theme = ThemeScope::of(editor);
-  const QColor color = focused ? theme.primary : theme.colors().borderStrong;
-  const qreal width = focused ? 1.5 : 1.0;
-  QPen pen(color, width);
-  painter.setPen(pen);
-  const qreal y = editor->height() - width / 2.0;
-  painter.drawLine(QPointF(0, y), QPointF(editor->width(), y));
+  paintFieldUnderline(painter, editor->size(),
+                      focused ? theme.primary : theme.colors().borderStrong, focused ? 1.5 : 1.0);
 }
+
+// Whether `v` is a whole number, up to the rounding of a device transform.
+bool whole(qreal v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 class LineEditor final : public QLineEdit {
  public:
@@ -63,6 +63,30 @@ class MultiLineEditor final : public QPlainTextEdit {
 };
 
 }  // namespace
+
+void paintFieldUnderline(QPainter& painter, const QSize& size, const QColor& color,
+                         qreal lineWidth) {
+  const qreal top = size.height() - lineWidth;
+  const QTransform t = painter.deviceTransform();
+  // A band of whole device pixels is covered fully by the stroke (its square caps reach past
+  // both ends), so it is filled as a rectangle: the stroke is rasterised in spans of a pixel,
+  // and a translucent line of more than a few dozen pixels goes to the GUI thread pool.
+  if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m11() == t.m22() && whole(t.dx()) &&
+      whole(t.m11() * size.width()) && whole(t.m22() * top + t.dy()) &&
+      whole(t.m22() * size.height() + t.dy())) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF(0, top, size.width(), lineWidth), color);
+    painter.restore();
+    return;
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, lineWidth));
+  const qreal y = size.height() - lineWidth / 2.0;
+  painter.drawLine(QPointF(0, y), QPointF(size.width(), y));
+  painter.restore();
+}
 
 struct SectionTextItem::Private {
   ImeSafeTextEditingController controller;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace vt {
 
 // The inline text field of the weekly and daily pages' section rows. It has no save button: it
@@ -89,5 +91,10 @@ class SectionTextItem : public QWidget {
   bool edited_ = false;
   std::optional<QString> pendingExternalText_;
 };
+
+// Draws the field's underline, a line of `lineWidth` along the bottom edge of `size`, with the
+// pixels of an antialiased stroke of it (square caps). `painter` paints the field's editor.
+void paintFieldUnderline(QPainter& painter, const QSize& size, const QColor& color,
+                         qreal lineWidth);
 
 }  // namespace vt

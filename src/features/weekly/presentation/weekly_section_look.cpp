@@ -2,9 +2,11 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
+#include "core/widgets/card_widgets.h"
 #include "core/widgets/section_text_item.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -45,11 +47,12 @@ const RowStatusLook& rowStatusLook(const QString& status) {
 
 void paintSectionBox(QWidget* w, qreal radius) {
   QPainter p(w);
-  p.setRenderHint(QPainter::Antialiasing);
   const auto& c = semanticColors(w);
-  p.setPen(QPen(c.borderSubtle, 1));
-  p.setBrush(radius > 0 ? QBrush(c.cardSurface) : QBrush(Qt::NoBrush));
-  p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  // Stroking a tall box's outline at once hands its rows to the GUI thread pool at every paint;
+  // the kept pictures give the same pixels. The pixel ratio is the painted device's.
+  cards::paintRoundedBox(p, w->size(), radius > 0 ? c.cardSurface : QColor(Qt::transparent),
+                         c.borderSubtle, 1, radius,
+                         p.paintEngine()->paintDevice()->devicePixelRatio());
 }
 
 void commitEditsAndReleaseFocus(const std::vector<SectionTextItem*>& fields) {
