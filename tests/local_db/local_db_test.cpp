@@ -513,6 +513,86 @@ INSERT INTO local_sync_outbox VALUES
     QCOMPARE(std::get<2>(after).sequence, (Waiting{{"title", 7}}));
   }
 
+  // The fields recordMissing reports are what waiting() reads, and the outbox holds them so
+  // until the document changes, is confirmed or is dropped (a change of another document does
+  // not count); a confirmation of what was recorded removes exactly the fields whose sequence
+  // numbers are still those sent, whether they are all that waits, a part or more than is left.
+  void recordedFieldsHoldUntilTheDocumentChanges_data() {
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("sent");  // the last fields of the recorded sequence confirmed
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("nothing") << "" << 3 << true << 3 << QStringList{};
+    QTest::newRow("the newest part sent") << "" << 2 << true << 2 << QStringList{"priority"};
+    QTest::newRow("a field changed") << "change" << 3 << false << 2 << QStringList{"title"};
+    QTest::newRow("a field added") << "add" << 3 << false << 3 << QStringList{"notes"};
+    QTest::newRow("confirmed by another write") << "confirm" << 3 << false << 0 << QStringList{};
+    QTest::newRow("dropped") << "drop" << 3 << false << 0 << QStringList{};
+    QTest::newRow("another document changed") << "other" << 3 << true << 3 << QStringList{};
+  }
+
+  void recordedFieldsHoldUntilTheDocumentChanges() {
+    QFETCH(QString, after);
+    QFETCH(int, sent);
+    QFETCH(bool, holds);
+    QFETCH(int, removed);
+    QFETCH(QStringList, left);
+    auto db = openAt(freshPath());
+    struct Result {
+      bool recorded = false;
+      vt::SyncOutbox::Waiting reported, read;
+      bool holds = false;
+      int removed = 0;
+      vt::SyncOutbox::Waiting left;
+    };
+    const Result r = vt::test::wait(db->transaction([after, sent](vt::sql::Transaction& tx) {
+      const QString now = QStringLiteral("2026-01-06T10:00:00.000Z");
+      Result result;
+      // A field waiting from before, then the document's missing ones.
+      vt::SyncOutbox::record(tx, "u1", "timeBlocks", "b1", vt::Json::parse(R"({"priority":2})"),
+                             now);
+      result.recorded = vt::SyncOutbox::recordMissing(
+          tx, "u1", "timeBlocks", "b1",
+          vt::Json::parse(R"({"title":"Write","priority":1,"status":"planned"})"), now,
+          &result.reported);
+      result.read = vt::SyncOutbox::waiting(tx, "u1", "timeBlocks", "b1");
+      if (after == "change") {
+        vt::SyncOutbox::record(tx, "u1", "timeBlocks", "b1",
+                               vt::Json::parse(R"({"title":"Rewrite"})"), now);
+      } else if (after == "add") {
+        vt::SyncOutbox::record(tx, "u1", "timeBlocks", "b1", vt::Json::parse(R"({"notes":"n"})"),
+                               now);
+      } else if (after == "confirm") {
+        vt::SyncOutbox::confirm(tx, "u1", "timeBlocks", "b1", result.reported.sequence);
+      } else if (after == "drop") {
+        vt::SyncOutbox::drop(tx, "u1", "timeBlocks", "b1");
+      } else if (after == "other") {
+        vt::SyncOutbox::record(tx, "u1", "timeBlocks", "b2", vt::Json::parse(R"({"title":"x"})"),
+                               now);
+      }
+      result.holds = vt::SyncOutbox::holds(tx, "u1", "timeBlocks", "b1", result.reported);
+      auto sequence = result.reported.sequence;
+      sequence.erase(sequence.begin(), sequence.end() - sent);
+      result.removed = vt::SyncOutbox::confirm(tx, "u1", "timeBlocks", "b1", sequence);
+      result.left = vt::SyncOutbox::waiting(tx, "u1", "timeBlocks", "b1");
+      return result;
+    }));
+    using Sequence = std::vector<std::pair<QString, std::int64_t>>;
+    QVERIFY(r.recorded);
+    QVERIFY2(
+        plain(r.reported.fields) == plain(R"({"priority":2,"title":"Write","status":"planned"})"),
+        r.reported.fields.dump().c_str());
+    QCOMPARE(r.reported.sequence, (Sequence{{"priority", 1}, {"title", 2}, {"status", 3}}));
+    QVERIFY(plain(r.read.fields) == plain(r.reported.fields));
+    QCOMPARE(r.read.sequence, r.reported.sequence);
+    QCOMPARE(r.holds, holds);
+    QCOMPARE(r.removed, removed);
+    QStringList waiting;
+    for (const auto& [field, seq] : r.left.sequence) waiting << field;
+    QCOMPARE(waiting, left);
+  }
+
   void insertOfRequiredColumnsOnlyTakesTheDefaults() {
     const QString path = freshPath();
     auto db = openAt(path);

@@ -1209,6 +1209,84 @@ class SyncServiceFakeTest : public QObject {
              Value("edited before it was read"));
   }
 
+  // A recorded page's commit sends the fields its record wrote, unless the document changed or
+  // was sent since: an edit whose own write reached the service while its page waited behind the
+  // commits on their way is not undone by the page's commit, whether the upload carries on or
+  // the user signs out and in again before the page goes; a commit failing is tried again with
+  // what the outbox then holds.
+  void aWaitingPageSendsWhatTheOutboxHoldsWhenItGoes_data() {
+    QTest::addColumn<bool>("signOut");
+    QTest::newRow("carries on") << false;
+    QTest::newRow("signs out and in again") << true;
+  }
+
+  void aWaitingPageSendsWhatTheOutboxHoldsWhenItGoes() {
+    QFETCH(bool, signOut);
+    FakeFirestore service;
+    vt::firestore::FirestoreSettings settings = service.settings();
+    // A commit the service holds fails soon, and is tried again while the mirror runs.
+    settings.callTimeout = std::chrono::milliseconds(1000);
+    std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(settings);
+    auto auth = std::make_shared<FakeFirebaseAuth>();
+    auth->signIn(kUid, QStringLiteral("u1@example.com"));
+    SyncDevice d(client, auth, quickOptions());
+    d.own(kUid);
+    // Four pages on their way, a fifth recorded and waiting, a part of one not read yet.
+    constexpr int kBlocks = 2'600;
+    std::vector<std::pair<QString, DateTime>> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
+      blocks.emplace_back(wait(d.local->createTimeBlock(vt::TimeBlockFields{
+                              QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
+                              start.addMinutes(10)})),
+                          start);
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto outboxDocuments = [&d]() {
+      return wait(d.db->transaction(
+                      [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
+          .size();
+    };
+
+    service.answerNoBatch(true);
+    d.engine->startRealtimeSync(kUid);
+    QTRY_COMPARE_WITH_TIMEOUT(outboxDocuments(), std::size_t{2'500}, 20000);
+    vt::test::spin(500);
+    QCOMPARE(outboxDocuments(), std::size_t{2'500});
+    const auto& [editedId, editedStart] = blocks[2'000];
+    const QString edited = QStringLiteral("edited while its page waited");
+    d.updateBlock(kUid, editedId, edited, editedStart, editedStart.addMinutes(10));
+    // Its own write of one document goes through, with every field the outbox held for it.
+    const QString editedPath = docPath(kUid, "timeBlocks", editedId);
+    QTRY_VERIFY_WITH_TIMEOUT(service.document(editedPath).has_value(), 10000);
+    QCOMPARE(service.document(editedPath)->at("title"), Value(edited));
+    QTRY_COMPARE_WITH_TIMEOUT(outboxDocuments(), std::size_t{2'499}, 10000);
+    // The commits on their way fail (they were taken and are never answered) and, while the
+    // mirror runs, are tried again; the waiting page goes when the first of them has ended.
+    service.answerNoBatch(false);
+    if (signOut) {
+      d.engine->stopRealtimeSync();
+      auth->signOutNow();
+      wait(d.engine->waitForRuns());
+      auth->signIn(kUid, QStringLiteral("u1@example.com"));
+      d.engine->startRealtimeSync(kUid);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
+    wait(d.engine->waitForWrites());
+    vt::test::spin(300);
+    QCOMPARE(service.document(editedPath)->at("title"), Value(edited));
+    QCOMPARE(d.block(editedId)->title, edited);
+    const auto local = wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks));
+    QCOMPARE(static_cast<int>(local.size()), kBlocks);
+    for (const auto& doc : local) {
+      const auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
+      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
+      QCOMPARE(*cloud, doc.fields);
+    }
+  }
+
   // Mended: while the start sends more than one commit's worth of rows the cloud lacks, the
   // listener of that collection is away (a service's commits slow down under a listener of the
   // growing collection); a small upload keeps it. Either way another device's changes made

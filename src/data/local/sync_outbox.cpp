@@ -26,6 +26,14 @@ std::int64_t nextSequence(sql::Transaction& tx) {
   return last ? last->seq + 1 : 1;
 }
 
+// An entry's sequence numbers for fields recorded in this order, and the text they are stored as.
+Json sequenceObject(const std::vector<std::pair<QString, std::int64_t>>& sequence) {
+  Json seqs = Json::object();
+  for (const auto& [field, seq] : sequence) seqs[field.toStdString()] = seq;
+  return seqs;
+}
+QString storedText(const Json& object) { return QString::fromStdString(object.dump()); }
+
 Json parseObject(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
@@ -70,14 +78,25 @@ void writeEntry(sql::Transaction& tx, const QString& uid, const QString& collect
   }
   std::int64_t newest = 0;
   for (const auto& seq : entry.seqs) newest = std::max(newest, seq.get<std::int64_t>());
-  tx.insertOrUpdate(Outbox(),
-                    LocalSyncOutboxCompanion::insert(
-                        uid, collection, docId, QString::fromStdString(entry.fields.dump()),
-                        QString::fromStdString(entry.seqs.dump()), newest, entry.recordedAt));
+  tx.insertOrUpdate(
+      Outbox(), LocalSyncOutboxCompanion::insert(uid, collection, docId, storedText(entry.fields),
+                                                 storedText(entry.seqs), newest, entry.recordedAt));
+}
+
+SyncOutbox::Waiting toWaiting(Entry entry) {
+  SyncOutbox::Waiting result;
+  result.fields = std::move(entry.fields);
+  for (auto it = entry.seqs.begin(); it != entry.seqs.end(); ++it) {
+    result.sequence.emplace_back(QString::fromStdString(it.key()), it->get<std::int64_t>());
+  }
+  std::sort(result.sequence.begin(), result.sequence.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
+  return result;
 }
 
 bool recordFields(sql::Transaction& tx, const QString& uid, const QString& collection,
-                  const QString& docId, const Json& fields, const QString& now, bool onlyMissing) {
+                  const QString& docId, const Json& fields, const QString& now, bool onlyMissing,
+                  SyncOutbox::Waiting* recordedEntry = nullptr) {
   if (!fields.is_object() || fields.empty()) return false;
   Entry entry = readEntry(tx, uid, collection, docId).value_or(Entry{});
   std::int64_t seq = 0;
@@ -92,6 +111,7 @@ bool recordFields(sql::Transaction& tx, const QString& uid, const QString& colle
   if (!recorded) return false;
   entry.recordedAt = now;
   writeEntry(tx, uid, collection, docId, entry);
+  if (recordedEntry) *recordedEntry = toWaiting(std::move(entry));
   return true;
 }
 
@@ -103,22 +123,26 @@ void SyncOutbox::record(sql::Transaction& tx, const QString& uid, const QString&
 }
 
 bool SyncOutbox::recordMissing(sql::Transaction& tx, const QString& uid, const QString& collection,
-                               const QString& docId, const Json& fields, const QString& now) {
-  return recordFields(tx, uid, collection, docId, fields, now, true);
+                               const QString& docId, const Json& fields, const QString& now,
+                               Waiting* recorded) {
+  return recordFields(tx, uid, collection, docId, fields, now, true, recorded);
 }
 
 SyncOutbox::Waiting SyncOutbox::waiting(sql::Transaction& tx, const QString& uid,
                                         const QString& collection, const QString& docId) {
-  Waiting result;
   auto entry = readEntry(tx, uid, collection, docId);
-  if (!entry) return result;
-  result.fields = std::move(entry->fields);
-  for (auto it = entry->seqs.begin(); it != entry->seqs.end(); ++it) {
-    result.sequence.emplace_back(QString::fromStdString(it.key()), it->get<std::int64_t>());
-  }
-  std::sort(result.sequence.begin(), result.sequence.end(),
-            [](const auto& a, const auto& b) { return a.second < b.second; });
-  return result;
+  if (!entry) return Waiting{};
+  return toWaiting(std::move(*entry));
+}
+
+bool SyncOutbox::holds(sql::Transaction& tx, const QString& uid, const QString& collection,
+                       const QString& docId, const Waiting& waiting) {
+  if (waiting.empty()) return false;
+  // A change takes a new sequence number, and a confirmation or a drop removes fields: the stored
+  // numbers are the same text only while the entry is what was read. Fields stored out of the
+  // order of their numbers never compare equal, and are read again.
+  return tx.count(Outbox(), documentIs(uid, collection, docId) &&
+                                Outbox::seqs == storedText(sequenceObject(waiting.sequence))) > 0;
 }
 
 std::vector<SyncOutbox::Document> SyncOutbox::documents(sql::Transaction& tx, const QString& uid) {
@@ -159,6 +183,13 @@ std::int64_t SyncOutbox::fieldCount(sql::Transaction& tx, const QString& uid) {
 int SyncOutbox::confirm(sql::Transaction& tx, const QString& uid, const QString& collection,
                         const QString& docId,
                         const std::vector<std::pair<QString, std::int64_t>>& sent) {
+  if (sent.empty()) return 0;
+  // Every field waiting was sent and none changed since: the stored numbers are these.
+  const Json sentSeqs = sequenceObject(sent);
+  if (tx.remove(Outbox(),
+                documentIs(uid, collection, docId) && Outbox::seqs == storedText(sentSeqs)) > 0) {
+    return static_cast<int>(sentSeqs.size());
+  }
   auto entry = readEntry(tx, uid, collection, docId);
   if (!entry) return 0;
   int removed = 0;

@@ -57,11 +57,20 @@ class SyncOutbox {
   static void record(sql::Transaction& tx, const QString& uid, const QString& collection,
                      const QString& docId, const Json& fields, const QString& now);
   // Records the members of `fields` whose field has nothing waiting yet. Returns whether it
-  // recorded any.
+  // recorded any; then, when `recorded` is given, sets it to the document's waiting fields as
+  // they now stand (what waiting() reads), so that a caller sending them need not read them.
   static bool recordMissing(sql::Transaction& tx, const QString& uid, const QString& collection,
-                            const QString& docId, const Json& fields, const QString& now);
+                            const QString& docId, const Json& fields, const QString& now,
+                            Waiting* recorded = nullptr);
   [[nodiscard]] static Waiting waiting(sql::Transaction& tx, const QString& uid,
                                        const QString& collection, const QString& docId);
+  // Whether the document's waiting fields are still exactly `waiting` (as waiting() or
+  // recordMissing gave them): nothing recorded, confirmed or dropped for it since. One lookup,
+  // nothing parsed; false for an empty `waiting`, and for fields stored out of the order of
+  // their sequence numbers (a field changed again keeps its place), which are to be read.
+  [[nodiscard]] static bool holds(sql::Transaction& tx, const QString& uid,
+                                  const QString& collection, const QString& docId,
+                                  const Waiting& waiting);
   // The documents of `uid` with waiting fields, in the order of their latest change.
   [[nodiscard]] static std::vector<Document> documents(sql::Transaction& tx, const QString& uid);
   // Up to `limit` documents of `uid` whose latest change has a sequence number above `afterSeq`
@@ -74,7 +83,9 @@ class SyncOutbox {
   // The number of waiting fields of `uid`.
   [[nodiscard]] static std::int64_t fieldCount(sql::Transaction& tx, const QString& uid);
   // Removes the waiting fields whose sequence number is still the one given (a field changed
-  // again meanwhile stays). Returns the number removed.
+  // again meanwhile stays). Returns the number removed. When `sent` is every waiting field as
+  // waiting() lists them and none changed since, the entry is removed in one statement without
+  // being read (unless its fields are stored out of the order of their numbers, as for holds).
   static int confirm(sql::Transaction& tx, const QString& uid, const QString& collection,
                      const QString& docId,
                      const std::vector<std::pair<QString, std::int64_t>>& sent);

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace vt {
 
@@ -240,7 +242,8 @@ void SyncPushQueue::noteRemoteVersion(const QString& key, std::int64_t updateTim
   if (!added) it->second = std::max(it->second, updateTime);
 }
 
-QCoro::Task<> SyncPushQueue::startBatch(std::vector<SyncPushTarget> targets) {
+QCoro::Task<> SyncPushQueue::startBatch(std::vector<SyncPushTarget> targets,
+                                        std::vector<SyncOutbox::Waiting> recorded) {
   std::shared_ptr<bool> alive = context_.alive;
   std::shared_ptr<Window> window = started_;
   while (window->open >= kCommitsOnTheirWay) {
@@ -252,26 +255,40 @@ QCoro::Task<> SyncPushQueue::startBatch(std::vector<SyncPushTarget> targets) {
   }
   ++window->open;
   spawn([](SyncPushQueue* self, std::vector<SyncPushTarget> batch,
-           std::shared_ptr<Window> w) -> QCoro::Task<> {
-    co_await self->sendBatch(std::move(batch));
+           std::vector<SyncOutbox::Waiting> fields, std::shared_ptr<Window> w) -> QCoro::Task<> {
+    co_await self->sendBatch(std::move(batch), std::move(fields));
     --w->open;
     w->changed.open();
-  }(this, std::move(targets), window));
+  }(this, std::move(targets), std::move(recorded), window));
 }
 
-QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets) {
+QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets,
+                                       std::vector<SyncOutbox::Waiting> recorded) {
   std::shared_ptr<bool> alive = context_.alive;
   std::shared_ptr<firestore::Firestore> db = context_.firestore;
   std::shared_ptr<AppDatabase> local = context_.db;
   // As sendSoon: a document whose send waits goes with it; one whose write is on its way is sent
   // again after that write (which may have read the outbox before the latest change).
   std::vector<SyncPushTarget> later;
-  std::erase_if(targets, [this, &later](const SyncPushTarget& t) {
-    if (scheduled_.count(t.key)) return true;
-    if (!inFlight_.count(t.key)) return false;
-    later.push_back(t);
-    return true;
-  });
+  {
+    const bool withRecorded = recorded.size() == targets.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const SyncPushTarget& t = targets[i];
+      if (scheduled_.count(t.key)) continue;
+      if (inFlight_.count(t.key)) {
+        later.push_back(t);
+        continue;
+      }
+      if (kept != i) {
+        targets[kept] = std::move(targets[i]);
+        if (withRecorded) recorded[kept] = std::move(recorded[i]);
+      }
+      ++kept;
+    }
+    targets.resize(kept);
+    recorded.resize(withRecorded ? kept : 0);
+  }
   for (const SyncPushTarget& t : later) sendSoon(t);
   if (targets.empty()) co_return;
   writes_.begin();
@@ -282,12 +299,20 @@ QCoro::Task<> SyncPushQueue::sendBatch(std::vector<SyncPushTarget> targets) {
   for (int attempts = 0;;) {
     std::exception_ptr failure;
     try {
-      // The writes are built on the database's thread: the UI thread only sends them.
-      auto read = local->transaction([targets](sql::Transaction& tx) {
+      // The writes are built on the database's thread: the UI thread only sends them. The
+      // fields recorded by the caller go on the first try if the outbox still holds them so.
+      auto fields = std::make_shared<std::vector<SyncOutbox::Waiting>>(std::exchange(recorded, {}));
+      auto read = local->transaction([targets, fields](sql::Transaction& tx) {
         Outgoing out;
         for (std::size_t i = 0; i < targets.size(); ++i) {
           const SyncPushTarget& t = targets[i];
-          SyncOutbox::Waiting waiting = SyncOutbox::waiting(tx, t.uid, t.collection, t.docId);
+          SyncOutbox::Waiting waiting;
+          if (i < fields->size() &&
+              SyncOutbox::holds(tx, t.uid, t.collection, t.docId, (*fields)[i])) {
+            waiting = std::move((*fields)[i]);
+          } else {
+            waiting = SyncOutbox::waiting(tx, t.uid, t.collection, t.docId);
+          }
           if (waiting.empty()) continue;
           out.writes.push_back({t.path, Value::mapFromJson(waiting.fields), SetMode::merge});
           out.sent.push_back({i, std::move(waiting.sequence)});

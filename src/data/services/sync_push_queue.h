@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/local/sync_outbox.h"
 #include "data/services/async_gate.h"
 #include "data/services/sync_push_target.h"
 #include "platform/async/debouncer.h"
@@ -61,11 +62,16 @@ class SyncPushQueue {
   // sends its documents one by one, so that only a refused one is dropped. Afterwards the
   // service's copy is read back for each document of which a newer version arrived while the
   // commit was on its way (every document when the client cannot tell the commit time).
-  [[nodiscard]] QCoro::Task<> sendBatch(std::vector<SyncPushTarget> targets);
+  // `recorded`, when given, holds per target the outbox fields its caller has just recorded
+  // (SyncOutbox::recordMissing): the first try sends those of a document the outbox still holds
+  // so (SyncOutbox::holds) and reads only the others.
+  [[nodiscard]] QCoro::Task<> sendBatch(std::vector<SyncPushTarget> targets,
+                                        std::vector<SyncOutbox::Waiting> recorded = {});
   // Starts one batch commit of up to firestore::kMaxWritesPerBatch documents (sendBatch) once
   // fewer than a few of the commits started so are on their way, and completes when it has
   // started: a caller that records and sends page after page holds only the pages on their way.
-  [[nodiscard]] QCoro::Task<> startBatch(std::vector<SyncPushTarget> targets);
+  [[nodiscard]] QCoro::Task<> startBatch(std::vector<SyncPushTarget> targets,
+                                         std::vector<SyncOutbox::Waiting> recorded = {});
   // A remote version of the document arrived (its update time, in microseconds): a batch commit of
   // it on its way reads the service's copy back afterwards when that version is newer.
   void noteRemoteVersion(const QString& key, std::int64_t updateTime);

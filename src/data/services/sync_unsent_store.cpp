@@ -75,29 +75,40 @@ QCoro::Task<> SyncUnsentStore::recordMissing(QString uid, QString collection,
                                              std::vector<std::pair<QString, Json>> documents) {
   std::shared_ptr<bool> alive = context_.alive;
   const QString now = SyncRunContext::nowText();
+  const bool userDoc = collection == QLatin1String(SyncOutbox::kUserDocCollection);
+  struct Recorded {
+    QString id;
+    SyncOutbox::Waiting waiting;
+  };
   auto record = context_.db->transaction(
-      [uid, collection, documents = std::move(documents), now](sql::Transaction& tx) {
-        std::vector<QString> recorded;
+      [uid, collection, documents = std::move(documents), now, userDoc](sql::Transaction& tx) {
+        std::vector<Recorded> recorded;
         for (const auto& [id, fields] : documents) {
-          if (SyncOutbox::recordMissing(tx, uid, collection, id, fields, now)) {
-            recorded.push_back(id);
+          SyncOutbox::Waiting waiting;
+          if (SyncOutbox::recordMissing(tx, uid, collection, id, fields, now,
+                                        userDoc ? nullptr : &waiting)) {
+            recorded.push_back({id, std::move(waiting)});
           }
         }
         return recorded;
       });
-  const std::vector<QString> recorded = co_await std::move(record);
-  if (!*alive || collection == QLatin1String(SyncOutbox::kUserDocCollection)) co_return;
-  // Sent as they are recorded, while the next page is read; a caller recording page after page
-  // waits here while a few commits are on their way.
+  std::vector<Recorded> recorded = co_await std::move(record);
+  if (!*alive || userDoc) co_return;
+  // Sent as they are recorded, while the next page is read, with the fields just recorded (the
+  // commit reads again only a document changed since); a caller recording page after page waits
+  // here while a few commits are on their way.
   for (std::size_t start = 0; start < recorded.size() && context_.isActiveForUid(uid);
        start += firestore::kMaxWritesPerBatch) {
     const std::size_t end = std::min(recorded.size(), start + firestore::kMaxWritesPerBatch);
     std::vector<SyncPushTarget> targets;
+    std::vector<SyncOutbox::Waiting> fields;
     targets.reserve(end - start);
+    fields.reserve(end - start);
     for (std::size_t i = start; i < end; ++i) {
-      targets.push_back(SyncPushTarget::document(uid, collection, recorded[i]));
+      targets.push_back(SyncPushTarget::document(uid, collection, recorded[i].id));
+      fields.push_back(std::move(recorded[i].waiting));
     }
-    auto send = pushes_.startBatch(std::move(targets));
+    auto send = pushes_.startBatch(std::move(targets), std::move(fields));
     co_await std::move(send);
     if (!*alive) co_return;
   }

@@ -38,8 +38,8 @@ class SyncUnsentStore {
   // Records local documents that the cloud lacks (per document id, all its fields) in the outbox,
   // in one transaction, without replacing fields recorded already; a failure passes on. Then,
   // while the mirror runs for `uid`, starts sending the documents it recorded anything for in
-  // batch commits (SyncPushQueue::startBatch), waiting while a few are on their way (the user
-  // document is left to the caller).
+  // batch commits (SyncPushQueue::startBatch, with the fields as recorded), waiting while a few
+  // are on their way (the user document is left to the caller).
   [[nodiscard]] QCoro::Task<> recordMissing(QString uid, QString collection,
                                             std::vector<std::pair<QString, Json>> documents);
   // The number of outbox fields of `uid` not yet confirmed by the service.

@@ -140,6 +140,7 @@ struct FakeFirestore::State {
   std::optional<grpc::Status> failNextRead;
   int delayNextMs = 0;
   std::atomic<bool> answerNever{false};
+  std::atomic<bool> answerNoBatch{false};
   std::atomic<bool> ending{false};
   bool existenceFilterOnResume = false;
   std::optional<std::string> requiredAuthorization;
@@ -677,7 +678,7 @@ class FakeFirestore::Service final
 
   grpc::Status Commit(grpc::ServerContext* context, const v1::CommitRequest* request,
                       v1::CommitResponse* response) override {
-    if (!delay(context)) return grpc::Status::CANCELLED;
+    if (!delay(context, request->writes_size() > 1)) return grpc::Status::CANCELLED;
     const std::lock_guard lock(state_->mutex);
     const grpc::Status admitted = state_->admit(authorizationOf(context->client_metadata()));
     if (!admitted.ok()) return admitted;
@@ -769,10 +770,10 @@ class FakeFirestore::Service final
  private:
   // Waits out an injected delay, and while calls are never answered, until the caller gives
   // up. False when the call is not to be answered.
-  bool delay(grpc::ServerContext* context) {
+  bool delay(grpc::ServerContext* context, bool batch = false) {
     const int ms = state_->takeDelay();
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    if (!state_->answerNever) return true;
+    if (!state_->answerNever && !(batch && state_->answerNoBatch)) return true;
     while (!context->IsCancelled() && !state_->ending) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -856,6 +857,8 @@ void FakeFirestore::delayNext(int ms) {
 }
 
 void FakeFirestore::answerNever(bool on) { state_->answerNever = on; }
+
+void FakeFirestore::answerNoBatch(bool on) { state_->answerNoBatch = on; }
 
 void FakeFirestore::existenceFilterOnNextResume() {
   const std::lock_guard lock(state_->mutex);

@@ -65,6 +65,8 @@ class FakeFirestore {
   // While on, every Commit, RunQuery and GetDocument is taken and never answered: it waits
   // until its caller gives up (or the fake ends) and applies nothing. Listen streams still serve.
   void answerNever(bool on = true);
+  // The same for Commits of more than one write only: single writes and reads are answered.
+  void answerNoBatch(bool on = true);
   // The service removes every target of every open Listen stream; with a non-zero code the
   // removal carries that status as its cause.
   void removeListenTargets(int grpcCode = 0, std::string message = {});
