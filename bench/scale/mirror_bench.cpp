@@ -17,6 +17,9 @@
 //   ("base_mb"); "start_s" is the time from the download's start to every listener live at the
 //   account's first start on this installation, "later_start_s" the same for a later start
 //   (a new engine and client over the synced tables; goal: mirror active within 3 s).
+// - BM_StopAfterFirstSync: the mirror of a new installation's first sync stops, as at a sign-out
+//   or a change of user, and its client goes (goal: no stall over 16 ms); "client_gone_ms" is
+//   the time until the client has gone.
 // The fixture is built once into the bench folder (see scale_bench) and copied for each run.
 
 #include "bench/scale/child_service.h"
@@ -53,6 +56,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -514,9 +518,80 @@ void BM_Memory_SyncedIdle(benchmark::State& state) {
   state.counters["goal_later_start_s"] = 3;
 }
 
+// A new installation's first start of the account (the download and the five listeners live
+// over a fresh copy of the fixture, with the cloud service of its own), then the mirror stops as
+// at a sign-out: the engine stops and goes with its client. The meter runs from the stop until
+// the streams have closed and what the client held has gone (7 s: a closing stream waits up to
+// 5 s for the service).
+void BM_StopAfterFirstSync(benchmark::State& state) {
+  const QString cache = QCoreApplication::applicationDirPath();
+  QTemporaryDir seedDir;
+  QProcess cloud;
+  cloud.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const QString seed = ScaleFixture::copyInto(cache, seedDir.path());
+  cloud.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--cloud-service"), seed, kUid});
+  while (!cloud.canReadLine()) {
+    if (!cloud.waitForReadyRead(600'000)) throw std::runtime_error("the cloud never started");
+  }
+  const QString host = QString::fromUtf8(cloud.readLine()).trimmed();
+  auto auth = std::make_shared<vt::test::FakeFirebaseAuth>();
+  auth->signIn(kUid, "alice@vantrel.test");
+  StallMeter meter;
+  double worst = 0;
+  double blocked = 0;
+  double goneTotal = 0;
+  int runs = 0;
+  forgetStalls();
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    const QString path = ScaleFixture::copyInto(cache, dir.path());
+    auto db = std::make_shared<vt::AppDatabase>(vt::AppDatabase::openConnectionAt(path));
+    auto prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+    vt::test::wait(prefs->setString("current_db_owner_uid", kUid));
+    std::shared_ptr<fs::Firestore> client = World::client(host);
+    const std::weak_ptr<fs::Firestore> clientGone = client;
+    auto engine = std::make_shared<vt::SyncService>(db, std::move(client), auth, prefs);
+    (void)vt::test::wait(engine->downloadFirestoreToLocal(kUid), 600'000);
+    engine->startRealtimeSync(kUid);
+    until([&] { return engine->listenersLive(); }, 600'000);
+    vt::test::wait(engine->waitForRuns(), 600'000);
+    vt::test::wait(engine->waitForWrites(), 600'000);
+    runFor(1000);
+    perfControl("enable");
+    QElapsedTimer timer;
+    meter.start();
+    timer.start();
+    engine->stopRealtimeSync();
+    vt::test::wait(engine->waitForRuns(), 120'000);
+    vt::test::wait(engine->waitForWrites(), 120'000);
+    engine.reset();
+    until([&] { return clientGone.expired(); });
+    const double goneMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    runFor(7000);
+    meter.stop();
+    perfControl("disable");
+    QThreadPool::globalInstance()->waitForDone();
+    vt::test::wait(db->close());
+    state.SetIterationTime(goneMs / 1000);
+    worst = std::max(worst, meter.worstMs());
+    blocked += meter.blockedMs();
+    goneTotal += goneMs;
+    ++runs;
+  }
+  printStalls("stop after the first sync");
+  state.counters["stall_ms"] = worst;
+  state.counters["blocked_ms"] = blocked / runs;
+  state.counters["client_gone_ms"] = goneTotal / runs;
+  state.counters["goal_stall_ms"] = 16;
+  cloud.closeWriteChannel();
+  cloud.waitForFinished(5000);
+}
+
 BENCHMARK(BM_Memory_SyncedIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoteEdit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnDrop)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StopAfterFirstSync)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/firebase/firestore/listen_session.h"
 
+#include "platform/async/background_release.h"
 #include "platform/async/task.h"
 #include "platform/async/ui_thread.h"
 #include "platform/firebase/firestore/grpc_connection.h"
@@ -55,7 +56,8 @@ bool isPermanent(grpc::StatusCode code) {
 ListenSession::ListenSession(std::shared_ptr<GrpcConnection> connection, ListenView view,
                              OnSnapshot onSnapshot, OnError onError)
     : connection_(std::move(connection)),
-      target_(std::make_shared<Target>(std::move(view), connection_->names())),
+      target_(std::shared_ptr<Target>(new Target(std::move(view), connection_->names()),
+                                      &releaseTarget)),
       onSnapshot_(std::move(onSnapshot)),
       onError_(std::move(onError)) {}
 
@@ -65,6 +67,10 @@ ListenSession::~ListenSession() {
 }
 
 void ListenSession::start() { reconnectNow(); }
+
+void ListenSession::releaseTarget(Target* target) {
+  releaseInBackground(std::unique_ptr<Target>(target));
+}
 
 std::shared_ptr<const void> ListenSession::holdPart(const std::shared_ptr<Target>& target) {
   std::weak_ptr<Target> weak = target;

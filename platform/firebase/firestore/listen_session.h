@@ -73,6 +73,10 @@ class ListenSession : public std::enable_shared_from_this<ListenSession> {
     std::uint64_t confirmed = 0;
     std::vector<ConfirmedVersion> confirmedVersions;
   };
+  // Frees a target that nobody holds any more on a background thread: its view can hold every
+  // document of a whole collection, and the last holder is often on the UI thread (a stopped
+  // session, a closed call let go there).
+  static void releaseTarget(Target* target);
   // What a part holds: letting go of it reads on when the call waits for that.
   [[nodiscard]] static std::shared_ptr<const void> holdPart(const std::shared_ptr<Target>& target);
   struct Applied {
