@@ -543,6 +543,34 @@ class LocalSearchIndexTest : public QObject {
     wait(std::move(preload));
   }
 
+  void preloadEndsWhateverGoesFirst_data() {
+    QTest::addColumn<bool>("storeGoes");
+    QTest::addColumn<bool>("databaseCloses");
+    QTest::newRow("store destroyed") << true << false;
+    QTest::newRow("database closed") << false << true;
+    QTest::newRow("database closed, then the store destroyed") << true << true;
+  }
+
+  // The app can end at any point of the background load (before its first slice, between two,
+  // while the templates are decoded, after it): the load ends over what it holds, without
+  // reaching back into a store that is gone (the sanitizer build reports it) and without failing.
+  void preloadEndsWhateverGoesFirst() {
+    QFETCH(bool, storeGoes);
+    QFETCH(bool, databaseCloses);
+    for (int turns = 0; turns < 10; ++turns) {
+      Fixture f;
+      f.insertMany(1'100, QStringLiteral("Meeting"));
+      wait(f.repo.saveWeeklyTemplateField(QStringLiteral("day_1_event"), QStringLiteral("Meeting"),
+                                          kFirst));
+      auto store = std::make_unique<LocalPlannerRepository>(f.database);
+      auto preload = store->preloadSearchIndex();
+      for (int i = 0; i < turns; ++i) QCoreApplication::processEvents();
+      if (databaseCloses) wait(f.database->close());
+      if (storeGoes) store.reset();
+      wait(std::move(preload));
+    }
+  }
+
   // The store's choice of the blocks nearest a day equals filtering a scan of the table by the
   // same rule: the blocks of the days ranked no farther than the day of the count-th nearest.
   void nearDaySelectionEqualsFilteringTheScan_data() {
