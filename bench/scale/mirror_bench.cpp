@@ -11,7 +11,10 @@
 //   (goal: no stall over 16 ms); "shown_ms" is the time until the page shows the new title.
 // - BM_OwnDrop: a drop of one of the week's blocks on the next slot through the page's grid
 //   controller, its write to the cloud 500 ms later and the write's echo through the listener
-//   (goal: no stall over 16 ms); "cloud_ms" is the time until the service holds the new start.
+//   (goal: no stall over 16 ms); "cloud_ms" is the time until the service holds the new start,
+//   "nights" the number of drops on a day whose sleep hours the page shows (the drop derives
+//   that day's night again: the week's template and the night's blocks).
+// - BM_OwnDropNight: the same with only such drops.
 // - BM_Memory_SyncedIdle: the process's resident set with the mirror live and the page open,
 //   idle ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
 //   ("base_mb"); "start_s" is the time from the download's start to every listener live at the
@@ -456,17 +459,31 @@ void BM_RemoteEdit(benchmark::State& state) {
   state.counters["goal_stall_ms"] = 16;
 }
 
-void BM_OwnDrop(benchmark::State& state) {
+// A drop of one of the week's blocks, its write and echo; with `nightsOnly`, only of blocks on
+// days whose sleep hours the page shows, whose night the drop derives again.
+void ownDrop(benchmark::State& state, bool nightsOnly) {
   World& w = world();
   StallMeter meter;
   double worst = 0;
   double blocked = 0;
   double cloudTotal = 0;
   int runs = 0;
+  int nights = 0;
   forgetStalls();
   perfControl("enable");
   for (auto _ : state) {
-    const auto blocks = w.scheduleBlocks();
+    auto blocks = w.scheduleBlocks();
+    if (nightsOnly) {
+      std::erase_if(blocks, [&w](const vt::PlannerTimeBlock& b) {
+        const DateTime local = b.startAt.toLocal();
+        return !w.page->controller().sleepHoursFor(
+            vt::DateTime::local(local.year(), local.month(), local.day()));
+      });
+      if (blocks.empty()) {
+        state.SkipWithError("no day of the week shows sleep hours");
+        break;
+      }
+    }
     const vt::PlannerTimeBlock block =
         blocks.at(static_cast<std::size_t>(runs * 53 + 11) % blocks.size());
     const DateTime day =
@@ -474,6 +491,8 @@ void BM_OwnDrop(benchmark::State& state) {
                             block.startAt.toLocal().day());
     const int slot = vt::weekly::slotOf(block.startAt) + 1;
     const std::int64_t movedMs = block.startAt.millisecondsSinceEpoch() + 15 * 60 * 1000;
+    // A day whose sleep hours the page shows has its night derived again after the drop.
+    if (w.page->controller().sleepHoursFor(day)) ++nights;
     QElapsedTimer timer;
     meter.start();
     timer.start();
@@ -497,12 +516,17 @@ void BM_OwnDrop(benchmark::State& state) {
     ++runs;
   }
   perfControl("disable");
-  printStalls("own drop");
+  printStalls(nightsOnly ? "own drop, nights" : "own drop");
+  if (runs == 0) return;
   state.counters["stall_ms"] = worst;
   state.counters["blocked_ms"] = blocked / runs;
   state.counters["cloud_ms"] = cloudTotal / runs;
+  state.counters["nights"] = nights;
   state.counters["goal_stall_ms"] = 16;
 }
+
+void BM_OwnDrop(benchmark::State& state) { ownDrop(state, false); }
+void BM_OwnDropNight(benchmark::State& state) { ownDrop(state, true); }
 
 void BM_Memory_SyncedIdle(benchmark::State& state) {
   World& w = world();
@@ -591,6 +615,7 @@ void BM_StopAfterFirstSync(benchmark::State& state) {
 BENCHMARK(BM_Memory_SyncedIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoteEdit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnDrop)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnDropNight)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopAfterFirstSync)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

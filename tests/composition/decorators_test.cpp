@@ -178,6 +178,29 @@ class CalendarDecoratorTest : public QObject {
     QTRY_VERIFY(!c.blockRows()[0].externalEventId.has_value());
   }
 
+  // A replace queues each new block as a creation does and each deleted block as a deletion
+  // does, and exports them both.
+  void replaceQueuesItsNewAndDeletedBlocks() {
+    LocalFirst c;
+    c.create("Old", localAt(1, 9));
+    QVERIFY(c.waitQueued(1));
+    c.timers->advance(3s);
+    QTRY_VERIFY(c.queueRows().empty());
+    const QString old = c.idOf("Old");
+    const std::vector<vt::TimeBlockFields> created = {
+        {"New", "growth", 1, localAt(1, 10), localAt(1, 11)}};
+    const QStringList ids = wait(c.repository()->replaceTimeBlocks(created, {old}));
+    QCOMPARE(ids.size(), 1);
+    QTRY_COMPARE(c.queueRows().size(), std::size_t(2));
+    QStringList queued;
+    for (const auto& row : c.queueRows()) queued << row.operation + " " + row.blockId;
+    queued.sort();
+    QCOMPARE(queued, (QStringList{"delete " + old, "upsert " + ids[0]}));
+    c.timers->advance(3s);
+    QTRY_COMPARE(c.calendar->exported().size(), std::size_t(3));
+    QTRY_VERIFY(c.queueRows().empty());
+  }
+
   void reconnectFlagQueuesWithoutExporting() {
     LocalFirst c;
     wait(c.prefs->setBool(vt::GoogleCalendarReconnectStore::keyForUid(kUid), true));

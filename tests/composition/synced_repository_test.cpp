@@ -9,6 +9,7 @@
 #include "platform/sql/sql_error.h"
 #include "tests/composition/composition_fakes.h"
 #include "tests/composition/composition_tests.h"
+#include "tests/support/raw_sqlite.h"
 #include "tests/support/wait.h"
 
 #include <QTemporaryDir>
@@ -237,6 +238,66 @@ class SyncedRepositoryTest : public QObject {
                  "\",\"startAtMs\":" + ms(kStart) + ",\"endAtMs\":" + ms(kEnd) +
                  ",\"status\":\"deleted\",\"createdAt\":\"" + kNowText + "\",\"deletedAt\":\"" +
                  now + "\",\"updatedAt\":\"" + now + "\"}");
+  }
+
+  // A replace hands over each new block as a create does and then each deletion as a delete
+  // does (written at once and awaited); a replace the local store refuses hands over nothing.
+  void replaceHandsOverAsItsCreatesAndDeletes_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("written") << false;
+    QTest::newRow("refused by the local store") << true;
+  }
+  void replaceHandsOverAsItsCreatesAndDeletes() {
+    QFETCH(bool, refused);
+    SyncedFixture f;
+    wait(createBlock(f.repo, "Old", kStart, kEnd));
+    wait(createBlock(f.repo, "Old 2", kEnd, kEnd.addMinutes(30)));
+    QTRY_COMPARE(f.sync->handOvers().size(), std::size_t(2));
+    const auto before = f.rows();
+    f.sync->clear();
+    f.clock.advanceSeconds(60);
+    if (refused) {
+      QVERIFY(vt::test::rawExec(f.dir.filePath("vantrel.sqlite"),
+                                "CREATE TRIGGER refuse BEFORE UPDATE ON local_time_blocks WHEN "
+                                "NEW.status = 'deleted' BEGIN SELECT RAISE(ABORT, 'x'); END;"));
+    }
+    const std::vector<vt::TimeBlockFields> created = {
+        {"New", "_managed_sleep_", 1, kStart.addSeconds(-3600), kStart},
+        {"Empty", "_managed_sleep_", 1, kStart, kStart}};
+    const QStringList deleted{before[0].id, QStringLiteral("missing"), before[1].id};
+    if (refused) {
+      QVERIFY_THROWS_EXCEPTION(vt::Error, (void)wait(f.repo.replaceTimeBlocks(created, deleted)));
+      vt::test::spin(30);
+      QVERIFY(f.sync->handOvers().empty());
+      QCOMPARE(f.rows().size(), std::size_t(2));
+      for (const auto& row : f.rows()) QCOMPARE(row.status, QStringLiteral("planned"));
+      return;
+    }
+    const QStringList ids = wait(f.repo.replaceTimeBlocks(created, deleted));
+    QCOMPARE(ids.size(), 2);
+    QCOMPARE(f.rows().size(), std::size_t(4));
+    const std::string now = "2026-03-09T10:01:00.000Z";
+    const auto deletion = [&](const vt::LocalTimeBlock& row) {
+      return "pushNow timeBlocks/" + row.id.toStdString() + " u1 {\"blockId\":\"" +
+             row.id.toStdString() + "\",\"title\":\"" + row.title.toStdString() +
+             "\",\"category\":\"growth\",\"priority\":1,\"startAt\":\"" +
+             row.startAt.toStdString() + "\",\"endAt\":\"" + row.endAt.toStdString() +
+             "\",\"startAtMs\":" + std::to_string(row.startAtMs) +
+             ",\"endAtMs\":" + std::to_string(row.endAtMs) +
+             ",\"status\":\"deleted\",\"createdAt\":\"" + kNowText + "\",\"deletedAt\":\"" + now +
+             "\",\"updatedAt\":\"" + now + "\"}";
+    };
+    std::vector<std::string> got;
+    for (const auto& h : f.sync->handOvers()) got.push_back(text(h));
+    const std::vector<std::string> expected = {
+        "push timeBlocks/" + ids[0].toStdString() + " u1 {\"blockId\":\"" + ids[0].toStdString() +
+            "\",\"title\":\"New\",\"category\":\"_managed_sleep_\",\"priority\":1,"
+            "\"status\":\"planned\",\"startAt\":\"2026-03-10T08:00:00.000Z\",\"endAt\":"
+            "\"2026-03-10T09:00:00.000Z\",\"startAtMs\":" +
+            ms(kStart.addSeconds(-3600)) + ",\"endAtMs\":" + ms(kStart) + ",\"createdAt\":\"" +
+            now + "\",\"updatedAt\":\"" + now + "\"}",
+        deletion(before[0]), deletion(before[1])};
+    QCOMPARE(got, expected);
   }
 
   void deleteOfADeletedBlockHandsOverAFreshDeletionTime() {

@@ -9,6 +9,7 @@
 #include "platform/logging/log.h"
 #include "platform/prefs/shared_preferences.h"
 #include "tests/repository/planner_repository_contract.h"
+#include "tests/support/raw_sqlite.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -420,6 +421,27 @@ class LocalPlannerRepositoryTest : public QObject {
       QCOMPARE(removed.last(), prefixes[1]);
       QVERIFY(!removedSub.active());
     }
+  }
+
+  // A replace whose deletion the table refuses writes none of its new blocks, and search, which
+  // matches against a copy of the rows, does not find them either.
+  void failedReplaceWritesNothing() {
+    LocalFixture f;
+    const DateTime start = at(2026, 3, 9, 9);
+    wait(f.repo.createTimeBlock(
+        vt::TimeBlockFields{"Old ab", "growth", 1, start, start.addMinutes(30)}));
+    QCOMPARE(titles(wait(f.repo.searchTimeBlocksByText("ab"))), QStringList{"Old ab"});
+    const QString old = f.blockRows()[0].id;
+    QVERIFY(vt::test::rawExec(f.dir.filePath("vantrel.sqlite"),
+                              "CREATE TRIGGER refuse BEFORE UPDATE ON local_time_blocks WHEN "
+                              "NEW.status = 'deleted' BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const std::vector<vt::TimeBlockFields> created = {
+        {"New ab", "growth", 1, start.addMinutes(60), start.addMinutes(90)}};
+    QVERIFY_THROWS_EXCEPTION(vt::Error, (void)wait(f.repo.replaceTimeBlocks(created, {old})));
+    const auto rows = f.blockRows();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].status, QStringLiteral("planned"));
+    QCOMPARE(titles(wait(f.repo.searchTimeBlocksByText("ab"))), QStringList{"Old ab"});
   }
 
   void closedDatabaseFailsOperationsAndEndsStreams() {

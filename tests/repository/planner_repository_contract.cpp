@@ -353,6 +353,49 @@ void PlannerRepositoryContract::rangeStreamFollowsWrites() {
   QVERIFY(!range.failed());
 }
 
+// New blocks and deletions of one replace (an unknown id among them) read back together, and
+// the live view never shows a part of them.
+void PlannerRepositoryContract::replacedBlocksChangeAsOne() {
+  const DateTime day = at(2026, 3, 9);
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Old night", "_managed_sleep_", 1, at(2026, 3, 9), at(2026, 3, 9, 6)}));
+  wait(repo().createTimeBlock(
+      vt::TimeBlockFields{"Run", "life", 1, at(2026, 3, 9, 7), at(2026, 3, 9, 8)}));
+  Recorder<TimeBlockList> range(repo().watchTimeBlocksForRange(day, day.addCalendarDays(1)));
+  QVERIFY(range.waitForLatest([](const TimeBlockList& l) { return l.size() == 2; }));
+  const std::size_t before = range.values().size();
+  const QString old = byTitle(range.values().back(), "Old night")->blockId;
+
+  const std::vector<TimeBlockFields> created = {
+      {"Night b", "_managed_sleep_", 15, at(2026, 3, 9, 1), at(2026, 3, 9, 5)},
+      {"Night a", "_managed_sleep_", 1, at(2026, 3, 8, 23), at(2026, 3, 9)}};
+  const QStringList ids =
+      wait(repo().replaceTimeBlocks(created, {old, QStringLiteral("no-such-block")}));
+
+  QCOMPARE(ids.size(), 2);
+  QVERIFY(ids[0] != ids[1] && !ids[0].isEmpty() && !ids[1].isEmpty());
+  const QStringList expected{"Night b", "Run"};
+  QCOMPARE(titles(wait(repo().getTimeBlocksForDay(day))), expected);
+  const auto night = wait(repo().getTimeBlocksForDay(at(2026, 3, 8)));
+  QCOMPARE(titles(night), QStringList{"Night a"});
+  QCOMPARE(night[0].blockId, ids[1]);
+  const auto b = *byTitle(wait(repo().getTimeBlocksForDay(day)), "Night b");
+  QCOMPARE(b.blockId, ids[0]);
+  QCOMPARE(b.priority, 10);
+  QCOMPARE(b.status, QStringLiteral("planned"));
+  QVERIFY(b.startAt.isAtSameMomentAs(at(2026, 3, 9, 1)));
+  QVERIFY(b.endAt.isAtSameMomentAs(at(2026, 3, 9, 5)));
+  QCOMPARE(titles(wait(repo().searchTimeBlocksByText("night"))),
+           (QStringList{"Night a", "Night b"}));
+
+  QVERIFY(range.waitForLatest([&](const TimeBlockList& l) { return titles(l) == expected; }));
+  vt::test::spin(200);
+  for (std::size_t i = before; i < range.values().size(); ++i) {
+    QCOMPARE(titles(range.values()[i]), expected);
+  }
+  QVERIFY(!range.failed());
+}
+
 void PlannerRepositoryContract::writesToUnknownBlockIdsChangeNothing() {
   const DateTime start = at(2026, 3, 9, 9);
   wait(repo().createTimeBlock(

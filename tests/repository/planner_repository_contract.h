@@ -71,6 +71,7 @@ class PlannerRepositoryContract : public QObject {
   void externalSyncSetsAndClears();
   void deletedBlockIsGoneEverywhere();
   void rangeStreamFollowsWrites();
+  void replacedBlocksChangeAsOne();
   void writesToUnknownBlockIdsChangeNothing();
   void cycleForDateCoversBothEnds_data();
   void cycleForDateCoversBothEnds();

@@ -188,11 +188,16 @@ QCoro::Task<TimeBlockList> FakePlannerRepository::searchTimeBlocksByText(QString
   co_return TimeBlockList{};
 }
 
-QCoro::Task<QString> FakePlannerRepository::createTimeBlock(TimeBlockFields fields) {
-  co_await enter(QStringLiteral("createTimeBlock"),
-                 QStringLiteral("createTimeBlock %1 %2 %3 %4")
-                     .arg(fields.title, fields.category, localStamp(fields.startAt),
-                          localStamp(fields.endAt)));
+namespace {
+
+QString createCall(const TimeBlockFields& fields) {
+  return QStringLiteral("createTimeBlock %1 %2 %3 %4")
+      .arg(fields.title, fields.category, localStamp(fields.startAt), localStamp(fields.endAt));
+}
+
+}  // namespace
+
+QString FakePlannerRepository::storeNew(const TimeBlockFields& fields) {
   PlannerTimeBlock b;
   b.blockId = QStringLiteral("b%1").arg(nextId_++);
   b.title = fields.title;
@@ -202,8 +207,37 @@ QCoro::Task<QString> FakePlannerRepository::createTimeBlock(TimeBlockFields fiel
   b.endAt = fields.endAt.toUtc();
   b.status = QStringLiteral("planned");
   blocks_.push_back(b);
+  return b.blockId;
+}
+
+void FakePlannerRepository::markDeleted(const QString& blockId) {
+  for (auto& b : blocks_) {
+    if (b.blockId == blockId) b.status = QString::fromLatin1(PlannerRules::kDeletedStatus);
+  }
+}
+
+QCoro::Task<QString> FakePlannerRepository::createTimeBlock(TimeBlockFields fields) {
+  co_await enter(QStringLiteral("createTimeBlock"), createCall(fields));
+  QString id = storeNew(fields);
   changed();
-  co_return QString(b.blockId);
+  co_return id;
+}
+
+QCoro::Task<QStringList> FakePlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList deleted) {
+  const QString name = QStringLiteral("replaceTimeBlocks");
+  co_await enter(name, name);
+  QStringList ids;
+  for (const TimeBlockFields& fields : created) {
+    calls << name + QLatin1Char(':') + createCall(fields);
+    ids << storeNew(fields);
+  }
+  for (const QString& id : deleted) {
+    calls << name + QStringLiteral(":deleteTimeBlock ") + id;
+    markDeleted(id);
+  }
+  changed();
+  co_return ids;
 }
 
 QCoro::Task<> FakePlannerRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
@@ -223,9 +257,7 @@ QCoro::Task<> FakePlannerRepository::updateTimeBlock(QString blockId, TimeBlockF
 
 QCoro::Task<> FakePlannerRepository::deleteTimeBlock(QString blockId) {
   co_await enter(QStringLiteral("deleteTimeBlock"), QStringLiteral("deleteTimeBlock ") + blockId);
-  for (auto& b : blocks_) {
-    if (b.blockId == blockId) b.status = QString::fromLatin1(PlannerRules::kDeletedStatus);
-  }
+  markDeleted(blockId);
   changed();
 }
 

@@ -16,7 +16,9 @@ namespace vt::test {
 // An in-memory planner store for screen tests and the gallery: it keeps blocks, cycles, weekly
 // templates, sleep hours and the settings map, re-emits its watch streams after every write, and
 // records every call in `calls` ("createTimeBlock Sleep 2026-03-03T23:00" and the like) so tests
-// can read the order of operations. Verbs: failNext(name) makes the next call of that operation
+// can read the order of operations; replaceTimeBlocks is recorded as its name, followed by each
+// of its parts as "replaceTimeBlocks:" and the text of the createTimeBlock or deleteTimeBlock
+// call it stands for. Verbs: failNext(name) makes the next call of that operation
 // throw vt::Error "fake failure"; holdNext(name) keeps the next call of it waiting until
 // release(name). UI thread only.
 class FakePlannerRepository : public PlannerRepositoryInterface {
@@ -55,6 +57,8 @@ class FakePlannerRepository : public PlannerRepositoryInterface {
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;
   Stream<std::optional<PlannerCycle>> watchCycleForDate(DateTime date) override;
@@ -84,6 +88,9 @@ class FakePlannerRepository : public PlannerRepositoryInterface {
  private:
   QCoro::Task<> enter(QString operation, QString call);
   void changed();
+  // Stores a new live block (no call recorded, no re-emission) and gives its id.
+  QString storeNew(const TimeBlockFields& fields);
+  void markDeleted(const QString& blockId);
 
   struct Private;
   std::shared_ptr<Private> d_;

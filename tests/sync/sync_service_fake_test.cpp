@@ -30,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -647,6 +648,46 @@ class SyncServiceFakeTest : public QObject {
     QVERIFY(w.merge);
     QCOMPARE(w.fields.at("goal"), Value("b"));
     QCOMPARE(w.fields.at("goalTodos"), Value(ValueArray{Value(1)}));
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
+  }
+
+  // A replace reaches the service as its creates and deletes would: the deletions written before
+  // it completes, the new blocks whole a push delay later, and nothing is left in the outbox.
+  void replaceSendsTheDeletionsAtOnceAndTheNewBlocksLater() {
+    Fixture f;
+    auto& d = *f.device;
+    f.startAndSettle();
+    const QString a = d.createBlock(kUid, "old a", at(2026, 3, 9, 0), at(2026, 3, 9, 6));
+    const QString b = d.createBlock(kUid, "old b", at(2026, 3, 8, 23), at(2026, 3, 9));
+    const auto cloud = [&](const QString& id) {
+      return f.service.document(docPath(kUid, "timeBlocks", id));
+    };
+    QVERIFY(QTest::qWaitFor([&] { return cloud(a) && cloud(b); }, 5000));
+    wait(d.engine->waitForWrites());
+    const std::vector<vt::TimeBlockFields> created = {
+        {"new", "_managed_sleep_", 1, at(2026, 3, 8, 22), at(2026, 3, 9)}};
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QStringList ids = wait(d.store(kUid)->replaceTimeBlocks(created, {a, b}));
+    const bool early = elapsed.elapsed() < 400;
+    QCOMPARE(ids.size(), 1);
+    for (const QString& id : {a, b}) {
+      QCOMPARE(cloud(id)->at("status"), Value("deleted"));
+      QVERIFY(cloud(id)->count("deletedAt"));
+      QCOMPARE(cloud(id)->at("title").asQString(), d.block(id)->title);
+    }
+    if (early) QVERIFY(!cloud(ids[0]));
+    QVERIFY(QTest::qWaitFor([&] { return cloud(ids[0]).has_value(); }, 5000));
+    wait(d.engine->waitForWrites());
+    const ValueMap doc = *cloud(ids[0]);
+    const auto row = d.block(ids[0]);
+    QCOMPARE(doc.at("blockId").asQString(), ids[0]);
+    QCOMPARE(doc.at("title"), Value("new"));
+    QCOMPARE(doc.at("category"), Value("_managed_sleep_"));
+    QCOMPARE(doc.at("status"), Value("planned"));
+    QCOMPARE(doc.at("startAt").asQString(), row->startAt);
+    QCOMPARE(doc.at("endAtMs"), Value(at(2026, 3, 9).millisecondsSinceEpoch()));
+    QCOMPARE(doc.at("createdAt").asQString(), row->createdAt);
     QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
   }
 

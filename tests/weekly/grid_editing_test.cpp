@@ -393,7 +393,8 @@ class GridEditingTest : public QObject {
     QVERIFY(
         vt::test::wait(f.editing()->controller().place(b, copy, DateTime::local(2025, 1, 6), 40)));
     QStringList derived;  // the days whose managed sleep was written again, in order
-    for (const QString& call : f.repo->callsStartingWith("createTimeBlock Sleep _managed_sleep_ "))
+    for (const QString& call :
+         f.repo->callsStartingWith("replaceTimeBlocks:createTimeBlock Sleep _managed_sleep_ "))
       derived << call.section(' ', 3, 3).left(10);
     QCOMPARE(derived, days);
   }

@@ -518,15 +518,62 @@ class WeeklyControllerTest : public QObject {
     const Json record = repo->templateFor(DateTime::local(2024, 12, 30));
     QCOMPARE(QString::fromStdString(record.value("day_4_bedtime", "")), QStringLiteral("22:00"));
     QCOMPARE(QString::fromStdString(record.value("day_4_waketime", "")), QStringLiteral("06:00"));
-    QCOMPARE(
-        repo->callsStartingWith("createTimeBlock Sleep"),
-        (QStringList{"createTimeBlock Sleep _managed_sleep_ 2025-01-01T22:00 2025-01-02T00:00",
-                     "createTimeBlock Sleep _managed_sleep_ 2025-01-02T00:00 2025-01-02T06:00"}));
+    QCOMPARE(repo->callsStartingWith("replaceTimeBlocks:createTimeBlock Sleep"),
+             (QStringList{"replaceTimeBlocks:createTimeBlock Sleep _managed_sleep_ "
+                          "2025-01-01T22:00 2025-01-02T00:00",
+                          "replaceTimeBlocks:createTimeBlock Sleep _managed_sleep_ "
+                          "2025-01-02T00:00 2025-01-02T06:00"}));
     QVERIFY(capture.contains("[DEBUG_SLEEP] Weekly: _autoSyncSleepFromFirstBlock: date="));
     // A day without stored hours is not derived.
     const int calls = repo->calls.size();
     QVERIFY(page.write([]() -> QCoro::Task<> { co_return; }, {DateTime::local(2025, 1, 3)}));
     QCOMPARE(repo->calls.size(), calls);
+  }
+
+  // The night derived after a write replaces the old night as one change: a live view of its
+  // days shows the old night or the new one, never a half-written night.
+  void derivedNightIsOneChange() {
+    vt::Clock::Override clock(kThursday);
+    Page page(kThursday, {}, false);
+    const DateTime thursday = DateTime::local(2025, 1, 2);
+    page.repo->putSleep(thursday, 8);
+    page.repo->addBlock(block("Sleep", "_managed_sleep_", DateTime::local(2025, 1, 1, 23), 60));
+    page.repo->addBlock(block("Sleep", "_managed_sleep_", DateTime::local(2025, 1, 2, 0), 420));
+    page.controller->start();
+    page.settle();
+    std::vector<QStringList> seen;
+    vt::Subscription live =
+        page.repo->watchTimeBlocksForRange(DateTime::local(2025, 1, 1), DateTime::local(2025, 1, 3))
+            .listen([&seen](const vt::TimeBlockList& blocks) {
+              QStringList shown;
+              for (const auto& b : blocks) {
+                shown << b.title + " " + vt::test::localStamp(b.startAt) + " " +
+                             vt::test::localStamp(b.endAt);
+              }
+              seen.push_back(shown);
+            });
+    page.settle();
+    seen.clear();
+    auto repo = page.repo;
+    QVERIFY(page.write(
+        [repo]() -> QCoro::Task<> {
+          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
+                                           DateTime::local(2025, 1, 2, 7)};
+          co_await repo->createTimeBlock(fields);
+        },
+        {thursday}));
+    page.settle();
+    const QStringList written{"Sleep 2025-01-01T23:00 2025-01-02T00:00",
+                              "Sleep 2025-01-02T00:00 2025-01-02T07:00",
+                              "Run 2025-01-02T06:00 2025-01-02T07:00"};
+    const QStringList derived{"Sleep 2025-01-01T22:00 2025-01-02T00:00",
+                              "Sleep 2025-01-02T00:00 2025-01-02T06:00",
+                              "Run 2025-01-02T06:00 2025-01-02T07:00"};
+    QVERIFY(!seen.empty());
+    QCOMPARE(seen.back(), derived);
+    for (const QStringList& shown : seen) {
+      QVERIFY2(shown == written || shown == derived, qPrintable(shown.join(", ")));
+    }
   }
 
   void deriveFailureAfterWriteKeepsTheBlock() {
@@ -587,7 +634,7 @@ class WeeklyControllerTest : public QObject {
   }
 
   // Saving 14 hours for a day whose first block wakes at 01:00 rebuilds the night from 11:00
-  // the day before; the new blocks are written before the old ones go.
+  // the day before: the new blocks and the old one's deletion in one write.
   void sleepSaveRebuildsCreateFirst() {
     vt::Clock::Override clock(kThursday);
     Page page(kThursday, {}, false);
@@ -601,12 +648,17 @@ class WeeklyControllerTest : public QObject {
     QCOMPARE(page.controller->sleepHoursFor(tuesday), std::optional<double>(14));
     QStringList writes;
     for (const QString& call : page.repo->calls) {
-      if (call.startsWith("createTimeBlock") || call.startsWith("deleteTimeBlock")) writes << call;
+      if (call.contains("createTimeBlock") || call.contains("deleteTimeBlock") ||
+          call.startsWith("replaceTimeBlocks"))
+        writes << call;
     }
-    QCOMPARE(writes,
-             (QStringList{"createTimeBlock Sleep _managed_sleep_ 2024-12-30T11:00 2024-12-31T00:00",
-                          "createTimeBlock Sleep _managed_sleep_ 2024-12-31T00:00 2024-12-31T01:00",
-                          "deleteTimeBlock " + old}));
+    QCOMPARE(writes, (QStringList{
+                         "replaceTimeBlocks",
+                         "replaceTimeBlocks:createTimeBlock Sleep _managed_sleep_ 2024-12-30T11:00 "
+                         "2024-12-31T00:00",
+                         "replaceTimeBlocks:createTimeBlock Sleep _managed_sleep_ 2024-12-31T00:00 "
+                         "2024-12-31T01:00",
+                         "replaceTimeBlocks:deleteTimeBlock " + old}));
   }
 
   void failedRebuildKeepsTheOldNight() {
@@ -617,7 +669,7 @@ class WeeklyControllerTest : public QObject {
         block("수면", "_managed_sleep_", DateTime::local(2024, 12, 31, 0), 420));
     page.controller->start();
     page.settle();
-    page.repo->failNext("createTimeBlock");
+    page.repo->failNext("replaceTimeBlocks");
     QVERIFY(!vt::test::wait(page.controller->saveSleepHoursForDay(tuesday, 8)));
     QCOMPARE(page.repo->liveBlocks().size(), size_t(1));
     QCOMPARE(page.repo->liveBlocks().front().blockId, old);

@@ -52,6 +52,12 @@ QCoro::Task<> ForwardingPlannerRepository::deleteTimeBlock(QString blockId) {
   return inner_->deleteTimeBlock(blockId);
 }
 
+QCoro::Task<QStringList> ForwardingPlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList deleted) {
+  VT_ASSERT_UI_THREAD();
+  return inner_->replaceTimeBlocks(std::move(created), std::move(deleted));
+}
+
 QCoro::Task<> ForwardingPlannerRepository::updateTimeBlockExternalSync(
     QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
   VT_ASSERT_UI_THREAD();

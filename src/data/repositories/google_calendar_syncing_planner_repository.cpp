@@ -190,4 +190,30 @@ QCoro::Task<> GoogleCalendarSyncingPlannerRepository::deleteTimeBlock(QString bl
   if (before) handlePostWrite(state, blockId, QStringLiteral("delete"), before->startAt);
 }
 
+QCoro::Task<QStringList> GoogleCalendarSyncingPlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList deleted) {
+  VT_ASSERT_UI_THREAD();
+  auto state = state_;
+  std::vector<DateTime> starts;
+  for (const TimeBlockFields& fields : created) starts.push_back(fields.startAt);
+  std::vector<PlannerTimeBlock> before;
+  if (state->shouldSync()) {
+    for (const QString& id : deleted) {
+      std::optional<PlannerTimeBlock> block = co_await readBlockById(state->db, id);
+      if (block) before.push_back(std::move(*block));
+    }
+  }
+  auto write = state->inner->replaceTimeBlocks(std::move(created), std::move(deleted));
+  QStringList ids = co_await std::move(write);
+  if (state->shouldSync()) {
+    for (int i = 0; i < ids.size() && i < static_cast<int>(starts.size()); ++i) {
+      if (!ids[i].isEmpty()) handlePostWrite(state, ids[i], QStringLiteral("upsert"), starts[i]);
+    }
+  }
+  for (const PlannerTimeBlock& block : before) {
+    handlePostWrite(state, block.blockId, QStringLiteral("delete"), block.startAt);
+  }
+  co_return ids;
+}
+
 }  // namespace vt

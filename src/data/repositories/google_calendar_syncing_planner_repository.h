@@ -57,6 +57,9 @@ class GoogleCalendarSyncingPlannerRepository final : public ForwardingPlannerRep
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  // Each new block queued as createTimeBlock queues it, then each deleted one as deleteTimeBlock.
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
 
   // Whether `start` lies before local midnight of today plus 8 days.
   [[nodiscard]] static bool isNearTerm(const DateTime& start);

@@ -106,6 +106,61 @@ Json createdBlockFields(const LocalTimeBlock& row, const QString& now) {
   return f;
 }
 
+// A block to insert: its row values, with the id and change time chosen on the UI thread.
+struct NewBlock {
+  QString id;
+  QString now;
+  LocalTimeBlocksCompanion values;
+  bool spansTime = false;
+};
+
+NewBlock newBlock(const TimeBlockFields& fields, const QString& now) {
+  NewBlock block;
+  block.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  block.now = now;
+  const DateTime& startAt = fields.startAt;
+  const DateTime& endAt = fields.endAt;
+  block.values = LocalTimeBlocksCompanion::insert(
+      block.id, PlannerRules::instantText(startAt), PlannerRules::instantText(endAt),
+      startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, fields.title,
+      fields.category, std::int64_t(PlannerRules::clampPriority(fields.priority)),
+      QString::fromLatin1(PlannerRules::kPlannedStatus));
+  block.spansTime = endAt.millisecondsSinceEpoch() > startAt.millisecondsSinceEpoch();
+  return block;
+}
+
+// Inserts the row and records the new document (not for a block of no length).
+void insertBlock(sql::Transaction& tx, const Blocks& table, const NewBlock& block,
+                 const Recorder& recorder) {
+  tx.insert(table, block.values);
+  if (!recorder || !block.spansTime) return;
+  const auto row = tx.selectOne(table, whereQuery(Blocks::id == block.id));
+  if (row) recordChange(recorder, tx, "timeBlocks", block.id, createdBlockFields(*row, block.now));
+}
+
+// Marks the row deleted and records its deletion document (nothing for an unknown id).
+void markBlockDeleted(sql::Transaction& tx, const Blocks& table, const QString& blockId,
+                      const QString& now, const Recorder& recorder) {
+  LocalTimeBlocksCompanion values{.status = deletedStatus(), .updatedAt = now};
+  const auto row = tx.selectOne(table, whereQuery(Blocks::id == blockId));
+  tx.update(table, values, Blocks::id == blockId);
+  if (!row || !recorder) return;
+  Json f = Json::object();
+  f["blockId"] = utf8(row->id);
+  f["title"] = utf8(row->title);
+  f["category"] = utf8(row->category);
+  f["priority"] = row->priority;
+  f["startAt"] = utf8(row->startAt);
+  f["endAt"] = utf8(row->endAt);
+  f["startAtMs"] = row->startAtMs;
+  f["endAtMs"] = row->endAtMs;
+  f["status"] = PlannerRules::kDeletedStatus;
+  f["createdAt"] = utf8(row->createdAt);
+  f["deletedAt"] = utf8(now);
+  f["updatedAt"] = utf8(now);
+  recorder(tx, Change{QStringLiteral("timeBlocks"), blockId, std::move(f), true});
+}
+
 }  // namespace
 
 LocalPlannerRepository::LocalPlannerRepository(std::shared_ptr<AppDatabase> database)
@@ -272,22 +327,11 @@ QCoro::Task<> LocalPlannerRepository::preloadSearchIndex() {
 
 QCoro::Task<QString> LocalPlannerRepository::createTimeBlock(TimeBlockFields fields) {
   VT_ASSERT_UI_THREAD();
-  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const QString now = PlannerRules::changeTimeNow();
-  const DateTime& startAt = fields.startAt;
-  const DateTime& endAt = fields.endAt;
-  auto values = LocalTimeBlocksCompanion::insert(
-      id, PlannerRules::instantText(startAt), PlannerRules::instantText(endAt),
-      startAt.millisecondsSinceEpoch(), endAt.millisecondsSinceEpoch(), now, now, fields.title,
-      fields.category, std::int64_t(PlannerRules::clampPriority(fields.priority)),
-      QString::fromLatin1(PlannerRules::kPlannedStatus));
-  const bool spansTime = endAt.millisecondsSinceEpoch() > startAt.millisecondsSinceEpoch();
-  auto write = [values, id, now, spansTime, recorder = recorder_](sql::Transaction& tx,
-                                                                  const Blocks& table) {
-    tx.insert(table, values);
-    if (!recorder || !spansTime) return;
-    const auto row = tx.selectOne(table, whereQuery(Blocks::id == id));
-    if (row) recordChange(recorder, tx, "timeBlocks", id, createdBlockFields(*row, now));
+  NewBlock block = newBlock(fields, PlannerRules::changeTimeNow());
+  const QString id = block.id;
+  auto write = [block = std::move(block), recorder = recorder_](sql::Transaction& tx,
+                                                                const Blocks& table) {
+    insertBlock(tx, table, block, recorder);
   };
   auto pending = writeBlock(db_, searchIndex_, id, std::move(write));
   co_await std::move(pending);
@@ -330,30 +374,38 @@ QCoro::Task<> LocalPlannerRepository::updateTimeBlock(QString blockId, TimeBlock
 
 QCoro::Task<> LocalPlannerRepository::deleteTimeBlock(QString blockId) {
   VT_ASSERT_UI_THREAD();
-  const QString now = PlannerRules::changeTimeNow();
-  LocalTimeBlocksCompanion values{.status = deletedStatus(), .updatedAt = now};
-  auto write = [values, blockId, now, recorder = recorder_](sql::Transaction& tx,
-                                                            const Blocks& table) {
-    const auto row = tx.selectOne(table, whereQuery(Blocks::id == blockId));
-    tx.update(table, values, Blocks::id == blockId);
-    if (!row) return;
-    Json f = Json::object();
-    f["blockId"] = utf8(row->id);
-    f["title"] = utf8(row->title);
-    f["category"] = utf8(row->category);
-    f["priority"] = row->priority;
-    f["startAt"] = utf8(row->startAt);
-    f["endAt"] = utf8(row->endAt);
-    f["startAtMs"] = row->startAtMs;
-    f["endAtMs"] = row->endAtMs;
-    f["status"] = PlannerRules::kDeletedStatus;
-    f["createdAt"] = utf8(row->createdAt);
-    f["deletedAt"] = utf8(now);
-    f["updatedAt"] = utf8(now);
-    recordChange(recorder, tx, "timeBlocks", blockId, std::move(f));
+  auto write = [blockId, now = PlannerRules::changeTimeNow(), recorder = recorder_](
+                   sql::Transaction& tx, const Blocks& table) {
+    markBlockDeleted(tx, table, blockId, now, recorder);
   };
   auto pending = writeBlock(db_, searchIndex_, blockId, std::move(write));
   co_await std::move(pending);
+}
+
+QCoro::Task<QStringList> LocalPlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList deleted) {
+  VT_ASSERT_UI_THREAD();
+  const QString now = PlannerRules::changeTimeNow();
+  std::vector<NewBlock> blocks;
+  blocks.reserve(created.size());
+  QStringList ids;
+  for (const TimeBlockFields& fields : created) {
+    blocks.push_back(newBlock(fields, now));
+    ids << blocks.back().id;
+  }
+  auto body = [table = db_.localTimeBlocks(), index = searchIndex_, blocks = std::move(blocks),
+               deleted, now, recorder = recorder_](sql::Transaction& tx) {
+    const bool current = index->beforeWrite(tx, table);
+    for (const NewBlock& block : blocks) insertBlock(tx, table, block, recorder);
+    for (const QString& id : deleted) markBlockDeleted(tx, table, id, now, recorder);
+    // The search copy follows only once every row is written: a failure before rolls back rows
+    // that it must not hold.
+    for (const NewBlock& block : blocks) index->afterWrite(tx, table, block.id, current);
+    for (const QString& id : deleted) index->afterWrite(tx, table, id, current);
+  };
+  auto pending = db_.transaction(std::move(body));
+  co_await std::move(pending);
+  co_return ids;
 }
 
 QCoro::Task<> LocalPlannerRepository::updateTimeBlockExternalSync(

@@ -43,11 +43,12 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
  public:
   // A write's change to the cloud document it mirrors to: the collection ("users" with an empty
   // id for the user document's settings), the document id and the changed fields as the mirror
-  // hands them over (a JSON object).
+  // hands them over (a JSON object), and whether it is a block's deletion.
   struct CloudChange {
     QString collection;
     QString docId;
     Json fields;
+    bool deletion = false;
   };
   // Called on the database's worker inside the transaction of a write, after its rows were
   // written, once per changed document (not for writes that change nothing to mirror: a block
@@ -76,6 +77,9 @@ class LocalPlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  // One transaction; the search copy follows it.
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;
 

@@ -6,6 +6,7 @@
 #include "data/local/cloud_time_block.h"
 #include "platform/async/thread_check.h"
 #include "platform/firebase/firestore/firestore_error.h"
+#include "platform/firebase/firestore/write_batch.h"
 #include "platform/logging/log.h"
 
 #include <array>
@@ -44,6 +45,7 @@ using firestore::QuerySnapshot;
 using firestore::SetMode;
 using firestore::Value;
 using firestore::ValueMap;
+using firestore::WriteBatch;
 
 QString nowIso() { return PlannerRules::changeTimeNow(); }
 
@@ -387,6 +389,53 @@ QCoro::Task<> PlannerRepository::deleteTimeBlock(QString blockId) {
   const QString now = nowIso();
   ValueMap fields{{"status", PlannerRules::kDeletedStatus}, {"deletedAt", now}, {"updatedAt", now}};
   co_await mergeLogged(block, std::move(fields), operation);
+}
+
+QCoro::Task<QStringList> PlannerRepository::replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                                              QStringList deleted) {
+  VT_ASSERT_UI_THREAD();
+  const char* operation = "replaceTimeBlocks";
+  const QString uid = requireUid();
+  std::vector<DocumentReference> gone;
+  for (const QString& id : deleted)
+    gone.push_back(recordDocument(uid, "timeBlocks", id, operation));
+  try {
+    WriteBatch batch = db_->batch();
+    const QString now = nowIso();
+    QStringList ids;
+    for (const TimeBlockFields& fields : created) {
+      const DocumentReference block = userCollection(uid, "timeBlocks").doc();
+      LocalTimeBlock row;
+      row.id = block.id();
+      row.title = fields.title;
+      row.category = fields.category;
+      row.priority = PlannerRules::clampPriority(fields.priority);
+      row.startAt = utcText(fields.startAt);
+      row.endAt = utcText(fields.endAt);
+      row.startAtMs = fields.startAt.millisecondsSinceEpoch();
+      row.endAtMs = fields.endAt.millisecondsSinceEpoch();
+      row.status = QString::fromLatin1(PlannerRules::kPlannedStatus);
+      row.createdAt = now;
+      row.updatedAt = now;
+      batch.set(block, cloudTimeBlockDocument(row), SetMode::overwrite);
+      ids << block.id();
+    }
+    // As deleteTimeBlock: only blocks that exist are marked deleted.
+    for (const DocumentReference& block : gone) {
+      const DocumentSnapshot snapshot = co_await block.get();
+      if (!snapshot.exists()) continue;
+      batch.set(
+          block,
+          ValueMap{
+              {"status", PlannerRules::kDeletedStatus}, {"deletedAt", now}, {"updatedAt", now}},
+          SetMode::merge);
+    }
+    if (batch.size() > 0) co_await batch.commit();
+    co_return ids;
+  } catch (const FirestoreError& error) {
+    logFailure(operation, error);
+    throw;
+  }
 }
 
 QCoro::Task<> PlannerRepository::updateTimeBlockExternalSync(QString blockId,

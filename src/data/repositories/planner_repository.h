@@ -31,7 +31,7 @@ class MalformedDocuments;
 // "..", or "__...__") is refused with FirestoreError "invalid-argument" before the cloud is
 // touched, and logged like the writes' cloud failures.
 //
-// Signed out: reads give their empty value, watch streams one empty value; the four block writes
+// Signed out: reads give their empty value, watch streams one empty value; the five block writes
 // fail with vt::Error "User is not authenticated." (code "state_error") before touching the
 // cloud; every other write completes without effect.
 //
@@ -64,6 +64,9 @@ class PlannerRepository final : public PlannerRepositoryInterface {
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  // One batch commit of the new documents and the deletions.
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;
 

@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -86,6 +87,12 @@ class PlannerRepositoryInterface {
   // event id, sync hash and creation time stay.
   [[nodiscard]] virtual QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) = 0;
   [[nodiscard]] virtual QCoro::Task<> deleteTimeBlock(QString blockId) = 0;
+  // Stores a new block for each of `created` (as createTimeBlock) and then deletes each of
+  // `deleted` (as deleteTimeBlock; unknown ids are skipped), as one write: all of it or, on a
+  // failure, none of it, and live views deliver it as one change. Gives the new ids in the order
+  // of `created`.
+  [[nodiscard]] virtual QCoro::Task<QStringList> replaceTimeBlocks(
+      std::vector<TimeBlockFields> created, QStringList deleted) = 0;
   // Sets both values; an absent value clears the stored one.
   [[nodiscard]] virtual QCoro::Task<> updateTimeBlockExternalSync(
       QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) = 0;

@@ -46,13 +46,13 @@ std::shared_ptr<LocalPlannerRepository> SyncedPlannerRepository::recording(
       });
 }
 
-QCoro::Task<> SyncedPlannerRepository::handOver(std::shared_ptr<Recording> changes, bool now) {
+QCoro::Task<> SyncedPlannerRepository::handOver(std::shared_ptr<Recording> changes) {
   auto sync = sync_;
   const QString uid = uid_;
   for (auto& change : changes->take()) {
     if (change.collection == QLatin1String(SyncOutbox::kUserDocCollection)) {
       sync->pushUserDocToFirestore(change.fields, uid);
-    } else if (now) {
+    } else if (change.deletion) {
       auto push = sync->pushToFirestoreNow(std::move(change.fields), change.docId, uid);
       co_await std::move(push);
     } else {
@@ -61,13 +61,13 @@ QCoro::Task<> SyncedPlannerRepository::handOver(std::shared_ptr<Recording> chang
   }
 }
 
-#define VT_SYNCED_WRITE(call, now)                 \
-  VT_ASSERT_UI_THREAD();                           \
-  auto changes = std::make_shared<Recording>();    \
-  auto store = recording(changes);                 \
-  auto local = store->call;                        \
-  co_await std::move(local);                       \
-  auto handed = handOver(std::move(changes), now); \
+#define VT_SYNCED_WRITE(call)                   \
+  VT_ASSERT_UI_THREAD();                        \
+  auto changes = std::make_shared<Recording>(); \
+  auto store = recording(changes);              \
+  auto local = store->call;                     \
+  co_await std::move(local);                    \
+  auto handed = handOver(std::move(changes));   \
   co_await std::move(handed)
 
 QCoro::Task<QString> SyncedPlannerRepository::createTimeBlock(TimeBlockFields fields) {
@@ -76,64 +76,76 @@ QCoro::Task<QString> SyncedPlannerRepository::createTimeBlock(TimeBlockFields fi
   auto store = recording(changes);
   auto local = store->createTimeBlock(std::move(fields));
   QString id = co_await std::move(local);
-  auto handed = handOver(std::move(changes), false);
+  auto handed = handOver(std::move(changes));
   co_await std::move(handed);
   co_return id;
 }
 
+QCoro::Task<QStringList> SyncedPlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList deleted) {
+  VT_ASSERT_UI_THREAD();
+  auto changes = std::make_shared<Recording>();
+  auto store = recording(changes);
+  auto local = store->replaceTimeBlocks(std::move(created), std::move(deleted));
+  QStringList ids = co_await std::move(local);
+  auto handed = handOver(std::move(changes));
+  co_await std::move(handed);
+  co_return ids;
+}
+
 QCoro::Task<> SyncedPlannerRepository::updateTimeBlock(QString blockId, TimeBlockFields fields) {
-  VT_SYNCED_WRITE(updateTimeBlock(std::move(blockId), std::move(fields)), false);
+  VT_SYNCED_WRITE(updateTimeBlock(std::move(blockId), std::move(fields)));
 }
 
 QCoro::Task<> SyncedPlannerRepository::deleteTimeBlock(QString blockId) {
-  VT_SYNCED_WRITE(deleteTimeBlock(blockId), true);
+  VT_SYNCED_WRITE(deleteTimeBlock(blockId));
 }
 
 QCoro::Task<> SyncedPlannerRepository::updateTimeBlockExternalSync(
     QString blockId, std::optional<QString> externalEventId, std::optional<QString> syncHash) {
-  VT_SYNCED_WRITE(updateTimeBlockExternalSync(blockId, externalEventId, syncHash), false);
+  VT_SYNCED_WRITE(updateTimeBlockExternalSync(blockId, externalEventId, syncHash));
 }
 
 QCoro::Task<> SyncedPlannerRepository::ensureCycleExists(int cycleIndex, DateTime startDate) {
-  VT_SYNCED_WRITE(ensureCycleExists(cycleIndex, startDate), false);
+  VT_SYNCED_WRITE(ensureCycleExists(cycleIndex, startDate));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveCycleGoal(QString cycleId, QString goal) {
-  VT_SYNCED_WRITE(saveCycleGoal(cycleId, goal), false);
+  VT_SYNCED_WRITE(saveCycleGoal(cycleId, goal));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveCycleGoalTodos(QString cycleId, Json todos) {
-  VT_SYNCED_WRITE(saveCycleGoalTodos(cycleId, std::move(todos)), false);
+  VT_SYNCED_WRITE(saveCycleGoalTodos(cycleId, std::move(todos)));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveCycleHabitItems(QString cycleId, Json items) {
-  VT_SYNCED_WRITE(saveCycleHabitItems(cycleId, std::move(items)), false);
+  VT_SYNCED_WRITE(saveCycleHabitItems(cycleId, std::move(items)));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateField(QString field, QString value,
                                                                DateTime weekStart) {
-  VT_SYNCED_WRITE(saveWeeklyTemplateField(field, value, weekStart), false);
+  VT_SYNCED_WRITE(saveWeeklyTemplateField(field, value, weekStart));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateFields(Json fields, DateTime weekStart) {
-  VT_SYNCED_WRITE(saveWeeklyTemplateFields(std::move(fields), weekStart), false);
+  VT_SYNCED_WRITE(saveWeeklyTemplateFields(std::move(fields), weekStart));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveWeeklyTemplateSection(SectionRows items, QString key,
                                                                  DateTime weekStart) {
-  VT_SYNCED_WRITE(saveWeeklyTemplateSection(std::move(items), key, weekStart), false);
+  VT_SYNCED_WRITE(saveWeeklyTemplateSection(std::move(items), key, weekStart));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveReviewData(DateTime weekStart, Json data) {
-  VT_SYNCED_WRITE(saveReviewData(weekStart, std::move(data)), false);
+  VT_SYNCED_WRITE(saveReviewData(weekStart, std::move(data)));
 }
 
 QCoro::Task<> SyncedPlannerRepository::setSleepHoursForDay(DateTime day, double hours) {
-  VT_SYNCED_WRITE(setSleepHoursForDay(day, hours), false);
+  VT_SYNCED_WRITE(setSleepHoursForDay(day, hours));
 }
 
 QCoro::Task<> SyncedPlannerRepository::saveUserSettings(Json settings) {
-  VT_SYNCED_WRITE(saveUserSettings(std::move(settings)), false);
+  VT_SYNCED_WRITE(saveUserSettings(std::move(settings)));
 }
 
 #undef VT_SYNCED_WRITE

@@ -23,6 +23,8 @@ class SyncServiceInterface;
 // - deleteTimeBlock: the deletion document of the row as it was, written at once and awaited
 //   (pushToFirestoreNow); its failure passes on although the row is already marked deleted (and
 //   the outbox keeps the deletion). Nothing for an unknown id.
+// - replaceTimeBlocks: one local transaction; the new blocks handed over as createTimeBlock hands
+//   them, then each deletion as deleteTimeBlock hands it, in order.
 // - ensureCycleExists: the default cycle document, only when the local store did not hold the
 //   cycle before (so the cloud's goal and lists of an existing cycle are never overwritten).
 // - saveUserSettings: the whole map as the user document's "settings".
@@ -40,6 +42,8 @@ class SyncedPlannerRepository final : public ForwardingPlannerRepository {
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;
   QCoro::Task<> ensureCycleExists(int cycleIndex, DateTime startDate) override;
@@ -62,8 +66,9 @@ class SyncedPlannerRepository final : public ForwardingPlannerRepository {
   struct Recording;
   [[nodiscard]] std::shared_ptr<LocalPlannerRepository> recording(
       std::shared_ptr<Recording> changes) const;
-  // Hands the recorded changes to the engine (the deletion awaited when `now`).
-  [[nodiscard]] QCoro::Task<> handOver(std::shared_ptr<Recording> changes, bool now);
+  // Hands the recorded changes to the engine in order (a block's deletion written at once and
+  // awaited).
+  [[nodiscard]] QCoro::Task<> handOver(std::shared_ptr<Recording> changes);
 
   std::shared_ptr<LocalPlannerRepository> local_;
   std::shared_ptr<AppDatabase> db_;

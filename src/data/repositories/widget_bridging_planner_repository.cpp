@@ -68,4 +68,13 @@ QCoro::Task<> WidgetBridgingPlannerRepository::deleteTimeBlock(QString blockId) 
   scheduleRefresh();
 }
 
+QCoro::Task<QStringList> WidgetBridgingPlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList deleted) {
+  VT_ASSERT_UI_THREAD();
+  auto write = inner()->replaceTimeBlocks(std::move(created), std::move(deleted));
+  QStringList ids = co_await std::move(write);
+  scheduleRefresh();
+  co_return ids;
+}
+
 }  // namespace vt

@@ -31,6 +31,8 @@ class WidgetBridgingPlannerRepository final : public ForwardingPlannerRepository
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
 
  private:
   void scheduleRefresh();

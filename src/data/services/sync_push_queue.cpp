@@ -223,8 +223,13 @@ QCoro::Task<> SyncPushQueue::applyServiceCopy(SyncPushTarget target) {
           co_await std::move(apply);
         }
       } else if (const auto collection = sync::collectionNamed(target.collection)) {
-        auto apply = sync::upsertFromFirestore(*local, target.uid, *collection, target.docId,
-                                               doc.data(), version, SyncRunContext::nowText());
+        // Planned, checked and written on the database's thread: the UI thread only hands the
+        // copy over.
+        auto apply = local->transaction(
+            [database = local.get(), uid = target.uid, collection = *collection, id = target.docId,
+             fields = doc.data(), version, now = SyncRunContext::nowText()](sql::Transaction& tx) {
+              return sync::planUpsert(*database, uid, collection, id, fields, version, now)(tx);
+            });
         co_await std::move(apply);
       }
     }

@@ -13,6 +13,12 @@ QCoro::Task<> ReadOnlyPlannerRepository::updateTimeBlock(QString, TimeBlockField
   return dropped();
 }
 QCoro::Task<> ReadOnlyPlannerRepository::deleteTimeBlock(QString) { return dropped(); }
+QCoro::Task<QStringList> ReadOnlyPlannerRepository::replaceTimeBlocks(
+    std::vector<TimeBlockFields> created, QStringList) {
+  QStringList ids;
+  for (std::size_t i = 0; i < created.size(); ++i) ids << QString();
+  co_return ids;
+}
 QCoro::Task<> ReadOnlyPlannerRepository::updateTimeBlockExternalSync(QString,
                                                                      std::optional<QString>,
                                                                      std::optional<QString>) {

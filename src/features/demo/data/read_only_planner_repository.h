@@ -5,9 +5,9 @@
 namespace vt {
 
 // The repository of a demo account: the 14 reads go to the inner store (the cloud store) with
-// the same arguments and come back unchanged; the 14 writes complete at once and successfully,
+// the same arguments and come back unchanged; the 15 writes complete at once and successfully,
 // without calling the inner store, without any effect and without a log line (createTimeBlock
-// gives an empty id).
+// gives an empty id, replaceTimeBlocks an empty id per new block).
 //
 // Lifetime: shares the inner store. Thread: the UI thread.
 class ReadOnlyPlannerRepository final : public ForwardingPlannerRepository {
@@ -17,6 +17,8 @@ class ReadOnlyPlannerRepository final : public ForwardingPlannerRepository {
   QCoro::Task<QString> createTimeBlock(TimeBlockFields fields) override;
   QCoro::Task<> updateTimeBlock(QString blockId, TimeBlockFields fields) override;
   QCoro::Task<> deleteTimeBlock(QString blockId) override;
+  QCoro::Task<QStringList> replaceTimeBlocks(std::vector<TimeBlockFields> created,
+                                             QStringList deleted) override;
   QCoro::Task<> updateTimeBlockExternalSync(QString blockId, std::optional<QString> externalEventId,
                                             std::optional<QString> syncHash) override;
   QCoro::Task<> ensureCycleExists(int cycleIndex, DateTime startDate) override;

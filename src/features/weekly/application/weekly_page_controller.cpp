@@ -661,14 +661,15 @@ QCoro::Task<> WeeklyPageController::rebuildNight(QString bedtime, DateTime day, 
   const TimeBlockList previousBlocks = co_await r->getTimeBlocksForDay(previous);
   const TimeBlockList dayBlocks = co_await r->getTimeBlocksForDay(d0);
   const QStringList old = managedSleepBlockIdsToClear(previousBlocks, dayBlocks);
-  const auto pieces = weekly::managedSleepPieces(bedtime, d0, wakeTime);
-  // The new night first, so a failure never leaves the night without blocks.
-  for (const auto& piece : pieces) {
-    const TimeBlockFields fields{title, QString::fromLatin1(kManagedSleepCategory), 1, piece.start,
-                                 piece.end};
-    co_await r->createTimeBlock(fields);
+  std::vector<TimeBlockFields> night;
+  for (const auto& piece : weekly::managedSleepPieces(bedtime, d0, wakeTime)) {
+    night.push_back({title, QString::fromLatin1(kManagedSleepCategory), 1, piece.start, piece.end});
   }
-  for (const QString& id : old) co_await r->deleteTimeBlock(id);
+  if (night.empty() && old.isEmpty()) co_return;
+  // One write: the new night and the old one's removal reach the store and its views together,
+  // and a failure leaves the old night.
+  auto replace = r->replaceTimeBlocks(std::move(night), old);
+  co_await std::move(replace);
 }
 
 QCoro::Task<bool> WeeklyPageController::saveSleepHoursForDay(DateTime day, double hours) {
