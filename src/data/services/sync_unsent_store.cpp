@@ -22,7 +22,6 @@ SyncUnsentStore::SyncUnsentStore(SyncRunContext& context, SyncPushQueue& pushes)
 
 QCoro::Task<> SyncUnsentStore::sendAll(QString uid, std::uint64_t generation) {
   std::shared_ptr<bool> alive = context_.alive;
-  const int pageSize = firestore::kMaxWritesPerBatch;
   // What is recorded after the first read is sent by whoever recorded it.
   std::int64_t after = 0;
   std::optional<std::int64_t> upTo;
@@ -30,9 +29,10 @@ QCoro::Task<> SyncUnsentStore::sendAll(QString uid, std::uint64_t generation) {
   for (;;) {
     SyncOutbox::DocumentPage page;
     try {
-      auto read = context_.db->transaction([uid, after, upTo, pageSize](sql::Transaction& tx) {
+      auto read = context_.db->transaction([uid, after, upTo](sql::Transaction& tx) {
         const std::int64_t last = upTo ? *upTo : SyncOutbox::lastSequence(tx);
-        SyncOutbox::DocumentPage docs = SyncOutbox::documentPage(tx, uid, after, last, pageSize);
+        SyncOutbox::DocumentPage docs =
+            SyncOutbox::documentPage(tx, uid, after, last, firestore::kMaxWritesPerBatch);
         return std::make_pair(last, std::move(docs));
       });
       auto [last, docs] = co_await std::move(read);
