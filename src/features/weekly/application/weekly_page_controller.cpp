@@ -10,12 +10,12 @@
 #include "data/models/user_settings_record.h"
 #include "features/common/domain/write_failure.h"
 #include "features/weekly/domain/managed_sleep.h"
+#include "platform/async/background_release.h"
 #include "platform/async/task.h"
 #include "platform/errors/error.h"
 #include "platform/logging/log.h"
 
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
 
@@ -90,7 +90,7 @@ std::shared_ptr<const TimeBlockList> noBlocks() {
 // ~2,000 blocks are destroyed on a pool thread rather than between two frames.
 void releaseOffThread(std::shared_ptr<const TimeBlockList> list) {
   if (!list || list.use_count() != 1 || list->empty()) return;
-  QThreadPool::globalInstance()->start([list = std::move(list)]() mutable { list.reset(); });
+  releaseInBackground(std::move(list));
 }
 
 // The empty week template, shared.
