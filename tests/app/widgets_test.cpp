@@ -16,6 +16,7 @@
 #include "platform/errors/error.h"
 #include "platform/prefs/shared_preferences.h"
 #include "platform/state/provider_container.h"
+#include "tests/support/striped_background.h"
 #include "tests/support/wait.h"
 
 #include <QAbstractButton>
@@ -24,15 +25,12 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-#include <cmath>
 
 using namespace vt;
 
@@ -95,22 +93,6 @@ QColor iconInk(const QToolButton* button) {
     }
   }
   return ink;
-}
-
-// Opaque stripes over a gradient, so that a pixel blended twice or in another order shows.
-QImage stripedBackground(const QSize& size, qreal dpr) {
-  QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)),
-                     static_cast<int>(std::ceil(size.height() * dpr))),
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  image.setDevicePixelRatio(dpr);
-  QPainter p(&image);
-  QLinearGradient g(0, 0, size.width(), size.height());
-  g.setColorAt(0, QColor(0x20, 0x60, 0xC0));
-  g.setColorAt(1, QColor(0xF0, 0xE0, 0x30));
-  p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), g);
-  for (int x = 0; x < size.width(); x += 5) p.fillRect(QRect(x, 0, 2, size.height()), Qt::white);
-  return image;
 }
 
 // A field's underline, or the antialiased line stroked along the field's bottom edge.
@@ -307,7 +289,7 @@ class WidgetsTest : public QObject {
     const auto render = [&](bool stroked) {
       UnderlineProbe probe(color, lineWidth, stroked);
       probe.resize(size);
-      QImage image = stripedBackground(size + QSize(6, 6), dpr);
+      QImage image = vt::test::stripedBackground(size + QSize(6, 6), dpr);
       probe.render(&image, offset, QRegion(), QWidget::DrawChildren);
       return image;
     };

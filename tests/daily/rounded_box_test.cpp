@@ -4,8 +4,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/widgets/card_widgets.h"
+#include "tests/support/striped_background.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTest>
 
@@ -18,20 +18,6 @@ namespace {
 QColor alpha(QColor c, double a) {
   c.setAlphaF(static_cast<float>(c.alphaF() * a));
   return c;
-}
-
-// Opaque stripes and a gradient, so that a box blended in another order than drawn shows.
-QImage background(const QSize& size, int dpr) {
-  QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(dpr);
-  QPainter p(&image);
-  QLinearGradient g(0, 0, size.width(), size.height());
-  g.setColorAt(0, QColor(0x20, 0x60, 0xC0));
-  g.setColorAt(0.5, QColor(0xF0, 0xE0, 0x30));
-  g.setColorAt(1, QColor(0x10, 0x10, 0x10));
-  p.fillRect(image.rect(), g);
-  for (int x = 0; x < size.width(); x += 7) p.fillRect(QRect(x, 0, 2, size.height()), Qt::white);
-  return image;
 }
 
 }  // namespace
@@ -91,12 +77,12 @@ class RoundedBoxTest : public QObject {
 
     // Twice: the second time from the pictures the first one kept.
     for (int round = 0; round < 2; ++round) {
-      QImage shown = background(size + QSize(6, 6), dpr);
+      QImage shown = vt::test::stripedBackground(size + QSize(6, 6), dpr);
       // A part is rendered with its top left corner at the offset.
       box->render(&shown, QPoint(3, 3) + part.boundingRect().topLeft(), part,
                   QWidget::DrawChildren);
 
-      QImage expected = background(size + QSize(6, 6), dpr);
+      QImage expected = vt::test::stripedBackground(size + QSize(6, 6), dpr);
       {
         const vt::AppSemanticColors& c = theme.colors();
         QPainter p(&expected);

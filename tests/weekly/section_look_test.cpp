@@ -4,32 +4,14 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "features/weekly/presentation/weekly_section_look.h"
+#include "tests/support/striped_background.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 namespace {
-
-// Opaque stripes over a gradient, so that a pixel blended twice or in another order shows.
-QImage background(const QSize& size, qreal dpr) {
-  QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)),
-                     static_cast<int>(std::ceil(size.height() * dpr))),
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  image.setDevicePixelRatio(dpr);
-  QPainter p(&image);
-  QLinearGradient g(0, 0, size.width(), size.height());
-  g.setColorAt(0, QColor(0x20, 0x60, 0xC0));
-  g.setColorAt(0.5, QColor(0xF0, 0xE0, 0x30));
-  g.setColorAt(1, QColor(0x10, 0x10, 0x10));
-  p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), g);
-  for (int x = 0; x < size.width(); x += 7) p.fillRect(QRect(x, 0, 2, size.height()), Qt::white);
-  return image;
-}
 
 // A section box of `radius`, or its rounded rectangle stroked and filled at once.
 class BoxProbe final : public QWidget {
@@ -116,7 +98,7 @@ class SectionLookTest : public QObject {
     // Twice: the second time from the pictures the first one kept.
     for (int round = 0; round < 2; ++round) {
       const auto render = [&](QWidget* w) {
-        QImage image = background(size + QSize(6, 6), dpr);
+        QImage image = vt::test::stripedBackground(size + QSize(6, 6), dpr);
         w->render(&image, offset + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
         return image;
       };

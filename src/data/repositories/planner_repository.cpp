@@ -207,6 +207,23 @@ QString repairText(const DocumentSnapshot& document, const char* field) {
   return value->asQString();
 }
 
+// The row of a new block of `id` created at `now`.
+LocalTimeBlock newBlockRow(const QString& id, const TimeBlockFields& fields, const QString& now) {
+  LocalTimeBlock row;
+  row.id = id;
+  row.title = fields.title;
+  row.category = fields.category;
+  row.priority = PlannerRules::clampPriority(fields.priority);
+  row.startAt = utcText(fields.startAt);
+  row.endAt = utcText(fields.endAt);
+  row.startAtMs = fields.startAt.millisecondsSinceEpoch();
+  row.endAtMs = fields.endAt.millisecondsSinceEpoch();
+  row.status = QString::fromLatin1(PlannerRules::kPlannedStatus);
+  row.createdAt = now;
+  row.updatedAt = now;
+  return row;
+}
+
 }  // namespace
 
 PlannerRepository::PlannerRepository(std::shared_ptr<FirebaseAuth> auth,
@@ -335,19 +352,7 @@ QCoro::Task<QString> PlannerRepository::createTimeBlock(TimeBlockFields fields) 
   const QString uid = requireUid();
   const QString now = nowIso();
   const DocumentReference block = userCollection(uid, "timeBlocks").doc();
-  LocalTimeBlock row;
-  row.id = block.id();
-  row.title = fields.title;
-  row.category = fields.category;
-  row.priority = PlannerRules::clampPriority(fields.priority);
-  row.startAt = utcText(fields.startAt);
-  row.endAt = utcText(fields.endAt);
-  row.startAtMs = fields.startAt.millisecondsSinceEpoch();
-  row.endAtMs = fields.endAt.millisecondsSinceEpoch();
-  row.status = QString::fromLatin1(PlannerRules::kPlannedStatus);
-  row.createdAt = now;
-  row.updatedAt = now;
-  ValueMap document = cloudTimeBlockDocument(row);
+  ValueMap document = cloudTimeBlockDocument(newBlockRow(block.id(), fields, now));
   try {
     co_await block.set(std::move(document), SetMode::overwrite);
   } catch (const FirestoreError& error) {
@@ -405,19 +410,8 @@ QCoro::Task<QStringList> PlannerRepository::replaceTimeBlocks(std::vector<TimeBl
     QStringList ids;
     for (const TimeBlockFields& fields : created) {
       const DocumentReference block = userCollection(uid, "timeBlocks").doc();
-      LocalTimeBlock row;
-      row.id = block.id();
-      row.title = fields.title;
-      row.category = fields.category;
-      row.priority = PlannerRules::clampPriority(fields.priority);
-      row.startAt = utcText(fields.startAt);
-      row.endAt = utcText(fields.endAt);
-      row.startAtMs = fields.startAt.millisecondsSinceEpoch();
-      row.endAtMs = fields.endAt.millisecondsSinceEpoch();
-      row.status = QString::fromLatin1(PlannerRules::kPlannedStatus);
-      row.createdAt = now;
-      row.updatedAt = now;
-      batch.set(block, cloudTimeBlockDocument(row), SetMode::overwrite);
+      batch.set(block, cloudTimeBlockDocument(newBlockRow(block.id(), fields, now)),
+                SetMode::overwrite);
       ids << block.id();
     }
     // As deleteTimeBlock: only blocks that exist are marked deleted.
