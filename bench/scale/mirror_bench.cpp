@@ -13,7 +13,10 @@
 //   controller, its write to the cloud 500 ms later and the write's echo through the listener
 //   (goal: no stall over 16 ms); "cloud_ms" is the time until the service holds the new start,
 //   "nights" the number of drops on a day whose sleep hours the page shows (the drop derives
-//   that day's night again: the week's template and the night's blocks).
+//   that day's night again: the week's template and the night's blocks), "ui_cpu_ms" the UI
+//   thread's CPU time per drop, from the drop until the echo has been applied (the meter's
+//   own ticks and the polls of the service included), "block_lists" and "templates" the block
+//   lists and templates the page took per drop.
 // - BM_OwnDropNight: the same with only such drops.
 // - BM_Memory_SyncedIdle: the process's resident set with the mirror live and the page open,
 //   idle ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
@@ -32,6 +35,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
 #include "core/widgets/message_bar.h"
 #include "data/local/app_database.h"
 #include "data/repositories/local_planner_repository.h"
@@ -58,6 +62,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -384,11 +389,18 @@ struct World {
     return vt::test::wait(other->doc(path).get(), 60'000);
   }
 
-  // The page's blocks that are not sleep blocks, in the order the page holds them.
+  // The page's blocks that are not sleep blocks and start on a day the page shows, in the order
+  // the page holds them. Its list also holds the days before and after the shown ones, for the
+  // nights that reach into them; no drop can pick up a block of those days.
   [[nodiscard]] std::vector<vt::PlannerTimeBlock> scheduleBlocks() const {
+    QStringList shownDays;
+    for (const DateTime& day : page->controller().shownDays()) {
+      shownDays << vt::PlannerDateUtils::dateKey(day);
+    }
     std::vector<vt::PlannerTimeBlock> out;
     for (const auto& b : page->controller().blocks()) {
-      if (!b.category.startsWith(QLatin1Char('_')) && b.category != QLatin1String("sleep")) {
+      if (!b.category.startsWith(QLatin1Char('_')) && b.category != QLatin1String("sleep") &&
+          shownDays.contains(vt::PlannerDateUtils::dateKey(b.startAt.toLocal()))) {
         out.push_back(b);
       }
     }
@@ -469,6 +481,19 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
   double cloudTotal = 0;
   int runs = 0;
   int nights = 0;
+  qint64 cpuNs = 0;
+  // The block lists the page took, and the template deliveries, during the runs.
+  int blockLists = 0;
+  int templates = 0;
+  const void* lastList = w.page->controller().sharedBlocks().get();
+  const void* lastTemplate = &w.page->controller().weekTemplate();
+  const QMetaObject::Connection counting =
+      QObject::connect(&w.page->controller(), &vt::WeeklyPageController::changed, [&] {
+        const void* list = w.page->controller().sharedBlocks().get();
+        const void* weekTemplate = &w.page->controller().weekTemplate();
+        if (std::exchange(lastList, list) != list) ++blockLists;
+        if (std::exchange(lastTemplate, weekTemplate) != weekTemplate) ++templates;
+      });
   forgetStalls();
   perfControl("enable");
   for (auto _ : state) {
@@ -494,6 +519,7 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
     // A day whose sleep hours the page shows has its night derived again after the drop.
     if (w.page->controller().sleepHoursFor(day)) ++nights;
     QElapsedTimer timer;
+    const qint64 cpuStart = threadCpuNs();
     meter.start();
     timer.start();
     const bool ok = vt::test::wait(w.edit->place(block, false, day, slot), 120'000);
@@ -509,6 +535,7 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
     runFor(1000);  // the echo
     w.settle();
     meter.stop();
+    cpuNs += threadCpuNs() - cpuStart;
     state.SetIterationTime(cloudMs / 1000);
     worst = std::max(worst, meter.worstMs());
     blocked += meter.blockedMs();
@@ -516,12 +543,16 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
     ++runs;
   }
   perfControl("disable");
+  QObject::disconnect(counting);
   printStalls(nightsOnly ? "own drop, nights" : "own drop");
   if (runs == 0) return;
+  state.counters["block_lists"] = static_cast<double>(blockLists) / runs;
+  state.counters["templates"] = static_cast<double>(templates) / runs;
   state.counters["stall_ms"] = worst;
   state.counters["blocked_ms"] = blocked / runs;
   state.counters["cloud_ms"] = cloudTotal / runs;
   state.counters["nights"] = nights;
+  state.counters["ui_cpu_ms"] = static_cast<double>(cpuNs) / 1e6 / runs;
   state.counters["goal_stall_ms"] = 16;
 }
 
