@@ -533,6 +533,15 @@ class GridLayoutTest : public QObject {
       g.moveBy("call", 24 * 60);
       g.sortByStart();
     }) << 2;
+    QTest::newRow("move past more than eight blocks") << Change([](Crowded& g) {
+      g.moveBy("a", 5 * 24 * 60);
+      g.sortByStart();
+    }) << 2;
+    QTest::newRow("nine blocks in a row removed") << Change([](Crowded& g) {
+      for (const char* id : {"a", "b", "c", "focus", "late", "long", "w1", "w2", "call"}) {
+        g.remove(id);
+      }
+    }) << 5;
     QTest::newRow("across midnight, longer")
         << Change([](Crowded& g) { g.named("late").endAt = g.named("late").endAt.addMinutes(120); })
         << 2;

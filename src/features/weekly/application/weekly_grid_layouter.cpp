@@ -9,10 +9,12 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vt::weekly {
 
@@ -238,12 +240,51 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
   const auto markDays = [&](const Entry& e) {
     for (const Segment& s : e.segments) dirtyDay[static_cast<size_t>(s.dayIndex)] = true;
   };
-  QHash<QString, int> keptIndex;
-  keptIndex.reserve(static_cast<int>(entries_.size()));
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    keptIndex.insert(entries_[i].block.blockId, static_cast<int>(i));
-  }
   std::vector<bool> reused(entries_.size(), false);
+  // A block's kept entry, not yet reused. A new list mostly holds the kept blocks in the same
+  // order, so the search walks the kept entries along with the list: the entry at the walk's
+  // place, the few after it (the walk moves past them; a block that moved later is found among
+  // the ones passed), and only for a block found in neither, every entry by id. The views point
+  // into the ids of the blocks, which keep their text when an entry is moved into `next`.
+  constexpr size_t kLookAhead = 8;
+  constexpr size_t kMostPassed = 32;
+  size_t walk = 0;
+  std::vector<size_t> passed;
+  QHash<QStringView, size_t> byId;
+  bool byIdBuilt = false;
+  const auto findKept = [&](const QString& id) -> std::optional<size_t> {
+    if (!byIdBuilt) {
+      const size_t end = std::min(walk + kLookAhead, entries_.size());
+      for (size_t j = walk; j < end; ++j) {
+        if (reused[j] || entries_[j].block.blockId != id) continue;
+        for (size_t k = walk; k < j; ++k) passed.push_back(k);
+        walk = j + 1;
+        return j;
+      }
+      if (passed.size() <= kMostPassed) {
+        for (auto it = passed.begin(); it != passed.end(); ++it) {
+          if (reused[*it] || entries_[*it].block.blockId != id) continue;
+          const size_t found = *it;
+          passed.erase(it);
+          return found;
+        }
+        // Every entry not reused is behind the walk, among the ones passed.
+        if (walk >= entries_.size()) return std::nullopt;
+      }
+      byIdBuilt = true;
+      byId.reserve(static_cast<qsizetype>(entries_.size()));
+      for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!reused[i]) byId.insert(QStringView(entries_[i].block.blockId), i);
+      }
+    }
+    if (walk < entries_.size() && !reused[walk] && entries_[walk].block.blockId == id) {
+      return walk++;
+    }
+    const auto it = byId.constFind(QStringView(id));
+    if (it == byId.constEnd() || reused[it.value()]) return std::nullopt;
+    if (it.value() >= walk) walk = it.value() + 1;
+    return it.value();
+  };
   std::vector<Entry> next;
   next.reserve(blocks.size());
   std::vector<bool> fresh;
@@ -252,15 +293,15 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
   int lastReused = -1;
   bool inOrder = true;
   for (const PlannerTimeBlock& b : blocks) {
-    const auto it = keptIndex.constFind(b.blockId);
-    if (it != keptIndex.constEnd() && !reused[static_cast<size_t>(it.value())]) {
-      Entry& kept = entries_[static_cast<size_t>(it.value())];
+    if (const std::optional<size_t> found = findKept(b.blockId)) {
+      Entry& kept = entries_[*found];
       std::optional<ResizePreview> preview;
       if (in.resize && in.resize->blockId == b.blockId) preview = in.resize;
       if (sameBlock(kept.block, b) && samePreview(kept.resize, preview)) {
-        if (it.value() < lastReused) inOrder = false;
-        lastReused = it.value();
-        reused[static_cast<size_t>(it.value())] = true;
+        const int index = static_cast<int>(*found);
+        if (index < lastReused) inOrder = false;
+        lastReused = index;
+        reused[*found] = true;
         next.push_back(std::move(kept));
         fresh.push_back(false);
         continue;
