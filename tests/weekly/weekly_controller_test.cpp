@@ -97,6 +97,28 @@ vt::PlannerCycle cycleRecord(int index, DateTime start, Json habits = Json::arra
 
 const DateTime kThursday = DateTime::local(2025, 1, 2, 10, 0);
 
+// A page of kThursday's week, made but not started, with 8 hours of sleep stored for that day.
+struct NightPage : Page {
+  NightPage() : Page(kThursday, {}, false) { repo->putSleep(day, 8); }
+  void start() {
+    controller->start();
+    settle();
+  }
+  // A first real block at 06:00 of that day, written through the write path, which derives the
+  // day's night again.
+  bool writeFirstBlockAtSix() {
+    auto r = repo;
+    return write(
+        [r]() -> QCoro::Task<> {
+          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
+                                           DateTime::local(2025, 1, 2, 7)};
+          co_await r->createTimeBlock(fields);
+        },
+        {day});
+  }
+  const DateTime day = DateTime::local(2025, 1, 2);
+};
+
 // The in-memory store whose block and template streams are broadcasts the test sends to.
 class BroadcastStreamsRepository : public FakePlannerRepository {
  public:
@@ -501,20 +523,11 @@ class WeeklyControllerTest : public QObject {
   // A first real block at 06:00 on a day with 8 stored hours derives the night 22:00 to 06:00.
   void writeDerivesTheNight() {
     vt::Clock::Override clock(kThursday);
-    Page page(kThursday, {}, false);
-    const DateTime thursday = DateTime::local(2025, 1, 2);
-    page.repo->putSleep(thursday, 8);
-    page.controller->start();
-    page.settle();
+    NightPage page;
+    page.start();
     vt::log::Capture capture;
     auto repo = page.repo;
-    QVERIFY(page.write(
-        [repo]() -> QCoro::Task<> {
-          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
-                                           DateTime::local(2025, 1, 2, 7)};
-          co_await repo->createTimeBlock(fields);
-        },
-        {thursday}));
+    QVERIFY(page.writeFirstBlockAtSix());
     const Json record = repo->templateFor(DateTime::local(2024, 12, 30));
     QCOMPARE(QString::fromStdString(record.value("day_4_bedtime", "")), QStringLiteral("22:00"));
     QCOMPARE(QString::fromStdString(record.value("day_4_waketime", "")), QStringLiteral("06:00"));
@@ -534,13 +547,10 @@ class WeeklyControllerTest : public QObject {
   // days shows the old night or the new one, never a half-written night.
   void derivedNightIsOneChange() {
     vt::Clock::Override clock(kThursday);
-    Page page(kThursday, {}, false);
-    const DateTime thursday = DateTime::local(2025, 1, 2);
-    page.repo->putSleep(thursday, 8);
+    NightPage page;
     page.repo->addBlock(block("Sleep", "_managed_sleep_", DateTime::local(2025, 1, 1, 23), 60));
     page.repo->addBlock(block("Sleep", "_managed_sleep_", DateTime::local(2025, 1, 2, 0), 420));
-    page.controller->start();
-    page.settle();
+    page.start();
     std::vector<QStringList> seen;
     vt::Subscription live =
         page.repo->watchTimeBlocksForRange(DateTime::local(2025, 1, 1), DateTime::local(2025, 1, 3))
@@ -554,14 +564,7 @@ class WeeklyControllerTest : public QObject {
             });
     page.settle();
     seen.clear();
-    auto repo = page.repo;
-    QVERIFY(page.write(
-        [repo]() -> QCoro::Task<> {
-          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
-                                           DateTime::local(2025, 1, 2, 7)};
-          co_await repo->createTimeBlock(fields);
-        },
-        {thursday}));
+    QVERIFY(page.writeFirstBlockAtSix());
     page.settle();
     const QStringList written{"Sleep 2025-01-01T23:00 2025-01-02T00:00",
                               "Sleep 2025-01-02T00:00 2025-01-02T07:00",
@@ -578,21 +581,11 @@ class WeeklyControllerTest : public QObject {
 
   void deriveFailureAfterWriteKeepsTheBlock() {
     vt::Clock::Override clock(kThursday);
-    Page page(kThursday, {}, false);
-    const DateTime thursday = DateTime::local(2025, 1, 2);
-    page.repo->putSleep(thursday, 8);
-    page.controller->start();
-    page.settle();
+    NightPage page;
+    page.start();
     page.repo->failNext("saveWeeklyTemplateFields");
-    auto repo = page.repo;
-    QVERIFY(!page.write(
-        [repo]() -> QCoro::Task<> {
-          const vt::TimeBlockFields fields{"Run", "life", 1, DateTime::local(2025, 1, 2, 6),
-                                           DateTime::local(2025, 1, 2, 7)};
-          co_await repo->createTimeBlock(fields);
-        },
-        {thursday}));
-    QCOMPARE(repo->liveBlocks().size(), size_t(1));
+    QVERIFY(!page.writeFirstBlockAtSix());
+    QCOMPARE(page.repo->liveBlocks().size(), size_t(1));
     QCOMPARE(page.messages, QStringList{"Save failed. Please try again."});
   }
 
