@@ -10,7 +10,9 @@
 // - BM_WeeklyPage_SwitchWeek: the previous-week button's step on an open weekly page until the
 //   new week's blocks and template are in and painted (goal 50 ms), each step to a week not
 //   shown before; BM_WeeklyPage_SwitchWeekPaused: the same with 400 ms between a step's frame
-//   and the next click, as a user pauses (the page prepares the next weeks meanwhile).
+//   and the next click, as a user pauses (the page prepares the next weeks meanwhile). "ui_ms"
+//   is the CPU time the UI thread spent per step (wall time also holds waits for a core and for
+//   the SQL worker, which move with the machine's load).
 // - BM_Search_First: the first search of a session ("me", about 96,000 hits) through the search
 //   service on a new connection, after the store's background load of its search copy (goal
 //   50 ms), with that load's time and the worst wait of other statements meanwhile;
@@ -169,6 +171,13 @@ void perfControl(const char* command) {
   if (fifo.open(QIODevice::WriteOnly)) fifo.write(QByteArray(command) + '\n');
 }
 
+// The CPU time the calling thread has used, in milliseconds.
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 void report(benchmark::State& state, double totalMs, int runs, double goalMs) {
   state.counters["ms"] = totalMs / runs;
   state.counters["goal_ms"] = goalMs;
@@ -229,6 +238,7 @@ void switchWeeks(benchmark::State& state, int pauseMs) {
   until([&] { return !c.waitingForData() && !c.blocks().empty(); });
   w.paint();
   double total = 0;
+  double cpu = 0;
   int runs = 0;
   perfControl("enable");
   for (auto _ : state) {
@@ -240,18 +250,21 @@ void switchWeeks(benchmark::State& state, int pauseMs) {
     const DateTime before = c.weekStart();
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = threadCpuMs();
     c.moveWeek(-1);
     until([&] {
       return !c.weekStart().isAtSameMomentAs(before) && !c.waitingForData() && !c.blocks().empty();
     });
     w.paint();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    cpu += threadCpuMs() - cpuBefore;
     state.SetIterationTime(ms / 1000);
     total += ms;
     ++runs;
   }
   perfControl("disable");
   report(state, total, runs, 50);
+  state.counters["ui_ms"] = cpu / runs;
   delete page;
   vt::test::spin(20);
 }

@@ -7,8 +7,10 @@
 #include "tests/support/striped_background.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using vt::cards::RoundedBox;
@@ -115,6 +117,75 @@ class RoundedBoxTest : public QObject {
       }
       QCOMPARE(shown, expected);
     }
+  }
+
+  // Shapes filled in bands of rows show what filling them at once shows, pixel for pixel: tall
+  // and narrow translucent rounded rectangles (a tile's body), a path of arcs (its accent bar),
+  // an ellipse, in a flat colour or a gradient, at whole and fractional places, at pixel ratios
+  // 1, 2, 3 and 1.25 (filled at once there), inside a clip of the painter's own.
+  void shapesFilledInBandsAreThoseFilledAtOnce_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QRect>("clip");
+    const QRectF tall(0, 0, 8.37, 301.5);
+    const QRectF placed(3.4, 5.7, 61.25, 97.3);
+    QTest::newRow("rounded, tall") << 0 << false << tall << 1.0 << QRect();
+    QTest::newRow("rounded, tall, gradient") << 0 << true << tall << 1.0 << QRect();
+    QTest::newRow("rounded, placed, gradient") << 0 << true << placed << 1.0 << QRect();
+    QTest::newRow("rounded, pixel ratio 2") << 0 << true << tall << 2.0 << QRect();
+    QTest::newRow("rounded, pixel ratio 3") << 0 << false << placed << 3.0 << QRect();
+    QTest::newRow("rounded, pixel ratio 1.25") << 0 << true << placed << 1.25 << QRect();
+    QTest::newRow("rounded, in a clip") << 0 << false << tall << 1.0 << QRect(0, 37, 6, 150);
+    QTest::newRow("bar") << 1 << true << tall << 1.0 << QRect();
+    QTest::newRow("bar, pixel ratio 2") << 1 << false << placed << 2.0 << QRect();
+    QTest::newRow("ellipse") << 2 << false << placed << 1.0 << QRect();
+    QTest::newRow("ellipse, pixel ratio 2, in a clip")
+        << 2 << true << placed << 2.0 << QRect(10, 0, 30, 70);
+    QTest::newRow("shorter than a band") << 0 << true << QRectF(1.5, 2.25, 20, 9.6) << 1.0
+                                         << QRect();
+  }
+  void shapesFilledInBandsAreThoseFilledAtOnce() {
+    QFETCH(int, shape);
+    QFETCH(bool, gradient);
+    QFETCH(QRectF, rect);
+    QFETCH(qreal, dpr);
+    QFETCH(QRect, clip);
+    const QRect bounds = rect.toAlignedRect();
+    QPainterPath bar;
+    bar.moveTo(rect.left() + 4, rect.top());
+    bar.arcTo(QRectF(rect.topLeft(), QSizeF(8, 8)), 90, 90);
+    bar.lineTo(rect.left(), rect.bottom() - 4);
+    bar.arcTo(QRectF(rect.left(), rect.bottom() - 8, 8, 8), 180, 90);
+    bar.lineTo(rect.left() + 4, rect.bottom());
+    bar.closeSubpath();
+    auto paint = [&](QImage& image, bool inBands) {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      if (!clip.isNull()) p.setClipRect(clip);
+      QLinearGradient g(0, rect.top(), 0, rect.bottom());
+      g.setColorAt(0, QColor(0x4F, 0x46, 0xE5, 0x60));
+      g.setColorAt(1, QColor(0xE5, 0x46, 0x4F, 0x20));
+      p.setPen(Qt::NoPen);
+      p.setBrush(gradient ? QBrush(g) : QBrush(QColor(0x4F, 0x46, 0xE5, 0x5A)));
+      const std::function<void()> fill = [&] {
+        if (shape == 0) p.drawRoundedRect(rect, 4, 4);
+        if (shape == 1) p.drawPath(bar);
+        if (shape == 2) p.drawEllipse(rect);
+      };
+      if (inBands) {
+        vt::cards::fillInBands(p, bounds, dpr, fill);
+      } else {
+        fill();
+      }
+    };
+    const QSize size(72, 310);
+    QImage expected = vt::test::stripedBackground(size, dpr);
+    paint(expected, false);
+    QImage banded = vt::test::stripedBackground(size, dpr);
+    paint(banded, true);
+    QVERIFY(banded == expected);
   }
 };
 

@@ -120,6 +120,12 @@ class TilePainterTest : public QObject {
                                    << "planned" << 2 << "" << fractional << 2.0;
     QTest::newRow("narrow") << "Read"
                             << "planned" << 1 << "" << QRectF(12.2, 9.9, 9.4, 30) << 1.0;
+    QTest::newRow("no room, two lines") << "Meeting with the team #4102"
+                                        << "planned" << 2 << "" << QRectF(40.6, 20.3, 8.1, 60)
+                                        << 1.0;
+    QTest::newRow("no room, one line") << "회의록 정리 #4417"
+                                       << "done" << 1 << "P3" << QRectF(40.6, 20.3, 8.1, 14)
+                                       << 2.0;
   }
   void titlesDrawLikeText() {
     QFETCH(QString, title);
@@ -385,7 +391,10 @@ class TilePainterTest : public QObject {
 
   // A cut line is the rest of the title cut as QFontMetricsF::elidedText cuts it, at any width
   // and number of lines: Latin with kerning and ligature pairs, combining accents, Hangul
-  // syllables and jamo, digits, emoji with joiners, text that ends in spaces.
+  // syllables and jamo, digits, emoji with joiners, text that ends in spaces. The titles that
+  // start with two letters, digits or syllables are those of crowded weeks, whose boxes have no
+  // width: a ligature, a joining jamo or accent, a forced break or a control character among
+  // their first letters or in their rest.
   void cutLinesAreThoseOfElidedText_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("latin") << "Sketch the new board layout again #1234";
@@ -401,6 +410,23 @@ class TilePainterTest : public QObject {
         << QString::fromUtf8("Run \U0001F3C3\u200D\u2640\uFE0F 5 km today");
     QTest::newRow("trailing spaces") << "Deep work block   ";
     QTest::newRow("one letter") << "W";
+    QTest::newRow("two letters") << "Go";
+    QTest::newRow("three letters") << "Run";
+    QTest::newRow("digits first") << "50 km run #88123";
+    QTest::newRow("syllables first") << "회의록 정리 #4417";
+    QTest::newRow("ligature first") << "fifty first flights";
+    QTest::newRow("capital before a ligature") << "Fifty flights";
+    QTest::newRow("ligature second") << "Ofice fit";
+    QTest::newRow("accent second") << QString::fromUtf8("Ee\u0301tude");
+    QTest::newRow("accent third") << QString::fromUtf8("Mee\u0301t");
+    QTest::newRow("joining jamo second") << QString::fromUtf8("\uAC00\u11A8\uB098\uB2E4");
+    QTest::newRow("joining jamo third") << QString::fromUtf8("\uAC00\uB098\u11A8\uB2E4");
+    QTest::newRow("line separator") << QString::fromUtf8("Plan\u2028the review");
+    QTest::newRow("paragraph separator") << QString::fromUtf8("Plan\u2029the review");
+    QTest::newRow("tab") << "Plan\tthe review";
+    QTest::newRow("soft hyphen") << QString::fromUtf8("Re\u00ADview notes");
+    QTest::newRow("arrows") << "Go->home => bed";
+    QTest::newRow("right to left rest") << QString::fromUtf8("Ok \u05E9\u05DC\u05D5\u05DD");
   }
   void cutLinesAreThoseOfElidedText() {
     QFETCH(QString, title);

@@ -97,6 +97,26 @@ void drawSlice(QPainter& p, const QRect& target, const QImage& picture, const QR
   }
 }
 
+}  // namespace
+
+void fillInBands(QPainter& p, const QRect& bounds, qreal dpr, const std::function<void()>& fill) {
+  static constexpr int kBandDeviceRows = 16;
+  if (dpr != std::floor(dpr) || dpr < 1 || dpr > kBandDeviceRows) {
+    fill();
+    return;
+  }
+  const int rows = kBandDeviceRows / static_cast<int>(dpr);
+  for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
+    p.save();
+    const QRect band(bounds.left(), top, bounds.width(), std::min(rows, bounds.bottom() + 1 - top));
+    p.setClipRect(band, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    fill();
+    p.restore();
+  }
+}
+
+namespace {
+
 // Draws the box of `look` filling `size` (its outline centred half a pixel inside), as drawing
 // the rounded rectangle with its pen and brush does: the fill, then the outline.
 void paintBox(QPainter& p, const QSize& size, const BoxLook& look, qreal dpr) {

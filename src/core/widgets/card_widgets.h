@@ -38,6 +38,16 @@ void applyCardColours(QWidget* root);
 void paintRoundedBox(QPainter& painter, const QSize& size, const QColor& fill,
                      const QColor& outline, qreal outlineWidth, qreal radius, qreal dpr);
 
+// Runs `fill` once for each band of at most 16 device rows of `bounds` (logical, whole pixels),
+// under a clip of that band within the painter's own clip, when `dpr` is a whole number; else
+// once as it is. For fills of shapes (paths, rounded rectangles, ellipses) that reach past
+// `bounds` nowhere: the raster engine hands a fill of more than about 96 spans to the GUI
+// thread pool and waits for it, and a band's clip drops only the spans of other rows, so every
+// pixel blends as filling the shape at once blends it. Not for strokes of pens a pixel wide or
+// thinner (their lines are cut at the clip, which moves where they start). UI thread.
+void fillInBands(QPainter& painter, const QRect& bounds, qreal dpr,
+                 const std::function<void()>& fill);
+
 // A rounded box: a card (cardSurface, borderSubtle, radius 12), an inner box (insetSurface at
 // 50 %), or the sleep box (sleepSurface at 30 %, sleepAccent at 50 %).
 class RoundedBox : public QWidget {

@@ -1,6 +1,7 @@
 #include "core/widgets/time_block_tile_painter.h"
 
 #include "core/theme/app_theme.h"
+#include "core/widgets/card_widgets.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -122,19 +124,30 @@ QImage blurredShape(const QSizeF& size, qreal grow, qreal sigma, const QColor& c
   return out;
 }
 
+// The body into (0, 0, size). `inBands`: its fills in bands of rows (cards::fillInBands), as
+// filled at once; the outline is stroked at once either way.
 void drawBody(QPainter& p, const QSizeF& size, const TimeBlockTilePainter::Colours& c,
-              const QString& status) {
+              bool inBands) {
   const qreal w = size.width();
   const qreal h = size.height();
   const QRectF base(0, 0, w, h);
   p.setRenderHint(QPainter::Antialiasing);
+  const QRect bounds(0, 0, static_cast<int>(std::ceil(w)) + 1, static_cast<int>(std::ceil(h)) + 1);
+  const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  auto fillShape = [&](const std::function<void()>& fill) {
+    if (inBands) {
+      cards::fillInBands(p, bounds, dpr, fill);
+    } else {
+      fill();
+    }
+  };
 
   QLinearGradient fill(0, 0, 0, h);
   fill.setColorAt(0, c.fillTop);
   fill.setColorAt(1, c.fillBottom);
   p.setPen(Qt::NoPen);
   p.setBrush(c.fillTop == c.fillBottom ? QBrush(c.fillTop) : QBrush(fill));
-  p.drawRoundedRect(base, kRadius, kRadius);
+  fillShape([&] { p.drawRoundedRect(base, kRadius, kRadius); });
 
   QPen outline(c.outline, 1.0);
   if (c.dashedOutline) outline.setDashPattern({4.0, 3.0});
@@ -158,7 +171,7 @@ void drawBody(QPainter& p, const QSizeF& size, const TimeBlockTilePainter::Colou
   barFill.setColorAt(1, c.barBottom);
   p.setPen(Qt::NoPen);
   p.setBrush(c.barTop == c.barBottom ? QBrush(c.barTop) : QBrush(barFill));
-  p.drawPath(bar);
+  fillShape([&] { p.drawPath(bar); });
 
   if (c.checkDisc) {
     const qreal d = TimeBlockTilePainter::checkMarkDiameter(w);
@@ -177,7 +190,6 @@ void drawBody(QPainter& p, const QSizeF& size, const TimeBlockTilePainter::Colou
     p.setPen(QPen(*c.strikeLine, 1.5, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(b + 4, h / 2), QPointF(w - 4, h / 2));
   }
-  (void)status;
 }
 
 // A cache key of the exact bits of `numbers` followed by `text`: equal for equal inputs only.
@@ -351,7 +363,7 @@ void TimeBlockTilePainter::paintBackground(QPainter& painter, const QSizeF& size
     painter.drawImage(origin, glow);
   }
   painter.save();
-  drawBody(painter, size, c, status);
+  drawBody(painter, size, c, false);
   painter.restore();
 }
 
@@ -406,7 +418,7 @@ const QImage& TimeBlockTilePainter::body(const QSizeF& size, const QColor& color
   image->setDevicePixelRatio(dpr);
   {
     QPainter p(image);
-    drawBody(p, size, colours(color, status, isDark), status);
+    drawBody(p, size, colours(color, status, isDark), true);
   }
   // Cost in kilobytes; the cache holds about 32 MB of tile bodies.
   const qsizetype cost = std::max<qsizetype>(1, qsizetype(w) * h * 4 / 1024);
@@ -502,6 +514,37 @@ std::optional<QString> elidedFromLayout(const QTextLayout& layout, QTextLine& li
   return text.mid(from, pos - from) + QChar(0x2026);
 }
 
+// A character that is a grapheme and a glyph cluster of its own in the title font whatever
+// follows it, with an advance: an ASCII letter or digit other than "f" (which starts the font's
+// ligatures), or a precomposed Hangul syllable (no conjoining jamo joins one that follows it).
+bool standsAlone(QChar c) {
+  const char16_t u = c.unicode();
+  return (u < 0x80 && u != u'f' && c.isLetterOrNumber()) || (u >= 0xAC00 && u <= 0xD7A3);
+}
+
+// The lines of `title` wrapped into a box of no width, found from its characters alone where
+// they follow from them: the first line holds its first character, and the last line, cut, holds
+// nothing (no ellipsis fits), as wrapping and cutting the shaped text give. That needs one or
+// two lines, a title of at least three characters that starts with two that stand alone, and a
+// rest that the cut measures on the wrapping's glyphs (elidedFromLayout) and that no forced
+// break ends early. None otherwise.
+std::optional<QStringList> linesInNoRoom(const QString& title, qreal width, int maxLines,
+                                         const QFontMetricsF& metrics) {
+  const int lines = std::max(1, maxLines);
+  if (!(width <= 0) || lines > 2 || title.size() < 3 || !standsAlone(title[0]) ||
+      !standsAlone(title[1])) {
+    return std::nullopt;
+  }
+  const QString rest = lines == 1 ? title : title.mid(1);
+  const bool forcedBreak = std::any_of(title.begin(), title.end(), [](QChar c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+  });
+  if (forcedBreak || !measuredAsElided(rest) || !metrics.inFont(QChar(0x2026))) {
+    return std::nullopt;
+  }
+  return lines == 1 ? QStringList{QString()} : QStringList{title.left(1), QString()};
+}
+
 }  // namespace
 
 const TimeBlockTilePainter::TitleFont& TimeBlockTilePainter::titleFontFor(
@@ -546,6 +589,17 @@ const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
   const TitleFont& fonts = titleFontFor(device);
   const QFont& font = fonts.font;
   const QFontMetricsF& metrics = fonts.metrics;
+  // Most tiles of a crowded week leave their title no room: those lines need no shaping.
+  if (std::optional<QStringList> lines = linesInNoRoom(title, width, maxLines, metrics)) {
+    layout->lines = std::move(*lines);
+    if (device) {
+      for (const QString& line : layout->lines) {
+        layout->glyphs.push_back(shapedLine(line, fonts, device));
+      }
+    }
+    titles_.insert(key, layout);
+    return *titles_.object(key);
+  }
   QTextLayout text(title, font, device);
   // A word wider than the line is broken across lines; only the last line ends in an ellipsis.
   QTextOption option;
