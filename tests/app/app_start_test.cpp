@@ -82,6 +82,10 @@ class AppStartTest : public QObject {
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("XDG_DOCUMENTS_DIR", home.filePath("Documents"));
+    // The app is killed below, so what it keeps in the temporary folder (the socket a second
+    // start finds it by) goes with this test's folder.
+    QVERIFY(QDir(home.path()).mkdir("tmp"));
+    env.insert("TMPDIR", home.filePath("tmp"));
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     app.setProcessEnvironment(env);
     app.start(installation.executable, {});

@@ -180,6 +180,14 @@ int main(int argc, char** argv) {
   vt::Clock::Override clock(vt::DateTime::local(2026, 3, 4, 10, 30));
   const QString out = QStringLiteral(VT_GALLERY_OUTPUT_DIR);
   QDir().mkpath(out);
+  // Every picture's preference store has a folder in this one. A page's work may still write
+  // there after its picture is taken (a report closed with its consent dialog open records the
+  // answer), which would make a folder of the picture's own again once it had gone.
+  QTemporaryDir folders;
+  if (!folders.isValid()) {
+    std::fprintf(stderr, "gallery: no temporary folder: %s\n", qPrintable(folders.errorString()));
+    return 1;
+  }
   int failures = 0;
   int pictures = 0;
   const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -195,8 +203,9 @@ int main(int argc, char** argv) {
                                    .arg(size.height())
                                    .arg(dark ? "dark" : "light", locale);
           try {
-            QTemporaryDir dir;
-            auto prefs = vt::test::wait(vt::SharedPreferences::open(dir.filePath("prefs.json")));
+            const QString folder = folders.filePath(name.chopped(4));
+            auto prefs =
+                vt::test::wait(vt::SharedPreferences::open(folder + QStringLiteral("/prefs.json")));
             vt::test::wait(prefs->setString("app_locale", locale));
             vt::test::wait(prefs->setString("theme_mode", dark ? "dark" : "light"));
             std::vector<vt::Override> overrides{vt::sharedPrefsProvider.overrideWithValue(prefs)};
@@ -246,6 +255,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  vt::test::spin(200);  // what the last pictures' pages still write, before the folders go
   std::fprintf(stderr, "gallery: %d pictures in %s, %d failures\n", pictures, qPrintable(out),
                failures);
   return failures == 0 && pictures > 0 ? 0 : 1;
