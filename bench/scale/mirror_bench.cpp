@@ -423,9 +423,10 @@ struct World {
   }
 };
 
+World* g_world = nullptr;  // lives to the end of the process; its folder goes before it
 World& world() {
-  static World* w = new World();  // lives to the end of the process
-  return *w;
+  if (!g_world) g_world = new World();
+  return *g_world;
 }
 
 void BM_RemoteEdit(benchmark::State& state) {
@@ -688,5 +689,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::fflush(stdout);
+  // The process ends without taking the world down, but its copy of the fixture goes.
+  if (g_world) g_world->dir.remove();
   std::_Exit(0);
 }

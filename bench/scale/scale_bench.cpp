@@ -157,9 +157,11 @@ class FrameCounter : public QObject {
   int frames_ = 0;
 };
 
+// Lives to the end of the process (its pages' writes); its folder goes before.
+World* g_world = nullptr;
 World& world() {
-  static World* w = new World();  // lives to the end of the process (its pages' writes)
-  return *w;
+  if (!g_world) g_world = new World();
+  return *g_world;
 }
 
 // With VT_PERF_CTL naming the control fifo of `perf record --control fifo:...`, the profile
@@ -421,5 +423,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::fflush(stdout);
+  // The process ends without taking the world down, but its copy of the fixture goes.
+  if (g_world) g_world->dir.remove();
   std::_Exit(0);
 }
