@@ -14,9 +14,13 @@
 // The counters are MB from /proc/self/smaps_rollup of the measured process: "rss_mb" split into
 // "anon_mb" and "file_mb", the proportional set "pss_mb" split the same way, and "heap_mb" what
 // the C library's heap holds in use. Goal: the app's resident set after every page, idle,
-// ≤ 60 MB. With VT_MEMORY_MAPS=1 the measured process also prints its largest mappings by
-// resident size to standard error, and with VT_MEMORY_AFTER_CHANGE=1 the figures after one more
-// block written through the mirror (the database client's code it runs again).
+// ≤ 60 MB. Beside them, "reclaimed_mb" and "memory_stall_ms": what the kernel reclaimed from
+// all processes, and how long tasks waited for memory, while the measured process ran. A
+// machine short of memory takes back the file-backed pages a process mapped and no longer
+// touches (most of what the tour mapped), and the figures read lower than with memory to spare.
+// With VT_MEMORY_MAPS=1 the measured process also prints its largest mappings by resident size to
+// standard error, and with VT_MEMORY_AFTER_CHANGE=1 the figures after one more block written
+// through the mirror (the database client's code it runs again).
 
 #include "app/app_entry.h"
 #include "app/app_wiring.h"
@@ -388,15 +392,56 @@ int runApp(int argc, char** argv) {
   std::fflush(stderr);
   cloud.closeWriteChannel();
   cloud.waitForFinished(5000);
+  // The process ends without taking the app down, but its folder goes.
+  dir.remove();
   std::_Exit(0);
 }
 
-// Runs this program again in `mode` and reads the figures it prints.
-Resident measureChild(const char* mode) {
+// What the kernel took back from all processes so far: the pages it reclaimed (MB) and the time
+// tasks stalled waiting for memory (ms).
+struct Reclaim {
+  double mb = 0;
+  double stallMs = 0;
+};
+
+Reclaim readReclaim() {
+  Reclaim r;
+  QFile vmstat(QStringLiteral("/proc/vmstat"));
+  if (vmstat.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : vmstat.readAll().split('\n')) {
+      if (line.startsWith("pgsteal_kswapd ") || line.startsWith("pgsteal_direct ")) {
+        r.mb += line.mid(line.indexOf(' ') + 1).toDouble() * 4096 / (1024 * 1024);
+      }
+    }
+  }
+  QFile pressure(QStringLiteral("/proc/pressure/memory"));
+  if (pressure.open(QIODevice::ReadOnly)) {
+    const QByteArray some = pressure.readLine();
+    const int at = some.indexOf("total=");
+    if (some.startsWith("some ") && at >= 0)
+      r.stallMs = some.mid(at + 6).trimmed().toDouble() / 1000;
+  }
+  return r;
+}
+
+// Runs this program again in `mode` and reads the figures it prints; `reclaimed` gets what the
+// kernel reclaimed meanwhile.
+Resident measureChild(const char* mode, Reclaim& reclaimed) {
+  const Reclaim before = readReclaim();
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
   if (!child.waitForFinished(300'000)) throw std::runtime_error("the measured process hung");
+  const Reclaim after = readReclaim();
+  reclaimed = {after.mb - before.mb, after.stallMs - before.stallMs};
+  // Only a machine short of memory takes mapped pages from a process; reclaiming the file cache
+  // that no process maps leaves the figures as they are.
+  if (reclaimed.stallMs >= 1000) {
+    std::fprintf(stderr,
+                 "memory_bench: tasks waited %.0f ms for memory while %s ran (%.0f MB reclaimed): "
+                 "the figures may be low\n",
+                 reclaimed.stallMs, mode, reclaimed.mb);
+  }
   for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
     if (!line.startsWith("resident ")) continue;
     const QList<QByteArray> f = line.mid(9).split(' ');
@@ -407,7 +452,9 @@ Resident measureChild(const char* mode) {
   throw std::runtime_error("the measured process printed no figures");
 }
 
-void report(benchmark::State& state, const Resident& r) {
+void report(benchmark::State& state, const Resident& r, const Reclaim& reclaimed) {
+  state.counters["reclaimed_mb"] = reclaimed.mb;
+  state.counters["memory_stall_ms"] = reclaimed.stallMs;
   state.counters["rss_mb"] = r.rss;
   state.counters["anon_mb"] = r.anon;
   state.counters["file_mb"] = r.file;
@@ -419,15 +466,21 @@ void report(benchmark::State& state, const Resident& r) {
 
 void BM_Memory_BareWindow(benchmark::State& state) {
   Resident r;
-  for (auto _ : state) r = measureChild("--bare");
-  report(state, r);
+  Reclaim reclaimed;
+  for (auto _ : state) r = measureChild("--bare", reclaimed);
+  report(state, r, reclaimed);
 }
 
 void BM_Memory_SmallAccountAfterEveryPage(benchmark::State& state) {
   Resident r;
-  for (auto _ : state) r = measureChild("--app");
-  report(state, r);
+  Reclaim reclaimed;
+  for (auto _ : state) r = measureChild("--app", reclaimed);
+  report(state, r, reclaimed);
   state.counters["goal_mb"] = 60;
+  std::fprintf(stderr,
+               "small account after every page, idle: resident set %.1f MB (goal 60 MB; "
+               "anonymous %.1f, file-backed %.1f)\n",
+               r.rss, r.anon, r.file);
 }
 
 BENCHMARK(BM_Memory_BareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
