@@ -4,6 +4,7 @@
 // injected (a refused commit, a dropped stream, a malformed document, a change of user mid-run).
 
 #include "core/utils/clock.h"
+#include "core/utils/planner_rules.h"
 #include "data/local/sync_outbox.h"
 #include "data/models/time_block_fields.h"
 #include "data/repositories/planner_repository.h"
@@ -39,6 +40,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(vt::firestore::Value)
+Q_DECLARE_METATYPE(std::vector<std::size_t>)
 
 using vt::DateTime;
 using vt::FirestoreToLocalSyncResult;
@@ -112,6 +114,61 @@ struct Fixture {
         5000));
     vt::test::spin(300);
     wait(device->engine->waitForRuns());
+  }
+};
+
+// A device whose planner holds blocks the cloud lacks, over a client whose calls the service
+// holds fail soon (a commit is then tried again while the mirror runs).
+struct UploadFixture {
+  FakeFirestore service;
+  std::shared_ptr<FakeFirebaseAuth> auth = std::make_shared<FakeFirebaseAuth>();
+  std::shared_ptr<vt::firestore::Firestore> client;
+  std::unique_ptr<SyncDevice> device;
+  // The blocks added, with their starts, in id order: the order the start reads them in.
+  std::vector<std::pair<QString, DateTime>> blocks;
+
+  UploadFixture() {
+    vt::firestore::FirestoreSettings settings = service.settings();
+    settings.callTimeout = std::chrono::milliseconds(1000);
+    client = vt::firestore::createGrpcFirestore(settings);
+    auth->signIn(kUid, QStringLiteral("u1@example.com"));
+    device = std::make_unique<SyncDevice>(client, auth, quickOptions());
+    device->own(kUid);
+  }
+
+  // Adds blocks of ten minutes, one a minute apart.
+  void addBlocks(int count) {
+    for (int i = 0; i < count; ++i) {
+      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
+      blocks.emplace_back(wait(device->local->createTimeBlock(vt::TimeBlockFields{
+                              QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
+                              start.addMinutes(10)})),
+                          start);
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+
+  std::size_t outboxDocuments() const {
+    return wait(device->db->transaction(
+                    [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
+        .size();
+  }
+
+  // Every local block is in the cloud as it is here; a block deleted here also with the time of
+  // its deletion.
+  void verifyCloudHoldsEveryBlock(std::size_t count, const std::vector<QString>& deleted = {}) {
+    const auto local =
+        wait(vt::sync::readLocalDocuments(*device->db, vt::sync::Collection::timeBlocks));
+    QCOMPARE(local.size(), count);
+    for (const auto& doc : local) {
+      auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
+      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
+      if (std::find(deleted.begin(), deleted.end(), doc.id) != deleted.end()) {
+        QVERIFY2(cloud->erase("deletedAt") == 1, qPrintable(doc.id));
+      }
+      QCOMPARE(*cloud, doc.fields);
+    }
   }
 };
 
@@ -1187,41 +1244,20 @@ class SyncServiceFakeTest : public QObject {
 
   void uploadSendsPagesAsRecordedAndLosesNothing() {
     QFETCH(bool, quit);
-    FakeFirestore service;
-    vt::firestore::FirestoreSettings settings = service.settings();
-    // A commit the service holds fails soon, and is tried again while the mirror runs.
-    settings.callTimeout = std::chrono::milliseconds(1000);
-    std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(settings);
-    auto auth = std::make_shared<FakeFirebaseAuth>();
-    auth->signIn(kUid, QStringLiteral("u1@example.com"));
-    SyncDevice d(client, auth, quickOptions());
-    d.own(kUid);
+    UploadFixture f;
+    auto& d = *f.device;
     constexpr int kBlocks = 4'000;
-    std::vector<std::pair<QString, DateTime>> blocks;
-    for (int i = 0; i < kBlocks; ++i) {
-      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
-      blocks.emplace_back(wait(d.local->createTimeBlock(vt::TimeBlockFields{
-                              QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
-                              start.addMinutes(10)})),
-                          start);
-    }
-    std::sort(blocks.begin(), blocks.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto outboxDocuments = [&d]() {
-      return wait(d.db->transaction(
-                      [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
-          .size();
-    };
+    f.addBlocks(kBlocks);
 
-    service.answerNever(true);
+    f.service.answerNever(true);
     d.engine->startRealtimeSync(kUid);
-    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() >= 500, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() >= 500, 10000);
     vt::test::spin(1500);
-    // Four commits on their way and the page waiting for them at most.
-    QVERIFY2(outboxDocuments() <= 2'500, qPrintable(QString::number(outboxDocuments())));
+    // Four commits on their way, the page waiting for them and the one recorded ahead at most.
+    QVERIFY2(f.outboxDocuments() <= 3'000, qPrintable(QString::number(f.outboxDocuments())));
     // One row among those on their way, one among those not read yet.
-    const auto& [sentId, sentStart] = blocks.front();
-    const auto& [laterId, laterStart] = blocks.back();
+    const auto& [sentId, sentStart] = f.blocks.front();
+    const auto& [laterId, laterStart] = f.blocks.back();
     d.updateBlock(kUid, sentId, QStringLiteral("edited while on its way"), sentStart,
                   sentStart.addMinutes(10));
     d.updateBlock(kUid, laterId, QStringLiteral("edited before it was read"), laterStart,
@@ -1229,24 +1265,18 @@ class SyncServiceFakeTest : public QObject {
     if (quit) {
       d.engine->stopRealtimeSync();
       wait(d.engine->waitForRuns());
-      d.engine = std::make_shared<SyncService>(d.db, client, auth, d.prefs, quickOptions());
+      d.engine = std::make_shared<SyncService>(d.db, f.client, f.auth, d.prefs, quickOptions());
     }
-    service.answerNever(false);
+    f.service.answerNever(false);
     if (quit) d.engine->startRealtimeSync(kUid);
 
     // A loaded machine running the whole suite in parallel needs about a minute here.
-    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0, 150000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() == 0, 150000);
     wait(d.engine->waitForWrites());
-    const auto local = wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks));
-    QCOMPARE(static_cast<int>(local.size()), kBlocks);
-    for (const auto& doc : local) {
-      const auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
-      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
-      QCOMPARE(*cloud, doc.fields);
-    }
-    QCOMPARE(service.document(docPath(kUid, "timeBlocks", sentId))->at("title"),
+    f.verifyCloudHoldsEveryBlock(kBlocks);
+    QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", sentId))->at("title"),
              Value("edited while on its way"));
-    QCOMPARE(service.document(docPath(kUid, "timeBlocks", laterId))->at("title"),
+    QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", laterId))->at("title"),
              Value("edited before it was read"));
   }
 
@@ -1263,69 +1293,115 @@ class SyncServiceFakeTest : public QObject {
 
   void aWaitingPageSendsWhatTheOutboxHoldsWhenItGoes() {
     QFETCH(bool, signOut);
-    FakeFirestore service;
-    vt::firestore::FirestoreSettings settings = service.settings();
-    // A commit the service holds fails soon, and is tried again while the mirror runs.
-    settings.callTimeout = std::chrono::milliseconds(1000);
-    std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(settings);
-    auto auth = std::make_shared<FakeFirebaseAuth>();
-    auth->signIn(kUid, QStringLiteral("u1@example.com"));
-    SyncDevice d(client, auth, quickOptions());
-    d.own(kUid);
-    // Four pages on their way, a fifth recorded and waiting, a part of one not read yet.
-    constexpr int kBlocks = 2'600;
-    std::vector<std::pair<QString, DateTime>> blocks;
-    for (int i = 0; i < kBlocks; ++i) {
-      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
-      blocks.emplace_back(wait(d.local->createTimeBlock(vt::TimeBlockFields{
-                              QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
-                              start.addMinutes(10)})),
-                          start);
-    }
-    std::sort(blocks.begin(), blocks.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto outboxDocuments = [&d]() {
-      return wait(d.db->transaction(
-                      [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
-          .size();
-    };
+    UploadFixture f;
+    auto& d = *f.device;
+    // Four pages on their way, a fifth recorded and waiting, a sixth recorded ahead, a part of
+    // one not read yet.
+    constexpr int kBlocks = 3'100;
+    f.addBlocks(kBlocks);
 
-    service.answerNoBatch(true);
+    f.service.answerNoBatch(true);
     d.engine->startRealtimeSync(kUid);
-    QTRY_COMPARE_WITH_TIMEOUT(outboxDocuments(), std::size_t{2'500}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.outboxDocuments(), std::size_t{3'000}, 20000);
     vt::test::spin(500);
-    QCOMPARE(outboxDocuments(), std::size_t{2'500});
-    const auto& [editedId, editedStart] = blocks[2'000];
+    QCOMPARE(f.outboxDocuments(), std::size_t{3'000});
+    const auto& [editedId, editedStart] = f.blocks[2'000];
     const QString edited = QStringLiteral("edited while its page waited");
     d.updateBlock(kUid, editedId, edited, editedStart, editedStart.addMinutes(10));
     // Its own write of one document goes through, with every field the outbox held for it.
     const QString editedPath = docPath(kUid, "timeBlocks", editedId);
-    QTRY_VERIFY_WITH_TIMEOUT(service.document(editedPath).has_value(), 10000);
-    QCOMPARE(service.document(editedPath)->at("title"), Value(edited));
-    QTRY_COMPARE_WITH_TIMEOUT(outboxDocuments(), std::size_t{2'499}, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.service.document(editedPath).has_value(), 10000);
+    QCOMPARE(f.service.document(editedPath)->at("title"), Value(edited));
+    QTRY_COMPARE_WITH_TIMEOUT(f.outboxDocuments(), std::size_t{2'999}, 10000);
     // The commits on their way fail (they were taken and are never answered) and, while the
     // mirror runs, are tried again; the waiting page goes when the first of them has ended.
-    service.answerNoBatch(false);
+    f.service.answerNoBatch(false);
     if (signOut) {
       d.engine->stopRealtimeSync();
-      auth->signOutNow();
+      f.auth->signOutNow();
       wait(d.engine->waitForRuns());
-      auth->signIn(kUid, QStringLiteral("u1@example.com"));
+      f.auth->signIn(kUid, QStringLiteral("u1@example.com"));
       d.engine->startRealtimeSync(kUid);
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
     wait(d.engine->waitForWrites());
     vt::test::spin(300);
-    QCOMPARE(service.document(editedPath)->at("title"), Value(edited));
+    QCOMPARE(f.service.document(editedPath)->at("title"), Value(edited));
     QCOMPARE(d.block(editedId)->title, edited);
-    const auto local = wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks));
-    QCOMPARE(static_cast<int>(local.size()), kBlocks);
-    for (const auto& doc : local) {
-      const auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
-      QVERIFY2(cloud.has_value(), qPrintable(doc.id));
-      QCOMPARE(*cloud, doc.fields);
+    f.verifyCloudHoldsEveryBlock(kBlocks);
+  }
+
+  // A block deleted or edited here while the start uploads what the cloud lacks stays deleted
+  // or edited in the cloud, and whole, wherever its row is in the upload when its own write goes
+  // out at once: in the page recorded and waiting for the commits on their way, in the page read
+  // and recorded ahead of it, or among the rows not read yet (an edit of one, sent with the
+  // fields it changed, then has the others sent with its page). Whether the upload carries on
+  // or the user signs out and in again before the rest is sent.
+  void aChangeEndingWhileItsRowIsUploadedIsKept_data() {
+    QTest::addColumn<bool>("signOut");
+    QTest::addColumn<std::vector<std::size_t>>("edits");
+    QTest::newRow("carries on") << false << std::vector<std::size_t>{2'101, 2'701, 3'051};
+    QTest::newRow("signs out and in again") << true << std::vector<std::size_t>{2'101, 2'701};
+  }
+
+  void aChangeEndingWhileItsRowIsUploadedIsKept() {
+    QFETCH(bool, signOut);
+    QFETCH(std::vector<std::size_t>, edits);
+    UploadFixture f;
+    auto& d = *f.device;
+    constexpr int kBlocks = 3'100;
+    f.addBlocks(kBlocks);
+
+    f.service.answerNoBatch(true);
+    d.engine->startRealtimeSync(kUid);
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() >= 2'500, 20000);
+    // Until the upload waits for the commits on their way.
+    for (std::size_t before = 0; before != f.outboxDocuments();) {
+      before = f.outboxDocuments();
+      vt::test::spin(500);
     }
+    const QString deletedStatus = QLatin1String(vt::PlannerRules::kDeletedStatus);
+    std::vector<QString> deletedIds;
+    std::vector<QString> editedIds;
+    for (const std::size_t i : {std::size_t{2'100}, std::size_t{2'700}, std::size_t{3'050}}) {
+      d.deleteBlock(kUid, f.blocks[i].first);
+      deletedIds.push_back(f.blocks[i].first);
+    }
+    for (const std::size_t i : edits) {
+      const auto& [id, start] = f.blocks[i];
+      d.updateBlock(kUid, id, QStringLiteral("edited during the upload"), start,
+                    start.addMinutes(20));
+      editedIds.push_back(id);
+    }
+    // The deletions went out at once, one by one.
+    for (const QString& id : deletedIds) {
+      const auto cloud = f.service.document(docPath(kUid, "timeBlocks", id));
+      QVERIFY2(cloud && cloud->at("status") == Value(deletedStatus), qPrintable(id));
+    }
+    f.service.answerNoBatch(false);
+    if (signOut) {
+      d.engine->stopRealtimeSync();
+      f.auth->signOutNow();
+      wait(d.engine->waitForRuns());
+      f.auth->signIn(kUid, QStringLiteral("u1@example.com"));
+      d.engine->startRealtimeSync(kUid);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
+    wait(d.engine->waitForWrites());
+    vt::test::spin(300);
+    for (const QString& id : deletedIds) {
+      QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", id))->at("status"),
+               Value(deletedStatus));
+      QCOMPARE(d.block(id)->status, deletedStatus);
+    }
+    for (const QString& id : editedIds) {
+      QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", id))->at("title"),
+               Value("edited during the upload"));
+      QCOMPARE(d.block(id)->title, QStringLiteral("edited during the upload"));
+    }
+    f.verifyCloudHoldsEveryBlock(kBlocks, deletedIds);
   }
 
   // Mended: while the start sends more than one commit's worth of rows the cloud lacks, the
@@ -1343,64 +1419,45 @@ class SyncServiceFakeTest : public QObject {
   void uploadWithoutTheCollectionsListener() {
     QFETCH(int, blocks);
     QFETCH(bool, held);
-    FakeFirestore service;
-    vt::firestore::FirestoreSettings settings = service.settings();
-    // A commit the service holds fails soon, and is tried again while the mirror runs.
-    settings.callTimeout = std::chrono::milliseconds(1000);
-    std::shared_ptr<vt::firestore::Firestore> client = vt::firestore::createGrpcFirestore(settings);
-    auto auth = std::make_shared<FakeFirebaseAuth>();
-    auth->signIn(kUid, QStringLiteral("u1@example.com"));
-    SyncDevice d(client, auth, quickOptions());
-    d.own(kUid);
-    service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("shared", "2026"));
+    UploadFixture f;
+    auto& d = *f.device;
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("shared", "2026"));
     (void)wait(d.engine->downloadFirestoreToLocal(kUid));
-    std::vector<std::pair<QString, DateTime>> local;
-    for (int i = 0; i < blocks; ++i) {
-      const DateTime start = at(2026, 3, 9, 6).addMinutes(i);
-      local.emplace_back(wait(d.local->createTimeBlock(vt::TimeBlockFields{
-                             QStringLiteral("block %1").arg(i), QStringLiteral("growth"), 1, start,
-                             start.addMinutes(10)})),
-                         start);
-    }
-    const auto outboxDocuments = [&d]() {
-      return wait(d.db->transaction(
-                      [](vt::sql::Transaction& tx) { return vt::SyncOutbox::documents(tx, kUid); }))
-          .size();
-    };
+    f.addBlocks(blocks);
 
-    service.answerNever(true);
+    f.service.answerNever(true);
     d.engine->startRealtimeSync(kUid);
-    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() >= static_cast<std::size_t>(std::min(blocks, 500)),
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() >= static_cast<std::size_t>(std::min(blocks, 500)),
                              10000);
     vt::test::spin(500);
     // A stream is closed a moment after the service removed its target.
-    QTRY_COMPARE_WITH_TIMEOUT(service.openListenStreams(), held ? 4 : 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.service.openListenStreams(), held ? 4 : 5, 5000);
     QCOMPARE(d.engine->listenersLive(), !held);
-    // Another device, while the upload waits for the service.
-    service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("remote edit", "2027"));
-    service.deliverChange(docPath(kUid, "timeBlocks", "remote"), blockDoc("remote new", "2027"));
+    // Another device, while the upload waits for the f.service.
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("remote edit", "2027"));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "remote"), blockDoc("remote new", "2027"));
     // And this device.
-    const auto& [editedId, editedStart] = local.back();
+    const auto& [editedId, editedStart] = f.blocks.back();
     d.updateBlock(kUid, editedId, QStringLiteral("edited during the upload"), editedStart,
                   editedStart.addMinutes(10));
-    service.answerNever(false);
+    f.service.answerNever(false);
 
-    QTRY_VERIFY_WITH_TIMEOUT(outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
     wait(d.engine->waitForWrites());
     QTRY_COMPARE_WITH_TIMEOUT(d.block("shared")->title, QStringLiteral("remote edit"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(d.block("remote").has_value(), 10000);
-    QCOMPARE(service.openListenStreams(), 5);
-    QCOMPARE(service.document(docPath(kUid, "timeBlocks", editedId))->at("title"),
+    QCOMPARE(f.service.openListenStreams(), 5);
+    QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", editedId))->at("title"),
              Value("edited during the upload"));
     for (const auto& doc :
          wait(vt::sync::readLocalDocuments(*d.db, vt::sync::Collection::timeBlocks))) {
       if (doc.id == QLatin1String("shared") || doc.id == QLatin1String("remote")) continue;
-      const auto cloud = service.document(docPath(kUid, "timeBlocks", doc.id));
+      const auto cloud = f.service.document(docPath(kUid, "timeBlocks", doc.id));
       QVERIFY2(cloud.has_value(), qPrintable(doc.id));
       QCOMPARE(*cloud, doc.fields);
     }
     // Later changes arrive live.
-    service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("live", "2028"));
+    f.service.deliverChange(docPath(kUid, "timeBlocks", "shared"), blockDoc("live", "2028"));
     QTRY_COMPARE_WITH_TIMEOUT(d.block("shared")->title, QStringLiteral("live"), 5000);
   }
 

@@ -486,75 +486,91 @@ QCoro::Task<std::vector<QString>> idsNotIn(AppDatabase& db, const T& table,
   co_return ids;
 }
 
-template <class Row>
-void noteLast(LocalDocumentPage& page, const std::vector<Row>& rows) {
+// Appends the rows as their documents and notes the last row's id (the settings row is no
+// document). Fails with TypeError when a cycle's stored list text is not JSON.
+void addDocuments(LocalDocumentPage& page, const std::vector<Cycles::Row>& rows) {
   if (!rows.empty()) page.lastId = rows.back().id;
+  for (const auto& r : rows) {
+    ValueMap f{{"cycleId", r.id},
+               {"title", r.title},
+               {"cycleIndex", r.cycleIndex},
+               {"startDate", r.startDate},
+               {"endDate", r.endDate},
+               {"status", r.status},
+               {"goal", r.goal},
+               {"goalTodos", Value::fromJson(decodeStrictList(r.goalTodos, "goal to-dos"))},
+               {"habitItems", Value::fromJson(decodeStrictList(r.habitItems, "habit items"))},
+               {"createdAt", r.createdAt},
+               {"updatedAt", r.updatedAt}};
+    page.docs.push_back({Collection::cycles, r.id, r.updatedAt, std::move(f)});
+  }
+}
+
+void addDocuments(LocalDocumentPage& page, const std::vector<Templates::Row>& rows) {
+  if (!rows.empty()) page.lastId = rows.back().id;
+  for (const auto& r : rows) {
+    page.docs.push_back({Collection::weeklyTemplates, r.id, r.updatedAt,
+                         Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
+  }
+}
+
+void addDocuments(LocalDocumentPage& page, const std::vector<Blocks::Row>& rows) {
+  if (!rows.empty()) page.lastId = rows.back().id;
+  for (const auto& r : rows) {
+    page.docs.push_back({Collection::timeBlocks, r.id, r.updatedAt, cloudTimeBlockDocument(r)});
+  }
+}
+
+void addDocuments(LocalDocumentPage& page, const std::vector<Sleep::Row>& rows) {
+  if (!rows.empty()) page.lastId = rows.back().id;
+  for (const auto& r : rows) {
+    ValueMap f{{"date", r.date}, {"hours", r.hours}, {"updatedAt", r.updatedAt}};
+    page.docs.push_back({Collection::sleep, r.id, r.updatedAt, std::move(f)});
+  }
+}
+
+void addDocuments(LocalDocumentPage& page, const std::vector<Reviews::Row>& rows) {
+  if (!rows.empty()) page.lastId = rows.back().id;
+  for (const auto& r : rows) {
+    if (r.id == QLatin1String(kSettingsRowId)) continue;
+    page.docs.push_back({Collection::reviews, r.id, r.updatedAt,
+                         Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
+  }
 }
 
 QCoro::Task<LocalDocumentPage> readDocuments(AppDatabase& db, Collection collection,
                                              std::optional<QString> afterId,
-                                             std::optional<int> limit,
-                                             std::optional<std::vector<QString>> ids = {}) {
+                                             std::optional<int> limit) {
+  const std::optional<std::vector<QString>> all;
   LocalDocumentPage page;
-  std::vector<LocalDocument>& docs = page.docs;
   switch (collection) {
     case Collection::cycles: {
       const auto rows =
-          co_await db.select(db.localCycles(), pageQuery<Cycles>(afterId, limit, ids));
-      noteLast(page, rows);
-      for (const auto& r : rows) {
-        ValueMap f{{"cycleId", r.id},
-                   {"title", r.title},
-                   {"cycleIndex", r.cycleIndex},
-                   {"startDate", r.startDate},
-                   {"endDate", r.endDate},
-                   {"status", r.status},
-                   {"goal", r.goal},
-                   {"goalTodos", Value::fromJson(decodeStrictList(r.goalTodos, "goal to-dos"))},
-                   {"habitItems", Value::fromJson(decodeStrictList(r.habitItems, "habit items"))},
-                   {"createdAt", r.createdAt},
-                   {"updatedAt", r.updatedAt}};
-        docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
-      }
+          co_await db.select(db.localCycles(), pageQuery<Cycles>(afterId, limit, all));
+      addDocuments(page, rows);
       break;
     }
     case Collection::weeklyTemplates: {
       const auto rows =
-          co_await db.select(db.localWeeklyTemplates(), pageQuery<Templates>(afterId, limit, ids));
-      noteLast(page, rows);
-      for (const auto& r : rows) {
-        docs.push_back({collection, r.id, r.updatedAt,
-                        Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
-      }
+          co_await db.select(db.localWeeklyTemplates(), pageQuery<Templates>(afterId, limit, all));
+      addDocuments(page, rows);
       break;
     }
     case Collection::timeBlocks: {
       const auto rows =
-          co_await db.select(db.localTimeBlocks(), pageQuery<Blocks>(afterId, limit, ids));
-      noteLast(page, rows);
-      for (const auto& r : rows) {
-        docs.push_back({collection, r.id, r.updatedAt, cloudTimeBlockDocument(r)});
-      }
+          co_await db.select(db.localTimeBlocks(), pageQuery<Blocks>(afterId, limit, all));
+      addDocuments(page, rows);
       break;
     }
     case Collection::sleep: {
-      const auto rows = co_await db.select(db.localSleep(), pageQuery<Sleep>(afterId, limit, ids));
-      noteLast(page, rows);
-      for (const auto& r : rows) {
-        ValueMap f{{"date", r.date}, {"hours", r.hours}, {"updatedAt", r.updatedAt}};
-        docs.push_back({collection, r.id, r.updatedAt, std::move(f)});
-      }
+      const auto rows = co_await db.select(db.localSleep(), pageQuery<Sleep>(afterId, limit, all));
+      addDocuments(page, rows);
       break;
     }
     case Collection::reviews: {
       const auto rows =
-          co_await db.select(db.localReviews(), pageQuery<Reviews>(afterId, limit, ids));
-      noteLast(page, rows);
-      for (const auto& r : rows) {
-        if (r.id == QLatin1String(kSettingsRowId)) continue;
-        docs.push_back({collection, r.id, r.updatedAt,
-                        Value::mapFromJson(LocalPlannerRepository::decodeJsonMap(r.data))});
-      }
+          co_await db.select(db.localReviews(), pageQuery<Reviews>(afterId, limit, all));
+      addDocuments(page, rows);
       break;
     }
   }
@@ -608,13 +624,31 @@ QCoro::Task<std::vector<QString>> readLocalIdsNotIn(AppDatabase& db, Collection 
   co_return ids;
 }
 
-QCoro::Task<std::vector<LocalDocument>> readLocalDocumentsWithIds(AppDatabase& db,
-                                                                  Collection collection,
-                                                                  std::vector<QString> ids) {
-  if (ids.empty()) co_return std::vector<LocalDocument>();
-  auto read = readDocuments(db, collection, std::nullopt, std::nullopt, std::move(ids));
-  LocalDocumentPage page = co_await std::move(read);
-  co_return std::move(page.docs);
+std::vector<LocalDocument> localDocumentsWithIds(sql::Transaction& tx, const AppDatabase& db,
+                                                 Collection collection,
+                                                 const std::vector<QString>& ids) {
+  LocalDocumentPage page;
+  if (ids.empty()) return {};
+  const std::optional<std::vector<QString>> only = ids;
+  switch (collection) {
+    case Collection::cycles:
+      addDocuments(page, tx.select(db.localCycles(), pageQuery<Cycles>({}, {}, only)));
+      break;
+    case Collection::weeklyTemplates:
+      addDocuments(page,
+                   tx.select(db.localWeeklyTemplates(), pageQuery<Templates>({}, {}, only)));
+      break;
+    case Collection::timeBlocks:
+      addDocuments(page, tx.select(db.localTimeBlocks(), pageQuery<Blocks>({}, {}, only)));
+      break;
+    case Collection::sleep:
+      addDocuments(page, tx.select(db.localSleep(), pageQuery<Sleep>({}, {}, only)));
+      break;
+    case Collection::reviews:
+      addDocuments(page, tx.select(db.localReviews(), pageQuery<Reviews>({}, {}, only)));
+      break;
+  }
+  return std::move(page.docs);
 }
 
 QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {

@@ -123,9 +123,12 @@ struct LocalDocumentPage {
                                                                   Collection collection,
                                                                   std::set<QString> known);
 // The collection's rows with these ids as their documents, in id order (an id without a row is
-// left out). Fails as readLocalDocuments.
-[[nodiscard]] QCoro::Task<std::vector<LocalDocument>> readLocalDocumentsWithIds(
-    AppDatabase& database, Collection collection, std::vector<QString> ids);
+// left out), read inside a transaction on the database's worker thread. Fails as
+// readLocalDocuments.
+[[nodiscard]] std::vector<LocalDocument> localDocumentsWithIds(sql::Transaction& tx,
+                                                               const AppDatabase& database,
+                                                               Collection collection,
+                                                               const std::vector<QString>& ids);
 
 // The local settings row: its settings map (none when the row or its "settings" key is
 // missing) and its updated_at.

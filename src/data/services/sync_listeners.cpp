@@ -579,8 +579,8 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
   const QString uid = listener->uid;
   const QString name = QLatin1String(sync::collectionName(listener->collection));
   // The ids the cloud lacks are found first, without building any document; those rows are
-  // then read a page at a time and recorded per page. The commits that send them go on behind
-  // the deliveries, a few at once (recordMissing starts them).
+  // then read and recorded a page at a time. The commits that send them go on behind the
+  // deliveries, a few at once (SyncUnsentStore::send starts them).
   std::size_t recorded = 0;
   bool complete = true;
   std::vector<QString> lacking;
@@ -595,53 +595,28 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
     complete = false;
   }
   if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
+  // Each page is read and recorded in one transaction on the database's thread, so a local
+  // change ending meanwhile is never recorded over with an older copy. The next page is read and
+  // recorded while this one waits for a commit on its way to end: beyond those, at most two
+  // pages are held.
   const std::size_t pageSize = firestore::kMaxWritesPerBatch;
-  for (std::size_t start = 0; complete && start < lacking.size(); start += pageSize) {
-    std::vector<QString> pageIds(
-        lacking.begin() + static_cast<std::ptrdiff_t>(start),
-        lacking.begin() + static_cast<std::ptrdiff_t>(std::min(lacking.size(), start + pageSize)));
-    std::vector<sync::LocalDocument> docs;
+  // A document with a write waiting or on its way is recorded too: a local change records only
+  // the fields it changed, so that write alone would leave the others out of the cloud. The
+  // fields it waits to send are newer and stay; the page's commit leaves the document to it.
+  const auto recordPage = [&](std::size_t start) {
+    const auto first = lacking.begin() + static_cast<std::ptrdiff_t>(start);
+    std::vector<QString> ids(first, first + static_cast<std::ptrdiff_t>(
+                                                std::min(pageSize, lacking.size() - start)));
+    return unsent_.recordRows(uid, listener->collection, std::move(ids));
+  };
+  std::optional<QCoro::Task<std::vector<SyncUnsentStore::Recorded>>> next;
+  if (complete && !lacking.empty()) next.emplace(recordPage(0));
+  for (std::size_t start = 0; next; start += pageSize) {
+    std::vector<SyncUnsentStore::Recorded> page;
     try {
-      auto read =
-          sync::readLocalDocumentsWithIds(*context_.db, listener->collection, std::move(pageIds));
-      docs = co_await std::move(read);
-    } catch (...) {
-      if (*alive) {
-        log::debug(QStringLiteral("SyncService: reconcile read failed for ") + listener->path +
-                   QStringLiteral(": ") + SyncRunContext::errorText(std::current_exception()));
-      }
-      complete = false;
-      break;
-    }
-    if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
-    std::vector<std::pair<QString, Json>> missing;
-    for (const auto& doc : docs) {
-      // A write of the document waiting or on its way puts it in the cloud with what the outbox
-      // holds. The copy read above may be older than that write: sent after it, it would bring
-      // back values another device has replaced meanwhile.
-      if (pushes_.isQueued(SyncPushTarget::document(uid, name, doc.id).key)) continue;
-      try {
-        missing.emplace_back(doc.id, Value::mapToJson(doc.fields));
-      } catch (...) {
-      }
-    }
-    docs.clear();
-    if (missing.empty()) continue;
-    if (!listener->held && recorded + missing.size() > kHoldListenerAbove) {
-      // The first snapshot is in hand; what arrives meanwhile comes when it listens again.
-      log::debug(QStringLiteral("SyncService: holding the listener of ") + listener->path +
-                 QStringLiteral(" while the start sends what it lacks"));
-      listener->held = true;
-      listener->subscription.cancel();
-    }
-    log::debug(QStringLiteral("SyncService: pushing ") + QString::number(missing.size()) +
-               QStringLiteral(" local documents that ") + listener->path +
-               QStringLiteral(" lacks"));
-    recorded += missing.size();
-    try {
-      // Recorded first, so they are sent again after a failure or a quit.
-      auto record = unsent_.recordMissing(uid, name, std::move(missing));
-      co_await std::move(record);
+      auto current = std::move(*next);
+      next.reset();
+      page = co_await std::move(current);
     } catch (...) {
       if (*alive) {
         log::debug(QStringLiteral("SyncService: reconcile record failed for ") + listener->path +
@@ -651,6 +626,25 @@ QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
       break;
     }
     if (!*alive || !context_.isCurrent(listener->generation)) co_return false;
+    if (start + pageSize < lacking.size()) next.emplace(recordPage(start + pageSize));
+    if (page.empty()) continue;
+    if (!listener->held && recorded + page.size() > kHoldListenerAbove) {
+      // The first snapshot is in hand; what arrives meanwhile comes when it listens again.
+      log::debug(QStringLiteral("SyncService: holding the listener of ") + listener->path +
+                 QStringLiteral(" while the start sends what it lacks"));
+      listener->held = true;
+      listener->subscription.cancel();
+    }
+    log::debug(QStringLiteral("SyncService: pushing ") + QString::number(page.size()) +
+               QStringLiteral(" local documents that ") + listener->path +
+               QStringLiteral(" lacks"));
+    recorded += page.size();
+    // Recorded before it is sent, so it is sent again after a failure or a quit.
+    auto sending = unsent_.send(uid, name, std::move(page));
+    co_await std::move(sending);
+    if (!*alive) co_return false;
+    // A page recorded ahead for an ended session is in the outbox: the next start sends it.
+    if (!context_.isCurrent(listener->generation)) co_return false;
   }
   if (listener->held) spawn(listenAfterSending(listener));
   co_return complete;

@@ -76,10 +76,6 @@ QCoro::Task<> SyncUnsentStore::recordMissing(QString uid, QString collection,
   std::shared_ptr<bool> alive = context_.alive;
   const QString now = SyncRunContext::nowText();
   const bool userDoc = collection == QLatin1String(SyncOutbox::kUserDocCollection);
-  struct Recorded {
-    QString id;
-    SyncOutbox::Waiting waiting;
-  };
   auto record = context_.db->transaction(
       [uid, collection, documents = std::move(documents), now, userDoc](sql::Transaction& tx) {
         std::vector<Recorded> recorded;
@@ -94,9 +90,41 @@ QCoro::Task<> SyncUnsentStore::recordMissing(QString uid, QString collection,
       });
   std::vector<Recorded> recorded = co_await std::move(record);
   if (!*alive || userDoc) co_return;
-  // Sent as they are recorded, while the next page is read, with the fields just recorded (the
-  // commit reads again only a document changed since); a caller recording page after page waits
-  // here while a few commits are on their way.
+  auto sending = send(std::move(uid), std::move(collection), std::move(recorded));
+  co_await std::move(sending);
+}
+
+QCoro::Task<std::vector<SyncUnsentStore::Recorded>> SyncUnsentStore::recordRows(
+    QString uid, sync::Collection collection, std::vector<QString> ids) {
+  if (ids.empty()) co_return std::vector<Recorded>();
+  auto record = context_.db->transaction(
+      [database = context_.db.get(), uid, collection, ids = std::move(ids),
+       now = SyncRunContext::nowText()](sql::Transaction& tx) {
+        const QString name = QLatin1String(sync::collectionName(collection));
+        std::vector<Recorded> recorded;
+        for (const sync::LocalDocument& doc :
+             sync::localDocumentsWithIds(tx, *database, collection, ids)) {
+          Json fields;
+          try {
+            fields = firestore::Value::mapToJson(doc.fields);
+          } catch (...) {
+            continue;
+          }
+          SyncOutbox::Waiting waiting;
+          if (SyncOutbox::recordMissing(tx, uid, name, doc.id, fields, now, &waiting)) {
+            recorded.push_back({doc.id, std::move(waiting)});
+          }
+        }
+        return recorded;
+      });
+  co_return co_await std::move(record);
+}
+
+QCoro::Task<> SyncUnsentStore::send(QString uid, QString collection,
+                                    std::vector<Recorded> recorded) {
+  std::shared_ptr<bool> alive = context_.alive;
+  // Sent with the fields just recorded (the commit reads again only a document changed since); a
+  // caller recording page after page waits here while a few commits are on their way.
   for (std::size_t start = 0; start < recorded.size() && context_.isActiveForUid(uid);
        start += firestore::kMaxWritesPerBatch) {
     const std::size_t end = std::min(recorded.size(), start + firestore::kMaxWritesPerBatch);
@@ -108,8 +136,8 @@ QCoro::Task<> SyncUnsentStore::recordMissing(QString uid, QString collection,
       targets.push_back(SyncPushTarget::document(uid, collection, recorded[i].id));
       fields.push_back(std::move(recorded[i].waiting));
     }
-    auto send = pushes_.startBatch(std::move(targets), std::move(fields));
-    co_await std::move(send);
+    auto sending = pushes_.startBatch(std::move(targets), std::move(fields));
+    co_await std::move(sending);
     if (!*alive) co_return;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/local/sync_outbox.h"
+#include "data/services/sync_documents.h"
 #include "platform/json/json.h"
 
 #include <QCoro/QCoroTask>
@@ -35,13 +37,29 @@ class SyncUnsentStore {
   // it is read), unless or until the mirror session `generation` has ended or does not run for
   // `uid`; completes when the last page has started. A failed read is logged.
   [[nodiscard]] QCoro::Task<> sendAll(QString uid, std::uint64_t generation);
+  // A document something was recorded for, with its waiting fields as they then stood.
+  struct Recorded {
+    QString id;
+    SyncOutbox::Waiting waiting;
+  };
+
   // Records local documents that the cloud lacks (per document id, all its fields) in the outbox,
-  // in one transaction, without replacing fields recorded already; a failure passes on. Then,
-  // while the mirror runs for `uid`, starts sending the documents it recorded anything for in
-  // batch commits (SyncPushQueue::startBatch, with the fields as recorded), waiting while a few
-  // are on their way (the user document is left to the caller).
+  // in one transaction, without replacing fields recorded already; a failure passes on. Then
+  // sends what it recorded as send() does (the user document is left to the caller).
   [[nodiscard]] QCoro::Task<> recordMissing(QString uid, QString collection,
                                             std::vector<std::pair<QString, Json>> documents);
+  // Reads the rows of `collection` with these ids as their documents and records their fields
+  // the outbox lacks, in one transaction on the database's thread, so that no local change can
+  // end between the read and the record (a row gone or no document is left out). Starts the
+  // transaction when called; a failure passes on.
+  [[nodiscard]] QCoro::Task<std::vector<Recorded>> recordRows(QString uid,
+                                                              sync::Collection collection,
+                                                              std::vector<QString> ids);
+  // While the mirror runs for `uid`, starts sending the recorded documents of `collection` in
+  // batch commits (SyncPushQueue::startBatch, with the fields as recorded) and completes when
+  // the last has started, waiting while a few are on their way.
+  [[nodiscard]] QCoro::Task<> send(QString uid, QString collection,
+                                   std::vector<Recorded> recorded);
   // The number of outbox fields of `uid` not yet confirmed by the service.
   [[nodiscard]] QCoro::Task<int> size(QString uid);
 
