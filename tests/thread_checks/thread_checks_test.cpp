@@ -88,9 +88,12 @@ struct ChildEnd {
 };
 
 ChildEnd runCase(const QString& name) {
+  // A child stopped at a check never removes its store's folder: it makes it in one of ours.
+  QTemporaryDir childTemp;
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QString::fromLatin1(kCaseVariable), name);
+  env.insert(QStringLiteral("TMPDIR"), childTemp.path());
   child.setProcessEnvironment(env);
   child.start(QCoreApplication::applicationFilePath(), {});
   if (!child.waitForFinished(60000)) child.kill();
