@@ -53,6 +53,15 @@ struct Harness {
   bool signedIn = true;
   std::unique_ptr<StatsPageController> controller;
 
+  // Reads still on their way when a test ends hold the store, and the database closing after its
+  // folder went could make the folder again: the folder goes once the database is let go.
+  ~Harness() {
+    controller.reset();
+    repo.reset();
+    local.reset();
+    (void)QTest::qWaitFor([this] { return database.use_count() == 1; }, 5000);
+  }
+
   void open() {
     StatsPageController::Dependencies deps;
     deps.repository = [this] { return std::shared_ptr<vt::PlannerRepositoryInterface>(repo); };
