@@ -5,6 +5,7 @@
 #include "platform/firebase/firestore/firestore.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/grpc_firestore.h"
+#include "tests/firestore/cut_stream_refusal.h"
 #include "tests/firestore/snapshot_text.h"
 #include "tests/firestore/tcp_relay.h"
 #include "tests/support/service_gate.h"
@@ -67,8 +68,11 @@ class FirestoreEmulatorTest : public QObject {
 
   std::shared_ptr<Firestore> connect() { return createGrpcFirestore(settings()); }
 
-  void write(const QString& path, ValueMap fields, SetMode mode = SetMode::overwrite) {
-    wait(db_->doc(path).set(std::move(fields), mode));
+  // A write of the test's own client. A test that cuts or stalls another client's streams can
+  // have the emulator refuse it for the cut stream: it is sent again then.
+  void write(const QString& path, const ValueMap& fields, SetMode mode = SetMode::overwrite) {
+    vt::test::sendAgainWhileRefusedForACutStream(
+        [&] { wait(db_->doc(path).set(ValueMap(fields), mode)); });
   }
 
  private slots:

@@ -28,6 +28,7 @@
 #include "platform/state/provider_container.h"
 #include "tests/app_sync/app_device.h"
 #include "tests/firestore/fake/fake_firestore.h"
+#include "tests/firestore/cut_stream_refusal.h"
 #include "tests/firestore/firestore_emulator_process.h"
 #include "tests/firestore/tcp_relay.h"
 #include "tests/support/raw_sqlite.h"
@@ -147,30 +148,10 @@ std::shared_ptr<vt::firestore::Firestore> adminClient() {
   return client;
 }
 
-// The emulator's refusal of a commit it applied, when a listen stream it handed the commit to had
-// been cut meanwhile (a relay cutting a device's connections, a connection that dropped).
-bool refusedForACutStream(const vt::firestore::FirestoreError& error) {
-  const QString text = QString::fromUtf8(error.what());
-  return (error.code() == "cancelled" && text.contains(QStringLiteral("call already cancelled"))) ||
-         (error.code() == "unknown" &&
-          (text == QStringLiteral("Unknown error.") ||
-           text.contains(QStringLiteral("Stream is already completed"))));
-}
-
-// A commit of the administrator, sent again (it is a plain set of fields) while the emulator
-// refuses it for a cut stream, up to a few times.
+// A commit of the administrator, sent again while the emulator refuses it for a cut stream.
 void adminCommit(const std::vector<vt::firestore::Write>& writes) {
-  constexpr int kTries = 5;
-  for (int tries = 1;; ++tries) {
-    try {
-      wait(adminClient()->commit(writes), 60000);
-      return;
-    } catch (const vt::firestore::FirestoreError& error) {
-      if (tries == kTries || !refusedForACutStream(error)) throw;
-      qWarning("admin commit refused for a cut stream, sent again: %s", error.what());
-      vt::test::spin(200 * tries);
-    }
-  }
+  vt::test::sendAgainWhileRefusedForACutStream(
+      [&writes] { wait(adminClient()->commit(writes), 60000); });
 }
 
 QString textField(const vt::firestore::ValueMap& fields, const char* key) {
