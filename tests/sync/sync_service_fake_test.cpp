@@ -155,6 +155,37 @@ struct UploadFixture {
         .size();
   }
 
+  // The user signs out while the mirror runs, signs in again and the mirror starts again.
+  void signOutAndIn() {
+    device->engine->stopRealtimeSync();
+    auth->signOutNow();
+    wait(device->engine->waitForRuns());
+    auth->signIn(kUid, QStringLiteral("u1@example.com"));
+    device->engine->startRealtimeSync(kUid);
+  }
+
+  // The app quits while the mirror runs (its engine stopped and gone), starts again with a new
+  // engine over the same database and runs the mirror.
+  void quitAndStart() {
+    device->engine->stopRealtimeSync();
+    wait(device->engine->waitForRuns());
+    device->engine =
+        std::make_shared<SyncService>(device->db, client, auth, device->prefs, quickOptions());
+    device->engine->startRealtimeSync(kUid);
+  }
+
+  // Until the outbox is empty, every listener is live and no write is on its way, and the
+  // deliveries of the last writes had time to come.
+  [[nodiscard]] bool waitUntilSent() {
+    if (!QTest::qWaitFor(
+            [&] { return outboxDocuments() == 0 && device->engine->listenersLive(); }, 60000)) {
+      return false;
+    }
+    wait(device->engine->waitForWrites());
+    vt::test::spin(300);
+    return true;
+  }
+
   // Every local block is in the cloud as it is here; a block deleted here also with the time of
   // its deletion.
   void verifyCloudHoldsEveryBlock(std::size_t count, const std::vector<QString>& deleted = {}) {
@@ -769,7 +800,16 @@ class SyncServiceFakeTest : public QObject {
     vt::test::spin(700);
     QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
     QVERIFY(!f.service.document(docPath(kOther, "cycles", "cycle_1")));
-    QCOMPARE(wait(d.engine->outboxSize(kOther)), 3);
+    // Kept for that user: its goal in the whole cycle (this device has applied no version of
+    // that user's cycle), and its settings.
+    const auto [cycle, user] = wait(d.db->transaction([](vt::sql::Transaction& tx) {
+      return std::make_pair(
+          vt::SyncOutbox::waiting(tx, kOther, QStringLiteral("cycles"), QStringLiteral("cycle_1")),
+          vt::SyncOutbox::waiting(tx, kOther, QStringLiteral("users"), kOther));
+    }));
+    QVERIFY(cycle.fields.contains("goal") && cycle.fields.at("goal") == "other account");
+    QVERIFY(cycle.fields.contains("cycleId") && cycle.fields.at("cycleId") == "cycle_1");
+    QVERIFY(user.fields.contains("settings") && user.fields.at("settings") == (Json{{"a", 1}}));
   }
 
   // Mended: hand-overs that an older version of the app kept in the preference store move into
@@ -1316,17 +1356,9 @@ class SyncServiceFakeTest : public QObject {
     // The commits on their way fail (they were taken and are never answered) and, while the
     // mirror runs, are tried again; the waiting page goes when the first of them has ended.
     f.service.answerNoBatch(false);
-    if (signOut) {
-      d.engine->stopRealtimeSync();
-      f.auth->signOutNow();
-      wait(d.engine->waitForRuns());
-      f.auth->signIn(kUid, QStringLiteral("u1@example.com"));
-      d.engine->startRealtimeSync(kUid);
-    }
+    if (signOut) f.signOutAndIn();
 
-    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
-    wait(d.engine->waitForWrites());
-    vt::test::spin(300);
+    QVERIFY(f.waitUntilSent());
     QCOMPARE(f.service.document(editedPath)->at("title"), Value(edited));
     QCOMPARE(d.block(editedId)->title, edited);
     f.verifyCloudHoldsEveryBlock(kBlocks);
@@ -1334,20 +1366,19 @@ class SyncServiceFakeTest : public QObject {
 
   // A block deleted or edited here while the start uploads what the cloud lacks stays deleted
   // or edited in the cloud, and whole, wherever its row is in the upload when its own write goes
-  // out at once: in the page recorded and waiting for the commits on their way, in the page read
-  // and recorded ahead of it, or among the rows not read yet (an edit of one, sent with the
-  // fields it changed, then has the others sent with its page). Whether the upload carries on
-  // or the user signs out and in again before the rest is sent.
+  // out: in the page recorded and waiting for the commits on their way, in the page read and
+  // recorded ahead of it, or among the rows not read yet (whose own write, sent before its page,
+  // carries the whole block: the cloud then has the block, and a start after a sign-out or a quit
+  // before that page went would not send it again). Its own row keeps what the edit left alone.
   void aChangeEndingWhileItsRowIsUploadedIsKept_data() {
-    QTest::addColumn<bool>("signOut");
-    QTest::addColumn<std::vector<std::size_t>>("edits");
-    QTest::newRow("carries on") << false << std::vector<std::size_t>{2'101, 2'701, 3'051};
-    QTest::newRow("signs out and in again") << true << std::vector<std::size_t>{2'101, 2'701};
+    QTest::addColumn<QString>("then");
+    QTest::newRow("carries on") << QString();
+    QTest::newRow("signs out and in again") << QStringLiteral("sign out");
+    QTest::newRow("quits and starts again") << QStringLiteral("quit");
   }
 
   void aChangeEndingWhileItsRowIsUploadedIsKept() {
-    QFETCH(bool, signOut);
-    QFETCH(std::vector<std::size_t>, edits);
+    QFETCH(QString, then);
     UploadFixture f;
     auto& d = *f.device;
     constexpr int kBlocks = 3'100;
@@ -1362,44 +1393,49 @@ class SyncServiceFakeTest : public QObject {
       vt::test::spin(500);
     }
     const QString deletedStatus = QLatin1String(vt::PlannerRules::kDeletedStatus);
+    const QString editedTitle = QStringLiteral("edited during the upload");
     std::vector<QString> deletedIds;
     std::vector<QString> editedIds;
+    std::vector<QString> createdAt;
     for (const std::size_t i : {std::size_t{2'100}, std::size_t{2'700}, std::size_t{3'050}}) {
       d.deleteBlock(kUid, f.blocks[i].first);
       deletedIds.push_back(f.blocks[i].first);
     }
-    for (const std::size_t i : edits) {
+    for (const std::size_t i : {std::size_t{2'101}, std::size_t{2'701}, std::size_t{3'051}}) {
       const auto& [id, start] = f.blocks[i];
-      d.updateBlock(kUid, id, QStringLiteral("edited during the upload"), start,
-                    start.addMinutes(20));
+      createdAt.push_back(d.block(id)->createdAt);
+      d.updateBlock(kUid, id, editedTitle, start, start.addMinutes(20));
       editedIds.push_back(id);
     }
-    // The deletions went out at once, one by one.
+    // The deletions went out at once, one by one; the edits go after their wait.
     for (const QString& id : deletedIds) {
       const auto cloud = f.service.document(docPath(kUid, "timeBlocks", id));
       QVERIFY2(cloud && cloud->at("status") == Value(deletedStatus), qPrintable(id));
     }
-    f.service.answerNoBatch(false);
-    if (signOut) {
-      d.engine->stopRealtimeSync();
-      f.auth->signOutNow();
-      wait(d.engine->waitForRuns());
-      f.auth->signIn(kUid, QStringLiteral("u1@example.com"));
-      d.engine->startRealtimeSync(kUid);
+    for (const QString& id : editedIds) {
+      QTRY_VERIFY_WITH_TIMEOUT(f.service.document(docPath(kUid, "timeBlocks", id)) &&
+                                   f.service.document(docPath(kUid, "timeBlocks", id))
+                                           ->at("title") == Value(editedTitle),
+                               10000);
     }
-
-    QTRY_VERIFY_WITH_TIMEOUT(f.outboxDocuments() == 0 && d.engine->listenersLive(), 60000);
-    wait(d.engine->waitForWrites());
+    // Their read-backs of the service's copy too.
     vt::test::spin(300);
+    f.service.answerNoBatch(false);
+    if (then == QLatin1String("sign out")) f.signOutAndIn();
+    if (then == QLatin1String("quit")) f.quitAndStart();
+
+    QVERIFY(f.waitUntilSent());
     for (const QString& id : deletedIds) {
       QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", id))->at("status"),
                Value(deletedStatus));
       QCOMPARE(d.block(id)->status, deletedStatus);
     }
-    for (const QString& id : editedIds) {
+    for (std::size_t i = 0; i < editedIds.size(); ++i) {
+      const QString& id = editedIds[i];
       QCOMPARE(f.service.document(docPath(kUid, "timeBlocks", id))->at("title"),
-               Value("edited during the upload"));
-      QCOMPARE(d.block(id)->title, QStringLiteral("edited during the upload"));
+               Value(editedTitle));
+      QCOMPARE(d.block(id)->title, editedTitle);
+      QCOMPARE(d.block(id)->createdAt, createdAt[i]);
     }
     f.verifyCloudHoldsEveryBlock(kBlocks, deletedIds);
   }

@@ -4,6 +4,7 @@
 #include "data/local/app_database.h"
 #include "data/local/sync_outbox.h"
 #include "data/repositories/local_planner_repository.h"
+#include "data/services/sync_documents.h"
 #include "data/services/sync_service_interface.h"
 #include "platform/async/thread_check.h"
 
@@ -36,11 +37,13 @@ SyncedPlannerRepository::SyncedPlannerRepository(std::shared_ptr<LocalPlannerRep
 
 std::shared_ptr<LocalPlannerRepository> SyncedPlannerRepository::recording(
     std::shared_ptr<Recording> changes) const {
+  // The recorder runs inside a transaction of the database, which therefore outlives it.
   return local_->recordingTo(
-      [changes, uid = uid_](sql::Transaction& tx, const LocalPlannerRepository::CloudChange& c) {
+      [changes, database = db_.get(), uid = uid_](sql::Transaction& tx,
+                                                  const LocalPlannerRepository::CloudChange& c) {
         const bool userDoc = c.collection == QLatin1String(SyncOutbox::kUserDocCollection);
-        SyncOutbox::record(tx, uid, c.collection, userDoc ? uid : c.docId, c.fields,
-                           PlannerRules::changeTimeNow());
+        sync::recordLocalChange(tx, *database, uid, c.collection, userDoc ? uid : c.docId,
+                                c.fields, PlannerRules::changeTimeNow());
         std::lock_guard lock(changes->mutex);
         changes->changes.push_back(c);
       });

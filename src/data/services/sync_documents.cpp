@@ -4,6 +4,7 @@
 #include "data/local/app_database.h"
 #include "data/local/cloud_time_block.h"
 #include "data/local/sync_outbox.h"
+#include "data/local/sync_resume_points.h"
 #include "data/models/cloud_number.h"
 #include "data/repositories/local_planner_repository.h"
 
@@ -649,6 +650,27 @@ std::vector<LocalDocument> localDocumentsWithIds(sql::Transaction& tx, const App
       break;
   }
   return std::move(page.docs);
+}
+
+void recordLocalChange(sql::Transaction& tx, const AppDatabase& database, const QString& uid,
+                       const QString& collection, const QString& docId, const Json& fields,
+                       const QString& now) {
+  SyncOutbox::record(tx, uid, collection, docId, fields, now);
+  const auto mirrored = collectionNamed(collection);
+  if (!mirrored || SyncOutbox::version(tx, uid, collection, docId) ||
+      SyncResumePoints::token(tx, uid, collection)) {
+    return;
+  }
+  std::vector<LocalDocument> docs;
+  try {
+    docs = localDocumentsWithIds(tx, database, *mirrored, {docId});
+  } catch (const TypeError&) {
+    return;
+  }
+  if (docs.empty()) return;
+  // A row's document holds no value without a JSON form.
+  SyncOutbox::recordMissing(tx, uid, collection, docId, Value::mapToJson(docs.front().fields),
+                            now);
 }
 
 QCoro::Task<std::optional<LocalSettings>> readLocalSettings(AppDatabase& db) {

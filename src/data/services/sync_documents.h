@@ -130,6 +130,20 @@ struct LocalDocumentPage {
                                                                Collection collection,
                                                                const std::vector<QString>& ids);
 
+// Records a local change of a document of `uid` in the outbox, inside the transaction of the
+// change after its rows were written (on the database's worker thread): `fields`, a JSON object
+// of the changed fields, with new sequence numbers (SyncOutbox::record; `collection` is "users"
+// for the user document, `docId` its uid). While the start of the mirror may not have recorded
+// the row yet (no start has stored a resume point for its collection, which it does once it
+// recorded every row the cloud lacked) and no version of the document from the service has been
+// applied here, the rest of the row's document is recorded too where nothing waits for a field,
+// so that the change's own write carries the whole document: written alone, its fields would
+// stand in the cloud as the document, which a later start finds there and does not complete.
+// A row whose document cannot be built records the change only.
+void recordLocalChange(sql::Transaction& tx, const AppDatabase& database, const QString& uid,
+                       const QString& collection, const QString& docId, const Json& fields,
+                       const QString& now);
+
 // The local settings row: its settings map (none when the row or its "settings" key is
 // missing) and its updated_at.
 struct LocalSettings {
