@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using vt::DateTime;
 using vt::PlannerTimeBlock;
@@ -240,6 +242,49 @@ struct Themed {
   }
 };
 
+// What a window shows of the grid after painting `region` over `frame`: its background (white)
+// there, then the grid's paint event of that region.
+void paintInto(QImage& frame, WeeklyGridWidget& grid, const QRegion& region) {
+  {
+    QPainter p(&frame);
+    p.setClipRegion(region);
+    p.fillRect(grid.rect(), Qt::white);
+  }
+  // render() puts the region's top left at the offset given.
+  grid.render(&frame, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+}
+
+// A shown grid whose window's paint events are only recorded: the test paints what each of them
+// asks for itself (paint()), as the window's backing store would get it.
+struct Shown : QObject {
+  Themed themed;
+  QRegion asked;  // the window's paint events' regions since the last take()
+  bool painting = false;
+  explicit Shown(bool dark) : themed(dark) {
+    themed.root->resize(kWidth, kHeight);
+    themed.grid->installEventFilter(this);
+    themed.root->show();
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (painting || event->type() != QEvent::Paint) return false;
+    asked += static_cast<QPaintEvent*>(event)->region();
+    return true;
+  }
+  QRegion take() { return std::exchange(asked, QRegion()); }
+  void paint(QImage& frame, const QRegion& region) {
+    painting = true;
+    paintInto(frame, *themed.grid, region);
+    painting = false;
+  }
+};
+
+QImage frameOf(const WeeklyGridWidget& grid, qreal dpr) {
+  QImage frame((QSizeF(grid.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+  frame.setDevicePixelRatio(dpr);
+  frame.fill(Qt::white);
+  return frame;
+}
+
 }  // namespace
 
 class GridUpdateTest : public QObject {
@@ -322,6 +367,59 @@ class GridUpdateTest : public QObject {
         }
       }
     }
+  }
+
+  // The paint event a change asks for, painted over the frame shown before it, shows what a
+  // fresh grid paints whole: one day changed, a block moved to another day (an area of several
+  // rectangles), a night changed, in both themes and at whole and fractional pixel ratios.
+  void repaintedAreaShowsAFreshGrid_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("dpr");
+    for (const qreal dpr : {1.0, 2.0, 1.25}) {
+      for (const bool dark : {false, true}) {
+        for (const char* name : {"retitle", "add into a group", "move to another day",
+                                 "move within its day", "managed night", "night written again",
+                                 "first block moves its night", "sleep hours"}) {
+          QTest::newRow(qPrintable(QStringLiteral("%1, %2, x%3")
+                                       .arg(QLatin1String(name))
+                                       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                       .arg(dpr)))
+              << QString::fromLatin1(name) << dark << dpr;
+        }
+      }
+    }
+  }
+  void repaintedAreaShowsAFreshGrid() {
+    QFETCH(QString, change);
+    QFETCH(bool, dark);
+    QFETCH(qreal, dpr);
+    vt::Clock::Override clock(DateTime::local(2026, 3, 4, 10, 30));
+    Week changed = week();
+    changes().at(change)(changed);
+
+    Shown shown(dark);
+    WeeklyGridWidget& grid = *shown.themed.grid;
+    grid.setData(week());
+    QVERIFY(QTest::qWaitForWindowExposed(shown.themed.root.get()));
+    QTRY_VERIFY(!shown.asked.isEmpty());  // the window's first paint
+    QImage frame = frameOf(grid, dpr);
+    shown.paint(frame, QRegion(grid.rect()));
+    (void)shown.take();
+    grid.setData(changed);
+    QTRY_VERIFY(!shown.asked.isEmpty());
+    const QRegion asked = shown.take();
+    QVERIFY(asked != QRegion(grid.rect()));
+    shown.paint(frame, asked);
+
+    Themed fresh(dark);
+    fresh.grid->setData(changed);
+    QImage expected = frameOf(*fresh.grid, dpr);
+    paintInto(expected, *fresh.grid, QRegion(fresh.grid->rect()));
+    QVERIFY2(frame == expected,
+             qPrintable(QStringLiteral("%1 pixels differ in an area of %2 rectangles")
+                            .arg(differingPixels(frame, expected))
+                            .arg(asked.rectCount())));
   }
 
   // A week prepared ahead shows as a fresh grid draws it: as prepared, after another device

@@ -380,7 +380,19 @@ void WeeklyGridWidget::paintFrame(QPainter& p, bool dark, const QRegion& exposed
   relayout();
   const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   fillLayer(exposed, dark, dpr);
-  p.drawImage(QPointF(0, 0), layer_);
+  if (exposed.rectCount() > 1 && dpr == std::floor(dpr)) {
+    // Under a clip of several rectangles the raster engine blends the layer span by span, and
+    // hands a paint of more than about a hundred spans to the GUI thread pool and waits for it;
+    // each rectangle on its own is one plain copy of the same pixels.
+    p.save();
+    for (const QRect& part : exposed) {
+      p.setClipRect(part);
+      p.drawImage(QPointF(0, 0), layer_);
+    }
+    p.restore();
+  } else {
+    p.drawImage(QPointF(0, 0), layer_);
+  }
   paintOverlay(p, dark);
 }
 
