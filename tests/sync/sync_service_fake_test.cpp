@@ -910,6 +910,53 @@ class SyncServiceFakeTest : public QObject {
     QCOMPARE(deliveries, 1 + edits);
   }
 
+  // The service's copy of an own write is read back only when a newer version of the document
+  // reached the device while the write was on its way: alone, nothing is read; a change made
+  // elsewhere just after the write, delivered before its answer, stands on both sides.
+  void ownWriteReadBackOnlyWhenOvertaken_data() {
+    QTest::addColumn<bool>("overtaken");
+    QTest::newRow("alone") << false;
+    QTest::newRow("changed elsewhere before the answer") << true;
+  }
+  void ownWriteReadBackOnlyWhenOvertaken() {
+    QFETCH(bool, overtaken);
+    SyncService::Options options = quickOptions();
+    options.pushDelay = std::chrono::milliseconds(50);
+    Fixture f(options);
+    auto& d = *f.device;
+    f.startAndSettle();
+    const QString path = docPath(kUid, "timeBlocks", QString());
+    const QString id = d.createBlock(kUid, "first", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    const auto cloudTitle = [&]() -> QString {
+      const auto doc = f.service.document(path + id);
+      return doc && doc->count("title") ? doc->at("title").asQString() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), QStringLiteral("first"), 5000);
+    wait(d.engine->waitForWrites());
+    vt::test::spin(300);
+    wait(d.engine->waitForRuns());
+
+    const int readBefore = f.service.documentsRead();
+    if (overtaken) f.service.answerNextWriteLate(500);
+    d.updateBlock(kUid, id, "second", at(2026, 3, 9, 9), at(2026, 3, 9, 11));
+    if (overtaken) {
+      QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), QStringLiteral("second"), 5000);
+      ValueMap other = *f.service.document(path + id);
+      other["title"] = "from B";
+      f.service.deliverChange(path + id, other);
+    }
+    const QString last = overtaken ? QStringLiteral("from B") : QStringLiteral("second");
+    QTRY_COMPARE_WITH_TIMEOUT(d.engine->pendingPushCount(), 0, 5000);
+    wait(d.engine->waitForWrites());
+    vt::test::spin(300);
+    wait(d.engine->waitForRuns());
+    QCOMPARE(d.block(id)->title, last);
+    QCOMPARE(cloudTitle(), last);
+    QCOMPARE(d.block(id)->endAtMs, at(2026, 3, 9, 11).millisecondsSinceEpoch());
+    QCOMPARE(wait(d.engine->outboxSize(kUid)), 0);
+    QCOMPARE(f.service.documentsRead() - readBefore, overtaken ? 1 : 0);
+  }
+
   // The listeners deliver changes, not collections: a first delivery larger than one write
   // slice, then a burst of edits and removals, leave every row as the cloud has it.
   void liveChangesLeaveTheRowsAsTheCloudHasThem() {

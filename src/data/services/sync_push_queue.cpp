@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vt {
@@ -34,6 +36,18 @@ bool retryable(const std::exception_ptr& error) {
   } catch (...) {
     return true;
   }
+}
+
+// Whether a single write's service copy must be read back once it is confirmed: when a version
+// of the document newer than the write (`committed`) was delivered while it was on its way (laid
+// under its fields then), or when the client cannot tell the commit time. The listeners do not
+// note versions of the user document, so its copy is always read.
+bool needsServiceCopy(const SyncPushTarget& target,
+                      const std::optional<firestore::Timestamp>& committed,
+                      const std::map<QString, std::int64_t>& remoteWhileInFlight) {
+  if (target.userDoc || !committed) return true;
+  const auto newer = remoteWhileInFlight.find(target.key);
+  return newer != remoteWhileInFlight.end() && newer->second > sync::updateTimeMicros(*committed);
 }
 
 // Batch commits of startBatch on their way at once.
@@ -122,6 +136,7 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
   const int attempts = failedTries_[target.key];
   std::exception_ptr failure;
   SyncOutbox::Waiting waiting;
+  std::optional<firestore::Timestamp> committed;
   try {
     auto read = local->transaction([target](sql::Transaction& tx) {
       return SyncOutbox::waiting(tx, target.uid, target.collection, target.docId);
@@ -133,18 +148,15 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
     }
     if (!waiting.empty()) {
       ValueMap fields = Value::mapFromJson(waiting.fields);
-      if (target.userDoc) {
-        std::vector<firestore::Write> writes;
-        if (fields.count("settings")) {
-          // The whole settings map is replaced: a key removed locally is removed in the cloud.
-          writes.push_back(
-              {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge});
-        }
-        writes.push_back({target.path, fields, SetMode::merge});
-        co_await db->commit(std::move(writes));
-      } else {
-        co_await db->doc(target.path).set(fields, SetMode::merge);
+      std::vector<firestore::Write> writes;
+      if (target.userDoc && fields.count("settings")) {
+        // The whole settings map is replaced: a key removed locally is removed in the cloud.
+        writes.push_back(
+            {target.path, ValueMap{{"settings", Value::deleteField()}}, SetMode::merge});
       }
+      writes.push_back({target.path, std::move(fields), SetMode::merge});
+      auto commit = db->commitAt(std::move(writes));
+      committed = co_await std::move(commit);
       if (!*alive) {
         ended.open();
         co_return;
@@ -157,9 +169,10 @@ QCoro::Task<> SyncPushQueue::send(SyncPushTarget target, bool passOnFailure,
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!failure && !waiting.empty() && *alive) {
-    // The service's copy now: it holds this write and any that reached the service after it,
-    // which a delivery made while this write was on its way could not apply over it.
+  if (!failure && !waiting.empty() && *alive &&
+      needsServiceCopy(target, committed, remoteWhileInFlight_)) {
+    // The service's copy now: it holds this write and the one that reached the service after
+    // it, which its delivery, made while this write was on its way, could not apply over it.
     co_await applyServiceCopy(target);
   }
   if (!*alive) {

@@ -21,8 +21,10 @@ class SyncRunContext;
 
 // The mirror engine's writes of single documents: each sends what the outbox (SyncOutbox) holds
 // for its document as one merge write (the user document's settings map replaced whole), removes
-// the sent fields from the outbox once the service confirmed them, then reads the service's copy
-// back and applies it locally (it holds this write and any that reached the service after it).
+// the sent fields from the outbox once the service confirmed them. The service's copy is read
+// back and applied locally when a newer version of the document arrived while the write was on
+// its way (the delivery laid it under the unconfirmed fields), for the user document, and when the
+// client cannot tell the commit time; otherwise the listener's echo brings the write's version.
 //
 // - A hand-over is sent `pushDelay` after the last hand-over for its document; sendSoon sends at
 //   once; sendNow sends at once and waits, passing on the refusal of a write that is dropped.
@@ -72,8 +74,9 @@ class SyncPushQueue {
   // started: a caller that records and sends page after page holds only the pages on their way.
   [[nodiscard]] QCoro::Task<> startBatch(std::vector<SyncPushTarget> targets,
                                          std::vector<SyncOutbox::Waiting> recorded = {});
-  // A remote version of the document arrived (its update time, in microseconds): a batch commit of
-  // it on its way reads the service's copy back afterwards when that version is newer.
+  // A remote version of the document arrived (its update time, in microseconds): a write of it
+  // on its way (single or in a batch commit) reads the service's copy back afterwards when that
+  // version is newer than the write.
   void noteRemoteVersion(const QString& key, std::int64_t updateTime);
 
   // A send of the document waits for its timer or a write of it is on its way.

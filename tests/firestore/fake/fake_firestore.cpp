@@ -139,6 +139,7 @@ struct FakeFirestore::State {
   int refusedWrites = 0;
   std::optional<grpc::Status> failNextRead;
   int delayNextMs = 0;
+  int answerNextWriteLateMs = 0;
   std::atomic<bool> answerNever{false};
   std::atomic<bool> answerNoBatch{false};
   std::atomic<bool> ending{false};
@@ -679,10 +680,17 @@ class FakeFirestore::Service final
   grpc::Status Commit(grpc::ServerContext* context, const v1::CommitRequest* request,
                       v1::CommitResponse* response) override {
     if (!delay(context, request->writes_size() > 1)) return grpc::Status::CANCELLED;
-    const std::lock_guard lock(state_->mutex);
-    const grpc::Status admitted = state_->admit(authorizationOf(context->client_metadata()));
-    if (!admitted.ok()) return admitted;
-    return state_->commit(*request, response);
+    grpc::Status status;
+    int late = 0;
+    {
+      const std::lock_guard lock(state_->mutex);
+      const grpc::Status admitted = state_->admit(authorizationOf(context->client_metadata()));
+      if (!admitted.ok()) return admitted;
+      status = state_->commit(*request, response);
+      late = std::exchange(state_->answerNextWriteLateMs, 0);
+    }
+    if (late > 0) std::this_thread::sleep_for(std::chrono::milliseconds(late));
+    return status;
   }
 
   grpc::Status GetDocument(grpc::ServerContext* context, const v1::GetDocumentRequest* request,
@@ -854,6 +862,11 @@ void FakeFirestore::dropListenStreams(int grpcCode) {
 void FakeFirestore::delayNext(int ms) {
   const std::lock_guard lock(state_->mutex);
   state_->delayNextMs = ms;
+}
+
+void FakeFirestore::answerNextWriteLate(int ms) {
+  const std::lock_guard lock(state_->mutex);
+  state_->answerNextWriteLateMs = ms;
 }
 
 void FakeFirestore::answerNever(bool on) { state_->answerNever = on; }

@@ -62,6 +62,9 @@ class FakeFirestore {
   void dropListenStreams(int grpcCode = 14);
   // The next Commit, RunQuery or GetDocument is answered `ms` milliseconds late.
   void delayNext(int ms);
+  // The next Commit is applied at once (listeners receive its changes) and answered `ms`
+  // milliseconds later.
+  void answerNextWriteLate(int ms);
   // While on, every Commit, RunQuery and GetDocument is taken and never answered: it waits
   // until its caller gives up (or the fake ends) and applies nothing. Listen streams still serve.
   void answerNever(bool on = true);
