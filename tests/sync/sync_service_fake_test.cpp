@@ -115,6 +115,26 @@ struct Fixture {
     vt::test::spin(300);
     wait(device->engine->waitForRuns());
   }
+
+  // The title of the cloud's copy of a block ("" while it has none).
+  QString cloudTitle(const QString& id) const {
+    const auto doc = service.document(docPath(kUid, "timeBlocks", id));
+    return doc && doc->count("title") ? doc->at("title").asQString() : QString();
+  }
+
+  // With the listeners live, a block made on the device whose write reached the cloud and
+  // whose echo came back; returns its id.
+  QString settledBlock() {
+    startAndSettle();
+    const QString id = device->createBlock(kUid, "first", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
+    if (!QTest::qWaitFor([&] { return cloudTitle(id) == QLatin1String("first"); }, 5000)) {
+      return QString();
+    }
+    wait(device->engine->waitForWrites());
+    vt::test::spin(300);
+    wait(device->engine->waitForRuns());
+    return id;
+  }
 };
 
 // A device whose planner holds blocks the cloud lacks, over a client whose calls the service
@@ -873,17 +893,9 @@ class SyncServiceFakeTest : public QObject {
     options.pushDelay = std::chrono::milliseconds(50);
     Fixture f(options);
     auto& d = *f.device;
-    f.startAndSettle();
-    const QString path = docPath(kUid, "timeBlocks", QString());
-    const QString id = d.createBlock(kUid, "first", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
-    const auto cloudTitle = [&]() -> QString {
-      const auto doc = f.service.document(path + id);
-      return doc && doc->count("title") ? doc->at("title").asQString() : QString();
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), QStringLiteral("first"), 5000);
-    wait(d.engine->waitForWrites());
-    vt::test::spin(300);
-    wait(d.engine->waitForRuns());
+    const QString id = f.settledBlock();
+    QVERIFY(!id.isEmpty());
+    const auto cloudTitle = [&] { return f.cloudTitle(id); };
 
     int deliveries = 0;
     vt::Subscription subscription =
@@ -924,26 +936,18 @@ class SyncServiceFakeTest : public QObject {
     options.pushDelay = std::chrono::milliseconds(50);
     Fixture f(options);
     auto& d = *f.device;
-    f.startAndSettle();
-    const QString path = docPath(kUid, "timeBlocks", QString());
-    const QString id = d.createBlock(kUid, "first", at(2026, 3, 9, 9), at(2026, 3, 9, 10));
-    const auto cloudTitle = [&]() -> QString {
-      const auto doc = f.service.document(path + id);
-      return doc && doc->count("title") ? doc->at("title").asQString() : QString();
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), QStringLiteral("first"), 5000);
-    wait(d.engine->waitForWrites());
-    vt::test::spin(300);
-    wait(d.engine->waitForRuns());
+    const QString id = f.settledBlock();
+    QVERIFY(!id.isEmpty());
+    const auto cloudTitle = [&] { return f.cloudTitle(id); };
 
     const int readBefore = f.service.documentsRead();
     if (overtaken) f.service.answerNextWriteLate(500);
     d.updateBlock(kUid, id, "second", at(2026, 3, 9, 9), at(2026, 3, 9, 11));
     if (overtaken) {
       QTRY_COMPARE_WITH_TIMEOUT(cloudTitle(), QStringLiteral("second"), 5000);
-      ValueMap other = *f.service.document(path + id);
+      ValueMap other = *f.service.document(docPath(kUid, "timeBlocks", id));
       other["title"] = "from B";
-      f.service.deliverChange(path + id, other);
+      f.service.deliverChange(docPath(kUid, "timeBlocks", id), other);
     }
     const QString last = overtaken ? QStringLiteral("from B") : QStringLiteral("second");
     QTRY_COMPARE_WITH_TIMEOUT(d.engine->pendingPushCount(), 0, 5000);
