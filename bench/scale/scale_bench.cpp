@@ -20,7 +20,8 @@
 //   BM_Search_Broad: the same query again on a loaded copy (goal 30 ms).
 // - BM_Memory_AfterPages: the process's resident set after the daily and weekly pages have been
 //   open ("rss_mb"; goal 250 MB), beside the resident set before the fixture was opened
-//   ("base_mb").
+//   ("base_mb"), the heap in use ("heap_mb") and the freed heap the C library keeps
+//   ("heap_free_mb").
 // The fixture is built once into the bench folder and copied for each run.
 
 #include "bench/scale/scale_fixture.h"
@@ -55,6 +56,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -391,6 +394,12 @@ void BM_Memory_AfterPages(benchmark::State& state) {
   (void)world();
   for (auto _ : state) vt::test::spin(200);
   state.counters["rss_mb"] = vt::bench::residentMb();
+  // What the heap holds in use, and what was freed but is kept by the C library (resident once
+  // touched, until it is handed back).
+  const struct mallinfo2 heap = mallinfo2();
+  constexpr double kMb = 1024.0 * 1024.0;
+  state.counters["heap_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMb;
+  state.counters["heap_free_mb"] = static_cast<double>(heap.fordblks) / kMb;
   state.counters["base_mb"] = baseMb;
   state.counters["goal_mb"] = 250;
 }

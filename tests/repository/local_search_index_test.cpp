@@ -514,6 +514,42 @@ class LocalSearchIndexTest : public QObject {
     }
   }
 
+  void aLargeTableIsReadWholeAndOnce_data() {
+    QTest::addColumn<int>("preloadSteps");  // slices of 250 rows loaded before the search
+    QTest::newRow("loaded by the search") << 0;
+    QTest::newRow("a preload finished by the search") << 3;
+    QTest::newRow("a preload a slice short of its end") << 18;
+  }
+  // A table of more rows than one statement of a load reads, deleted rows among them: the copy
+  // holds every live row, each read once, whether a search loads it or finishes a preload.
+  void aLargeTableIsReadWholeAndOnce() {
+    QFETCH(int, preloadSteps);
+    Fixture f;
+    fillTexts(f);
+    f.insertMany(5'400, QStringLiteral("Meeting"));
+    const Blocks table = f.db.localTimeBlocks();
+    std::vector<QString> deleted;
+    for (int i = 0; i < 5'400; i += 7) deleted.push_back(QStringLiteral("bulk-%1").arg(i + 20));
+    (void)wait(f.db.update(table, LocalTimeBlocksCompanion{.status = QStringLiteral("deleted")},
+                           Blocks::id.isIn(deleted)));
+    const auto live = wait(f.db.count(table, Blocks::status != QStringLiteral("deleted")));
+    auto index = std::make_shared<vt::LocalSearchIndex>();
+    for (int i = 0; i < preloadSteps; ++i) {
+      const auto step = wait(f.db.run(
+          [index, table](vt::sql::Transaction& tx) { return index->loadStep(tx, table, 250); }));
+      QCOMPARE(step, vt::LocalSearchIndex::LoadStep::going);
+    }
+    for (const char* query : {"me", "회의", "ab"}) {
+      const QString needle = PlannerRules::searchNeedle(query).value_or(QString());
+      const auto found = wait(f.db.run([index, table, needle](vt::sql::Transaction& tx) {
+        return index->search(tx, table, needle);
+      }));
+      QCOMPARE(describe(found), f.scan(query));
+    }
+    QCOMPARE(wait(f.db.run([index](vt::sql::Transaction&) { return index->rowsRead(); })),
+             std::uint64_t(live));
+  }
+
   // A preload that ends before the first search leaves the copy loaded and exact, and a later
   // preload keeps it; writes after it are seen as before.
   void preloadedCopyServesTheSearches() {

@@ -23,8 +23,8 @@ using Blocks = LocalTimeBlocksTable;
 
 QString deletedStatus() { return QString::fromLatin1(PlannerRules::kDeletedStatus); }
 
-// A slice large enough to finish a load in one step.
-constexpr std::int64_t kRestOfTable = std::numeric_limits<std::int64_t>::max();
+// The rows a load reads per statement when it reads the whole table in one job.
+constexpr std::int64_t kReloadSliceRows = 2048;
 
 }  // namespace
 
@@ -33,7 +33,10 @@ std::vector<std::size_t> LocalSearchIndex::match(sql::Transaction& tx,
                                                  const QString& needle) {
   const bool current = catchUp(tx, table);
   if (loading_ && current) {
-    (void)loadStep(tx, table, kRestOfTable);
+    LoadStep step = LoadStep::going;
+    while (step == LoadStep::going) step = loadStep(tx, table, kReloadSliceRows);
+    // Another connection committed meanwhile.
+    if (step == LoadStep::restarted) reload(tx, table);
   } else if (!loaded_ || !current) {
     reload(tx, table);
   }
@@ -54,7 +57,7 @@ std::vector<std::size_t> LocalSearchIndex::match(sql::Transaction& tx,
 void LocalSearchIndex::sortByStart(std::vector<std::size_t>& entries) const {
   std::sort(entries.begin(), entries.end(), [this](std::size_t a, std::size_t b) {
     if (hot_[a].startAtMs != hot_[b].startAtMs) return hot_[a].startAtMs < hot_[b].startAtMs;
-    return cold_[a].row.id < cold_[b].row.id;
+    return cold_[a].block.blockId < cold_[b].block.blockId;
   });
 }
 
@@ -67,7 +70,7 @@ TimeBlockList LocalSearchIndex::search(sql::Transaction& tx, const LocalTimeBloc
   blocks.reserve(found.size());
   for (const std::size_t i : found) {
     const Cold& c = cold_[i];
-    blocks.push_back(c.block ? *c.block : LocalPlannerRepository::timeBlockFromRow(c.row));
+    blocks.push_back(c.row ? LocalPlannerRepository::timeBlockFromRow(*c.row) : c.block);
   }
   return blocks;
 }
@@ -83,10 +86,10 @@ TimeBlockList LocalSearchIndex::searchNear(sql::Transaction& tx, const LocalTime
   std::unordered_map<std::size_t, PlannerTimeBlock> converted;
   const auto blockAt = [&](std::size_t i) -> const PlannerTimeBlock& {
     const Cold& c = cold_[i];
-    if (c.block) return *c.block;
+    if (!c.row) return c.block;
     auto it = converted.find(i);
     if (it == converted.end()) {
-      it = converted.emplace(i, LocalPlannerRepository::timeBlockFromRow(c.row)).first;
+      it = converted.emplace(i, LocalPlannerRepository::timeBlockFromRow(*c.row)).first;
     }
     return it->second;
   };
@@ -137,7 +140,7 @@ void LocalSearchIndex::followZone() {
   if (now == zone_) return;
   zone_ = std::move(now);
   for (std::size_t i = 0; i < hot_.size(); ++i) {
-    if (cold_[i].block) hot_[i].day = dayOf(*cold_[i].block);
+    if (!cold_[i].row) hot_[i].day = dayOf(cold_[i].block);
   }
 }
 
@@ -279,6 +282,7 @@ void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& t
   hot_.clear();
   cold_.clear();
   slots_.clear();
+  labels_.clear();
   text_.clear();
   unusedText_ = 0;
   dataVersion_ = tx.dataVersion();
@@ -288,14 +292,40 @@ void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& t
 void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
   clear(tx, table);
   followZone();
-  sql::Query live;
-  live.where(Blocks::status != deletedStatus());
-  std::vector<LocalTimeBlock> rows = tx.select(table, live);
-  rowsRead_ += rows.size();
-  hot_.reserve(rows.size());
-  cold_.reserve(rows.size());
-  slots_.reserve(qsizetype(rows.size()));
-  for (LocalTimeBlock& row : rows) put(std::move(row));
+  const auto rowCount = static_cast<std::size_t>(tx.count(table));
+  hot_.reserve(rowCount);
+  cold_.reserve(rowCount);
+  slots_.reserve(qsizetype(rowCount));
+  // Read in slices, so that the rows read but not kept (their date texts) are few at a time
+  // and their freed memory is taken again by the next slice rather than left between the
+  // copy's own.
+  std::optional<QString> after;
+  for (;;) {
+    sql::Query slice;
+    if (after) {
+      slice.where(Blocks::status != deletedStatus() && Blocks::id > *after);
+    } else {
+      slice.where(Blocks::status != deletedStatus());
+    }
+    slice.orderBy(Blocks::id.asc());
+    slice.limit(kReloadSliceRows);
+    std::vector<LocalTimeBlock> rows = tx.select(table, slice);
+    rowsRead_ += rows.size();
+    const bool last = static_cast<std::int64_t>(rows.size()) < kReloadSliceRows;
+    if (!rows.empty()) after = rows.back().id;
+    for (LocalTimeBlock& row : rows) put(std::move(row));
+    if (last) break;
+  }
+  if (tx.dataVersion() != dataVersion_) {
+    // Another connection committed between two slices, which may then have read different
+    // states of the table: one statement reads one.
+    clear(tx, table);
+    sql::Query live;
+    live.where(Blocks::status != deletedStatus());
+    std::vector<LocalTimeBlock> rows = tx.select(table, live);
+    rowsRead_ += rows.size();
+    for (LocalTimeBlock& row : rows) put(std::move(row));
+  }
   loaded_ = true;
 }
 
@@ -315,19 +345,20 @@ void LocalSearchIndex::put(LocalTimeBlock row) {
     h.notesAt = at;
     h.notesLength = static_cast<std::int32_t>(length);
   }
-  const QString id = row.id;
+  shareLabel(row.category);
+  shareLabel(row.status);
   // Converted while loading (on the worker, often ahead of the first search), so that a search
   // only copies the blocks it finds.
   bool timeDependent = false;
-  PlannerTimeBlock block = LocalPlannerRepository::timeBlockFromRow(row, timeDependent);
-  Cold c{std::move(row), std::nullopt};
+  Cold c{LocalPlannerRepository::timeBlockFromRow(row, timeDependent), nullptr};
   h.day = kDayAtSearch;
-  if (!timeDependent) {
-    h.day = dayOf(block);
-    c.block = std::move(block);
+  if (timeDependent) {
+    c.row = std::make_unique<const LocalTimeBlock>(std::move(row));
+  } else {
+    h.day = dayOf(c.block);
   }
 
-  const auto slot = slots_.constFind(id);
+  const auto slot = slots_.constFind(c.block.blockId);
   if (slot != slots_.constEnd()) {
     const Hot& old = hot_[*slot];
     unusedText_ += old.titleLength + std::size_t(std::max(old.notesLength, 0));
@@ -335,9 +366,18 @@ void LocalSearchIndex::put(LocalTimeBlock row) {
     cold_[*slot] = std::move(c);
     return;
   }
-  slots_.insert(id, hot_.size());
+  slots_.insert(c.block.blockId, hot_.size());
   hot_.push_back(h);
   cold_.push_back(std::move(c));
+}
+
+void LocalSearchIndex::shareLabel(QString& text) {
+  const auto kept = labels_.constFind(text);
+  if (kept != labels_.constEnd()) {
+    text = *kept;
+  } else {
+    labels_.insert(text);
+  }
 }
 
 void LocalSearchIndex::drop(const QString& blockId) {
@@ -350,7 +390,7 @@ void LocalSearchIndex::drop(const QString& blockId) {
   if (index + 1 != hot_.size()) {
     hot_[index] = hot_.back();
     cold_[index] = std::move(cold_.back());
-    slots_[cold_[index].row.id] = index;
+    slots_[cold_[index].block.blockId] = index;
   }
   hot_.pop_back();
   cold_.pop_back();

@@ -7,11 +7,13 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -100,11 +102,12 @@ class LocalSearchIndex {
     std::uint32_t notesAt = 0;
     std::int32_t notesLength = -1;  // -1: no notes
   };
-  // The row, and the block a search returns for it: converted when the row is put, or at every
-  // match when the conversion depends on the clock or the time zone.
+  // The block a search returns, converted when the row is put (its id names the entry). The row
+  // itself is kept only when its conversion depends on the clock or the time zone: it is then
+  // converted again at every match.
   struct Cold {
-    LocalTimeBlock row;
-    std::optional<PlannerTimeBlock> block;
+    PlannerTimeBlock block;
+    std::unique_ptr<const LocalTimeBlock> row;
   };
 
   // The process's time zone: the TZ variable and the zone's offsets at a few instants.
@@ -138,6 +141,8 @@ class LocalSearchIndex {
   void clear(sql::Transaction& tx, const LocalTimeBlocksTable& table);
   void put(LocalTimeBlock row);
   void drop(const QString& blockId);
+  // Makes `text` share the copy of labels_ equal to it, adding it when there is none.
+  void shareLabel(QString& text);
   // Appends `text` folded to text_; returns where it starts and its length.
   std::pair<std::uint32_t, std::uint32_t> appendFolded(const QString& text);
   // Copies the texts still in use into a new buffer once most of text_ is unused.
@@ -154,6 +159,8 @@ class LocalSearchIndex {
   std::vector<Hot> hot_;
   std::vector<Cold> cold_;
   QHash<QString, std::size_t> slots_;
+  // One copy of each category and status text for all entries (a few values over many rows).
+  QSet<QString> labels_;
   std::vector<char16_t> text_;
   std::size_t unusedText_ = 0;
   Zone zone_ = zoneNow();
