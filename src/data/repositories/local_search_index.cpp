@@ -156,28 +156,10 @@ LocalSearchIndex::LoadStep LocalSearchIndex::loadStep(sql::Transaction& tx,
     dropped = loading_ || loaded_;
     clear(tx, table);
     loading_ = true;
-    // Room for every row at once: growing the copies while loading would move them all.
-    const auto rowCount = static_cast<std::size_t>(tx.count(table));
-    hot_.reserve(rowCount);
-    cold_.reserve(rowCount);
-    slots_.reserve(qsizetype(rowCount));
+    makeRoom(tx, table);
   }
-  sql::Query slice;
-  if (loadedThrough_) {
-    slice.where(Blocks::status != deletedStatus() && Blocks::id > *loadedThrough_);
-  } else {
-    slice.where(Blocks::status != deletedStatus());
-  }
-  slice.orderBy(Blocks::id.asc());
-  slice.limit(rows);
-  std::vector<LocalTimeBlock> found = tx.select(table, slice);
-  const bool last = static_cast<std::int64_t>(found.size()) < rows;
-  if (!found.empty()) loadedThrough_ = found.back().id;
-  rowsRead_ += found.size();
-  for (LocalTimeBlock& row : found) put(std::move(row));
-  if (last) {
+  if (putSlice(tx, table, loadedThrough_, rows)) {
     loading_ = false;
-    loadedThrough_.reset();
     loaded_ = true;
     return LoadStep::finished;
   }
@@ -289,32 +271,42 @@ void LocalSearchIndex::clear(sql::Transaction& tx, const LocalTimeBlocksTable& t
   changesAt_ = tx.changePosition(table);
 }
 
-void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
-  clear(tx, table);
-  followZone();
+void LocalSearchIndex::makeRoom(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  // Room for every row at once: growing the copies while loading would move them all.
   const auto rowCount = static_cast<std::size_t>(tx.count(table));
   hot_.reserve(rowCount);
   cold_.reserve(rowCount);
   slots_.reserve(qsizetype(rowCount));
+}
+
+bool LocalSearchIndex::putSlice(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                                std::optional<QString>& after, std::int64_t rows) {
+  sql::Query slice;
+  if (after) {
+    slice.where(Blocks::status != deletedStatus() && Blocks::id > *after);
+  } else {
+    slice.where(Blocks::status != deletedStatus());
+  }
+  slice.orderBy(Blocks::id.asc());
+  slice.limit(rows);
+  std::vector<LocalTimeBlock> found = tx.select(table, slice);
+  const bool last = static_cast<std::int64_t>(found.size()) < rows;
+  if (!found.empty()) after = found.back().id;
+  rowsRead_ += found.size();
+  for (LocalTimeBlock& row : found) put(std::move(row));
+  if (last) after.reset();
+  return last;
+}
+
+void LocalSearchIndex::reload(sql::Transaction& tx, const LocalTimeBlocksTable& table) {
+  clear(tx, table);
+  followZone();
+  makeRoom(tx, table);
   // Read in slices, so that the rows read but not kept (their date texts) are few at a time
   // and their freed memory is taken again by the next slice rather than left between the
   // copy's own.
   std::optional<QString> after;
-  for (;;) {
-    sql::Query slice;
-    if (after) {
-      slice.where(Blocks::status != deletedStatus() && Blocks::id > *after);
-    } else {
-      slice.where(Blocks::status != deletedStatus());
-    }
-    slice.orderBy(Blocks::id.asc());
-    slice.limit(kReloadSliceRows);
-    std::vector<LocalTimeBlock> rows = tx.select(table, slice);
-    rowsRead_ += rows.size();
-    const bool last = static_cast<std::int64_t>(rows.size()) < kReloadSliceRows;
-    if (!rows.empty()) after = rows.back().id;
-    for (LocalTimeBlock& row : rows) put(std::move(row));
-    if (last) break;
+  while (!putSlice(tx, table, after, kReloadSliceRows)) {
   }
   if (tx.dataVersion() != dataVersion_) {
     // Another connection committed between two slices, which may then have read different

@@ -137,6 +137,12 @@ class LocalSearchIndex {
   // Orders entries by start, then id.
   void sortByStart(std::vector<std::size_t>& entries) const;
   void reload(sql::Transaction& tx, const LocalTimeBlocksTable& table);
+  // Reserves the copies for every row of the table.
+  void makeRoom(sql::Transaction& tx, const LocalTimeBlocksTable& table);
+  // Puts up to `rows` live rows keyed after `after` (from the first when none) into the copy and
+  // moves `after` to the last key read; true, with `after` reset, when that was the last slice.
+  [[nodiscard]] bool putSlice(sql::Transaction& tx, const LocalTimeBlocksTable& table,
+                              std::optional<QString>& after, std::int64_t rows);
   // Empties the copy and takes the readings it then matches.
   void clear(sql::Transaction& tx, const LocalTimeBlocksTable& table);
   void put(LocalTimeBlock row);
