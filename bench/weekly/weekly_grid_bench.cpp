@@ -1,14 +1,16 @@
 // The weekly grid with 2,000 blocks in one week (overlaps, blocks across midnight, managed and
-// legacy sleep, badges): layout plus paint of one frame into an offscreen image, against the
-// baseline of painting the same tiles as opaque rectangles of their own sizes with one line of
-// text each (goal: at most twice the baseline), the repaint of an unchanged grid (goal: well
-// under 4 ms), and a change of one block until its frame is painted (goal: under 16 ms, the
-// frame of a display). BM_GridNewWeek: the paint of a week not shown before on a grid that showed
+// legacy sleep, badges): layout plus paint of one whole frame into an offscreen image as the
+// widget paints it (the next week's same blocks, every tile drawn again), against the baseline
+// of painting the same tiles as opaque rectangles of their own sizes with one line of text each
+// (goal: at most twice the baseline), the repaint of an unchanged grid (goal: well under 4 ms),
+// and a change of one block until its frame is painted (goal: under 16 ms, the frame of a
+// display). BM_GridNewWeek: the paint of a week not shown before on a grid that showed
 // other weeks (its painter's caches warm with them), with titles of their own, as a step from
 // week to week paints it.
 
 #include "core/theme/app_fonts.h"
 #include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
 #include "features/weekly/application/weekly_grid_layout.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
 
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -142,16 +145,46 @@ Scene& scene() {
   return s;
 }
 
-// Layout (from the blocks) and paint of one frame, caches warm.
+// `data` `weeks` weeks later: the same blocks on the same weekdays, so that the same tiles are
+// drawn with the painter's caches warm.
+vt::WeeklyGridWidget::Data weeksLater(const vt::WeeklyGridWidget::Data& data, int weeks) {
+  vt::WeeklyGridWidget::Data later = data;
+  const qint64 minutes = 7LL * 24 * 60 * weeks;
+  for (DateTime& day : later.days) day = day.addMinutes(minutes);
+  auto blocks = std::make_shared<std::vector<vt::PlannerTimeBlock>>(*data.blocks);
+  for (vt::PlannerTimeBlock& b : *blocks) {
+    b.startAt = b.startAt.addMinutes(minutes);
+    b.endAt = b.endAt.addMinutes(minutes);
+  }
+  later.blocks = std::move(blocks);
+  later.sleepHoursByDate.clear();
+  for (const DateTime& day : data.days) {
+    const auto hours = data.sleepHoursByDate.find(vt::PlannerDateUtils::dateKey(day));
+    if (hours == data.sleepHoursByDate.end()) continue;
+    later.sleepHoursByDate[vt::PlannerDateUtils::dateKey(day.addMinutes(minutes))] = hours->second;
+  }
+  return later;
+}
+
+// Layout (from the blocks) and paint of one whole frame, caches warm: the grid shows the week
+// and the next one by turns, so every frame lays out the week and draws every tile again.
 void BM_GridFrame(benchmark::State& state) {
   Scene& s = scene();
-  auto data = s.grid.data();
+  const std::array<vt::WeeklyGridWidget::Data, 2> weeks = {s.grid.data(),
+                                                           weeksLater(s.grid.data(), 1)};
+  const long paintsBefore = s.grid.layerTilePaints();
+  std::size_t next = 1;
   for (auto _ : state) {
-    s.grid.setData(data);  // the layout is computed again
+    s.grid.setData(weeks[next]);
+    next = 1 - next;
     QPainter p(&s.image);
-    s.grid.paintGrid(p, false);
+    s.grid.paintFrame(p, false);
   }
   state.counters["tiles"] = static_cast<double>(s.grid.layout().tiles.size());
+  state.counters["tiles_drawn"] =
+      static_cast<double>(s.grid.layerTilePaints() - paintsBefore) /
+      static_cast<double>(state.iterations());
+  s.grid.setData(weeks[0]);
 }
 
 // A repaint with unchanged data (a drag hover, the timer's tick): the kept layer, the marker and
@@ -226,7 +259,7 @@ void BM_GridColdFrame(benchmark::State& state) {
     grid.resize(kWidth, 72 * 11);
     grid.setData(data);
     QPainter p(&image);
-    grid.paintGrid(p, false);
+    grid.paintFrame(p, false);
   }
 }
 

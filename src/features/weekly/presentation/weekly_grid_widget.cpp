@@ -369,11 +369,6 @@ WeeklyGridWidget::Hit WeeklyGridWidget::hitTest(const QPointF& point) const {
   return hit;
 }
 
-void WeeklyGridWidget::paintGrid(QPainter& p, bool dark) {
-  paintScene(p, dark);
-  paintOverlay(p, dark);
-}
-
 void WeeklyGridWidget::paintFrame(QPainter& p, bool dark) { paintFrame(p, dark, QRegion(rect())); }
 
 void WeeklyGridWidget::paintFrame(QPainter& p, bool dark, const QRegion& exposed) {
@@ -469,11 +464,6 @@ const QImage& WeeklyGridWidget::rowsImage(qreal dpr) {
     rowsKey_ = key;
   }
   return rows_;
-}
-
-void WeeklyGridWidget::paintScene(QPainter& p, bool dark) {
-  paintRows(p);
-  paintContent(p, dark);
 }
 
 void WeeklyGridWidget::paintRows(QPainter& p) {

@@ -77,9 +77,6 @@ class WeeklyGridWidget : public QWidget {
   [[nodiscard]] bool hasHeightForWidth() const override { return true; }
   [[nodiscard]] int heightForWidth(int width) const override;
 
-  // Paints the whole grid into `painter`: rows, overlays and tiles, then the current-time
-  // marker and the drop layer (e.g. into an image).
-  void paintGrid(QPainter& painter, bool dark);
   // What paintEvent does, for the whole widget: the rows, overlays and tiles from a kept layer
   // image, then the marker (at the current time) and the drop layer. The layer keeps what it
   // holds across data changes and draws again only where the drawing changed (new data, a
@@ -109,8 +106,7 @@ class WeeklyGridWidget : public QWidget {
   [[nodiscard]] int preparedWeeks() const { return static_cast<int>(prepared_.size()); }
   [[nodiscard]] int weeksToPrepare() const;
 
-  // How many tiles were drawn so far, into the kept layer or by paintGrid (for tests and
-  // benchmarks).
+  // How many tiles were drawn into the kept layer so far (for tests and benchmarks).
   [[nodiscard]] long layerTilePaints() const { return layerTilePaints_; }
 
  signals:
@@ -144,7 +140,6 @@ class WeeklyGridWidget : public QWidget {
   // The rows, borders and hour labels, kept as an image until the size, theme, hours or days
   // change.
   [[nodiscard]] const QImage& rowsImage(qreal dpr);
-  void paintScene(QPainter& painter, bool dark);
   void paintRows(QPainter& painter);
   // The overlays and the tiles that reach into `area` (all when null).
   void paintContent(QPainter& painter, bool dark, const QRegion* area = nullptr);
