@@ -106,6 +106,12 @@ QString FirestoreEmulatorProcess::logTail() const {
   return QString::fromUtf8(all.right(2000));
 }
 
+int FirestoreEmulatorProcess::callsCancelledForItsOwnErrors() const {
+  QFile log(log_);
+  if (!log.open(QIODevice::ReadOnly)) return 0;
+  return static_cast<int>(log.readAll().count("Cancelling the stream because of internal error"));
+}
+
 bool FirestoreEmulatorProcess::start() {
   if (running()) return true;
   error_.clear();

@@ -37,6 +37,11 @@ class FirestoreEmulatorProcess {
   // "127.0.0.1:<port>".
   [[nodiscard]] QString host() const;
   [[nodiscard]] QString error() const { return error_; }
+  // How many calls the running emulator has cancelled for an internal error of its own (its
+  // gRPC server's warning in the log): it writes the responses of one Listen stream from more
+  // than one thread, and a response that fails to go out that way ends the stream from the
+  // service's side, failing a commit it is handing to that stream meanwhile.
+  [[nodiscard]] int callsCancelledForItsOwnErrors() const;
 
  private:
   [[nodiscard]] bool answers() const;

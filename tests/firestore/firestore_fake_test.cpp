@@ -443,6 +443,24 @@ class FirestoreFakeTest : public QObject {
     QVERIFY(recorder.subscription.active());
   }
 
+  // A response the client cannot read ends the stream's reads while the service keeps serving
+  // the stream: the listener listens again, resuming, instead of waiting on a stream it no
+  // longer reads, and the stream it left is closed.
+  void unreadableResponseListensAgain() {
+    fake_->deliverChange("users/u1/reviews/r1", ValueMap{{"x", 1}});
+    Recorder<QuerySnapshot> recorder;
+    recorder.listen(db_->collection("users/u1/reviews").snapshots());
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 1; }));
+    fake_->sendUnreadableListenResponses();
+    fake_->deliverChange("users/u1/reviews/r2", ValueMap{{"x", 2}});
+    QVERIFY(QTest::qWaitFor([&] { return recorder.values.size() == 2; }, 15000));
+    QCOMPARE(changes(recorder.values[1]), (QStringList{"added:r2"}));
+    QCOMPARE(fake_->listenStreamsOpened(), 2);
+    QVERIFY(!fake_->receivedResumeTokens().back().empty());
+    QVERIFY(QTest::qWaitFor([&] { return fake_->openListenStreams() == 1; }, 15000));
+    QVERIFY(recorder.errorCodes.empty());
+  }
+
   void streamEndsOnPermanentFailure_data() {
     QTest::addColumn<bool>("byTargetRemoval");
     QTest::newRow("target removed with a cause") << true;

@@ -1060,8 +1060,11 @@ class SyncFaultsTest : public QObject {
 
   // Listeners of a collection stopped and started again over and over (a start's held listeners
   // dropped, a stop, a listener listening again) while another client commits into the
-  // collection: the service refuses none of the commits. On an emulator of its own, which the
-  // churn slows down.
+  // collection: the client cuts a stream only after the service removed its target, so the
+  // service refuses a commit only where it ended a stream itself for an internal error of its
+  // own (the emulator does when it sets up a target while a commit goes out to the same stream),
+  // and a commit so refused lands when sent again, as the app sends it. On an emulator of its
+  // own, which the churn slows down.
   void listenersStoppedWhileAnotherClientCommits() {
     if (const QString missing = vt::test::FirestoreEmulatorProcess::missing(); !missing.isEmpty()) {
       VT_WITHOUT_SERVICE(missing);
@@ -1102,29 +1105,53 @@ class SyncFaultsTest : public QObject {
     for (int i = 0; i < kListeners; ++i) listen(i);
     constexpr int kCommits = 40;
     constexpr int kStops = 60;
+    constexpr int kDocuments = 20;
     int commits = 0;
-    std::map<QString, int> refused;
+    int refusedForACutStream = 0;
+    std::map<QString, int> failed;
     QElapsedTimer elapsed;
     elapsed.start();
     while ((commits < kCommits || stops < kStops) && elapsed.elapsed() < 60000) {
       try {
         wait(committing->commit(
-            {{path + QStringLiteral("/d") + QString::number(commits % 20),
+            {{path + QStringLiteral("/d") + QString::number(commits % kDocuments),
               vt::firestore::ValueMap{{"n", commits}}, vt::firestore::SetMode::overwrite}}));
       } catch (const vt::firestore::FirestoreError& error) {
-        ++refused[QString::fromStdString(error.code()) + QStringLiteral(": ") +
-                  QString::fromUtf8(error.what())];
+        if (vt::test::refusedForACutStream(error) && refusedForACutStream < 10) {
+          // Sent again, as the app's push queue and upload do.
+          ++refusedForACutStream;
+          qWarning("a commit refused for a cut stream, sent again: %s", error.what());
+          continue;
+        }
+        ++failed[QString::fromStdString(error.code()) + QStringLiteral(": ") +
+                 QString::fromUtf8(error.what())];
       }
       ++commits;
     }
     for (auto& subscription : subscriptions) subscription.cancel();
     QString text;
-    for (const auto& [what, count] : refused) {
+    for (const auto& [what, count] : failed) {
       text += QString::number(count) + QLatin1String(" x ") + what + QLatin1String("; ");
     }
-    qInfo("%d commits, %d listeners stopped", commits, stops);
+    const int ownErrors = service.callsCancelledForItsOwnErrors();
+    qInfo(
+        "%d commits, %d listeners stopped, %d refused for a cut stream, %d calls the service "
+        "cancelled for its own errors",
+        commits, stops, refusedForACutStream, ownErrors);
     QVERIFY(commits >= kCommits && stops >= kStops);
-    QVERIFY2(refused.empty(), qPrintable(text));
+    QVERIFY2(failed.empty(), qPrintable(text));
+    QVERIFY2(refusedForACutStream <= ownErrors,
+             "a commit was refused for a stream the client cut while it held a target");
+    // Every commit landed: each document holds the last value written to it.
+    std::map<QString, std::int64_t> held;
+    for (const auto& doc : wait(committing->collection(path).get()).docs) {
+      held[doc.id()] = doc.data().at("n").asInteger();
+    }
+    QCOMPARE(static_cast<int>(held.size()), kDocuments);
+    for (int d = 0; d < kDocuments; ++d) {
+      const int last = (commits - 1 - d) / kDocuments * kDocuments + d;
+      QCOMPARE(held[QStringLiteral("d") + QString::number(d)], std::int64_t(last));
+    }
   }
 
   // Live queries of one collection added over and over while another client commits a new

@@ -11,6 +11,10 @@ namespace {
 
 // How long a closed call stays open after the service removed its target.
 constexpr std::chrono::milliseconds kOpenAfterRemoval{1000};
+// How long a call whose reads failed stays open after asking for the target's removal, which it
+// cannot read: time for the service to remove the target (a few hundred milliseconds at most
+// against a loaded emulator) or to end the call with its status.
+constexpr std::chrono::milliseconds kOpenAfterFailedRead{5000};
 
 }  // namespace
 
@@ -83,6 +87,18 @@ void ListenCall::OnWriteDone(bool ok) {
 
 void ListenCall::OnReadDone(bool ok) {
   if (!ok) {
+    if (!closing_) {
+      // The service ended the call, or sent a response that could not be read, in which case it
+      // goes on serving the call and may never end it. The target's removal is asked for and the
+      // call cut a while later; a call that ended has its status by then and is gone.
+      std::weak_ptr<ListenCall> weak = self_;
+      close();
+      postToUiThread([weak = std::move(weak)]() {
+        QTimer::singleShot(kOpenAfterFailedRead, [weak]() {
+          if (const std::shared_ptr<ListenCall> call = weak.lock()) call->cancel();
+        });
+      });
+    }
     releaseHold();
     return;
   }

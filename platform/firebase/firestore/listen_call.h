@@ -16,7 +16,9 @@ namespace vt::firestore {
 // runs exactly once, last. The call keeps itself alive until it is closed; cancel() and close()
 // may be called from any thread at any time. When onMessage returns false the call reads
 // nothing more until resumeReading() or close() (any thread); a connection that drops meanwhile
-// ends the call once it reads again.
+// ends the call once it reads again. A call whose reads fail (a response that cannot be read
+// among them) closes itself as close() does and is cut a few seconds later, so it ends even when
+// the service goes on serving it.
 class ListenCall final : public grpc::ClientBidiReactor<google::firestore::v1::ListenRequest,
                                                         google::firestore::v1::ListenResponse> {
  public:

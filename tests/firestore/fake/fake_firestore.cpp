@@ -896,6 +896,22 @@ void FakeFirestore::removeListenTargets(int grpcCode, std::string message) {
   }
 }
 
+void FakeFirestore::sendUnreadableListenResponses() {
+  const std::lock_guard lock(state_->mutex);
+  for (ListenReactor* listener : state_->listeners) {
+    for (const Target& target : listener->targets) {
+      v1::ListenResponse unreadable;
+      auto* change = unreadable.mutable_document_change();
+      // Serialized as it is; a proto3 string that is not UTF-8 fails to parse.
+      std::string name = state_->names.name(QStringLiteral("users/u"));
+      name += '\xff';
+      change->mutable_document()->set_name(name);
+      change->add_target_ids(target.id);
+      listener->send(std::move(unreadable));
+    }
+  }
+}
+
 void FakeFirestore::requireToken(const QString& token) {
   const std::lock_guard lock(state_->mutex);
   state_->requiredAuthorization = "Bearer " + token.toStdString();

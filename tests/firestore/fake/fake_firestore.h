@@ -73,6 +73,9 @@ class FakeFirestore {
   // The service removes every target of every open Listen stream; with a non-zero code the
   // removal carries that status as its cause.
   void removeListenTargets(int grpcCode = 0, std::string message = {});
+  // Every target of every open Listen stream is sent a document change the client cannot read
+  // (its name is not UTF-8); the streams stay open and the service serves them on as before.
+  void sendUnreadableListenResponses();
   // The next target added with a resume token is sent the documents changed since the token
   // but not those that left it; instead an existence filter gives the target's true count (as
   // the service does when it cannot tell which documents left while the client was away).
