@@ -5,8 +5,8 @@
 // downloaded and listening to the five collections, and the real weekly page of the current week
 // open over the synced store, offscreen. A 1 ms precise timer on the UI thread measures how late
 // the event loop gets round to it ("stall_ms": the worst lateness; "blocked_ms": the time lost in
-// stalls over 16 ms), from the first change until the page shows it and the mirror has gone quiet
-// again:
+// stalls over 16 ms; "first_stall_ms" and "later_stall_ms": the worst of the first run and of the
+// others), from the first change until the page shows it and the mirror has gone quiet again:
 // - BM_RemoteEdit: another client (a second gRPC client) renames one block of the current week
 //   (goal: no stall over 16 ms); "shown_ms" is the time until the page shows the new title.
 // - BM_OwnDrop: a drop of one of the week's blocks on the next slot through the page's grid
@@ -435,6 +435,9 @@ void BM_RemoteEdit(benchmark::State& state) {
   double worst = 0;
   double blocked = 0;
   double shownTotal = 0;
+  // The first run's worst stall apart from the others': first-time work shows in the first.
+  double firstWorst = 0;
+  double laterWorst = 0;
   int runs = 0;
   const auto blocks = w.scheduleBlocks();
   forgetStalls();
@@ -460,6 +463,8 @@ void BM_RemoteEdit(benchmark::State& state) {
     meter.stop();
     state.SetIterationTime(shownMs / 1000);
     worst = std::max(worst, meter.worstMs());
+    double& runWorst = runs == 0 ? firstWorst : laterWorst;
+    runWorst = std::max(runWorst, meter.worstMs());
     blocked += meter.blockedMs();
     shownTotal += shownMs;
     ++runs;
@@ -467,6 +472,8 @@ void BM_RemoteEdit(benchmark::State& state) {
   perfControl("disable");
   printStalls("remote edit");
   state.counters["stall_ms"] = worst;
+  state.counters["first_stall_ms"] = firstWorst;
+  state.counters["later_stall_ms"] = laterWorst;
   state.counters["blocked_ms"] = blocked / runs;
   state.counters["shown_ms"] = shownTotal / runs;
   state.counters["goal_stall_ms"] = 16;
@@ -480,6 +487,9 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
   double worst = 0;
   double blocked = 0;
   double cloudTotal = 0;
+  // The first run's worst stall apart from the others'.
+  double firstWorst = 0;
+  double laterWorst = 0;
   int runs = 0;
   int nights = 0;
   qint64 cpuNs = 0;
@@ -539,6 +549,8 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
     cpuNs += threadCpuNs() - cpuStart;
     state.SetIterationTime(cloudMs / 1000);
     worst = std::max(worst, meter.worstMs());
+    double& runWorst = runs == 0 ? firstWorst : laterWorst;
+    runWorst = std::max(runWorst, meter.worstMs());
     blocked += meter.blockedMs();
     cloudTotal += cloudMs;
     ++runs;
@@ -550,6 +562,8 @@ void ownDrop(benchmark::State& state, bool nightsOnly) {
   state.counters["block_lists"] = static_cast<double>(blockLists) / runs;
   state.counters["templates"] = static_cast<double>(templates) / runs;
   state.counters["stall_ms"] = worst;
+  state.counters["first_stall_ms"] = firstWorst;
+  state.counters["later_stall_ms"] = laterWorst;
   state.counters["blocked_ms"] = blocked / runs;
   state.counters["cloud_ms"] = cloudTotal / runs;
   state.counters["nights"] = nights;

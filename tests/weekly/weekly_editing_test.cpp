@@ -11,8 +11,10 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_scope.h"
 #include "core/utils/clock.h"
+#include "core/utils/planner_date_utils.h"
 #include "core/widgets/dialog_frame.h"
 #include "core/widgets/message_bar.h"
+#include "core/widgets/section_text_item.h"
 #include "features/common/domain/write_failure.h"
 #include "platform/async/task.h"
 #include "platform/prefs/shared_preferences.h"
@@ -652,6 +654,73 @@ class WeeklyEditingTest : public QObject {
                  : QString();
     };
     QTRY_COMPARE(stored(), QString("Call the bank today"));
+  }
+
+  // The section and habit rows follow each change of what they are read from, with writes of
+  // blocks (deliveries of the week's blocks alone) before and after it: a row written to the
+  // store outside the page, the cycle's habit names, a row typed and not yet written, the next
+  // week's rows.
+  void sectionRowsFollowTheirSources_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("row written to the store") << "store"
+                                              << "weekly.section.weeklyMeeting.0"
+                                              << "Standup";
+    QTest::newRow("habit renamed in the cycle") << "cycle"
+                                                << "weekly.section.checkHabit.0"
+                                                << "Read";
+    QTest::newRow("focus typed, not yet written") << "pending"
+                                                  << "weekly.section.day_3_event.0"
+                                                  << "Deep work";
+    QTest::newRow("next week") << "week"
+                               << "weekly.section.weeklyMeeting.0"
+                               << "Planning";
+  }
+  void sectionRowsFollowTheirSources() {
+    QFETCH(QString, change);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Rig rig;
+    auto& c = rig.page->controller();
+    QTRY_VERIFY(c.cycle().has_value());
+    const DateTime week = c.weekStart();
+    int written = 0;
+    const auto writeBlock = [&] {
+      const DateTime start = DateTime::local(2025, 1, 7, 8 + written++);
+      wait(rig.store.repo->createTimeBlock(
+          vt::TimeBlockFields{QStringLiteral("Block %1").arg(written), QStringLiteral("work"), 2,
+                              start.toUtc(), start.addMinutes(30).toUtc()}));
+      QVERIFY(rig.tile(QStringLiteral("Block %1").arg(written), DateTime::local(2025, 1, 7)));
+    };
+    writeBlock();
+    const auto row = [](const char* rowText) {
+      return vt::SectionRows{vt::Json{{"text", rowText}, {"status", "none"}}};
+    };
+    if (change == "store") {
+      wait(rig.store.repo->saveWeeklyTemplateSection(row("Standup"), "weeklyMeeting", week));
+    } else if (change == "cycle") {
+      // As many habits as the rows shown: the box stays, its rows change.
+      vt::Json habits = vt::Json::array();
+      for (const char* name : {"Read", "Walk", "Stretch", "Water", "Sleep early"}) {
+        habits.push_back(vt::Json{{"text", name}});
+      }
+      QCOMPARE(c.habitRowCount(), static_cast<int>(habits.size()));
+      wait(rig.store.repo->saveCycleHabitItems(c.cycle()->id, habits));
+    } else if (change == "pending") {
+      c.saveSection(QStringLiteral("day_3_event"), row("Deep work"));
+    } else {
+      wait(rig.store.repo->saveWeeklyTemplateSection(
+          row("Planning"), "weeklyMeeting", vt::PlannerDateUtils::localMidnightPlusDays(week, 7)));
+      c.moveWeek(1);
+      QTRY_VERIFY(!c.waitingForData());
+    }
+    auto* shown = rig.page->findChild<vt::SectionTextItem*>(field);
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->currentText(), text);
+    if (change != "week") writeBlock();
+    vt::test::spin(50);
+    QCOMPARE(shown->currentText(), text);
   }
 
   // The week picker, the status picker and a combo box's list are windows of their own: they take

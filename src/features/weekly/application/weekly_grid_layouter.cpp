@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vt::weekly {
 
@@ -181,6 +182,21 @@ void GridLayouter::layOutDay(int dayIndex, const GridInput& in,
   }
 }
 
+void GridLayouter::keepSpareRoom() {
+  // Room for a few more blocks than now, touched (constructed once) when it is made: the first
+  // update after a layout of this size, mostly a delivery of one changed block, then finds its
+  // pages resident instead of faulting them in on the UI thread.
+  const auto room = [](size_t n) { return n + n / 8 + 16; };
+  if (spareEntries_.capacity() < entries_.size() + 8) {
+    spareEntries_ = std::vector<Entry>(room(entries_.size()));
+    spareEntries_.clear();
+  }
+  if (spareTiles_.capacity() < givenTiles_ + 8) {
+    spareTiles_ = std::vector<GridTile>(room(givenTiles_));
+    spareTiles_.clear();
+  }
+}
+
 GridLayout GridLayouter::layout(const GridInput& in) {
   (void)build(in, kept_, std::nullopt, keptCurrent_);
   keptCurrent_ = true;
@@ -285,7 +301,10 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
     if (it.value() >= walk) walk = it.value() + 1;
     return it.value();
   };
-  std::vector<Entry> next;
+  // The entries and tiles are built into the storage of the ones given before last, so that an
+  // update writes into memory the process already touched rather than into fresh pages.
+  std::vector<Entry> next = std::move(spareEntries_);
+  next.clear();
   next.reserve(blocks.size());
   std::vector<bool> fresh;
   fresh.reserve(blocks.size());
@@ -320,7 +339,8 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
     // The kept blocks changed their order: every day's tiles may have.
     std::fill(dirtyDay.begin(), dirtyDay.end(), true);
   }
-  entries_ = std::move(next);
+  spareEntries_ = std::exchange(entries_, std::move(next));
+  spareEntries_.clear();
 
   // A legacy sleep block is hidden by a managed night of its start day: where that day saw a
   // change, it is placed again.
@@ -361,7 +381,8 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
   // The tiles in block order, each block's segments in day order: a kept day's tiles are moved
   // over from the layout before (each kept block's tiles are its own tiles there, in order).
   std::vector<size_t> cursor(static_cast<size_t>(dayCount), 0);
-  std::vector<GridTile> tiles;
+  std::vector<GridTile> tiles = std::move(spareTiles_);
+  tiles.clear();
   tiles.reserve(out.tiles.size() + 8);
   std::vector<int> movedFrom;  // per tile: its index before when moved over from a kept day
   movedFrom.reserve(out.tiles.size() + 8);
@@ -425,8 +446,10 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
       }
     }
   }
-  out.tiles = std::move(tiles);
+  spareTiles_ = std::exchange(out.tiles, std::move(tiles));
+  spareTiles_.clear();
   givenTiles_ = out.tiles.size();
+  keepSpareRoom();
   out.visibleStartSlot = vs;
   out.visibleEndSlot = ve;
   out.height = std::max(0, ve - vs) * kRowHeight;

@@ -80,9 +80,15 @@ class GridLayouter {
   std::optional<std::vector<QRectF>> build(const GridInput& in, GridLayout& out,
                                            std::optional<qreal> margin, bool previousKnown);
 
+  // Makes the spare storage big enough for the next update over about as many blocks.
+  void keepSpareRoom();
+
   std::optional<Frame> frame_;
   std::vector<int> dayNumbers_;  // the shown days' calendar days, as numbers
   std::vector<Entry> entries_;
+  // Empty, with the capacity the next build fills (the storage of the entries and tiles before).
+  std::vector<Entry> spareEntries_;
+  std::vector<GridTile> spareTiles_;
   size_t givenTiles_ = 0;  // the tiles of the layout given last
   // The layout layout() gave last (current unless update() was called since).
   GridLayout kept_;

@@ -278,6 +278,7 @@ std::unique_ptr<WeeklyPageController::BlocksView> WeeklyPageController::openBloc
 }
 
 void WeeklyPageController::viewDelivered(const void* view) {
+  if (view == template_.get()) ++sectionsRevision_;
   if (view == template_.get() || view == blocks_.get()) {
     emit changed();
   } else {
@@ -314,6 +315,7 @@ void WeeklyPageController::openStreams() {
   if (template_ && !(template_->key == ws)) templates.push_back(std::move(template_));
   if (!template_) template_ = takeView(templates, ws);
   if (!template_) template_ = openTemplateView(*r, ws);
+  ++sectionsRevision_;
   const auto range = blockRange();
   if (!blocks_->open) blocks_.reset();
   if (blocks_ && !(blocks_->key == range)) blocks.push_back(std::move(blocks_));
@@ -375,6 +377,7 @@ void WeeklyPageController::subscribeToCycle() {
         if (!self) return;
         if (value) {
           self->cycle_ = value;
+          ++self->sectionsRevision_;
           emit self->changed();
           return;
         }
@@ -787,6 +790,7 @@ void WeeklyPageController::saveSectionFor(const DateTime& ws, const QString& key
   } else {
     pending_.push_back(PendingSection{saveKey, ws, key, std::move(rows)});
   }
+  ++sectionsRevision_;
   deps_.scheduler->cancel(saveKey);
   QPointer<WeeklyPageController> self(this);
   deps_.scheduler->schedule(saveKey, std::chrono::milliseconds(kSectionSaveDelayMs),
@@ -803,6 +807,7 @@ void WeeklyPageController::fireSectionSave(QString saveKey) {
   if (it == pending_.end()) return;
   PendingSection taken = std::move(*it);
   pending_.erase(it);
+  ++sectionsRevision_;
   spawn(writeSection(std::move(taken)));
 }
 
@@ -821,6 +826,7 @@ QCoro::Task<> WeeklyPageController::writeSection(PendingSection pending) {
   if (!self) co_return;
   // The edit stays pending: the next change of the section or the flush writes it again.
   if (!findPending(pending.saveKey)) pending_.push_back(std::move(pending));
+  ++sectionsRevision_;
   showSaveFailed(error);
   emit changed();
 }
@@ -836,6 +842,7 @@ void WeeklyPageController::flushPendingSectionSaves() {
   if (pending_.empty()) return;
   std::vector<PendingSection> all = std::move(pending_);
   pending_.clear();
+  ++sectionsRevision_;
   std::shared_ptr<PlannerRepositoryInterface> r;
   try {
     r = repo();

@@ -150,6 +150,10 @@ class WeeklyPageController : public QObject {
   QCoro::Task<bool> deleteManagedSleepForDay(DateTime day);
 
   // Sections.
+  // Changes with everything the section and habit rows are read from (the shown week's
+  // template, the rows waiting to be written, the cycle's habit names); the same number means
+  // the same rows.
+  [[nodiscard]] quint64 sectionsRevision() const { return sectionsRevision_; }
   [[nodiscard]] static QString sectionSaveKey(const DateTime& weekStart, const QString& key);
   [[nodiscard]] SectionRows sectionItems(const QString& key, int count) const;
   // The rows waiting to be written for the displayed week and the key, else sectionItems.
@@ -302,6 +306,7 @@ class WeeklyPageController : public QObject {
 
   std::vector<PendingSection> pending_;
   QStringList sectionTimers_;
+  quint64 sectionsRevision_ = 0;
 };
 
 }  // namespace vt

@@ -423,12 +423,18 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
     lp.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintContent(lp, dark);
     layerValid_ = QRegion(rect());
+    // The scratch of later partial repaints is made with the whole layer, not at the first edit.
+    if (dpr == std::floor(dpr)) (void)scratchFor(QSize(1, 1), dpr);
     return;
   }
-  QImage scratch(pixels, QImage::Format_ARGB32_Premultiplied);
-  scratch.setDevicePixelRatio(dpr);
+  // The scratch covers the missing part's bounds only (the grid moved by whole pixels onto it)
+  // and is kept for the next part, so a repaint neither allocates nor faults in a layer's worth
+  // of memory.
+  const QRect bounds = missing.boundingRect();
+  QImage& scratch = scratchFor(bounds.size(), dpr);
   {
     QPainter sp(&scratch);
+    sp.translate(-bounds.topLeft());
     sp.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : missing) {
       sp.drawImage(part, rows, QRect(part.topLeft() * dpr, part.size() * dpr));
@@ -439,9 +445,29 @@ void WeeklyGridWidget::fillLayer(const QRegion& needed, bool dark, qreal dpr) {
   QPainter lp(&layer_);
   lp.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& part : missing) {
-    lp.drawImage(part, scratch, QRect(part.topLeft() * dpr, part.size() * dpr));
+    lp.drawImage(part, scratch,
+                 QRect((part.topLeft() - bounds.topLeft()) * dpr, part.size() * dpr));
   }
   layerValid_ += missing;
+}
+
+QImage& WeeklyGridWidget::scratchFor(const QSize& size, qreal dpr) {
+  const QSize pixels = (QSizeF(size) * dpr).toSize();
+  const bool sameScale = !scratch_.isNull() && scratch_.devicePixelRatio() == dpr;
+  if (!sameScale || scratch_.width() < pixels.width() || scratch_.height() < pixels.height()) {
+    // At least a day's column of the whole grid with the tiles' glow on both sides: the strip
+    // a drop or an edit repaints fits.
+    const qreal days = std::max<qreal>(1, static_cast<qreal>(data_.days.size()));
+    const qreal reach = 2 * (TimeBlockTilePainter::glowMargin() + 2);
+    const QSize column = (QSizeF(width() / days + reach, height()) * dpr).toSize();
+    QSize made = pixels.expandedTo(column);
+    if (sameScale) made = made.expandedTo(scratch_.size());
+    scratch_ = QImage(made, QImage::Format_ARGB32_Premultiplied);
+    scratch_.setDevicePixelRatio(dpr);
+    // Written once now, so its pages are resident before a repaint draws into them.
+    scratch_.fill(Qt::transparent);
+  }
+  return scratch_;
 }
 
 const QImage& WeeklyGridWidget::rowsImage(qreal dpr) {
@@ -583,6 +609,7 @@ void WeeklyGridWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   dirty_ = true;
   layerValid_ = QRegion();
+  scratch_ = QImage();
   prepared_.clear();
 }
 

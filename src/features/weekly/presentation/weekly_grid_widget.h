@@ -136,6 +136,8 @@ class WeeklyGridWidget : public QWidget {
   void invalidateLayer();
   // Draws the parts of `needed` that the layer does not hold yet.
   void fillLayer(const QRegion& needed, bool dark, qreal dpr);
+  // The kept scratch, made larger first when a part of `size` (logical pixels) does not fit.
+  QImage& scratchFor(const QSize& size, qreal dpr);
   void paintFrame(QPainter& painter, bool dark, const QRegion& exposed);
   // The rows, borders and hour labels, kept as an image until the size, theme, hours or days
   // change.
@@ -166,6 +168,9 @@ class WeeklyGridWidget : public QWidget {
   std::optional<Look> drawnLook_;
   QImage layer_;
   QRegion layerValid_;  // what the layer holds, in widget coordinates
+  // Where a part of the layer is drawn before it is copied in (see fillLayer), kept between
+  // repaints; at least a day's column of the grid.
+  QImage scratch_;
   bool layerDark_ = false;
   qreal layerDpr_ = 1;
   long layerTilePaints_ = 0;

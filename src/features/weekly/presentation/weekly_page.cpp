@@ -90,6 +90,15 @@ struct WeeklyPage::Private {
   // The open panel sheet's boxes (refreshed while it is open).
   std::vector<WeeklySectionBox*> sheetBoxes;
   WeeklyHabitBox* sheetHabits = nullptr;
+  // What the section and habit boxes show the rows of (none: boxes not filled yet); a render
+  // with the same fills them again only when it changed.
+  struct SectionsShown {
+    quint64 revision = 0;
+    DateTime weekStart;
+    bool korean = false;
+    bool operator==(const SectionsShown&) const = default;
+  };
+  std::optional<SectionsShown> sectionsShown;
   // The week whose neighbours were last asked for, and the pause before their preparation.
   std::optional<DateTime> neighboursOf;
   QTimer* neighbourTimer = nullptr;
@@ -450,6 +459,7 @@ void WeeklyPage::rebuildStructure() {
   d_->dayLabels.clear();
   d_->habits = nullptr;
   d_->sleepRow = nullptr;
+  d_->sectionsShown.reset();
   // The grid outlives the structure: its tile caches serve the next week as well.
   WeeklyGridWidget* grid = std::exchange(d_->grid, nullptr);
   if (grid) grid->setParent(nullptr);
@@ -579,17 +589,23 @@ void WeeklyPage::rebuildStructure() {
 void WeeklyPage::refreshContents() {
   auto& c = *controller_;
   const bool ko = c.korean();
-  auto refreshBox = [&c](WeeklySectionBox* b) {
-    const Rows rows = b->kind() == WeeklySectionBox::Kind::focus
-                          ? c.latestSectionItems(b->key(), b->count())
-                          : c.sectionItems(b->key(), b->count());
-    b->setRows(rows);
-  };
-  for (WeeklySectionBox* b : d_->boxes) refreshBox(b);
-  for (WeeklySectionBox* b : d_->sheetBoxes) refreshBox(b);
-  if (d_->habits) d_->habits->setRows(c.habitRows(), ko);
-  if (d_->sheetHabits && d_->sheetHabits->count() == c.habitRowCount()) {
-    d_->sheetHabits->setRows(c.habitRows(), ko);
+  // The rows are read out of the template again only when what they come from changed: a
+  // delivery of the week's blocks leaves them as they are.
+  const Private::SectionsShown sections{c.sectionsRevision(), c.weekStart(), ko};
+  if (d_->sectionsShown != sections) {
+    d_->sectionsShown = sections;
+    auto refreshBox = [&c](WeeklySectionBox* b) {
+      const Rows rows = b->kind() == WeeklySectionBox::Kind::focus
+                            ? c.latestSectionItems(b->key(), b->count())
+                            : c.sectionItems(b->key(), b->count());
+      b->setRows(rows);
+    };
+    for (WeeklySectionBox* b : d_->boxes) refreshBox(b);
+    for (WeeklySectionBox* b : d_->sheetBoxes) refreshBox(b);
+    if (d_->habits) d_->habits->setRows(c.habitRows(), ko);
+    if (d_->sheetHabits && d_->sheetHabits->count() == c.habitRowCount()) {
+      d_->sheetHabits->setRows(c.habitRows(), ko);
+    }
   }
   if (d_->sleepRow) {
     std::vector<QString> texts;
@@ -671,6 +687,7 @@ QCoro::Task<> WeeklyPage::openPanelSheet() {
   dialog->addButton(QStringLiteral("Close"), DialogFrame::Role::cancel);
   d_->sheetBoxes = {one, meetings};
   d_->sheetHabits = habits;
+  d_->sectionsShown.reset();
   refreshContents();
   auto run = DialogFrame::run(dialog);
   co_await std::move(run);
