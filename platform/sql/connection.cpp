@@ -465,16 +465,21 @@ constexpr std::uint64_t kRowidBit = std::uint64_t{1} << 63;
 std::optional<std::uint64_t> columnSet(const TableDef& table, const ColumnValues& values) {
   std::uint64_t bits = 0;
   int last = -1;
+  const std::size_t declaredCount = std::min<std::size_t>(table.columns.size(), 63);
+  const auto placeOf = [&](const char* name, std::size_t from) {
+    for (std::size_t i = from; i < declaredCount; ++i) {
+      const char* declared = table.columns[i].name;
+      if (declared == name || std::strcmp(declared, name) == 0) return static_cast<int>(i);
+    }
+    return -1;
+  };
   for (const auto& entry : values) {
     const char* name = entry.first;
-    int place = -1;
-    for (std::size_t i = 0; i < table.columns.size() && i < 63; ++i) {
-      const char* declared = table.columns[i].name;
-      if (declared == name || std::strcmp(declared, name) == 0) {
-        place = static_cast<int>(i);
-        break;
-      }
-    }
+    // Value sets list their columns in table order: the search starts after the last one found,
+    // and only a column not found there is looked up from the start.
+    const std::size_t next = last < 0 ? 0 : static_cast<std::size_t>(last) + 1;
+    int place = placeOf(name, next);
+    if (place < 0 && next > 0) place = placeOf(name, 0);
     if (place < 0) {
       if (std::strcmp(name, "rowid") != 0 || (bits & kRowidBit) != 0) return std::nullopt;
       bits |= kRowidBit;

@@ -1,5 +1,6 @@
 #include "platform/firebase/firestore/auto_id.h"
 #include "platform/firebase/firestore/collection_reference.h"
+#include "platform/firebase/firestore/document_snapshot.h"
 #include "platform/firebase/firestore/field_path.h"
 #include "platform/firebase/firestore/firestore_error.h"
 #include "platform/firebase/firestore/value.h"
@@ -143,6 +144,24 @@ class FirestoreValuesTest : public QObject {
   void integerAndRealAreEqualForQueriesButNotForValues() {
     QVERIFY(Value::compare(Value(1), Value(1.0)) == 0);
     QVERIFY(!(Value(1) == Value(1.0)));
+  }
+
+  // A snapshot's id is its path's last segment, whatever the path's shape.
+  void snapshotIdIsThePathsLastSegment_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("nested") << QStringLiteral("users/u1/timeBlocks/b-7") << QStringLiteral("b-7");
+    QTest::newRow("top level") << QStringLiteral("users/u1") << QStringLiteral("u1");
+    QTest::newRow("no slash") << QStringLiteral("lonely") << QStringLiteral("lonely");
+    QTest::newRow("trailing slash") << QStringLiteral("users/u1/") << QStringLiteral("");
+    QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("unicode") << QStringLiteral("users/u/reviews/\u00e9t\u00e9")
+                             << QStringLiteral("\u00e9t\u00e9");
+  }
+  void snapshotIdIsThePathsLastSegment() {
+    QFETCH(QString, path);
+    QFETCH(QString, id);
+    QCOMPARE(DocumentSnapshot(path).id(), id);
   }
 
   void fieldPathCanonicalForm_data() {

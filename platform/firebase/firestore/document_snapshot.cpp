@@ -7,7 +7,12 @@ const DocumentSnapshot::Data& DocumentSnapshot::data_() const {
   return d_ ? *d_ : empty;
 }
 
-QString DocumentSnapshot::id() const { return path().section(QLatin1Char('/'), -1); }
+// The path's last segment. Looked up per document wherever a snapshot is walked, so it takes the
+// text after the last '/' rather than splitting the path into its sections.
+QString DocumentSnapshot::id() const {
+  const QString& full = path();
+  return full.mid(full.lastIndexOf(QLatin1Char('/')) + 1);
+}
 
 const Value* DocumentSnapshot::get(std::string_view dottedPath) const {
   return findField(data(), FieldPath::fromDotted(dottedPath));

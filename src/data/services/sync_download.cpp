@@ -179,6 +179,12 @@ QCoro::Task<FirestoreToLocalSyncResult> SyncDownload::run(QString uid, Progress 
       changes.reset();
       if (resumed) {
         entry.serverCount = static_cast<int>(counted);
+      } else if (later.empty()) {
+        // A whole first snapshot names each document once.
+        entry.serverCount =
+            static_cast<int>(std::count_if(items.begin(), items.end(), [](const DocumentChange& i) {
+              return i.type != DocumentChange::Type::removed;
+            }));
       } else {
         std::set<QString> present;
         for (const DocumentChange& i : items) {

@@ -495,6 +495,8 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     bool removal = false;
   };
   const QString now = SyncRunContext::nowText();
+  // A document's push key is its collection's key followed by its id: built once, not per change.
+  const QString keyPrefix = SyncPushTarget::document(uid, name, QString()).key;
   // The changes are planned and written in slices, each in one transaction, so a large delivery
   // (the first) never holds a planned row for every document at once. The snapshot's resume
   // point is stored in the transaction of the last slice, when every row was written.
@@ -522,7 +524,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
       }
       if (!change.document.exists()) continue;
       const std::int64_t version = sync::updateTimeMicros(change.document.updateTime());
-      pushes_.noteRemoteVersion(SyncPushTarget::document(uid, name, id).key, version);
+      pushes_.noteRemoteVersion(keyPrefix + id, version);
       if (rowsWritten) continue;
       try {
         rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
