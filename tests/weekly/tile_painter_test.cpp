@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <cmath>
 #include <vector>
 
 using vt::TimeBlockTilePainter;
@@ -488,6 +489,145 @@ class TilePainterTest : public QObject {
     render(painter, tile, QSize(50, 22), true);
     // Dark: a new glow and body; done: a new body (same glow); new colour: both.
     QCOMPARE(painter.backgroundRenders(), 7);
+  }
+
+  // A tile drawn from a painter's kept background looks as one drawn by a painter that drew
+  // nothing before: a tile that differs in theme, status, colour, pixel ratio or the last bit of
+  // its width renders a background of its own, and one that differs only in its place shares it.
+  void keptBackgroundsAreThoseDrawnFresh_data() {
+    QTest::addColumn<QString>("earlierStatus");
+    QTest::addColumn<QColor>("earlierColour");
+    QTest::addColumn<qreal>("earlierWidth");
+    QTest::addColumn<bool>("earlierDark");
+    QTest::addColumn<qreal>("earlierDpr");
+    QTest::addColumn<QPointF>("earlierPlace");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<bool>("shared");
+    const qreal w = 40.3;
+    const QPointF at(30.4, 20.6);
+    const QColor pink(0xFF, 0x40, 0x81);
+    QTest::newRow("other theme") << "planned" << kBlue << w << true << 1.0 << at << "planned"
+                                 << 1.0 << at << false;
+    QTest::newRow("other status") << "planned" << kBlue << w << false << 1.0 << at << "done" << 1.0
+                                  << at << false;
+    QTest::newRow("canceled, then deferred") << "canceled" << kBlue << w << false << 1.0 << at
+                                             << "deferred" << 1.0 << at << false;
+    QTest::newRow("other colour") << "important" << pink << w << false << 1.0 << at << "important"
+                                  << 1.0 << at << false;
+    QTest::newRow("a width one bit larger")
+        << "planned" << kBlue << std::nextafter(w, 100.0) << false << 1.0 << at << "planned"
+        << 1.0 << at << false;
+    QTest::newRow("pixel ratio 2, then 1") << "important_done" << kBlue << w << false << 2.0 << at
+                                           << "important_done" << 1.0 << at << false;
+    QTest::newRow("pixel ratio 1, then 1.25") << "active" << kBlue << w << false << 1.0 << at
+                                              << "active" << 1.25 << at << false;
+    QTest::newRow("another place") << "important" << kBlue << w << false << 1.0
+                                   << QPointF(12, 50.5) << "important" << 1.0 << at << true;
+    QTest::newRow("another place, pixel ratio 1.25")
+        << "planned" << kBlue << w << false << 1.25 << QPointF(12.7, 50.1) << "planned" << 1.25
+        << at << true;
+    QTest::newRow("another place, pixel ratio 2") << "done" << kBlue << w << false << 2.0
+                                                  << QPointF(71.75, 3.2) << "done" << 2.0 << at
+                                                  << true;
+  }
+  void keptBackgroundsAreThoseDrawnFresh() {
+    QFETCH(QString, earlierStatus);
+    QFETCH(QColor, earlierColour);
+    QFETCH(qreal, earlierWidth);
+    QFETCH(bool, earlierDark);
+    QFETCH(qreal, earlierDpr);
+    QFETCH(QPointF, earlierPlace);
+    QFETCH(QString, status);
+    QFETCH(qreal, dpr);
+    QFETCH(QPointF, place);
+    QFETCH(bool, shared);
+    auto canvas = [](qreal ratio) {
+      QImage image(QSize(140, 90) * ratio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      image.fill(QColor(0xF0, 0xE8, 0xD0));
+      return image;
+    };
+    const QSizeF size(40.3, 22);
+    TimeBlockTilePainter painter;
+    {
+      QImage earlier = canvas(earlierDpr);
+      QPainter p(&earlier);
+      painter.paint(p, QRectF(earlierPlace, QSizeF(earlierWidth, size.height())),
+                    {earlierColour, earlierStatus, "Read", Qt::black, 1, std::nullopt},
+                    earlierDark);
+    }
+    const int rendersBefore = painter.backgroundRenders();
+    const TimeBlockTilePainter::Tile tile{kBlue, status, "Run", Qt::black, 1, std::nullopt};
+    QImage kept = canvas(dpr);
+    {
+      QPainter p(&kept);
+      painter.paint(p, QRectF(place, size), tile, false);
+    }
+    QCOMPARE(painter.backgroundRenders() == rendersBefore, shared);
+    TimeBlockTilePainter fresh;
+    QImage expected = canvas(dpr);
+    {
+      QPainter p(&expected);
+      fresh.paint(p, QRectF(place, size), tile, false);
+    }
+    QVERIFY(kept == expected);
+  }
+
+  // A tile's body lands on the device pixel its top left rounds to, as the body drawn on its own
+  // from there: at whole and fractional places, pixel ratios 1, 2 and 1.25, under a translation
+  // of the painter's own (a deferred tile, which has no glow).
+  void bodyLandsOnTheRoundedDevicePlace_data() {
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QPointF>("translation");
+    QTest::newRow("whole") << QPointF(20, 14) << 1.0 << QPointF();
+    QTest::newRow("fractional") << QPointF(20.5, 14.49) << 1.0 << QPointF();
+    QTest::newRow("pixel ratio 2") << QPointF(20.3, 14.76) << 2.0 << QPointF();
+    QTest::newRow("pixel ratio 1.25") << QPointF(20.3, 14.7) << 1.25 << QPointF();
+    QTest::newRow("translated") << QPointF(20.3, 14.7) << 1.0 << QPointF(10.4, -4.3);
+    QTest::newRow("translated, pixel ratio 1.25") << QPointF(20.6, 14.2) << 1.25
+                                                  << QPointF(3.3, 7.9);
+  }
+  void bodyLandsOnTheRoundedDevicePlace() {
+    QFETCH(QPointF, place);
+    QFETCH(qreal, dpr);
+    QFETCH(QPointF, translation);
+    const QSizeF size(37.6, 25.3);
+    auto canvas = [dpr] {
+      QImage image(QSize(90, 60) * dpr, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(dpr);
+      image.fill(Qt::transparent);
+      return image;
+    };
+    TimeBlockTilePainter painter;
+    QImage drawn = canvas();
+    {
+      QPainter p(&drawn);
+      p.translate(translation);
+      painter.paint(p, QRectF(place, size), {kBlue, "deferred", "", Qt::black, 1, std::nullopt},
+                    false);
+    }
+    // The body on its own, from the tile's corner (the outline's outer half above and to the
+    // left of it is not drawn), copied to the device pixel the corner rounds to.
+    QImage body(QSize(std::ceil(size.width() * dpr) + 1, std::ceil(size.height() * dpr) + 1),
+                QImage::Format_ARGB32_Premultiplied);
+    body.setDevicePixelRatio(dpr);
+    body.fill(Qt::transparent);
+    {
+      QPainter p(&body);
+      TimeBlockTilePainter::paintBackground(p, size, kBlue, "deferred", false);
+    }
+    QImage expected = canvas();
+    {
+      QPainter p(&expected);
+      p.translate(translation);
+      const QPointF device = p.deviceTransform().map(place);
+      p.resetTransform();
+      p.drawImage(QPointF(qRound(device.x()), qRound(device.y())) / dpr, body);
+    }
+    QVERIFY(drawn == expected);
   }
 
   // The glow reaches outside the tile; a muted tile has none.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -205,22 +206,16 @@ QString bitsKey(std::initializer_list<double> numbers, QStringView text = {}) {
   return key;
 }
 
-QString cacheKey(const QSizeF& size, const QColor& color, const QString& status, bool isDark,
-                 qreal dpr) {
-  return bitsKey(
-      {size.width(), size.height(), static_cast<double>(color.rgba()), isDark ? 1.0 : 0.0, dpr},
-      status);
-}
-
 }  // namespace
 
 TimeBlockTilePainter::TimeBlockTilePainter()
-    : glows_(256), bodies_(32 * 1024), titles_(8192), lines_(8192) {}
+    : glows_(256), backgrounds_(32 * 1024), titles_(8192), lines_(8192) {}
 TimeBlockTilePainter::~TimeBlockTilePainter() = default;
 
 void TimeBlockTilePainter::clear() {
   glows_.clear();
-  bodies_.clear();
+  backgrounds_.clear();
+  uncached_.reset();
   titles_.clear();
   lines_.clear();
   titleFonts_.clear();
@@ -406,24 +401,73 @@ void TimeBlockTilePainter::drawGlow(QPainter& p, const QRectF& rect, const Colou
   }
 }
 
-const QImage& TimeBlockTilePainter::body(const QSizeF& size, const QColor& color,
-                                         const QString& status, bool isDark, qreal dpr) {
-  const QString key = cacheKey(size, color, status, isDark, dpr);
-  if (QImage* hit = bodies_.object(key)) return *hit;
+TimeBlockTilePainter::Background TimeBlockTilePainter::renderBackground(
+    const QSizeF& size, const QColor& color, const QString& status, bool isDark, qreal dpr) {
   ++backgroundRenders_;
-  const int w = static_cast<int>(std::ceil(size.width() * dpr)) + 1;
-  const int h = static_cast<int>(std::ceil(size.height() * dpr)) + 1;
-  auto* image = new QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-  image->fill(Qt::transparent);
-  image->setDevicePixelRatio(dpr);
+  const Colours look = colours(color, status, isDark);
+  // The tile's top left sits on a whole device pixel of the picture, so that the picture drawn at
+  // a whole device pixel puts the body where a body drawn on its own lands (at the rounded
+  // device place of the tile).
+  const qreal margin = look.glow ? look.glowGrow + std::ceil(3 * look.glowSigma) : 0;
+  const int offset = static_cast<int>(std::ceil(margin * dpr));
+  const int bodyWidth = static_cast<int>(std::ceil(size.width() * dpr)) + 1;
+  const int bodyHeight = static_cast<int>(std::ceil(size.height() * dpr)) + 1;
+  QImage body(bodyWidth, bodyHeight, QImage::Format_ARGB32_Premultiplied);
+  body.fill(Qt::transparent);
+  body.setDevicePixelRatio(dpr);
   {
-    QPainter p(image);
-    drawBody(p, size, colours(color, status, isDark), true);
+    QPainter p(&body);
+    drawBody(p, size, look, true);
   }
-  // Cost in kilobytes; the cache holds about 32 MB of tile bodies.
-  const qsizetype cost = std::max<qsizetype>(1, qsizetype(w) * h * 4 / 1024);
-  bodies_.insert(key, image, cost);
-  return *bodies_.object(key);
+  if (offset == 0) return {body, 0};
+  // The glow reaches `margin` past the tile, no more than `offset` device pixels.
+  QImage image(bodyWidth + 2 * offset, bodyHeight + 2 * offset,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(dpr);
+  {
+    QPainter p(&image);
+    const QPointF corner(offset / dpr, offset / dpr);
+    drawGlow(p, QRectF(corner, size), look, dpr);
+    // The body is blended over the glow as one picture, as it is over a glow drawn apart.
+    p.drawImage(corner, body);
+  }
+  return {image, offset};
+}
+
+const TimeBlockTilePainter::Background& TimeBlockTilePainter::background(const QSizeF& size,
+                                                                         const QColor& color,
+                                                                         const QString& status,
+                                                                         bool isDark, qreal dpr) {
+  const BackgroundKey key{size.width(), size.height(), dpr, color.rgba(), isDark, status};
+  if (Background* hit = backgrounds_.object(key)) return *hit;
+  auto* made = new Background(renderBackground(size, color, status, isDark, dpr));
+  // Cost in kilobytes; a picture larger than the whole cache is kept alone until the next one.
+  const qsizetype cost =
+      std::max<qsizetype>(1, qsizetype(made->image.width()) * made->image.height() * 4 / 1024);
+  if (cost > backgrounds_.maxCost()) {
+    uncached_.reset(made);
+    return *uncached_;
+  }
+  backgrounds_.insert(key, made, cost);
+  return *backgrounds_.object(key);
+}
+
+void TimeBlockTilePainter::drawBackground(QPainter& painter, const QRectF& rect,
+                                          const QColor& color, const QString& status, bool isDark,
+                                          qreal dpr) {
+  const Background& drawn = background(rect.size(), color, status, isDark, dpr);
+  const qreal margin = drawn.offset / dpr;
+  QPointF corner = rect.topLeft();
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0) {
+    // The tile's corner on the device pixel the raster engine rounds the tile's top left to, so
+    // the picture's copy is not resampled where the painter's scale is the pixel ratio.
+    const QPointF device = toDevice.map(corner);
+    corner = QPointF((qRound(device.x()) - toDevice.dx()) / toDevice.m11(),
+                     (qRound(device.y()) - toDevice.dy()) / toDevice.m22());
+  }
+  painter.drawImage(corner - QPointF(margin, margin), drawn.image);
 }
 
 namespace {
@@ -649,10 +693,8 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
                                  bool isDark) {
   const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   const QSizeF size = rect.size();
-  if (size.width() <= 0 || size.height() <= 0) return;
-  const Colours look = colours(tile.color, tile.status, isDark);
-  if (look.glow) drawGlow(painter, rect, look, dpr);
-  painter.drawImage(rect.topLeft(), body(size, tile.color, tile.status, isDark, dpr));
+  if (!(size.width() > 0) || !(size.height() > 0)) return;
+  drawBackground(painter, rect, tile.color, tile.status, isDark, dpr);
 
   const std::optional<QColor> badge = badgeColor(tile.priorityBadge);
   const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());

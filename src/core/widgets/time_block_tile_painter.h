@@ -5,13 +5,16 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHashFunctions>
 #include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
+#include <bit>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,13 +35,16 @@ namespace vt {
 //   TimeBlockTilePainter painter;            // one per grid widget: it owns the caches
 //   painter.paint(p, rect, {colour, status, title, textColour, maxLines, badge}, isDark);
 //
-// The glow is blurred once per colour, status and theme and drawn in nine slices at any size;
-// the body (fill, outline, bar, check mark, strike line) is rendered once per size, colour,
-// status and theme into a cached image. A new title alone renders neither again; a title's lines
+// The glow is blurred once per colour, status and theme and drawn in nine slices at any size. The
+// background of a tile (that glow, and over it the body: fill, outline, bar, check mark, strike
+// line) is rendered once per size, colour, status, theme and pixel ratio into a cached picture,
+// which a tile then draws in one unscaled copy at its rounded device place (the body lands where
+// one drawn on its own would; the glow's slices keep their places within half a device pixel). A
+// new title alone renders no background again; a title's lines
 // are shaped once and drawn from their kept glyphs (as text drawn line by line would draw them,
 // pixel for pixel), and a line that another title shows too (the cut "Mee…" of narrow tiles, a
 // first letter) is shaped once for all of them. The glow reaches up to glowMargin() outside the
-// rect and is not clipped. The caches hold at most 256 glows, about 32 MB of bodies, 8,192 title
+// rect and is not clipped. The caches hold at most 256 glows, about 32 MB of backgrounds, 8,192 title
 // layouts and 8,192 shaped lines, the least recently used going first; the title font and its
 // metrics are resolved once per logical dpi until clear(). UI thread only (or one painter per
 // thread); not copyable.
@@ -110,7 +116,7 @@ class TimeBlockTilePainter {
   // render count stays). Call it when the fonts of the application change.
   void clear();
 
-  // How many glows and bodies were rendered (cache misses), for tests and benchmarks.
+  // How many glows and backgrounds were rendered (cache misses), for tests and benchmarks.
   [[nodiscard]] int backgroundRenders() const { return backgroundRenders_; }
 
  private:
@@ -124,9 +130,38 @@ class TimeBlockTilePainter {
   // The blurred glow of a look, rendered once and drawn in nine slices at any tile size.
   const QImage& glow(const QColor& color, qreal sigma, qreal grow, qreal dpr);
   void drawGlow(QPainter& painter, const QRectF& rect, const Colours& colours, qreal dpr);
-  // Fill, outline, bar and marks of one size, colour, status and theme.
-  const QImage& body(const QSizeF& size, const QColor& color, const QString& status, bool isDark,
-                     qreal dpr);
+  // A tile's glow and body in one picture; the tile's top left lies `offset` device pixels from
+  // the picture's in both directions.
+  struct Background {
+    QImage image;
+    int offset = 0;
+  };
+  // What a background depends on; sizes and pixel ratio compare by their exact bits.
+  struct BackgroundKey {
+    double width = 0;
+    double height = 0;
+    double dpr = 0;
+    QRgb color = 0;
+    bool dark = false;
+    QString status;
+    friend bool operator==(const BackgroundKey& a, const BackgroundKey& b) {
+      return std::bit_cast<quint64>(a.width) == std::bit_cast<quint64>(b.width) &&
+             std::bit_cast<quint64>(a.height) == std::bit_cast<quint64>(b.height) &&
+             std::bit_cast<quint64>(a.dpr) == std::bit_cast<quint64>(b.dpr) &&
+             a.color == b.color && a.dark == b.dark && a.status == b.status;
+    }
+    friend size_t qHash(const BackgroundKey& key, size_t seed) {
+      return qHashMulti(seed, std::bit_cast<quint64>(key.width),
+                        std::bit_cast<quint64>(key.height), std::bit_cast<quint64>(key.dpr),
+                        key.color, key.dark, key.status);
+    }
+  };
+  Background renderBackground(const QSizeF& size, const QColor& color, const QString& status,
+                              bool isDark, qreal dpr);
+  const Background& background(const QSizeF& size, const QColor& color, const QString& status,
+                               bool isDark, qreal dpr);
+  void drawBackground(QPainter& painter, const QRectF& rect, const QColor& color,
+                      const QString& status, bool isDark, qreal dpr);
   // The title's lines wrapped in the title font on `device` (none: the default resolution), with
   // their glyphs when a device is given.
   const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
@@ -143,7 +178,8 @@ class TimeBlockTilePainter {
                                      const QPaintDevice* device);
 
   QCache<QString, QImage> glows_;
-  QCache<QString, QImage> bodies_;
+  QCache<BackgroundKey, Background> backgrounds_;
+  std::unique_ptr<Background> uncached_;  // the last background too large for the cache
   QCache<QString, TitleLayout> titles_;
   QCache<QString, QList<QGlyphRun>> lines_;
   std::vector<std::unique_ptr<TitleFont>> titleFonts_;  // one per logical dpi met
