@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 using vt::TimeBlockTilePainter;
@@ -481,14 +483,14 @@ class TilePainterTest : public QObject {
     render(painter, tile, QSize(50, 22), false);
     tile.title = "Read";  // a new title alone does not render the background again
     render(painter, tile, QSize(50, 22), false);
-    QCOMPARE(painter.backgroundRenders(), 2);    // the glow and the body
+    QCOMPARE(painter.backgroundRenders(), 1);
     render(painter, tile, QSize(50, 22), true);  // the theme changes
     tile.status = "done";
     render(painter, tile, QSize(50, 22), true);
     tile.color = QColor(0xFF, 0x40, 0x81);
     render(painter, tile, QSize(50, 22), true);
-    // Dark: a new glow and body; done: a new body (same glow); new colour: both.
-    QCOMPARE(painter.backgroundRenders(), 7);
+    // The theme, the status and the colour each make a background of their own.
+    QCOMPARE(painter.backgroundRenders(), 4);
   }
 
   // A tile drawn from a painter's kept background looks as one drawn by a painter that drew
@@ -628,6 +630,97 @@ class TilePainterTest : public QObject {
       p.drawImage(QPointF(qRound(device.x()), qRound(device.y())) / dpr, body);
     }
     QVERIFY(drawn == expected);
+  }
+
+  // A kept background's glow is the blurred grown shape that paintBackground draws, along long
+  // edges as at the corners: tiles small, wide, tall, of fractional size, as wide as their
+  // corners and narrower, lower or both, for both blurs (amber sigma 8 grown by 2; the colour sigma
+  // 4 grown by 1) in both themes, at pixel ratios 1, 1.25 and 2. Compared outside the body (its
+  // outline's outer half left out: the kept body is cut at the tile's top left), channel by
+  // channel, within 1 of 255, and 3 at ratio 1.25, where paintBackground's glow picture lands on
+  // the device pixel nearest to its place, up to half a pixel off.
+  void glowIsTheBlurOfTheGrownShape_data() {
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("dpr");
+    struct Size {
+      const char* name;
+      QSizeF size;
+    };
+    const Size sizes[] = {{"small", {24, 20}},
+                          {"wide", {260, 44}},
+                          {"tall", {70, 330}},
+                          {"fractional", {97.35, 61.7}},
+                          {"as wide as its corners", {8, 30}},
+                          {"narrower than its corners", {6.5, 40}},
+                          {"lower than its corners", {120, 5.3}},
+                          {"smaller than its corners", {5, 6}}};
+    const char* statuses[] = {"important", "planned"};
+    for (const qreal dpr : {1.0, 1.25, 2.0}) {
+      for (const Size& size : sizes) {
+        for (const char* status : statuses) {
+          const bool dark = QByteArray(status) == "planned" && dpr != 1.25;
+          QTest::addRow("%s, %s, %s, ratio %g", size.name, status, dark ? "dark" : "light", dpr)
+              << size.size << QString::fromLatin1(status) << dark << dpr;
+        }
+      }
+    }
+  }
+  void glowIsTheBlurOfTheGrownShape() {
+    QFETCH(QSizeF, size);
+    QFETCH(QString, status);
+    QFETCH(bool, dark);
+    QFETCH(qreal, dpr);
+    const qreal margin = TimeBlockTilePainter::glowMargin() + 2;
+    const QPointF place(margin, margin);  // a whole device pixel at every ratio used
+    const QSize canvasSize(std::ceil((size.width() + 2 * margin) * dpr),
+                           std::ceil((size.height() + 2 * margin) * dpr));
+    auto canvas = [&] {
+      QImage image(canvasSize, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(dpr);
+      image.fill(Qt::transparent);
+      return image;
+    };
+    TimeBlockTilePainter painter;
+    QImage drawn = canvas();
+    {
+      QPainter p(&drawn);
+      painter.paint(p, QRectF(place, size), {kBlue, status, "", Qt::black, 1, std::nullopt}, dark);
+    }
+    QImage expected = canvas();
+    {
+      QPainter p(&expected);
+      p.translate(place);
+      TimeBlockTilePainter::paintBackground(p, size, kBlue, status, dark);
+    }
+    // The body with its outline (and the dashes' caps) a logical pixel around it.
+    const QRect body =
+        QRectF((place - QPointF(1, 1)) * dpr, (size + QSizeF(2, 2)) * dpr).toAlignedRect();
+    int worst = 0;
+    QPoint worstAt;
+    int glowPixels = 0;
+    for (int y = 0; y < canvasSize.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+      for (int x = 0; x < canvasSize.width(); ++x) {
+        if (body.contains(x, y)) continue;
+        if (qAlpha(b[x]) > 8) ++glowPixels;
+        const int d =
+            std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                      std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
+        if (d > worst) {
+          worst = d;
+          worstAt = QPoint(x, y);
+        }
+      }
+    }
+    QVERIFY(glowPixels > 0);
+    const int tolerance = dpr == std::floor(dpr) ? 1 : 3;
+    QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("%1 levels apart at (%2, %3)")
+                                                .arg(worst)
+                                                .arg(worstAt.x())
+                                                .arg(worstAt.y())));
   }
 
   // The glow reaches outside the tile; a muted tile has none.

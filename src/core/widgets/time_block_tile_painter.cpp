@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -24,6 +25,8 @@ namespace {
 const QColor kAmber(0xFF, 0x9F, 0x1C);
 const QColor kLightAmber(0xFF, 0xB7, 0x4D);
 constexpr qreal kRadius = 4.0;
+// The rounding of a glow's corner is taken off at the nearest quarter of a device pixel.
+constexpr int kCornerPhases = 4;
 
 QColor withAlpha(QColor c, qreal alpha) {
   c.setAlphaF(static_cast<float>(alpha));
@@ -73,6 +76,78 @@ void boxBlurAlpha(std::vector<float>& a, int w, int h, int radius) {
   }
 }
 
+// The radii of three box blurs approximating a Gaussian of `sigma` device pixels (the usual
+// formula for the box widths).
+std::array<int, 3> boxRadii(double sigma) {
+  const double ideal = std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0);
+  int wl = static_cast<int>(std::floor(ideal));
+  if (wl % 2 == 0) --wl;
+  const int wu = wl + 2;
+  const double mIdeal =
+      (12.0 * sigma * sigma - 3.0 * wl * wl - 12.0 * wl - 9.0) / (-4.0 * wl - 4.0);
+  const int m = static_cast<int>(std::lround(mIdeal));
+  std::array<int, 3> radii{};
+  for (int i = 0; i < 3; ++i) radii[i] = ((i < m ? wl : wu) - 1) / 2;
+  return radii;
+}
+
+// How far the three box blurs of `radii` carry a pixel's alpha.
+int reach(const std::array<int, 3>& radii) { return radii[0] + radii[1] + radii[2]; }
+
+// The three box blurs of `radii` over a mask's alpha. The mask keeps `reach(radii)` pixels clear
+// along its edges, so that the edge pixels the passes repeat outwards stay clear.
+std::vector<float> blurredAlpha(const QImage& mask, const std::array<int, 3>& radii) {
+  const int w = mask.width();
+  const int h = mask.height();
+  std::vector<float> alpha(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uchar* line = mask.constScanLine(y);
+    for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(y) * w + x] = line[x] / 255.0f;
+  }
+  for (const int radius : radii) boxBlurAlpha(alpha, w, h, radius);
+  return alpha;
+}
+
+// The same three box blurs along one line of `n` pixels, clear at both ends.
+void blurLine(std::vector<float>& a, const std::array<int, 3>& radii) {
+  const int n = static_cast<int>(a.size());
+  std::vector<float> tmp(a.size());
+  for (const int radius : radii) {
+    if (radius <= 0) continue;
+    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    float sum = 0;
+    for (int x = -radius; x <= radius; ++x) sum += a[std::clamp(x, 0, n - 1)];
+    for (int x = 0; x < n; ++x) {
+      tmp[x] = sum * norm;
+      sum += a[std::min(x + radius + 1, n - 1)] - a[std::max(x - radius, 0)];
+    }
+    a.swap(tmp);
+  }
+}
+
+// How much of pixel `i` (from i to i + 1) lies in [from, to].
+float coverage(int i, double from, double to) {
+  return static_cast<float>(
+      std::clamp(std::min(i + 1.0, to) - std::max<double>(i, from), 0.0, 1.0));
+}
+
+// The glow's colour: a pixel of alpha `a` (before the colour's own) is the colour scaled by it.
+struct GlowInk {
+  explicit GlowInk(const QColor& color)
+      : r(static_cast<float>(color.redF())),
+        g(static_cast<float>(color.greenF())),
+        b(static_cast<float>(color.blueF())),
+        a(static_cast<float>(color.alphaF())) {}
+  void write(QRgb* line, const float* alpha, int n) const {
+    for (int x = 0; x < n; ++x) {
+      const float v = std::clamp(alpha[x] * a, 0.0f, 1.0f);
+      line[x] =
+          qRgba(qRound(r * v * 255), qRound(g * v * 255), qRound(b * v * 255), qRound(v * 255));
+    }
+  }
+  float r, g, b, a;
+};
+
 // A Gaussian blur of `sigma` approximated by three box blurs.
 QImage blurredShape(const QSizeF& size, qreal grow, qreal sigma, const QColor& color, qreal dpr,
                     QPointF* origin) {
@@ -93,33 +168,11 @@ QImage blurredShape(const QSizeF& size, qreal grow, qreal sigma, const QColor& c
         QRectF(margin - grow, margin - grow, size.width() + 2 * grow, size.height() + 2 * grow),
         kRadius + grow, kRadius + grow);
   }
-  std::vector<float> alpha(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    const uchar* line = mask.constScanLine(y);
-    for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(y) * w + x] = line[x] / 255.0f;
-  }
-  // Box widths for three passes approximating the Gaussian (the usual formula).
-  const double s = sigma * dpr;
-  const double ideal = std::sqrt(12.0 * s * s / 3.0 + 1.0);
-  int wl = static_cast<int>(std::floor(ideal));
-  if (wl % 2 == 0) --wl;
-  const int wu = wl + 2;
-  const double mIdeal = (12.0 * s * s - 3.0 * wl * wl - 12.0 * wl - 9.0) / (-4.0 * wl - 4.0);
-  const int m = static_cast<int>(std::lround(mIdeal));
-  for (int i = 0; i < 3; ++i) boxBlurAlpha(alpha, w, h, ((i < m ? wl : wu) - 1) / 2);
-
+  const std::vector<float> alpha = blurredAlpha(mask, boxRadii(sigma * dpr));
   QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-  const float r = static_cast<float>(color.redF());
-  const float g = static_cast<float>(color.greenF());
-  const float b = static_cast<float>(color.blueF());
-  const float ca = static_cast<float>(color.alphaF());
+  const GlowInk ink(color);
   for (int y = 0; y < h; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      const float a = std::clamp(alpha[static_cast<size_t>(y) * w + x] * ca, 0.0f, 1.0f);
-      line[x] =
-          qRgba(qRound(r * a * 255), qRound(g * a * 255), qRound(b * a * 255), qRound(a * 255));
-    }
+    ink.write(reinterpret_cast<QRgb*>(out.scanLine(y)), &alpha[static_cast<size_t>(y) * w], w);
   }
   out.setDevicePixelRatio(dpr);
   return out;
@@ -209,11 +262,11 @@ QString bitsKey(std::initializer_list<double> numbers, QStringView text = {}) {
 }  // namespace
 
 TimeBlockTilePainter::TimeBlockTilePainter()
-    : glows_(256), backgrounds_(32 * 1024), titles_(8192), lines_(8192) {}
+    : roundings_(8 * 1024), backgrounds_(32 * 1024), titles_(8192), lines_(8192) {}
 TimeBlockTilePainter::~TimeBlockTilePainter() = default;
 
 void TimeBlockTilePainter::clear() {
-  glows_.clear();
+  roundings_.clear();
   backgrounds_.clear();
   uncached_.reset();
   titles_.clear();
@@ -362,42 +415,169 @@ void TimeBlockTilePainter::paintBackground(QPainter& painter, const QSizeF& size
   painter.restore();
 }
 
-const QImage& TimeBlockTilePainter::glow(const QColor& color, qreal sigma, qreal grow, qreal dpr) {
-  const QString key = bitsKey({static_cast<double>(color.rgba()), sigma, grow, dpr});
-  if (QImage* hit = glows_.object(key)) return *hit;
-  ++backgroundRenders_;
-  // A square just large enough for the rounded corners: drawn in nine slices at any size.
-  const qreal side = 2 * (kRadius + 1);
-  QPointF origin;
-  auto* image = new QImage(blurredShape(QSizeF(side, side), grow, sigma, color, dpr, &origin));
-  glows_.insert(key, image);
-  return *glows_.object(key);
+const TimeBlockTilePainter::RoundingPatch& TimeBlockTilePainter::roundingPatch(
+    const QString& key, const QSize& size, const QRectF& shape, const QRect& roundings, qreal sigma,
+    qreal grow, qreal dpr) {
+  if (RoundingPatch* hit = roundings_.object(key)) return *hit;
+  QImage mask(size, QImage::Format_Alpha8);
+  mask.fill(0);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(dpr, dpr);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(shape.topLeft() / dpr, shape.size() / dpr), kRadius + grow,
+                      kRadius + grow);
+  }
+  auto* made = new RoundingPatch;
+  made->width = size.width();
+  made->height = size.height();
+  made->alpha.assign(static_cast<size_t>(made->width) * made->height, 0.0f);
+  for (int y = roundings.top(); y <= roundings.bottom(); ++y) {
+    const uchar* line = mask.constScanLine(y);
+    const float down = coverage(y, shape.top(), shape.bottom());
+    float* out = &made->alpha[static_cast<size_t>(y) * made->width];
+    for (int x = roundings.left(); x <= roundings.right(); ++x) {
+      out[x] = coverage(x, shape.left(), shape.right()) * down - line[x] / 255.0f;
+    }
+  }
+  for (const int r : boxRadii(sigma * dpr)) boxBlurAlpha(made->alpha, made->width, made->height, r);
+  roundings_.insert(key, made,
+                    std::max<qsizetype>(1, qsizetype(made->width) * made->height * 4 / 1024));
+  return *roundings_.object(key);
 }
 
-void TimeBlockTilePainter::drawGlow(QPainter& p, const QRectF& rect, const Colours& c, qreal dpr) {
-  const QImage& image = glow(*c.glow, c.glowSigma, c.glowGrow, dpr);
-  if (image.isNull()) return;
-  const qreal margin = c.glowGrow + std::ceil(3 * c.glowSigma);
-  const QSizeF src = QSizeF(image.size()) / dpr;  // logical size of the slices' source
-  const QRectF target = rect.adjusted(-margin, -margin, margin, margin);
-  const qreal half = src.width() / 2;
-  const qreal cw = std::min(half, target.width() / 2);
-  const qreal ch = std::min(half, target.height() / 2);
-  const qreal xs[] = {0, half, half, src.width()};
-  const qreal ys[] = {0, half, half, src.height()};
-  const qreal xt[] = {target.left(), target.left() + cw, target.right() - cw, target.right()};
-  const qreal yt[] = {target.top(), target.top() + ch, target.bottom() - ch, target.bottom()};
-  // Source slices: corners of `half`, one-pixel middles stretched.
-  const qreal xsrc[] = {xs[0], xs[1] - 0.5, xs[2] + 0.5, xs[3]};
-  const qreal ysrc[] = {ys[0], ys[1] - 0.5, ys[2] + 0.5, ys[3]};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const QRectF t(QPointF(xt[col], yt[row]), QPointF(xt[col + 1], yt[row + 1]));
-      if (t.width() <= 0 || t.height() <= 0) continue;
-      const QRectF s(QPointF(xsrc[col] * dpr, ysrc[row] * dpr),
-                     QPointF(xsrc[col + 1] * dpr, ysrc[row + 1] * dpr));
-      p.drawImage(t, image, s);
+void TimeBlockTilePainter::renderGlow(QImage& image, const QSizeF& size, const Colours& look,
+                                      int offset, qreal dpr) {
+  const int w = image.width();
+  const int h = image.height();
+  const GlowInk ink(*look.glow);
+  const qreal sigma = look.glowSigma;
+  const qreal grow = look.glowGrow;
+  const std::array<int, 3> radii = boxRadii(sigma * dpr);
+  const qreal radius = (kRadius + grow) * dpr;
+  // The grown shape in the picture's device pixels.
+  const double left = offset - grow * dpr;
+  const double top = left;
+  const double right = offset + (size.width() + grow) * dpr;
+  const double bottom = offset + (size.height() + grow) * dpr;
+  const bool wide = right - left >= 2 * radius;
+  const bool high = bottom - top >= 2 * radius;
+  if (!wide && !high) {
+    // Smaller than its roundings both ways: the whole shape blurred.
+    QImage mask(w, h, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+      QPainter p(&mask);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(dpr, dpr);
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawRoundedRect(
+          QRectF(left / dpr, top / dpr, size.width() + 2 * grow, size.height() + 2 * grow),
+          kRadius + grow, kRadius + grow);
     }
+    const std::vector<float> alpha = blurredAlpha(mask, radii);
+    for (int y = 0; y < h; ++y) {
+      ink.write(reinterpret_cast<QRgb*>(image.scanLine(y)), &alpha[static_cast<size_t>(y) * w], w);
+    }
+    return;
+  }
+  // The blurs are linear and separable: the blurred sharp rectangle is the product of its
+  // blurred spans across and down, and the blurred roundings (the sharp rectangle's pixels less
+  // the rounded shape's) are taken off where they lie. Each rounding is kept for the nearest
+  // quarter-pixel place of its sharp corner: one per corner, or where the shape is narrower (or
+  // lower) than its two roundings, one for both ends of each edge.
+  std::vector<float> across(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) across[x] = coverage(x, left, right);
+  blurLine(across, radii);
+  std::vector<float> down(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) down[y] = coverage(y, top, bottom);
+  blurLine(down, radii);
+
+  // Along one axis, a patch's pixel i is the picture's pixel `first + step * i`; a rounding's
+  // sharp edge lies `pad` plus `phase` quarter pixels into its patch, the shape after it (the
+  // right and bottom edges are mirrored).
+  const int pad = reach(radii) + 1;
+  const int rounding = static_cast<int>(std::ceil(radius)) + 2;
+  const int side = 2 * pad + rounding;
+  struct Axis {
+    int first = 0;
+    int step = 1;
+    int phase = 0;
+    int pad = 0;
+    [[nodiscard]] double edge() const { return pad + static_cast<double>(phase) / kCornerPhases; }
+  };
+  const auto axis = [pad](double edge, bool mirrored) {
+    const double at = mirrored ? -edge : edge;
+    int whole = static_cast<int>(std::floor(at));
+    int phase = static_cast<int>(std::lround((at - whole) * kCornerPhases));
+    if (phase == kCornerPhases) {
+      phase = 0;
+      ++whole;
+    }
+    // Mirrored, the patch's pixel p (from p to p + 1) is the picture's -p - 1.
+    return mirrored ? Axis{pad - whole - 1, -1, phase, pad} : Axis{whole - pad, 1, phase, pad};
+  };
+  const Axis whole{0, 1, 0, 0};
+  struct Placed {
+    const RoundingPatch* patch;
+    Axis x, y;
+  };
+  std::array<Placed, 4> placed{};
+  size_t count = 0;
+  if (wide && high) {
+    for (int i = 0; i < 4; ++i) {
+      const bool mirrorX = i & 1;
+      const bool mirrorY = i & 2;
+      const Axis ax = axis(mirrorX ? right : left, mirrorX);
+      const Axis ay = axis(mirrorY ? bottom : top, mirrorY);
+      const QString key =
+          bitsKey({sigma, grow, dpr, static_cast<double>(ax.phase * kCornerPhases + ay.phase)});
+      const RoundingPatch& patch = roundingPatch(
+          key, QSize(side, side), QRectF(ax.edge(), ay.edge(), 2.0 * side, 2.0 * side),
+          QRect(pad, pad, rounding, rounding), sigma, grow, dpr);
+      placed[count++] = {&patch, ax, ay};
+    }
+  } else if (high) {
+    // The top and bottom edges with their roundings, as wide as the picture.
+    for (const bool mirrorY : {false, true}) {
+      const Axis ay = axis(mirrorY ? bottom : top, mirrorY);
+      const QString key =
+          bitsKey({sigma, grow, dpr, static_cast<double>(ay.phase), size.width()}, u"across");
+      const RoundingPatch& patch =
+          roundingPatch(key, QSize(w, side), QRectF(left, ay.edge(), right - left, 2.0 * side),
+                        QRect(0, pad, w, rounding), sigma, grow, dpr);
+      placed[count++] = {&patch, whole, ay};
+    }
+  } else {
+    // The left and right edges with their roundings, as high as the picture.
+    for (const bool mirrorX : {false, true}) {
+      const Axis ax = axis(mirrorX ? right : left, mirrorX);
+      const QString key =
+          bitsKey({sigma, grow, dpr, static_cast<double>(ax.phase), size.height()}, u"down");
+      const RoundingPatch& patch =
+          roundingPatch(key, QSize(side, h), QRectF(ax.edge(), top, 2.0 * side, bottom - top),
+                        QRect(pad, 0, rounding, h), sigma, grow, dpr);
+      placed[count++] = {&patch, ax, whole};
+    }
+  }
+  std::vector<float> row(static_cast<size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    const float d = down[y];
+    for (int x = 0; x < w; ++x) row[x] = across[x] * d;
+    for (size_t k = 0; k < count; ++k) {
+      const Placed& c = placed[k];
+      const int j = (y - c.y.first) * c.y.step;
+      if (j < 0 || j >= c.patch->height) continue;
+      const float* patchRow = &c.patch->alpha[static_cast<size_t>(j) * c.patch->width];
+      for (int i = 0; i < c.patch->width; ++i) {
+        const int x = c.x.first + c.x.step * i;
+        if (x >= 0 && x < w) row[x] -= patchRow[i];
+      }
+    }
+    ink.write(reinterpret_cast<QRgb*>(image.scanLine(y)), row.data(), w);
   }
 }
 
@@ -423,14 +603,12 @@ TimeBlockTilePainter::Background TimeBlockTilePainter::renderBackground(
   // The glow reaches `margin` past the tile, no more than `offset` device pixels.
   QImage image(bodyWidth + 2 * offset, bodyHeight + 2 * offset,
                QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  renderGlow(image, size, look, offset, dpr);
   image.setDevicePixelRatio(dpr);
   {
     QPainter p(&image);
-    const QPointF corner(offset / dpr, offset / dpr);
-    drawGlow(p, QRectF(corner, size), look, dpr);
     // The body is blended over the glow as one picture, as it is over a glow drawn apart.
-    p.drawImage(corner, body);
+    p.drawImage(QPointF(offset / dpr, offset / dpr), body);
   }
   return {image, offset};
 }

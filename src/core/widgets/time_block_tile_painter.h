@@ -8,7 +8,9 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -35,19 +37,20 @@ namespace vt {
 //   TimeBlockTilePainter painter;            // one per grid widget: it owns the caches
 //   painter.paint(p, rect, {colour, status, title, textColour, maxLines, badge}, isDark);
 //
-// The glow is blurred once per colour, status and theme and drawn in nine slices at any size. The
-// background of a tile (that glow, and over it the body: fill, outline, bar, check mark, strike
+// The background of a tile (its glow, and over it the body: fill, outline, bar, check mark, strike
 // line) is rendered once per size, colour, status, theme and pixel ratio into a cached picture,
 // which a tile then draws in one unscaled copy at its rounded device place (the body lands where
-// one drawn on its own would; the glow's slices keep their places within half a device pixel). A
+// one drawn on its own would). The glow is the grown shape blurred, as paintBackground draws it,
+// made from two blurred spans and the blurred roundings of its corners, kept per look and
+// quarter-pixel place (the blur of the whole shape for tiles smaller than their roundings). A
 // new title alone renders no background again; a title's lines
 // are shaped once and drawn from their kept glyphs (as text drawn line by line would draw them,
 // pixel for pixel), and a line that another title shows too (the cut "Mee…" of narrow tiles, a
 // first letter) is shaped once for all of them. The glow reaches up to glowMargin() outside the
-// rect and is not clipped. The caches hold at most 256 glows, about 32 MB of backgrounds, 8,192 title
-// layouts and 8,192 shaped lines, the least recently used going first; the title font and its
-// metrics are resolved once per logical dpi until clear(). UI thread only (or one painter per
-// thread); not copyable.
+// rect and is not clipped. The caches hold about 8 MB of roundings, 32 MB of backgrounds,
+// 8,192 title layouts and 8,192 shaped lines, the least recently used going first; the title font
+// and its metrics are resolved once per logical dpi until clear(). UI thread only (or one painter
+// per thread); not copyable.
 class TimeBlockTilePainter {
  public:
   enum class StatusGroup { unconfirmed, done, important, importantDone, muted, other };
@@ -112,11 +115,11 @@ class TimeBlockTilePainter {
   // How far the glow may reach outside the tile's rect.
   [[nodiscard]] static qreal glowMargin();
 
-  // Drops every cached glow, body, title layout and shaped line, and the resolved title font (the
-  // render count stays). Call it when the fonts of the application change.
+  // Drops every cached rounding, background, title layout and shaped line, and the resolved
+  // title font (the render count stays). Call it when the fonts of the application change.
   void clear();
 
-  // How many glows and backgrounds were rendered (cache misses), for tests and benchmarks.
+  // How many backgrounds were rendered (cache misses), for tests and benchmarks.
   [[nodiscard]] int backgroundRenders() const { return backgroundRenders_; }
 
  private:
@@ -127,9 +130,21 @@ class TimeBlockTilePainter {
     // drawn from glyphs (no device, or text that drawing as text treats apart).
     std::vector<QList<QGlyphRun>> glyphs;
   };
-  // The blurred glow of a look, rendered once and drawn in nine slices at any tile size.
-  const QImage& glow(const QColor& color, qreal sigma, qreal grow, qreal dpr);
-  void drawGlow(QPainter& painter, const QRectF& rect, const Colours& colours, qreal dpr);
+  // The blur of a glow shape's roundings: the sharp rectangle's alpha less the rounded shape's
+  // (the glow's colour left out), `width` x `height`, row by row.
+  struct RoundingPatch {
+    std::vector<float> alpha;
+    int width = 0;
+    int height = 0;
+  };
+  // The patch kept under `key`, else made of a mask of `size` with the rounded `shape` (in its
+  // device pixels; sigma and grow those of the glow), whose roundings lie in `roundings`.
+  const RoundingPatch& roundingPatch(const QString& key, const QSize& size, const QRectF& shape,
+                                     const QRect& roundings, qreal sigma, qreal grow, qreal dpr);
+  // Writes every pixel of `image` with the glow of a tile of `size` whose top left lies `offset`
+  // device pixels into it in both directions: its grown shape blurred, as paintBackground draws
+  // it.
+  void renderGlow(QImage& image, const QSizeF& size, const Colours& look, int offset, qreal dpr);
   // A tile's glow and body in one picture; the tile's top left lies `offset` device pixels from
   // the picture's in both directions.
   struct Background {
@@ -177,7 +192,7 @@ class TimeBlockTilePainter {
   const QList<QGlyphRun>& shapedLine(const QString& line, const TitleFont& font,
                                      const QPaintDevice* device);
 
-  QCache<QString, QImage> glows_;
+  QCache<QString, RoundingPatch> roundings_;
   QCache<BackgroundKey, Background> backgrounds_;
   std::unique_ptr<Background> uncached_;  // the last background too large for the cache
   QCache<QString, TitleLayout> titles_;
