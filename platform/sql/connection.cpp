@@ -582,6 +582,24 @@ void Connection::select(const TableDef& table, const Query& query,
   }
 }
 
+void Connection::selectColumn(const TableDef& table, const ColumnDef& column, const Query& query,
+                              const std::function<void(const StatementRow&)>& onRow) {
+  ensureOpen();
+  const QString sql = QLatin1String("SELECT ") + quoteIdentifier(column.name) +
+                      QLatin1String(" FROM ") + quoteIdentifier(table.name) + query.clausesSql();
+  const std::vector<SqlValue> params = query.params();
+  Prepared& p = prepare(sql);
+  StatementUse use(p.statement);
+  bindAll(p.statement, params, sql);
+  const StatementRow row(p.statement);
+  for (;;) {
+    const int rc = sqlite3_step(p.statement);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) fail(rc, sql);
+    onRow(row);
+  }
+}
+
 std::int64_t Connection::count(const TableDef& table, const ColumnDef& column,
                                const std::optional<Expr>& where) {
   ensureOpen();

@@ -93,6 +93,10 @@ class Connection {
   // result row in place, while the statement steps.
   void select(const TableDef& table, const Query& query,
               const std::function<void(const StatementRow&)>& onRow);
+  // The select of `column` of `table` alone with `query`: calls `onRow` with each result row in
+  // place, its one column at index 0. The other columns are not read.
+  void selectColumn(const TableDef& table, const ColumnDef& column, const Query& query,
+                    const std::function<void(const StatementRow&)>& onRow);
   [[nodiscard]] std::int64_t count(const TableDef& table, const ColumnDef& column,
                                    const std::optional<Expr>& where);
   // Returns the new row's rowid.

@@ -2,6 +2,7 @@
 
 #include "platform/async/stream.h"
 #include "platform/async/thread_check.h"
+#include "platform/sql/column.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/table_class.h"
@@ -156,6 +157,18 @@ class Database {
     using Out = std::vector<std::invoke_result_t<const F&, const typename T::Row&>>;
     return call<Out>([table, query, convert](detail::Connection& c) {
       return detail::selectConverted(c, table, query, convert);
+    });
+  }
+
+  // The values of the text column `column` of the rows of `table` matching `query`, in its order,
+  // for which keep(value) is true. Only that column is read, and `keep` (copyable, touching
+  // nothing of another thread) runs on the worker thread, so the values left out never leave it.
+  template <TableClass T, typename F>
+  [[nodiscard]] QCoro::Task<std::vector<QString>> selectTexts(const T& table,
+                                                              Column<QString> column, Query query,
+                                                              F keep) {
+    return call<std::vector<QString>>([table, column, query, keep](detail::Connection& c) {
+      return detail::selectTexts(c, table, column, query, keep);
     });
   }
 

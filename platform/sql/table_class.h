@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/sql/column.h"
+#include "platform/sql/column_def.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/expr.h"
 #include "platform/sql/query.h"
 #include "platform/sql/result_row.h"
 #include "platform/sql/sql_value.h"
+#include "platform/sql/statement_row.h"
 #include "platform/sql/table_def.h"
+
+#include <QString>
 
 #include <concepts>
 #include <cstdint>
@@ -61,6 +66,20 @@ auto selectConverted(Connection& c, const T& table, const Query& query, const F&
   std::vector<std::invoke_result_t<const F&, const typename T::Row&>> out;
   forEachRow(c, table, query, [&out, &convert](typename T::Row&& row) {
     out.push_back(convert(static_cast<const typename T::Row&>(row)));
+  });
+  return out;
+}
+
+// The values of the text column `column` of the rows matching `query`, in its order, for which
+// keep(value) is true; nothing but that column is read.
+template <TableClass T, typename F>
+std::vector<QString> selectTexts(Connection& c, const T& table, const Column<QString>& column,
+                                 const Query& query, const F& keep) {
+  std::vector<QString> out;
+  const ColumnDef& def = column.def();
+  c.selectColumn(table.definition(), def, query, [&](const StatementRow& row) {
+    QString value = row.text(0, def);
+    if (keep(static_cast<const QString&>(value))) out.push_back(std::move(value));
   });
   return out;
 }

@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -152,6 +153,34 @@ class SqlDatabaseTest : public QObject {
     QCOMPARE(ids(rows), c.expected);
     const auto count = vt::test::wait(db->count(kItems, c.build().condition()));
     if (!c.build().limitCount()) QCOMPARE(count, static_cast<std::int64_t>(c.expected.size()));
+    // The one-column select goes over the same rows in the same order.
+    const auto every = [](const QString&) { return true; };
+    const std::vector<QString> keys =
+        vt::test::wait(db->selectTexts(kItems, ItemsTable::id, c.build(), every));
+    QCOMPARE(QStringList(keys.begin(), keys.end()), c.expected);
+  }
+
+  void selectTextsKeepsWhatTheFilterTakesAndReadsNoOtherColumn() {
+    const QString path = freshPath();
+    auto db = seeded(path);
+    const QSet<QString> known{QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("zz")};
+    const auto unknown = [known](const QString& id) { return !known.contains(id); };
+    QCOMPARE(vt::test::wait(db->selectTexts(kItems, ItemsTable::id,
+                                            Query().orderBy(ItemsTable::id.desc()), unknown)),
+             (std::vector<QString>{"e", "c", "a"}));
+    // A column other than the key, with the query's condition and order.
+    const auto every = [](const QString&) { return true; };
+    QCOMPARE(vt::test::wait(db->selectTexts(
+                 kItems, ItemsTable::label,
+                 Query().where(ItemsTable::amount > 4).orderBy(ItemsTable::amount.asc()), every)),
+             (std::vector<QString>{"alpha", "gamma", "100%_sure"}));
+    // A row whose integer column holds a text cannot be read whole; its id alone can.
+    vt::test::wait(
+        db->execute(QStringLiteral("INSERT INTO items (id, amount) VALUES ('k', 'not a number')")));
+    QVERIFY_THROWS_EXCEPTION(vt::sql::DataTypeError, vt::test::wait(db->select(kItems)));
+    QCOMPARE(vt::test::wait(db->selectTexts(kItems, ItemsTable::id,
+                                            Query().where(ItemsTable::id == QStringLiteral("k")), every)),
+             (std::vector<QString>{"k"}));
   }
 
   void selectOneReturnsFirstRowOrNone() {

@@ -8,9 +8,10 @@
 #include "data/models/cloud_number.h"
 #include "data/repositories/local_planner_repository.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <memory>
-#include <set>
 
 namespace vt::sync {
 
@@ -468,23 +469,15 @@ sql::Query pageQuery(const std::optional<QString>& afterId, std::optional<int> l
 }
 
 // The ids of the rows of `table` that `known` lacks, in id order, compared on the database's
-// thread: no row leaves it.
+// thread: only the id column is read, and no id the cloud has leaves the thread.
 template <class T>
 QCoro::Task<std::vector<QString>> idsNotIn(AppDatabase& db, const T& table,
-                                           std::shared_ptr<const std::set<QString>> known) {
+                                           std::shared_ptr<const QSet<QString>> known) {
   sql::Query q;
   q.orderBy(T::id.asc());
-  const auto unknown = [known](const typename T::Row& r) -> std::optional<QString> {
-    if (known->count(r.id) != 0) return std::nullopt;
-    return r.id;
-  };
-  auto read = db.selectConverted(table, q, unknown);
-  std::vector<std::optional<QString>> rows = co_await std::move(read);
-  std::vector<QString> ids;
-  for (std::optional<QString>& id : rows) {
-    if (id) ids.push_back(std::move(*id));
-  }
-  co_return ids;
+  const auto unknown = [known](const QString& id) { return !known->contains(id); };
+  auto read = db.selectTexts(table, T::id, q, unknown);
+  co_return co_await std::move(read);
 }
 
 // Appends the rows as their documents and notes the last row's id (the settings row is no
@@ -591,8 +584,8 @@ QCoro::Task<LocalDocumentPage> readLocalDocumentPage(AppDatabase& db, Collection
 }
 
 QCoro::Task<std::vector<QString>> readLocalIdsNotIn(AppDatabase& db, Collection collection,
-                                                    std::set<QString> known) {
-  auto shared = std::make_shared<const std::set<QString>>(std::move(known));
+                                                    QSet<QString> known) {
+  auto shared = std::make_shared<const QSet<QString>>(std::move(known));
   std::vector<QString> ids;
   switch (collection) {
     case Collection::cycles: {

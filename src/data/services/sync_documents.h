@@ -7,6 +7,7 @@
 #include "platform/sql/transaction.h"
 
 #include <QCoro/QCoroTask>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -121,7 +122,7 @@ struct LocalDocumentPage {
 // settings row). No row is turned into its document.
 [[nodiscard]] QCoro::Task<std::vector<QString>> readLocalIdsNotIn(AppDatabase& database,
                                                                   Collection collection,
-                                                                  std::set<QString> known);
+                                                                  QSet<QString> known);
 // The collection's rows with these ids as their documents, in id order (an id without a row is
 // left out), read inside a transaction on the database's worker thread. Fails as
 // readLocalDocuments.

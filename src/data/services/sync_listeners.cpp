@@ -92,7 +92,7 @@ struct SyncListeners::Listener {
   bool firstRowsWritten = false;
   // A delivery in parts: the cloud's ids named by the parts of the first one so far, and whether
   // a row of an earlier part could not be written.
-  std::set<QString> remote;
+  QSet<QString> remote;
   bool partFailed = false;
 };
 
@@ -513,18 +513,21 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     const std::size_t last = std::min(changes.size(), first + kRowsPerTransaction);
     std::vector<Op> ops;
     std::vector<sync::RowUpsert> rows;
-    for (std::size_t i = first; i < last; ++i) {
+    // Of rows the download wrote, only the versions of documents with a write on their way are
+    // noted; with none on its way there is nothing to do for them.
+    const bool noting = pushes_.anyInFlight();
+    for (std::size_t i = rowsWritten && !noting ? last : first; i < last; ++i) {
       const DocumentChange& change = changes[i];
+      if (rowsWritten && change.type == DocumentChange::Type::removed) continue;
       const QString id = change.document.id();
       if (change.type == DocumentChange::Type::removed) {
-        if (rowsWritten) continue;
         ops.push_back({id, true});
         rows.push_back(sync::planDelete(*context_.db, uid, collection, id));
         continue;
       }
       if (!change.document.exists()) continue;
       const std::int64_t version = sync::updateTimeMicros(change.document.updateTime());
-      pushes_.noteRemoteVersion(keyPrefix + id, version);
+      if (noting) pushes_.noteRemoteVersion(keyPrefix + id, version);
       if (rowsWritten) continue;
       try {
         rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),
@@ -576,7 +579,7 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
 }
 
 QCoro::Task<bool> SyncListeners::reconcile(std::shared_ptr<Listener> listener,
-                                           std::set<QString> remote) {
+                                           QSet<QString> remote) {
   std::shared_ptr<bool> alive = context_.alive;
   const QString uid = listener->uid;
   const QString name = QLatin1String(sync::collectionName(listener->collection));

@@ -5,6 +5,7 @@
 #include "platform/firebase/firestore/firestore.h"
 
 #include <QCoro/QCoroTask>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -140,7 +141,7 @@ class SyncListeners {
   // Records and sends the local documents whose ids `remote` (the cloud's) lacks. False when
   // they could not all be read and recorded.
   [[nodiscard]] QCoro::Task<bool> reconcile(std::shared_ptr<Listener> listener,
-                                            std::set<QString> remote);
+                                            QSet<QString> remote);
   void listenerFailed(const std::shared_ptr<Listener>& listener, std::exception_ptr error);
   void setError(std::optional<QString> error);
 
