@@ -5,7 +5,9 @@
 #include "features/weekly/application/weekly_grid_layouter.h"
 #include "features/weekly/presentation/weekly_grid_widget.h"
 
+#include "core/utils/day_segments.h"
 #include "core/utils/planner_date_utils.h"
+#include "core/utils/sleep_block_rules.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -172,9 +174,39 @@ struct Crowded : Grid {
 // The changes a delivery of the week can bring, each applied to the crowded week.
 using Change = std::function<void(Crowded&)>;
 
+// A week of blocks made by `fill`, for the layouts checked against the day-segment helpers.
+using Blocks = std::function<std::vector<PlannerTimeBlock>()>;
+
+// About 40 blocks a day in tight groups: starts in the same slot a few minutes apart (the tie
+// goes to the earlier start), lengths of one slot to a few hours, every 13th across midnight,
+// managed nights over the early blocks, some of them outside the visible hours.
+std::vector<PlannerTimeBlock> crowdedWeek() {
+  static const char* categories[] = {"growth", "life", "dream", "_managed_sleep_", "relationship"};
+  std::vector<PlannerTimeBlock> blocks;
+  unsigned seed = 11;
+  const auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 280; ++i) {
+    const int day = static_cast<int>(next(7));
+    const int slot = 12 + static_cast<int>(next(76));
+    const int minutes = i % 13 == 0 ? 300 : 15 * (1 + static_cast<int>(next(10)));
+    const QByteArray id = "r" + QByteArray::number(i);
+    blocks.push_back(block(id.constData(), categories[next(5)],
+                           DateTime::local(2025, 1, 6 + day, slot / 4, (slot % 4) * 15 +
+                                                                           static_cast<int>(next(3))),
+                           minutes, "Tile"));
+  }
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [](const auto& x, const auto& y) { return x.startAt.isBefore(y.startAt); });
+  return blocks;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Blocks)
 
 class GridLayoutTest : public QObject {
   Q_OBJECT
@@ -503,6 +535,99 @@ class GridLayoutTest : public QObject {
     const auto area = vt::weekly::changedArea(before, after, 2);
     QCOMPARE(!area.has_value(), redrawAll);
     if (area) QCOMPARE(QList<QRectF>(area->begin(), area->end()), expected);
+  }
+
+  // Each tile is the segment the day-segment helpers give for its block on its day (day, slots,
+  // continuations), with their key and overlap column among all segments of that day (the
+  // managed nights taking no column), also where blocks share an id: the key is the segment's,
+  // and the column the one of the last segment of that key in the day's order.
+  void tilesOfTheDaySegments_data() {
+    QTest::addColumn<Blocks>("blocks");
+    QTest::addColumn<DateTime>("monday");
+    const DateTime january = DateTime::local(2025, 1, 6);
+    QTest::newRow("crowded week") << Blocks(crowdedWeek) << january;
+    QTest::newRow("blocks of one id on one day") << Blocks([] {
+      return std::vector<PlannerTimeBlock>{
+          block("x", "life", DateTime::local(2025, 1, 7, 9), 60, "First"),
+          block("y", "growth", DateTime::local(2025, 1, 7, 9, 15), 60),
+          block("x", "dream", DateTime::local(2025, 1, 7, 9, 30), 60, "Second"),
+          block("z", "growth", DateTime::local(2025, 1, 7, 11), 30)};
+    }) << january;
+    QTest::newRow("a managed night of a block's id") << Blocks([] {
+      return std::vector<PlannerTimeBlock>{
+          block("n", "_managed_sleep_", DateTime::local(2025, 1, 8, 0), 420, "Sleep"),
+          block("e", "life", DateTime::local(2025, 1, 8, 5), 60),
+          block("n", "growth", DateTime::local(2025, 1, 8, 5, 30), 60),
+          block("n", "_managed_sleep_", DateTime::local(2025, 1, 9, 0), 420, "Sleep")};
+    }) << january;
+    QTest::newRow("one slot, starts out of list order") << Blocks([] {
+      return std::vector<PlannerTimeBlock>{
+          block("late", "life", DateTime::local(2025, 1, 10, 9, 10), 30),
+          block("early", "growth", DateTime::local(2025, 1, 10, 9, 5), 60),
+          block("first", "dream", DateTime::local(2025, 1, 10, 9), 15),
+          block("after", "life", DateTime::local(2025, 1, 10, 9, 15), 15)};
+    }) << january;
+    // Days of 23 and 25 hours where the clocks change (New York's on 9 March and 2 November).
+    const auto aroundTheChange = [](int month, int day) {
+      return Blocks([month, day] {
+        return std::vector<PlannerTimeBlock>{
+            block("eve", "life", DateTime::local(2025, month, day - 1, 22), 240),
+            block("night", "dream", DateTime::local(2025, month, day, 0, 30), 150),
+            block("two", "growth", DateTime::local(2025, month, day, 1, 30), 60),
+            block("long", "life", DateTime::local(2025, month, day, 5), 23 * 60),
+            block("end", "growth", DateTime::local(2025, month, day, 23, 30), 30)};
+      });
+    };
+    QTest::newRow("spring forward") << aroundTheChange(3, 9) << DateTime::local(2025, 3, 3);
+    QTest::newRow("fall back") << aroundTheChange(11, 2) << DateTime::local(2025, 10, 27);
+  }
+  void tilesOfTheDaySegments() {
+    QFETCH(Blocks, blocks);
+    QFETCH(DateTime, monday);
+    Grid g;
+    g.input.visibleStartHour = 0;
+    g.input.visibleEndHour = 24;
+    g.input.days.clear();
+    for (int i = 0; i < 7; ++i) {
+      g.input.days.push_back(vt::PlannerDateUtils::localMidnightPlusDays(monday, i));
+    }
+    g.blocks = blocks();
+    const GridLayout l = g.layout();
+    int checked = 0;
+    for (size_t d = 0; d < g.input.days.size(); ++d) {
+      std::vector<vt::TimeBlockDaySegment> segments;
+      for (const PlannerTimeBlock& b : g.blocks) {
+        for (const auto& seg : vt::splitBlockByLocalDay(b)) {
+          if (seg.isOnDay(g.input.days[d])) segments.push_back(seg);
+        }
+      }
+      const auto columns = vt::computeSegmentColumns(segments, [](const PlannerTimeBlock& b) {
+        return vt::isManagedSleepCategory(b.category);
+      });
+      size_t next = 0;
+      for (const GridTile& t : l.tiles) {
+        if (t.dayIndex != static_cast<int>(d)) continue;
+        // The day's tiles are its segments, in order (all hours are shown; no block is hidden).
+        QVERIFY2(next < segments.size(), qPrintable(t.key));
+        const vt::TimeBlockDaySegment& seg = segments[next];
+        QCOMPARE(t.block.blockId, seg.block.blockId);
+        QCOMPARE(t.block.startAt, seg.block.startAt);
+        QCOMPARE(t.day, seg.day);
+        QCOMPARE(t.startSlot, seg.startSlot);
+        QCOMPARE(t.endSlot, seg.endSlot);
+        QCOMPARE(t.continuesFromPreviousDay, seg.continuesFromPreviousDay);
+        QCOMPARE(t.continuesToNextDay, seg.continuesToNextDay);
+        const QString segmentKey = vt::timeBlockSegmentKey(seg);
+        QCOMPARE(t.key, QStringLiteral("block-") + segmentKey);
+        const vt::TimeBlockColumn column = columns.value(segmentKey);
+        QCOMPARE(t.columnIndex, column.columnIndex);
+        QCOMPARE(t.columnCount, std::max(1, column.columnCount));
+        ++next;
+        ++checked;
+      }
+      QCOMPARE(next, segments.size());
+    }
+    QCOMPARE(static_cast<size_t>(checked), l.tiles.size());
   }
 
   // A layout after a change lays out again only the days the change touches, and gives exactly

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -391,7 +392,17 @@ QFont badgeFont() {
 
 QRectF TimeBlockTilePainter::badgeRect(qreal width, const QString& badge) {
   static const QFontMetricsF metrics(badgeFont());
-  const qreal textWidth = metrics.horizontalAdvance(badge);
+  // The three badges a tile shows, measured once.
+  static const std::array<std::pair<QString, qreal>, 3> shown = [] {
+    std::array<std::pair<QString, qreal>, 3> texts{
+        {{QStringLiteral("P1"), 0}, {QStringLiteral("P2"), 0}, {QStringLiteral("P3"), 0}}};
+    for (auto& [text, advance] : texts) advance = metrics.horizontalAdvance(text);
+    return texts;
+  }();
+  const auto known = std::find_if(shown.begin(), shown.end(),
+                                  [&badge](const auto& entry) { return entry.first == badge; });
+  const qreal textWidth =
+      known != shown.end() ? known->second : metrics.horizontalAdvance(badge);
   const qreal w = textWidth + 6;
   const qreal h = 8.0 + 2;
   return QRectF(width - 2 - w, 2, w, h);
@@ -650,6 +661,9 @@ void TimeBlockTilePainter::drawBackground(QPainter& painter, const QRectF& rect,
 
 namespace {
 
+// The height of a title line: 1.2 times the title font's pixel size.
+constexpr qreal kTitleLineHeight = 10.5 * 1.2;
+
 // Text that drawing as text lays out as one left-to-right run of its own characters: no line or
 // paragraph breaks, no control characters, no right-to-left base direction.
 bool drawnAsPlainRun(const QString& text) {
@@ -778,8 +792,10 @@ const TimeBlockTilePainter::TitleFont& TimeBlockTilePainter::titleFontFor(
   // The font of a device carries its dpi, so that the layouts and metrics made from it share
   // one resolved font instead of resolving a copy each.
   const QFont font = device ? QFont(titleFont(), device) : titleFont();
-  titleFonts_.push_back(
-      std::make_unique<TitleFont>(TitleFont{dpi, font, QFontMetricsF(font, device)}));
+  const QFontMetricsF metrics(font, device);
+  titleFonts_.push_back(std::make_unique<TitleFont>(
+      TitleFont{dpi, font, metrics, (kTitleLineHeight - metrics.height()) / 2, metrics.ascent(),
+                metrics.strikeOutPos()}));
   return *titleFonts_.back();
 }
 
@@ -801,11 +817,11 @@ const QList<QGlyphRun>& TimeBlockTilePainter::shapedLine(const QString& line, co
   return *lines_.object(key);
 }
 
-const TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(
-    const QString& title, qreal width, int maxLines, const QPaintDevice* device) {
+TimeBlockTilePainter::TitleLayout& TimeBlockTilePainter::titleLayout(const QString& title,
+                                                                     qreal width, int maxLines,
+                                                                     const QPaintDevice* device) {
   const int dpi = device ? device->logicalDpiY() : 0;
-  const QString key =
-      bitsKey({static_cast<double>(dpi), width, static_cast<double>(maxLines)}, title);
+  const TitleKey key{dpi, width, maxLines, title};
   if (TitleLayout* hit = titles_.object(key)) return *hit;
   auto* layout = new TitleLayout;
   const TitleFont& fonts = titleFontFor(device);
@@ -876,22 +892,28 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
 
   const std::optional<QColor> badge = badgeColor(tile.priorityBadge);
   const QRectF titleBox = titleRect(size, badge.has_value()).translated(rect.topLeft());
-  const TitleLayout& layout =
-      titleLayout(tile.title, titleBox.width(), tile.maxLines, painter.device());
+  TitleLayout& layout = titleLayout(tile.title, titleBox.width(), tile.maxLines, painter.device());
   const TitleFont& plain = titleFontFor(nullptr);
-  const QFont& font = plain.font;
   const QFontMetricsF& metrics = plain.metrics;
-  const qreal lineHeight = 10.5 * 1.2;
-  painter.setFont(font);
   const QColor titleColour = titleColor(tile.textColor, tile.status);
-  painter.setPen(titleColour);
+  // The same pen object while the colour stays: the painter then takes it without a change.
+  if (titlePen_.color() != titleColour) titlePen_ = QPen(titleColour);
+  painter.setPen(titlePen_);
   qreal y = titleBox.top();
   const bool strike = tile.status == QLatin1String("canceled");
   // The glyphs are those of a left-to-right line, as text draws without a right-to-left base.
+  // They carry their font; text drawn as text takes the painter's.
   const bool fromGlyphs = layout.glyphs.size() == static_cast<size_t>(layout.lines.size()) &&
                           painter.layoutDirection() != Qt::RightToLeft;
+  if (!fromGlyphs) painter.setFont(plain.font);
+  if (strike && layout.advances.size() != static_cast<size_t>(layout.lines.size())) {
+    layout.advances.clear();
+    for (const QString& line : layout.lines) {
+      layout.advances.push_back(metrics.horizontalAdvance(line));
+    }
+  }
   for (qsizetype i = 0; i < layout.lines.size(); ++i) {
-    const qreal baseline = y + (lineHeight - metrics.height()) / 2 + metrics.ascent();
+    const qreal baseline = y + plain.lead + plain.ascent;
     const QPointF origin(titleBox.left(), baseline);
     if (fromGlyphs) {
       for (const QGlyphRun& run : layout.glyphs[static_cast<size_t>(i)]) {
@@ -903,12 +925,12 @@ void TimeBlockTilePainter::paint(QPainter& painter, const QRectF& rect, const Ti
     if (strike) {
       painter.save();
       painter.setPen(QPen(withAlpha(tile.textColor, 0.3), 1.0));
-      const qreal sy = baseline - metrics.strikeOutPos();
+      const qreal sy = baseline - plain.strikeOut;
       painter.drawLine(QPointF(titleBox.left(), sy),
-                       QPointF(titleBox.left() + metrics.horizontalAdvance(layout.lines[i]), sy));
+                       QPointF(titleBox.left() + layout.advances[static_cast<size_t>(i)], sy));
       painter.restore();
     }
-    y += lineHeight;
+    y += kTitleLineHeight;
   }
 
   if (badge) {

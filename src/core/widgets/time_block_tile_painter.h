@@ -8,6 +8,7 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -129,6 +130,23 @@ class TimeBlockTilePainter {
     // one-line title drawn whole keeps the glyphs of its wrapping); empty when the title is not
     // drawn from glyphs (no device, or text that drawing as text treats apart).
     std::vector<QList<QGlyphRun>> glyphs;
+    // Each line's advance in the title font without a device, worked out when first needed (the
+    // strike line of a canceled tile).
+    std::vector<qreal> advances;
+  };
+  // What a title layout depends on; the width compares by its exact bits.
+  struct TitleKey {
+    int dpi = 0;
+    double width = 0;
+    int maxLines = 1;
+    QString title;
+    friend bool operator==(const TitleKey& a, const TitleKey& b) {
+      return a.dpi == b.dpi && std::bit_cast<quint64>(a.width) == std::bit_cast<quint64>(b.width) &&
+             a.maxLines == b.maxLines && a.title == b.title;
+    }
+    friend size_t qHash(const TitleKey& key, size_t seed) {
+      return qHashMulti(seed, key.dpi, std::bit_cast<quint64>(key.width), key.maxLines, key.title);
+    }
   };
   // The blur of a glow shape's roundings: the sharp rectangle's alpha less the rounded shape's
   // (the glow's colour left out), `width` x `height`, row by row.
@@ -179,13 +197,16 @@ class TimeBlockTilePainter {
                       const QString& status, bool isDark, qreal dpr);
   // The title's lines wrapped in the title font on `device` (none: the default resolution), with
   // their glyphs when a device is given.
-  const TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
-                                 const QPaintDevice* device);
+  TitleLayout& titleLayout(const QString& title, qreal width, int maxLines,
+                           const QPaintDevice* device);
   // The title font resolved for a logical dpi (0: no device) and its metrics there.
   struct TitleFont {
     int dpi = 0;
     QFont font;
     QFontMetricsF metrics;
+    qreal lead = 0;       // the space above a line's text: half of what the line leaves of it
+    qreal ascent = 0;     // the text's baseline below that
+    qreal strikeOut = 0;  // the strike line above the baseline
   };
   const TitleFont& titleFontFor(const QPaintDevice* device);
   // `line` shaped as one unwrapped left-to-right line in `font`, its baseline at y = 0.
@@ -195,10 +216,11 @@ class TimeBlockTilePainter {
   QCache<QString, RoundingPatch> roundings_;
   QCache<BackgroundKey, Background> backgrounds_;
   std::unique_ptr<Background> uncached_;  // the last background too large for the cache
-  QCache<QString, TitleLayout> titles_;
+  QCache<TitleKey, TitleLayout> titles_;
   QCache<QString, QList<QGlyphRun>> lines_;
   std::vector<std::unique_ptr<TitleFont>> titleFonts_;  // one per logical dpi met
   int backgroundRenders_ = 0;
+  QPen titlePen_;  // the last title's pen, set again as the same pen while its colour stays
 };
 
 }  // namespace vt

@@ -94,8 +94,11 @@ const GridTile* GridLayout::tile(const QString& key) const {
 }
 
 GridLayout layoutWeeklyGrid(const GridInput& in) {
-  GridLayouter layouter;
-  return layouter.layout(in);
+  // Laid out once: straight into the result, with no room kept for a next update.
+  GridLayouter layouter(GridLayouter::Spare::none);
+  GridLayout layout;
+  (void)layouter.update(in, layout, std::nullopt);
+  return layout;
 }
 
 bool drawsAlike(const GridTile& a, const GridTile& b) {

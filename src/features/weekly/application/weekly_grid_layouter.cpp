@@ -7,13 +7,16 @@
 #include "data/models/weekly_template_record.h"
 #include "features/common/domain/tile_handles.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 #include <QStringView>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -23,8 +26,22 @@ namespace {
 
 int slotOf(const DateTime& local) { return local.hour() * 4 + local.minute() / 15; }
 
-// The calendar day of the fields `t` carries, as one number (y * 10000 + m * 100 + d).
-int dayNumber(const DateTime& t) { return t.year() * 10000 + t.month() * 100 + t.day(); }
+// The calendar day of the fields `t` carries, as one number: equal for two values exactly when
+// their year, month and day are. The fields are worked out once (each alone converts again).
+qint64 dayNumber(const DateTime& t) {
+  const QDate date = t.date();
+  if (date.isValid()) return date.toJulianDay();
+  // Year 0, which QDate lacks: below every Julian day a date of the time range can have.
+  constexpr qint64 kBelowAll = std::numeric_limits<qint64>::min() / 2;
+  return kBelowAll + (qint64(t.year()) * 10000 + t.month() * 100 + t.day());
+}
+
+// "y-m-d" of `day` without zero padding, as in a segment's key.
+QString unpaddedDay(const DateTime& day) {
+  const QDate date = day.date();
+  return QString::number(date.year()) + QLatin1Char('-') + QString::number(date.month()) +
+         QLatin1Char('-') + QString::number(date.day());
+}
 
 bool sameBlock(const PlannerTimeBlock& a, const PlannerTimeBlock& b) {
   return a.blockId == b.blockId && a.title == b.title && a.category == b.category &&
@@ -101,12 +118,34 @@ GridLayouter::Entry GridLayouter::entryFor(const PlannerTimeBlock& b, const Grid
   return e;
 }
 
-void GridLayouter::placeSegments(Entry& e,
-                                 const std::vector<PlannerTimeBlock>& sameStartDay) const {
+void GridLayouter::placeSegments(Entry& e, const std::vector<PlannerTimeBlock>& sameStartDay) {
   e.segments.clear();
   const PlannerTimeBlock& b = e.block;
   if (e.legacyMoon && shouldHideDuplicateLegacyMoonBlock(b, sameStartDay)) return;
   if (b.category == QLatin1String(kAutoSleepCategory)) return;
+  const int vs = frame_->visibleStartSlot;
+  const int ve = frame_->visibleEndSlot;
+  const auto place = [&](TimeBlockDaySegment&& seg, qint64 day) {
+    const auto shown = std::find(dayNumbers_.begin(), dayNumbers_.end(), day);
+    if (shown == dayNumbers_.end()) return;
+    const auto index = static_cast<int>(shown - dayNumbers_.begin());
+    const bool visible = std::min(ve, seg.endSlot) - std::max(seg.startSlot, vs) > 0;
+    e.segments.push_back({std::move(seg), index, visible});
+  };
+  if (!e.resize) {
+    // Most blocks end on the day they start: one segment, as splitBlockByLocalDay gives it,
+    // with that day's midnight worked out once for all blocks of the day.
+    const DateTime s = b.startAt.toLocal();
+    const int startSlot = s.hour() * kSlotsPerHour + s.minute() / kMinutesPerSlot;
+    const qint64 minutes = b.endAt.microsecondsSince(b.startAt) / 60'000'000;
+    const int length =
+        std::max(1, static_cast<int>(std::round(static_cast<double>(minutes) / kMinutesPerSlot)));
+    if (startSlot + length <= kSlotsPerDay) {
+      const Midnight& day = midnightOf(e.startDay, s);
+      place({b, day.time, startSlot, startSlot + length, false, false}, day.number);
+      return;
+    }
+  }
   std::vector<TimeBlockDaySegment> parts;
   if (e.resize) {
     const DateTime startDate = PlannerDateUtils::toLocalCalendarDate(b.startAt);
@@ -116,41 +155,96 @@ void GridLayouter::placeSegments(Entry& e,
   } else {
     parts = splitBlockByLocalDay(b);
   }
-  const int vs = frame_->visibleStartSlot;
-  const int ve = frame_->visibleEndSlot;
   for (auto& seg : parts) {
-    const auto shown = std::find(dayNumbers_.begin(), dayNumbers_.end(), dayNumber(seg.day));
-    if (shown == dayNumbers_.end()) continue;
-    const auto index = static_cast<int>(shown - dayNumbers_.begin());
-    const bool visible = std::min(ve, seg.endSlot) - std::max(seg.startSlot, vs) > 0;
-    e.segments.push_back({std::move(seg), index, visible});
+    const qint64 day = dayNumber(seg.day);
+    place(std::move(seg), day);
   }
 }
 
-void GridLayouter::layOutDay(int dayIndex, const GridInput& in,
-                             std::vector<GridTile>& tiles) const {
-  std::vector<TimeBlockDaySegment> segments;
+const GridLayouter::Midnight& GridLayouter::midnightOf(qint64 number, const DateTime& local) {
+  // The blocks come by start: the day asked for is mostly the one asked for last.
+  if (!midnights_.empty() && midnights_.back().of == number) return midnights_.back();
+  for (const Midnight& m : midnights_) {
+    if (m.of == number) return m;
+  }
+  const DateTime time = PlannerDateUtils::toLocalCalendarDate(local);
+  midnights_.push_back({number, time, dayNumber(time)});
+  return midnights_.back();
+}
+
+void GridLayouter::layOutDay(int dayIndex, const GridInput& in, std::vector<GridTile>& tiles) {
+  // The day's segments, in block order.
+  std::vector<const TimeBlockDaySegment*>& segments = daySegments_;
+  segments.clear();
   for (const Entry& e : entries_) {
     for (const Segment& s : e.segments) {
-      if (s.dayIndex == dayIndex) segments.push_back(s.segment);
+      if (s.dayIndex == dayIndex) segments.push_back(&s.segment);
     }
   }
-  // Overlap columns without the managed sleep blocks.
-  const QHash<QString, TimeBlockColumn> columns = computeSegmentColumns(
-      segments, [](const PlannerTimeBlock& b) { return isManagedSleepCategory(b.category); });
+  tiles.clear();
+  if (segments.empty()) return;
+  // Every segment of a shown day lies on its calendar day: the day's part of the keys is the same
+  // for all of them.
+  const QString dayText = unpaddedDay(segments.front()->day);
+
+  // Overlap columns without the managed sleep blocks (computeSegmentColumns over one day): by
+  // start slot, ties by the block's start, in clusters of overlapping segments, each segment in
+  // the first column free at its start. Keyed by block id as the segment keys are, so that a
+  // later segment of the same id gives its column to all of them.
+  std::vector<const TimeBlockDaySegment*>& sorted = sortedSegments_;
+  sorted.clear();
+  for (const TimeBlockDaySegment* seg : segments) {
+    if (!isManagedSleepCategory(seg->block.category)) sorted.push_back(seg);
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+    if (a->startSlot != b->startSlot) return a->startSlot < b->startSlot;
+    return a->block.startAt.isBefore(b->block.startAt);
+  });
+  QHash<QStringView, TimeBlockColumn> columns;
+  columns.reserve(static_cast<qsizetype>(sorted.size()));
+  std::vector<int>& columnEnds = columnEnds_;  // end slot of the last segment in each column
+  std::vector<int>& columnOf = columnOf_;
+  size_t i = 0;
+  while (i < sorted.size()) {
+    // One cluster: every segment that starts before the cluster's largest end so far.
+    size_t end = i;
+    int maxEnd = -1;
+    while (end < sorted.size() && (end == i || sorted[end]->startSlot < maxEnd)) {
+      maxEnd = std::max(maxEnd, sorted[end]->endSlot);
+      ++end;
+    }
+    columnEnds.clear();
+    columnOf.assign(end - i, 0);
+    for (size_t k = i; k < end; ++k) {
+      const TimeBlockDaySegment* seg = sorted[k];
+      size_t column = 0;
+      while (column < columnEnds.size() && columnEnds[column] > seg->startSlot) ++column;
+      if (column == columnEnds.size()) {
+        columnEnds.push_back(seg->endSlot);
+      } else {
+        columnEnds[column] = seg->endSlot;
+      }
+      columnOf[k - i] = static_cast<int>(column);
+    }
+    const int count = static_cast<int>(columnEnds.size());
+    for (size_t k = i; k < end; ++k) {
+      columns.insert(QStringView(sorted[k]->block.blockId), {columnOf[k - i], count});
+    }
+    i = end;
+  }
 
   const int vs = frame_->visibleStartSlot;
   const int ve = frame_->visibleEndSlot;
   const qreal dayWidth = in.width / static_cast<qreal>(in.days.size());
-  tiles.clear();
-  for (const TimeBlockDaySegment& seg : segments) {
+  const QString sleepText = in.korean ? QStringLiteral("수면") : QStringLiteral("Sleep");
+  for (const TimeBlockDaySegment* segment : segments) {
+    const TimeBlockDaySegment& seg = *segment;
     const int t = std::max(seg.startSlot, vs);
     const int n = std::min(ve, seg.endSlot) - t;
     if (n <= 0) continue;
-    const QString segKey = timeBlockSegmentKey(seg);
-    const TimeBlockColumn column = columns.value(segKey, TimeBlockColumn{});
-    GridTile tile;
-    tile.key = QStringLiteral("block-") + segKey;
+    const TimeBlockColumn column = columns.value(QStringView(seg.block.blockId), TimeBlockColumn{});
+    GridTile& tile = tiles.emplace_back();
+    tile.key = QStringLiteral("block-") % seg.block.blockId % QLatin1Char('@') % dayText;
     tile.block = seg.block;
     tile.day = seg.day;
     tile.dayIndex = dayIndex;
@@ -165,8 +259,7 @@ void GridLayouter::layOutDay(int dayIndex, const GridInput& in,
     tile.color = categoryColor(seg.block.category);
     tile.managedSleep = isManagedSleepBlock(seg.block);
     const bool sleepTitle = tile.managedSleep || isLegacyMoonSleepBlock(seg.block);
-    tile.title = sleepTitle ? (in.korean ? QStringLiteral("수면") : QStringLiteral("Sleep"))
-                            : seg.block.title;
+    tile.title = sleepTitle ? sleepText : seg.block.title;
     tile.maxLines = n > 2 ? 2 : 1;
     if (!sleepTitle) tile.badge = badgeFor(seg.block);
     tile.continuesFromPreviousDay = seg.continuesFromPreviousDay;
@@ -178,7 +271,6 @@ void GridLayouter::layOutDay(int dayIndex, const GridInput& in,
     tile.handleHeight = tileHandleHeight(
         nominal, tile.rect.height(), (tile.hasTopHandle ? 1 : 0) + (tile.hasBottomHandle ? 1 : 0));
     tile.draggable = !tile.managedSleep && !seg.continuesFromPreviousDay;
-    tiles.push_back(std::move(tile));
   }
 }
 
@@ -186,6 +278,7 @@ void GridLayouter::keepSpareRoom() {
   // Room for a few more blocks than now, touched (constructed once) when it is made: the first
   // update after a layout of this size, mostly a delivery of one changed block, then finds its
   // pages resident instead of faulting them in on the UI thread.
+  if (!keepsSpare_) return;
   const auto room = [](size_t n) { return n + n / 8 + 16; };
   if (spareEntries_.capacity() < entries_.size() + 8) {
     spareEntries_ = std::vector<Entry>(room(entries_.size()));
@@ -243,6 +336,7 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
 
   dayNumbers_.clear();
   for (const DateTime& day : in.days) dayNumbers_.push_back(dayNumber(day));
+  midnights_.clear();
   Frame frame{in.days, vs, ve, in.width, in.compact, in.korean, badgeRules(templateOf(in))};
   const bool sameFrame = known && *frame_ == frame;
   if (!sameFrame) {
@@ -308,7 +402,7 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
   next.reserve(blocks.size());
   std::vector<bool> fresh;
   fresh.reserve(blocks.size());
-  QSet<int> changedStartDays;
+  QSet<qint64> changedStartDays;
   int lastReused = -1;
   bool inOrder = true;
   for (const PlannerTimeBlock& b : blocks) {
@@ -350,7 +444,7 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
       fresh[i] = true;
     }
   }
-  QHash<int, std::vector<PlannerTimeBlock>> byStartDay;  // filled when a legacy block needs it
+  QHash<qint64, std::vector<PlannerTimeBlock>> byStartDay;  // filled when a legacy block needs it
   static const std::vector<PlannerTimeBlock> none;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (!fresh[i]) continue;
@@ -475,7 +569,7 @@ std::optional<std::vector<QRectF>> GridLayouter::build(const GridInput& in, Grid
     const PlannerTimeBlock* first = nullptr;
   };
   std::vector<Night> nights(static_cast<size_t>(dayCount) + 1);
-  QHash<int, int> nightIndex;
+  QHash<qint64, int> nightIndex;
   for (int i = 0; i < dayCount; ++i) nightIndex.insert(dayNumber(in.days[i]), i);
   const DateTime after = PlannerDateUtils::localMidnightPlusDays(in.days.back(), 1);
   nightIndex.insert(dayNumber(after), dayCount);

@@ -18,6 +18,10 @@ namespace vt::weekly {
 // on the same input. Not thread-safe; any one thread.
 class GridLayouter {
  public:
+  // Whether the layouter keeps room for the next update (none: it lays out once).
+  enum class Spare { kept, none };
+  explicit GridLayouter(Spare spare = Spare::kept) : keepsSpare_(spare == Spare::kept) {}
+
   [[nodiscard]] GridLayout layout(const GridInput& in);
   // Lays `in` out into `layout`, which holds what this layouter gave last (by layout() or
   // update(); a layout of another tile count is laid out whole): the tiles of the days not laid
@@ -43,7 +47,7 @@ class GridLayouter {
   struct Entry {
     PlannerTimeBlock block;
     std::optional<ResizePreview> resize;  // the preview applied to this block
-    int startDay = 0;                     // the calendar day of its local start, as a number
+    qint64 startDay = 0;                  // the calendar day of its local start, as a number
     bool real = false;                    // a real schedule block (the derived nights)
     bool moonNight = false;               // marks its start day as having a night
     bool legacyMoon = false;
@@ -73,8 +77,16 @@ class GridLayouter {
   [[nodiscard]] std::optional<QString> badgeFor(const PlannerTimeBlock& block) const;
   [[nodiscard]] Entry entryFor(const PlannerTimeBlock& block, const GridInput& in) const;
   // The drawn segments of `entry` on the shown days (none when it is hidden or not drawn).
-  void placeSegments(Entry& entry, const std::vector<PlannerTimeBlock>& sameStartDay) const;
-  void layOutDay(int dayIndex, const GridInput& in, std::vector<GridTile>& tiles) const;
+  void placeSegments(Entry& entry, const std::vector<PlannerTimeBlock>& sameStartDay);
+  // A calendar day's local midnight and its day number, worked out once per build.
+  struct Midnight {
+    qint64 of = 0;  // the day number asked for
+    DateTime time;
+    qint64 number = 0;  // the day number of `time`
+  };
+  // The midnight of the day of `local` (a local time), whose day number is `number`.
+  const Midnight& midnightOf(qint64 number, const DateTime& local);
+  void layOutDay(int dayIndex, const GridInput& in, std::vector<GridTile>& tiles);
   // Lays `in` out into `out`; `previousKnown`: `out` holds the layout given last. The changed
   // area is worked out only with a margin.
   std::optional<std::vector<QRectF>> build(const GridInput& in, GridLayout& out,
@@ -83,13 +95,20 @@ class GridLayouter {
   // Makes the spare storage big enough for the next update over about as many blocks.
   void keepSpareRoom();
 
+  bool keepsSpare_ = true;
   std::optional<Frame> frame_;
-  std::vector<int> dayNumbers_;  // the shown days' calendar days, as numbers
+  std::vector<qint64> dayNumbers_;  // the shown days' calendar days, as numbers
   std::vector<Entry> entries_;
   // Empty, with the capacity the next build fills (the storage of the entries and tiles before).
   std::vector<Entry> spareEntries_;
   std::vector<GridTile> spareTiles_;
   size_t givenTiles_ = 0;  // the tiles of the layout given last
+  // Scratch of layOutDay, kept for its capacity.
+  std::vector<const TimeBlockDaySegment*> daySegments_;
+  std::vector<const TimeBlockDaySegment*> sortedSegments_;
+  std::vector<int> columnEnds_;
+  std::vector<int> columnOf_;
+  std::vector<Midnight> midnights_;
   // The layout layout() gave last (current unless update() was called since).
   GridLayout kept_;
   bool keptCurrent_ = false;
