@@ -565,11 +565,8 @@ const QString& Connection::selectPrefix(const TableDef& table) {
   return it->second;
 }
 
-void Connection::select(const TableDef& table, const Query& query,
-                        const std::function<void(const StatementRow&)>& onRow) {
-  ensureOpen();
-  const QString sql = selectPrefix(table) + query.clausesSql();
-  const std::vector<SqlValue> params = query.params();
+void Connection::stepRows(const QString& sql, const std::vector<SqlValue>& params,
+                          const std::function<void(const StatementRow&)>& onRow) {
   Prepared& p = prepare(sql);
   StatementUse use(p.statement);
   bindAll(p.statement, params, sql);
@@ -582,22 +579,19 @@ void Connection::select(const TableDef& table, const Query& query,
   }
 }
 
+void Connection::select(const TableDef& table, const Query& query,
+                        const std::function<void(const StatementRow&)>& onRow) {
+  ensureOpen();
+  const QString sql = selectPrefix(table) + query.clausesSql();
+  stepRows(sql, query.params(), onRow);
+}
+
 void Connection::selectColumn(const TableDef& table, const ColumnDef& column, const Query& query,
                               const std::function<void(const StatementRow&)>& onRow) {
   ensureOpen();
   const QString sql = QLatin1String("SELECT ") + quoteIdentifier(column.name) +
                       QLatin1String(" FROM ") + quoteIdentifier(table.name) + query.clausesSql();
-  const std::vector<SqlValue> params = query.params();
-  Prepared& p = prepare(sql);
-  StatementUse use(p.statement);
-  bindAll(p.statement, params, sql);
-  const StatementRow row(p.statement);
-  for (;;) {
-    const int rc = sqlite3_step(p.statement);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) fail(rc, sql);
-    onRow(row);
-  }
+  stepRows(sql, query.params(), onRow);
 }
 
 std::int64_t Connection::count(const TableDef& table, const ColumnDef& column,

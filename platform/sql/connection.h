@@ -172,6 +172,9 @@ class Connection {
   // "SELECT <columns> FROM <table>", built once per table.
   const QString& selectPrefix(const TableDef& table);
   void bindAll(sqlite3_stmt* statement, const std::vector<SqlValue>& params, const QString& sql);
+  // Runs a select with `params` bound, calling `onRow` for each row.
+  void stepRows(const QString& sql, const std::vector<SqlValue>& params,
+                const std::function<void(const StatementRow&)>& onRow);
   [[noreturn]] void fail(int code, const QString& sql);
   void finalizeAll();
   void markChanged(const TableDef& table);

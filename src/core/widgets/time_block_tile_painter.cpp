@@ -149,6 +149,20 @@ struct GlowInk {
   float r, g, b, a;
 };
 
+// The antialiased coverage of a rounded rect (logical units, corner radius `radius`) in a mask
+// of `size` device pixels.
+QImage roundedMask(const QSize& size, const QRectF& shape, qreal radius, qreal dpr) {
+  QImage mask(size, QImage::Format_Alpha8);
+  mask.fill(0);
+  QPainter p(&mask);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(dpr, dpr);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(shape, radius, radius);
+  return mask;
+}
+
 // A Gaussian blur of `sigma` approximated by three box blurs.
 QImage blurredShape(const QSizeF& size, qreal grow, qreal sigma, const QColor& color, qreal dpr,
                     QPointF* origin) {
@@ -157,18 +171,10 @@ QImage blurredShape(const QSizeF& size, qreal grow, qreal sigma, const QColor& c
   const int h = static_cast<int>(std::ceil((size.height() + 2 * margin) * dpr));
   *origin = QPointF(-margin, -margin);
   if (w <= 0 || h <= 0) return {};
-  QImage mask(w, h, QImage::Format_Alpha8);
-  mask.fill(0);
-  {
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(dpr, dpr);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(
-        QRectF(margin - grow, margin - grow, size.width() + 2 * grow, size.height() + 2 * grow),
-        kRadius + grow, kRadius + grow);
-  }
+  const QImage mask = roundedMask(
+      QSize(w, h),
+      QRectF(margin - grow, margin - grow, size.width() + 2 * grow, size.height() + 2 * grow),
+      kRadius + grow, dpr);
   const std::vector<float> alpha = blurredAlpha(mask, boxRadii(sigma * dpr));
   QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
   const GlowInk ink(color);
@@ -430,17 +436,8 @@ const TimeBlockTilePainter::RoundingPatch& TimeBlockTilePainter::roundingPatch(
     const QString& key, const QSize& size, const QRectF& shape, const QRect& roundings, qreal sigma,
     qreal grow, qreal dpr) {
   if (RoundingPatch* hit = roundings_.object(key)) return *hit;
-  QImage mask(size, QImage::Format_Alpha8);
-  mask.fill(0);
-  {
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(dpr, dpr);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(QRectF(shape.topLeft() / dpr, shape.size() / dpr), kRadius + grow,
-                      kRadius + grow);
-  }
+  const QImage mask =
+      roundedMask(size, QRectF(shape.topLeft() / dpr, shape.size() / dpr), kRadius + grow, dpr);
   auto* made = new RoundingPatch;
   made->width = size.width();
   made->height = size.height();
@@ -477,18 +474,10 @@ void TimeBlockTilePainter::renderGlow(QImage& image, const QSizeF& size, const C
   const bool high = bottom - top >= 2 * radius;
   if (!wide && !high) {
     // Smaller than its roundings both ways: the whole shape blurred.
-    QImage mask(w, h, QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-      QPainter p(&mask);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.scale(dpr, dpr);
-      p.setPen(Qt::NoPen);
-      p.setBrush(Qt::black);
-      p.drawRoundedRect(
-          QRectF(left / dpr, top / dpr, size.width() + 2 * grow, size.height() + 2 * grow),
-          kRadius + grow, kRadius + grow);
-    }
+    const QImage mask = roundedMask(
+        QSize(w, h),
+        QRectF(left / dpr, top / dpr, size.width() + 2 * grow, size.height() + 2 * grow),
+        kRadius + grow, dpr);
     const std::vector<float> alpha = blurredAlpha(mask, radii);
     for (int y = 0; y < h; ++y) {
       ink.write(reinterpret_cast<QRgb*>(image.scanLine(y)), &alpha[static_cast<size_t>(y) * w], w);
