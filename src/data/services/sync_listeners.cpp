@@ -513,21 +513,18 @@ QCoro::Task<> SyncListeners::applySnapshot(std::shared_ptr<Listener> listener,
     const std::size_t last = std::min(changes.size(), first + kRowsPerTransaction);
     std::vector<Op> ops;
     std::vector<sync::RowUpsert> rows;
-    // Of rows the download wrote, only the versions of documents with a write on their way are
-    // noted; with none on its way there is nothing to do for them.
-    const bool noting = pushes_.anyInFlight();
-    for (std::size_t i = rowsWritten && !noting ? last : first; i < last; ++i) {
+    for (std::size_t i = first; i < last; ++i) {
       const DocumentChange& change = changes[i];
-      if (rowsWritten && change.type == DocumentChange::Type::removed) continue;
       const QString id = change.document.id();
       if (change.type == DocumentChange::Type::removed) {
+        if (rowsWritten) continue;
         ops.push_back({id, true});
         rows.push_back(sync::planDelete(*context_.db, uid, collection, id));
         continue;
       }
       if (!change.document.exists()) continue;
       const std::int64_t version = sync::updateTimeMicros(change.document.updateTime());
-      if (noting) pushes_.noteRemoteVersion(keyPrefix + id, version);
+      pushes_.noteRemoteVersion(keyPrefix + id, version);
       if (rowsWritten) continue;
       try {
         rows.push_back(sync::planUpsert(*context_.db, uid, collection, id, change.document.data(),

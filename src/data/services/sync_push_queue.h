@@ -78,8 +78,6 @@ class SyncPushQueue {
   // on its way (single or in a batch commit) reads the service's copy back afterwards when that
   // version is newer than the write.
   void noteRemoteVersion(const QString& key, std::int64_t updateTime);
-  // A write of some document is on its way: only then does noteRemoteVersion note anything.
-  [[nodiscard]] bool anyInFlight() const { return !inFlight_.empty(); }
 
   // A send of the document waits for its timer or a write of it is on its way.
   [[nodiscard]] bool isQueued(const QString& key) const;
